@@ -1,0 +1,188 @@
+// Timings of the program's heavy paths. Each section is one function taking the
+// shared context; add a section by writing a function and listing it in Sections.
+
+#include "image/data_file_read_write.h"
+#include "image/memory_map.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QVector>
+
+#include <cstdio>
+#include <functional>
+#include <random>
+
+namespace {
+
+constexpr int Range_Start = 0x8000;
+constexpr int Range_End = 0x21000;
+constexpr int Line_Bytes = 32;
+constexpr int Field_Ops = 100000;
+constexpr int Max_Field_Bytes = 32;
+constexpr int Repeats = 20;
+
+struct Bench_Context
+{
+    QTemporaryDir Dir;
+    QString Document_Path;
+    DATA_FILE_READ_WRITE Image;
+    std::mt19937 Random{27};
+};
+
+QString Hex(quint32 value, int digits)
+{
+    return QString::number(value, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
+}
+
+// A current-layout document: 32-byte record lines over the whole range, header included.
+QByteArray Full_Range_Document(std::mt19937 &random)
+{
+    QByteArray memory(Range_End - Range_Start, '\0');
+    for (char &byte : memory)
+        byte = char(random() & 0xFF);
+    QByteArray header(Memory_Map::Layout_Header_Len, char(0xFF));
+    header.replace(0, 6, QByteArray("RCFG\x02\x00", 6));
+    header[8] = 0x20;
+    header[9] = 0x00;
+    memory.replace(Memory_Map::Layout_Header - Range_Start, header.size(), header);
+
+    QString text;
+    for (int addr = Range_Start; addr < Range_End; addr += Line_Bytes) {
+        text += Hex(quint32(addr), 8) + Hex(Line_Bytes, 4);
+        text += QString::fromLatin1(memory.mid(addr - Range_Start, Line_Bytes).toHex().toUpper());
+        text += QLatin1Char('\n');
+    }
+    return text.toUtf8();
+}
+
+void Report_Per_Run(const char *name, qint64 total_ns, int runs)
+{
+    std::printf("%-28s %10.3f ms per run (%d runs)\n", name, total_ns / 1e6 / runs, runs);
+}
+
+void Report_Ops(const char *name, qint64 total_ns, int ops)
+{
+    std::printf("%-28s %10.3f ms total, %8.1f ns/op\n", name, total_ns / 1e6, double(total_ns) / ops);
+}
+
+bool Bench_Setup(Bench_Context &context)
+{
+    if (!context.Dir.isValid())
+        return false;
+    context.Document_Path = context.Dir.filePath("full_range.PF");
+    QFile file(context.Document_Path);
+    const QByteArray document = Full_Range_Document(context.Random);
+    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size())
+        return false;
+    file.close();
+    context.Image = DATA_FILE_READ_WRITE(context.Dir.filePath("TempFile.Dat"));
+    std::printf("document 0x%X..0x%X: %d record lines of %d bytes, %d KiB\n", Range_Start, Range_End,
+                (Range_End - Range_Start) / Line_Bytes, Line_Bytes, int(document.size() / 1024));
+    return true;
+}
+
+bool Bench_Load(Bench_Context &context)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < Repeats; ++i) {
+        if (!context.Image.Read_All_File_Data_To_Ram(context.Document_Path))
+            return false;
+    }
+    Report_Per_Run("load", timer.nsecsElapsed(), Repeats);
+    return true;
+}
+
+bool Bench_Document_Write(Bench_Context &context)
+{
+    const QString path = context.Dir.filePath("written.PF");
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < Repeats; ++i) {
+        if (!context.Image.Write_All_Ram_Data_to_File(path))
+            return false;
+    }
+    Report_Per_Run("document write", timer.nsecsElapsed(), Repeats);
+    return true;
+}
+
+struct Field
+{
+    int Addr;
+    int Bytes;
+};
+
+QVector<Field> Random_Fields(std::mt19937 &random)
+{
+    std::uniform_int_distribution<int> bytes(1, Max_Field_Bytes);
+    std::uniform_int_distribution<int> addr(Range_Start, Range_End - Max_Field_Bytes);
+    QVector<Field> fields(Field_Ops);
+    for (Field &field : fields)
+        field = Field{addr(random), bytes(random)};
+    return fields;
+}
+
+bool Bench_Field_Reads(Bench_Context &context)
+{
+    const QVector<Field> fields = Random_Fields(context.Random);
+    qint64 characters = 0;
+    QElapsedTimer timer;
+    timer.start();
+    for (const Field &field : fields)
+        characters += context.Image.Read_String_From_Ram_File(field.Addr, field.Bytes).size();
+    const qint64 elapsed = timer.nsecsElapsed();
+    Report_Ops("100000 field reads", elapsed, Field_Ops);
+    qint64 expected = 0;
+    for (const Field &field : fields)
+        expected += 2 * field.Bytes;
+    return characters == expected;
+}
+
+bool Bench_Field_Writes(Bench_Context &context)
+{
+    const QVector<Field> fields = Random_Fields(context.Random);
+    QVector<QString> values(fields.size());
+    for (int i = 0; i < fields.size(); ++i)
+        values[i] = QString::fromLatin1(QByteArray(fields[i].Bytes, char(i & 0xFF)).toHex().toUpper());
+    bool all = true;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < fields.size(); ++i)
+        all = context.Image.Write_String_To_Ram_File(fields[i].Addr, values[i]) && all;
+    Report_Ops("100000 field writes", timer.nsecsElapsed(), Field_Ops);
+    return all;
+}
+
+struct Section
+{
+    const char *Name;
+    std::function<bool(Bench_Context &)> Run;
+};
+
+const Section Sections[] = {
+    {"setup", Bench_Setup},
+    {"load", Bench_Load},
+    {"document write", Bench_Document_Write},
+    {"field reads", Bench_Field_Reads},
+    {"field writes", Bench_Field_Writes},
+};
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Bench_Context context;
+    int failed = 0;
+    for (const Section &section : Sections) {
+        if (!section.Run(context)) {
+            std::printf("%s: FAILED\n", section.Name);
+            ++failed;
+        }
+    }
+    return failed == 0 ? 0 : 1;
+}

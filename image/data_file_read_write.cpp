@@ -1,0 +1,477 @@
+#include "image/data_file_read_write.h"
+
+#include "image/memory_map.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSaveFile>
+
+#include <limits>
+
+namespace {
+
+constexpr int Addr_Digits = 8;
+constexpr int Count_Digits = 4;
+constexpr int Header_Chars = Addr_Digits + Count_Digits;  // data starts here
+constexpr int Max_Line_Bytes = 0xFFFF;                     // the 4-digit count
+constexpr int Block_Chunk_Bytes = 0x8000;                  // a larger block is split into lines of this size
+constexpr int Document_Line_Bytes = 32;
+
+int Hex_Digit_Value(ushort u)
+{
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    return -1;
+}
+
+// Exactly `digits` hexadecimal digits (no sign, blank or prefix); -1 otherwise.
+qint64 Parse_Hex(const QChar *d, int digits)
+{
+    qint64 value = 0;
+    for (int i = 0; i < digits; ++i) {
+        const int v = Hex_Digit_Value(d[i].unicode());
+        if (v < 0)
+            return -1;
+        value = value * 16 + v;
+    }
+    return value;
+}
+
+// A record address must also fit the int the index holds.
+qint64 Parse_Addr(const QChar *d)
+{
+    const qint64 v = Parse_Hex(d, Addr_Digits);
+    return v > std::numeric_limits<int>::max() ? -1 : v;
+}
+
+void Append_Hex(QString &out, quint32 value, int digits)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        out.append(QLatin1Char(hex[(value >> shift) & 0xF]));
+}
+
+QString Line_Header(qint64 address, qint64 count)
+{
+    QString out;
+    out.reserve(Header_Chars);
+    Append_Hex(out, quint32(address), Addr_Digits);
+    Append_Hex(out, quint32(count), Count_Digits);
+    return out;
+}
+
+// Record lines for a block, each followed by a line feed.
+QString Block_Lines(int address, const QByteArray &bytes)
+{
+    if (bytes.size() <= Max_Line_Bytes)
+        return Line_Header(address, bytes.size()) + DATA_FILE_READ_WRITE::Bytes_To_Hex_String(bytes)
+               + QLatin1Char('\n');
+    QString out;
+    for (int offset = 0; offset < bytes.size(); offset += Block_Chunk_Bytes) {
+        const QByteArray part = bytes.mid(offset, Block_Chunk_Bytes);
+        out += Line_Header(qint64(address) + offset, part.size());
+        out += DATA_FILE_READ_WRITE::Bytes_To_Hex_String(part);
+        out += QLatin1Char('\n');
+    }
+    return out;
+}
+
+// Characters of a line before its line feed, without a trailing carriage return.
+int Content_Length(const QString &text, int pos, int line_feed)
+{
+    int end = line_feed;
+    if (end > pos && text.at(end - 1) == QLatin1Char('\r'))
+        --end;
+    return end - pos;
+}
+
+}  // namespace
+
+DATA_FILE_READ_WRITE::DATA_FILE_READ_WRITE(QString file_name)
+    : Current_File_Name(std::move(file_name))
+{
+}
+
+bool DATA_FILE_READ_WRITE::Read_All_File_Data_To_Ram(QString path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "Read_All_File_Data_To_Ram: cannot open" << path;
+        return false;
+    }
+    QByteArray raw = file.readAll();
+    file.close();
+    const int zero = raw.indexOf('\0');
+    if (zero >= 0)
+        raw.truncate(zero);
+
+    // Built aside so that a failed load leaves the current image as it was.
+    DATA_FILE_READ_WRITE loaded(path);
+    loaded.Ram_File_Text = QString::fromUtf8(raw);
+    raw.clear();
+    loaded.Build_Addr_Index();
+    loaded.Ensure_Scan_Edge_Block();
+    if (!loaded.NormalizeRamToLayoutV2()) {
+        qWarning().noquote() << "Read_All_File_Data_To_Ram: NormalizeRamToLayoutV2 failed for" << path;
+        return false;
+    }
+    if (loaded.Addr_Index.isEmpty()) {
+        qWarning().noquote() << "Read_All_File_Data_To_Ram: no valid address records in" << path;
+        return false;
+    }
+    *this = std::move(loaded);
+    return true;
+}
+
+void DATA_FILE_READ_WRITE::Build_Addr_Index()
+{
+    Addr_Index.clear();
+    const QString &text = Ram_File_Text;
+    const QChar *d = text.constData();
+    Addr_Index.reserve(text.size() / 76 + 1);
+    int pos = 0;
+    for (;;) {
+        const int line_feed = text.indexOf(QLatin1Char('\n'), pos);
+        if (line_feed < 0)
+            break;
+        if (line_feed - pos >= Header_Chars) {
+            const qint64 addr = Parse_Addr(d + pos);
+            if (addr >= 0)
+                Addr_Index.append(ADDR_INDEX_ENTRY{int(addr), pos});
+        }
+        pos = line_feed + 1;
+    }
+}
+
+int DATA_FILE_READ_WRITE::Find_Record_Index(int address) const
+{
+    const QString &text = Ram_File_Text;
+    const QChar *d = text.constData();
+    int low = 0;
+    int high = Addr_Index.size() - 1;
+    while (low <= high) {
+        const int middle = low + (high - low) / 2;
+        const int pos = Addr_Index.at(middle).Pos;
+        if (pos < 0 || pos + Header_Chars > text.size())
+            return -1;
+        for (int i = 0; i < Header_Chars; ++i) {
+            if (d[pos + i] == QLatin1Char('\n'))
+                return -1;
+        }
+        // Read again from the text: the index only says where the line is.
+        const qint64 start = qMax<qint64>(0, Parse_Addr(d + pos));
+        const qint64 count = qMax<qint64>(0, Parse_Hex(d + pos + Addr_Digits, Count_Digits));
+        if (address < start)
+            high = middle - 1;
+        else if (address < start + count)
+            return middle;
+        else
+            low = middle + 1;
+    }
+    return -1;
+}
+
+bool DATA_FILE_READ_WRITE::Take_Line(int entry, Line_View &line) const
+{
+    const QString &text = Ram_File_Text;
+    if (entry < 0 || entry >= Addr_Index.size())
+        return false;
+    const int pos = Addr_Index.at(entry).Pos;
+    if (pos < 0 || pos > text.size())
+        return false;
+    int line_feed = text.indexOf(QLatin1Char('\n'), pos);
+    if (line_feed < 0)
+        line_feed = text.size();
+    line.Pos = pos;
+    line.Len = Content_Length(text, pos, line_feed);
+    if (line.Len < Header_Chars)
+        return false;
+    const QChar *d = text.constData() + pos;
+    line.Start = qMax<qint64>(0, Parse_Addr(d));
+    line.Count = int(qMax<qint64>(0, Parse_Hex(d + Addr_Digits, Count_Digits)));
+    return true;
+}
+
+bool DATA_FILE_READ_WRITE::Has_Record_At_Addr(int address) const
+{
+    for (const ADDR_INDEX_ENTRY &entry : Addr_Index) {
+        if (entry.Addr == address)
+            return true;
+    }
+    return false;
+}
+
+void DATA_FILE_READ_WRITE::Warn_Addr_Index_Unavailable(const char *member)
+{
+    static bool warned = false;
+    if (warned)
+        return;
+    warned = true;
+    qWarning("%s: address index unavailable (RAM not loaded or file read failed)", member);
+}
+
+QString DATA_FILE_READ_WRITE::Read_String_From_Ram_File(int address, int byte_count)
+{
+    if (!Ensure_Addr_Index_Ready()) {
+        Warn_Addr_Index_Unavailable("Read_String_From_Ram_File");
+        return QString();
+    }
+    QString result;
+    if (byte_count <= 0)
+        return result;
+    result.reserve(2 * byte_count);
+    const QChar *d = Ram_File_Text.constData();
+    qint64 addr = address;
+    qint64 remaining = byte_count;
+    while (remaining > 0 && addr <= std::numeric_limits<int>::max()) {
+        Line_View line;
+        if (!Take_Line(Find_Record_Index(int(addr)), line))
+            break;
+        const qint64 available = line.Start + line.Count - addr;
+        const qint64 take = qMin(remaining, available);
+        const qint64 first = Header_Chars + 2 * (addr - line.Start);
+        // A line shorter than its count lacks its last bytes: the read ends there, as at a gap.
+        const qint64 present = qBound<qint64>(0, (line.Len - first) / 2, take);
+        result.append(d + line.Pos + first, int(2 * present));
+        if (present < take)
+            break;
+        remaining -= take;
+        addr += take;
+    }
+    return result;
+}
+
+QByteArray DATA_FILE_READ_WRITE::Read_Bytes_From_Ram_File(int address, int byte_count)
+{
+    if (byte_count <= 0)
+        return QByteArray();
+    QByteArray bytes(byte_count, char(0xFF));
+    const QString hex = Read_String_From_Ram_File(address, byte_count);
+    const int n = qMin(byte_count, hex.size() / 2);
+    const QChar *d = hex.constData();
+    for (int i = 0; i < n; ++i) {
+        const qint64 v = Parse_Hex(d + 2 * i, 2);
+        if (v >= 0)
+            bytes[i] = char(v);
+    }
+    return bytes;
+}
+
+bool DATA_FILE_READ_WRITE::Write_String_To_Ram_File(int address, QString hex)
+{
+    if (!Ensure_Addr_Index_Ready()) {
+        Warn_Addr_Index_Unavailable("Write_String_To_Ram_File");
+        return false;
+    }
+    qint64 remaining = hex.size() / 2;
+    if (remaining == 0)
+        return true;
+    const QChar *source = hex.constData();
+    QChar *d = Ram_File_Text.data();
+    qint64 addr = address;
+    for (;;) {
+        if (addr > std::numeric_limits<int>::max())
+            return false;
+        Line_View line;
+        if (!Take_Line(Find_Record_Index(int(addr)), line))
+            return false;
+        const qint64 available = line.Start + line.Count - addr;
+        const qint64 take = qMin(remaining, available);
+        const qint64 first = Header_Chars + 2 * (addr - line.Start);
+        // Bytes a short line lacks are not stored anywhere else; the write reports failure.
+        const qint64 present = qBound<qint64>(0, (line.Len - first) / 2, take);
+        QChar *target = d + line.Pos + first;
+        for (qint64 i = 0; i < 2 * present; ++i)
+            target[i] = source[i];
+        if (present < take)
+            return false;
+        source += 2 * take;
+        remaining -= take;
+        if (remaining == 0)
+            return true;
+        addr += take;
+    }
+}
+
+bool DATA_FILE_READ_WRITE::Ensure_Addr_Index_Ready()
+{
+    if (!Addr_Index.isEmpty())
+        return true;
+    if (!Ram_File_Text.isEmpty()) {
+        Build_Addr_Index();
+        Ensure_Scan_Edge_Block();
+        if (!Addr_Index.isEmpty())
+            return true;
+    }
+    if (Current_File_Name.isEmpty()) {
+        qWarning("Ensure_Addr_Index_Ready: index unavailable and Current_File_Name is empty");
+        return false;
+    }
+    if (!Read_All_File_Data_To_Ram(Current_File_Name) || Addr_Index.isEmpty()) {
+        qWarning().noquote() << "Ensure_Addr_Index_Ready: failed to reload" << Current_File_Name;
+        return false;
+    }
+    return true;
+}
+
+void DATA_FILE_READ_WRITE::Build_Default_Scan_Edge_Block(QByteArray &block)
+{
+    block = QByteArray(Memory_Map::Scan_Edge_Len, char(0xFF));
+    for (int i = 0; i < 4; ++i)
+        block[i] = Memory_Map::Scan_Edge_Magic[i];
+    block[Memory_Map::Scan_Edge_Version_Offset] = char(Memory_Map::Scan_Edge_Version & 0xFF);
+    block[Memory_Map::Scan_Edge_Version_Offset + 1] = char((Memory_Map::Scan_Edge_Version >> 8) & 0xFF);
+}
+
+void DATA_FILE_READ_WRITE::Ensure_Scan_Edge_Block()
+{
+    if (Has_Record_At_Addr(Memory_Map::Scan_Edge))
+        return;
+    QByteArray block;
+    Build_Default_Scan_Edge_Block(block);
+
+    // Before the first line above the block keeps the lines in address order; otherwise
+    // after the last line, ahead of any unterminated text so that it stays no line.
+    int insert_at = Ram_File_Text.lastIndexOf(QLatin1Char('\n')) + 1;
+    for (const ADDR_INDEX_ENTRY &entry : qAsConst(Addr_Index)) {
+        if (entry.Addr > Memory_Map::Scan_Edge) {
+            insert_at = entry.Pos;
+            break;
+        }
+    }
+    Ram_File_Text.insert(insert_at, Block_Lines(Memory_Map::Scan_Edge, block));
+    Build_Addr_Index();
+}
+
+bool DATA_FILE_READ_WRITE::Write_Block_To_Ram_File(int address, QByteArray bytes)
+{
+    const qint64 block_start = address;
+    const qint64 block_end = block_start + bytes.size();
+    const QString new_lines = Block_Lines(address, bytes);
+    bytes.clear();
+
+    const QString &text = Ram_File_Text;
+    const QChar *d = text.constData();
+    QString out;
+    out.reserve(text.size() + new_lines.size());
+    bool inserted = false;
+    // The new line goes before the first line that does not start below the block.
+    auto place_block = [&](qint64 start) {
+        if (!inserted && start >= block_start) {
+            out += new_lines;
+            inserted = true;
+        }
+    };
+    auto put = [&](qint64 start, const QChar *line, int length) {
+        place_block(start);
+        out.append(line, length);
+        out += QLatin1Char('\n');
+    };
+    auto put_piece = [&](qint64 start, qint64 count, const QChar *data, qint64 data_chars) {
+        place_block(start);
+        out += Line_Header(start, count);
+        out.append(data, int(data_chars));
+        out += QLatin1Char('\n');
+    };
+
+    int pos = 0;
+    for (;;) {
+        const int line_feed = text.indexOf(QLatin1Char('\n'), pos);
+        if (line_feed < 0)
+            break;
+        const int line_pos = pos;
+        const QChar *line = d + line_pos;
+        const int length = line_feed - line_pos;
+        pos = line_feed + 1;
+        if (length < Header_Chars)
+            continue;
+        const qint64 start = Parse_Addr(line);
+        const qint64 count = Parse_Hex(line + Addr_Digits, Count_Digits);
+        if (start < 0 || count < 0)
+            continue;
+        const qint64 end = start + count;
+        if (start >= block_end || block_start >= end) {
+            put(start, line, length);
+            continue;
+        }
+        // The line meets the block: its bytes outside the block stay, as lines of their own.
+        const QChar *data = line + Header_Chars;
+        const qint64 data_chars = Content_Length(text, line_pos, line_feed) - Header_Chars;
+        if (start < block_start) {
+            const qint64 keep = block_start - start;
+            put_piece(start, keep, data, qBound<qint64>(0, data_chars, 2 * keep));
+        }
+        if (end > block_end) {
+            const qint64 skip = 2 * (block_end - start);
+            const qint64 keep = end - block_end;
+            const qint64 chars = qBound<qint64>(0, data_chars - skip, 2 * keep);
+            put_piece(block_end, keep, data + qMin(skip, qMax<qint64>(0, data_chars)), chars);
+        }
+    }
+    if (!inserted)
+        out += new_lines;
+    Ram_File_Text = std::move(out);
+    Build_Addr_Index();
+    return true;
+}
+
+QString DATA_FILE_READ_WRITE::Bytes_To_Hex_String(QByteArray bytes)
+{
+    return QString::fromLatin1(bytes.toHex().toUpper());
+}
+
+bool DATA_FILE_READ_WRITE::Write_All_Ram_Data_to_File(QString path)
+{
+    if (!NormalizeRamToLayoutV2()) {
+        qWarning("Write_All_Ram_Data_to_File: NormalizeRamToLayoutV2 failed");
+        return false;
+    }
+    // Written aside and renamed over the document, so a failed write leaves the old one intact.
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+
+    const QString &text = Ram_File_Text;
+    const QChar *d = text.constData();
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    int pos = 0;
+    for (;;) {
+        const int line_feed = text.indexOf(QLatin1Char('\n'), pos);
+        if (line_feed < 0)
+            break;
+        const QChar *line = d + pos;
+        const int length = Content_Length(text, pos, line_feed);
+        pos = line_feed + 1;
+        if (length < Header_Chars)
+            continue;
+        const qint64 start = Parse_Addr(line);
+        const qint64 count = Parse_Hex(line + Addr_Digits, Count_Digits);
+        if (start < 0 || count <= 0)
+            continue;
+        QString data = QString(line + Header_Chars, length - Header_Chars);
+        if (data.size() < 2 * count)
+            data = data.leftJustified(int(2 * count), QLatin1Char('F'));
+        else
+            data.truncate(int(2 * count));
+        for (qint64 offset = 0; offset < count; offset += Document_Line_Bytes) {
+            const qint64 n = qMin<qint64>(Document_Line_Bytes, count - offset);
+            Append_Hex(out, quint32(start + offset), Addr_Digits);
+            Append_Hex(out, quint32(n), Count_Digits);
+            out.append(data.constData() + 2 * offset, int(2 * n));
+            out += QLatin1Char('\n');
+        }
+    }
+    const QByteArray bytes = out.toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        qWarning().noquote() << "Write_All_Ram_Data_to_File: cannot write" << path << file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}

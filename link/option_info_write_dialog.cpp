@@ -1,0 +1,334 @@
+#include "link/option_info_write_dialog.h"
+
+#include "link/serial.h"
+#include "link/sp_read_write_process_form.h"
+#include "ui_option_info_write_dialog.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTimer>
+
+namespace {
+
+QSettings *Open_Settings()
+{
+    auto *settings = new QSettings(QStringLiteral("./Config/SYS_CONFIG.ini"), QSettings::IniFormat);
+    settings->setIniCodec("UTF-8");
+    return settings;
+}
+
+} // namespace
+
+Option_Info_Write_Dialog::Option_Info_Write_Dialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::Option_Info_Write_Dialog)
+{
+    ui->setupUi(this);
+    Retry_Times = 0;
+    Port_List_Ready = false;
+    Settings_Ready = false;
+    {
+        QScopedPointer<QSettings> settings(Open_Settings());
+        Retry_Max_Times = settings->value(QStringLiteral("/COM_SETTING/SP_READ_WIRTE_RETRY_MAX_TIMES")).toInt();
+        ui->spinBox->setValue(settings->value(QStringLiteral("/BATCH_UPDATE/HW_0")).toInt());
+        ui->spinBox_2->setValue(settings->value(QStringLiteral("/BATCH_UPDATE/HW_1")).toInt());
+        ui->spinBox_3->setValue(settings->value(QStringLiteral("/BATCH_UPDATE/HW_2")).toInt());
+        ui->checkBox->setChecked(settings->value(QStringLiteral("/BATCH_UPDATE/AUTO_ADD_1")).toBool());
+        ui->comboBox_2->setCurrentIndex(settings->value(QStringLiteral("/BATCH_UPDATE/SERIAL_NO_MODE")).toInt());
+    }
+    Apply_Mode(ui->comboBox_2->currentIndex());
+    Port_Timer = new QTimer(this);
+    connect(Port_Timer, &QTimer::timeout, this, &Option_Info_Write_Dialog::timer_ComList_Check_UpDate);
+    Port_Timer->start(500);
+    Port_List_Ready = true;
+    Settings_Ready = true;
+}
+
+Option_Info_Write_Dialog::~Option_Info_Write_Dialog()
+{
+    delete Com_Serial;
+    delete ui;
+}
+
+QString Option_Info_Write_Dialog::Auto_Serial_Number(const QDateTime &now)
+{
+    return now.toString(QStringLiteral("yyMMddhhmmsszzz")).left(14);
+}
+
+QString Option_Info_Write_Dialog::Advance_Serial_Number(const QString &text)
+{
+    int run = text.size();
+    while (run > 0 && text.at(run - 1).isDigit() && text.at(run - 1).unicode() < 128)
+        --run;
+    if (run == text.size())
+        return text + QLatin1Char('1');
+    // Decimal increment on the digits themselves: a run of any length counts on without wrapping.
+    QString digits = text.mid(run);
+    int i = digits.size() - 1;
+    while (i >= 0 && digits.at(i) == QLatin1Char('9')) {
+        digits[i] = QLatin1Char('0');
+        --i;
+    }
+    if (i < 0)
+        digits.prepend(QLatin1Char('1'));
+    else
+        digits[i] = QChar(digits.at(i).unicode() + 1);
+    return text.left(run) + digits;
+}
+
+QByteArray Option_Info_Write_Dialog::Option_Info_Block(int mode, const QString &serial_number, int hw0, int hw1, int hw2)
+{
+    QByteArray block(Option_Info_Len, char(0xFF));
+    if (mode == 0) {
+        const quint64 number = serial_number.toULongLong();
+        for (int i = 0; i < 8; ++i)
+            block[i] = char((number >> (56 - 8 * i)) & 0xFF);
+    } else {
+        QByteArray text(16, '\0');
+        for (int i = 0; i < serial_number.size() && i < 16; ++i) {
+            const ushort u = serial_number.at(i).unicode();
+            text[i] = char(u < 256 ? u : 0x3F);
+        }
+        block.replace(16, 16, text);
+    }
+    const int hw[3] = {hw0, hw1, hw2};
+    for (int i = 0; i < 3; ++i)
+        block[8 + i] = char(QString::number(hw[i]).rightJustified(2, QLatin1Char('0')).right(2).toInt(nullptr, 16));
+    return block;
+}
+
+QByteArray Option_Info_Write_Dialog::Write_Command_Payload(const QByteArray &block)
+{
+    QByteArray payload = Write_Prefix();
+    for (int shift = 24; shift >= 0; shift -= 8)
+        payload.append(char((Option_Info_Addr >> shift) & 0xFF));
+    payload.append(char((Option_Info_Len >> 8) & 0xFF));
+    payload.append(char(Option_Info_Len & 0xFF));
+    payload.append(block);
+    return payload;
+}
+
+void Option_Info_Write_Dialog::Apply_Mode(int mode)
+{
+    ui->lineEdit->setReadOnly(mode != 1);
+    ui->checkBox->setVisible(mode == 1);
+}
+
+void Option_Info_Write_Dialog::Save_Batch_Update_Settings()
+{
+    if (!Settings_Ready)
+        return;
+    QScopedPointer<QSettings> settings(Open_Settings());
+    settings->setValue(QStringLiteral("/BATCH_UPDATE/HW_0"), ui->spinBox->value());
+    settings->setValue(QStringLiteral("/BATCH_UPDATE/HW_1"), ui->spinBox_2->value());
+    settings->setValue(QStringLiteral("/BATCH_UPDATE/HW_2"), ui->spinBox_3->value());
+    settings->setValue(QStringLiteral("/BATCH_UPDATE/AUTO_ADD_1"), ui->checkBox->isChecked());
+    settings->setValue(QStringLiteral("/BATCH_UPDATE/SERIAL_NO_MODE"), ui->comboBox_2->currentIndex());
+}
+
+void Option_Info_Write_Dialog::on_spinBox_valueChanged(int)
+{
+    Save_Batch_Update_Settings();
+}
+
+void Option_Info_Write_Dialog::on_spinBox_2_valueChanged(int)
+{
+    Save_Batch_Update_Settings();
+}
+
+void Option_Info_Write_Dialog::on_spinBox_3_valueChanged(int)
+{
+    Save_Batch_Update_Settings();
+}
+
+void Option_Info_Write_Dialog::on_checkBox_stateChanged(int)
+{
+    Save_Batch_Update_Settings();
+}
+
+void Option_Info_Write_Dialog::on_checkBox_checkStateChanged(Qt::CheckState)
+{
+}
+
+void Option_Info_Write_Dialog::on_comboBox_2_currentTextChanged(QString)
+{
+}
+
+void Option_Info_Write_Dialog::on_comboBox_2_currentIndexChanged(int index)
+{
+    Apply_Mode(index);
+    Save_Batch_Update_Settings();
+}
+
+void Option_Info_Write_Dialog::on_comboBox_currentTextChanged(QString text)
+{
+    if (!Port_List_Ready || ui->comboBox->currentText().isEmpty())
+        return;
+    Port_List_Ready = false;
+    {
+        QScopedPointer<QSettings> settings(Open_Settings());
+        settings->setValue(QStringLiteral("COM_SETTING/PORT"), text);
+    }
+    Port_List_Ready = true;
+}
+
+void Option_Info_Write_Dialog::timer_ComList_Check_UpDate()
+{
+    if (!Port_List_Ready)
+        return;
+    Port_List_Ready = false;
+    Serial *probe = new Serial();
+    const QStringList ports = probe->ComList_Check();
+    bool same = ports.size() == ui->comboBox->count();
+    for (int i = 0; same && i < ports.size(); ++i)
+        same = ui->comboBox->itemText(i) == ports.at(i);
+    if (!same) {
+        ui->comboBox->clear();
+        ui->comboBox->addItems(ports);
+        QScopedPointer<QSettings> settings(Open_Settings());
+        ui->comboBox->setCurrentIndex(ports.indexOf(settings->value(QStringLiteral("/COM_SETTING/PORT")).toString()));
+    }
+    delete probe;
+    Port_List_Ready = true;
+}
+
+void Option_Info_Write_Dialog::on_pushButton_clicked()
+{
+    const int mode = ui->comboBox_2->currentIndex();
+    if (mode == 0)
+        ui->lineEdit->setText(Auto_Serial_Number(QDateTime::currentDateTime()));
+    const QString port = ui->comboBox->currentText();
+    if (port.isEmpty()) {
+        QMessageBox::warning(this, tr("出错"), tr("请选择正确的设备串口！"));
+        return;
+    }
+    Port_List_Ready = false;
+    for (QWidget *w : {static_cast<QWidget *>(ui->pushButton), static_cast<QWidget *>(ui->spinBox),
+                       static_cast<QWidget *>(ui->spinBox_2), static_cast<QWidget *>(ui->spinBox_3)})
+        w->setEnabled(false);
+
+    Com_Serial = new Serial();
+    if (Com_Serial->ComList_Check().isEmpty()) {
+        QMessageBox::warning(this, tr("出错"), tr("设备未连接！"));
+    } else {
+        connect(Com_Serial, &Serial::serial_rx_one_frame_signal, this, &Option_Info_Write_Dialog::Clone_Protocol,
+                Qt::QueuedConnection);
+        if (!Com_Serial->Serial_Init(port, 9600)) {
+            QMessageBox::warning(this, tr("出错"), tr("设备连接失败！"));
+        } else {
+            Write_Accepted = false;
+            Result_Code = 0;
+            const QString prepare = QStringLiteral("00");
+            Retry_Times = 0;
+            Com_Serial->Send_Frame(SP_READ_WRITE_PROCESS_FORM::Build_Tx_Frame(QStringLiteral("C0"), prepare));
+            QEventLoop pause;
+            QTimer::singleShot(200, &pause, &QEventLoop::quit);
+            pause.exec();
+            // Whatever the radio made of the preparation is not evaluated.
+            Result_Code = 0;
+
+            const QByteArray block = Option_Info_Block(mode, ui->lineEdit->text(), ui->spinBox->value(),
+                                                       ui->spinBox_2->value(), ui->spinBox_3->value());
+            Retry_Times = 0;
+            Com_Serial->Send_Frame(SP_READ_WRITE_PROCESS_FORM::Build_Tx_Frame(
+                QStringLiteral("E8"), QString::fromLatin1(Write_Command_Payload(block).toHex().toUpper())));
+            QTimer slice;
+            slice.start(10);
+            while (Result_Code == 0)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+
+            // Only a write the radio accepted moves on to the next serial number.
+            if (Result_Code == 1 && Write_Accepted && mode == 1 && ui->checkBox->isChecked())
+                ui->lineEdit->setText(Advance_Serial_Number(ui->lineEdit->text()));
+        }
+    }
+    delete Com_Serial;
+    Com_Serial = nullptr;
+    for (QWidget *w : {static_cast<QWidget *>(ui->pushButton), static_cast<QWidget *>(ui->spinBox),
+                       static_cast<QWidget *>(ui->spinBox_2), static_cast<QWidget *>(ui->spinBox_3)})
+        w->setEnabled(true);
+    ui->pushButton->setFocus();
+    Port_List_Ready = true;
+}
+
+void Option_Info_Write_Dialog::Retry_Or_End(int result)
+{
+    if (Retry_Times < quint8(qBound(0, Retry_Max_Times, 255))) {
+        Com_Serial->Resend_Last_Frame();
+        ++Retry_Times;
+    } else {
+        Retry_Times = 0;
+        Result_Code = result;
+    }
+}
+
+bool Option_Info_Write_Dialog::Clone_Protocol_Rx_TOT_Check(QString frame)
+{
+    if (frame != QLatin1String("Rx Time Out"))
+        return true;
+    Retry_Or_End(5);
+    return false;
+}
+
+bool Option_Info_Write_Dialog::Clone_Protocol_Rx_Frame_Head_Tail_Check(QString frame)
+{
+    if (frame.startsWith(QLatin1String("FEEFEE")) && frame.endsWith(QLatin1String("FD")))
+        return true;
+    Retry_Or_End(6);
+    return false;
+}
+
+bool Option_Info_Write_Dialog::Clone_Protocol_Rx_Frame_LRC_Check(QString frame)
+{
+    if (frame.size() >= 12 && frame.size() % 2 == 0
+        && frame.mid(frame.size() - 4, 2).compare(Serial::Get_LRC(0, frame.mid(8, frame.size() - 12)),
+                                                   Qt::CaseInsensitive) == 0)
+        return true;
+    Retry_Or_End(6);
+    return false;
+}
+
+void Option_Info_Write_Dialog::Clone_Protocol(QString Rx_Frame)
+{
+    if (!Com_Serial || Result_Code != 0)
+        return;
+    if (!Clone_Protocol_Rx_TOT_Check(Rx_Frame))
+        return;
+    QString frame = Rx_Frame;
+    while (frame.size() >= 4 && frame.midRef(2, 2) == QLatin1String("FE"))
+        frame.remove(0, 2);
+    if (!Clone_Protocol_Rx_Frame_Head_Tail_Check(frame))
+        return;
+    const QString plain = Serial::Rx_Frame_Remove_FF(frame);
+    if (!Clone_Protocol_Rx_Frame_LRC_Check(plain))
+        return;
+    const QString command = plain.mid(6, 2);
+    if (command == QLatin1String("E4")) {
+        // The radio is still busy: wait for its verdict, but not for ever.
+        if (Retry_Times < quint8(qBound(0, Retry_Max_Times, 255))) {
+            ++Retry_Times;
+            Com_Serial->Wait_Next_Frame();
+        } else {
+            Retry_Times = 0;
+            Result_Code = 6;
+        }
+        return;
+    }
+    Retry_Times = 0;
+    if (command == QLatin1String("E8")) {
+        Clone_Protocol_RX_0xE8(plain);
+        Result_Code = 1;
+    } else {
+        Result_Code = 6;
+    }
+}
+
+void Option_Info_Write_Dialog::Clone_Protocol_RX_0xE8(QString Rx_Frame)
+{
+    const QByteArray payload = QByteArray::fromHex(Rx_Frame.mid(8, Rx_Frame.size() - 12).toLatin1());
+    Write_Accepted = payload.size() >= 1 && payload.at(0) == 0x02 && payload.mid(1) == QByteArrayLiteral("OK");
+    if (Write_Accepted)
+        QMessageBox::about(this, tr("成功"), tr("可选数据写入设备成功!"));
+}

@@ -1,0 +1,76 @@
+#ifndef OPTION_INFO_WRITE_DIALOG_H
+#define OPTION_INFO_WRITE_DIALOG_H
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QDialog>
+#include <QString>
+
+class QTimer;
+class Serial;
+
+namespace Ui {
+class Option_Info_Write_Dialog;
+}
+
+// Production tool: writes a radio's serial number and hardware version (32 bytes at the device
+// address 0x080FF880) over the clone-protocol frame at 9600 baud.
+class Option_Info_Write_Dialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Option_Info_Write_Dialog(QWidget *parent = nullptr);
+    ~Option_Info_Write_Dialog() override;
+
+    static constexpr quint32 Option_Info_Addr = 0x080FF880;
+    static constexpr int Option_Info_Len = 32;
+    // Sent in front of the address of every write command; the radio takes no write without it.
+    static QByteArray Write_Prefix() { return QByteArray::fromHex("4B56524F5054"); }
+
+    // "yyMMddhhmmsszzz" cut to 14 characters (hundredths of a second).
+    static QString Auto_Serial_Number(const QDateTime &now);
+    // The trailing digit run plus one, keeping its width (099 -> 100, 9 -> 10); "1" appended when
+    // the text does not end in a digit.
+    static QString Advance_Serial_Number(const QString &text);
+    // The 32-byte block: mode 0 the serial number as a 64-bit big-endian number in bytes 0-7,
+    // mode 1 its text in bytes 16-31; the hardware version's decimal digits as hex in bytes 8-10.
+    static QByteArray Option_Info_Block(int mode, const QString &serial_number, int hw0, int hw1, int hw2);
+    // Payload of the write command E8: prefix, address, length, block.
+    static QByteArray Write_Command_Payload(const QByteArray &block);
+
+    int Retry_Max_Times = 0;
+    int Result_Code = 0;
+
+public slots:
+    void on_pushButton_clicked();
+    void timer_ComList_Check_UpDate();
+    void Clone_Protocol(QString Rx_Frame);
+    void Clone_Protocol_RX_0xE8(QString Rx_Frame);
+    void on_comboBox_currentTextChanged(QString text);
+    void on_spinBox_valueChanged(int value);
+    void on_spinBox_2_valueChanged(int value);
+    void on_spinBox_3_valueChanged(int value);
+    void on_comboBox_2_currentTextChanged(QString text);
+    void on_comboBox_2_currentIndexChanged(int index);
+    void on_checkBox_checkStateChanged(Qt::CheckState state);
+    void on_checkBox_stateChanged(int state);
+
+private:
+    bool Clone_Protocol_Rx_TOT_Check(QString frame);
+    bool Clone_Protocol_Rx_Frame_Head_Tail_Check(QString frame);
+    bool Clone_Protocol_Rx_Frame_LRC_Check(QString frame);
+    void Retry_Or_End(int result);
+    void Save_Batch_Update_Settings();
+    void Apply_Mode(int mode);
+
+    Ui::Option_Info_Write_Dialog *ui;
+    QTimer *Port_Timer = nullptr;
+    bool Port_List_Ready = false;
+    Serial *Com_Serial = nullptr;
+    quint8 Retry_Times = 0;
+    bool Settings_Ready = false;
+    bool Write_Accepted = false;
+};
+
+#endif

@@ -1,0 +1,79 @@
+#ifndef SERIAL_H
+#define SERIAL_H
+
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+#include <QStringList>
+
+class QSerialPortInfo;
+class QTimer;
+
+// The one wrapper around the radio's programming cable: finds its ports, opens one, sends a
+// frame given as hex text and hands back each reply frame as upper-case hex text, or the
+// pseudo-frame "Rx Time Out" when the line stays silent.
+class Serial : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Serial(QObject *parent = nullptr);
+    ~Serial() override;
+
+    static constexpr int Rx_Buffer_Size = 20480;
+    // A read block of n data bytes takes at most 2n + 20 bytes on the line.
+    static constexpr int Max_Frame_Data_Len = (Rx_Buffer_Size - 20) / 2;
+
+    QStringList ComList_Check();
+    bool Open_Port(QString port, int baud, int dataBits, int parity, int stopBits, int flowControl);
+    bool Serial_Init(QString port, int baud);
+    // A secret frame (the password command) is reported with its payload masked.
+    void Send_Frame(QString hex, bool secret = false);
+    void Resend_Last_Frame();
+    // Restarts the frame wait without sending, for a reply that announces a later one.
+    void Wait_Next_Frame();
+    void Close_Port();
+    bool Is_Open() const;
+
+    // Frame codec; these use no state of the object.
+    static QString Get_LRC(int init, QString hex);
+    static QString Tx_Frame_Add_FF(QString hex);
+    static QString Rx_Frame_Remove_FF(QString hex);
+
+    // Port listing: the radio's cable by its USB identifiers or serial-number text, plus every
+    // existing path named in KVR27P_EXTRA_PORTS (':'-separated), which stands in for the cable.
+    static bool Is_Cable_Port(bool has_ids, quint16 vendor, quint16 product, const QString &serial_number);
+    static QStringList Extra_Port_Paths();
+    // The ports the COM-port menu shows, in its order: COM1..COM255 and ttyACM/ttyUSB by number,
+    // then the extra paths as given. Names of any other form are left out.
+    static QStringList Menu_Port_Names(const QStringList &ports);
+
+signals:
+    void serial_error_report_signal(QString err);
+    void serial_event_report_signal(QString event);
+    void serial_rx_one_frame_signal(QString Rx_String);
+    // The port went away (cable pulled); it has been closed already.
+    void serial_port_lost_signal(QString port);
+
+public slots:
+    void readMyCom();
+    void timerUpDate();
+
+private slots:
+    void Port_Error(QSerialPort::SerialPortError error);
+
+private:
+    void Clear_Rx_Buffer();
+
+    QSerialPort *Serial_Port = nullptr;
+    QTimer *Rx_Timer = nullptr;
+    QStringList Com_List;
+    int Rx_Count = 0;
+    QString Last_Tx_Frame;
+    bool Last_Tx_Secret = false;
+    char Rx_Buffer[Rx_Buffer_Size];
+    int Wait_Frame_Ms = 200;
+    int Wait_Bytes_Ms = 200;
+};
+
+#endif

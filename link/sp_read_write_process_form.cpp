@@ -1,0 +1,597 @@
+#include "link/sp_read_write_process_form.h"
+
+#include "link/clone_frame.h"
+#include "link/password_input_dialog.h"
+#include "link/serial.h"
+#include "ui_sp_read_write_process_form.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTimer>
+
+namespace {
+
+QString Hex_Field(qint64 value, int digits)
+{
+    return QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0')).toUpper();
+}
+
+QString Ascii_Hex(const char *text)
+{
+    return QString::fromLatin1(QByteArray(text).toHex().toUpper());
+}
+
+bool Parse_Hex(const QString &text, qint64 *value)
+{
+    bool ok = false;
+    *value = text.toLongLong(&ok, 16);
+    return ok;
+}
+
+} // namespace
+
+SP_READ_WRITE_PROCESS_FORM::SP_READ_WRITE_PROCESS_FORM(QWidget *parent, int mode)
+    : QWidget(parent)
+    , ui(new Ui::SP_READ_WRITE_PROCESS_FORM)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("SP_READ_WRITE_PROCESS_FORM"));
+    ui->setupUi(this);
+    if (parent)
+        move((parent->width() - width()) / 2, (parent->height() - height()) / 2);
+    Read_Com_Setting();
+    Process_Mode = mode;
+    if (mode == 1) {
+        ui->label->setText(tr("数据处理中:"));
+        setWindowTitle(QStringLiteral("写频"));
+    } else {
+        setWindowTitle(QStringLiteral("读频"));
+    }
+    Last_Process_Value = 0;
+}
+
+SP_READ_WRITE_PROCESS_FORM::~SP_READ_WRITE_PROCESS_FORM()
+{
+    Close_Temp_Files();
+    delete Password_Dialog;
+    delete Com_Serial;
+    delete ui;
+}
+
+void SP_READ_WRITE_PROCESS_FORM::Read_Com_Setting()
+{
+    QSettings settings(QStringLiteral("./Config/SYS_CONFIG.ini"), QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    Addr_Start = settings.value(QStringLiteral("/COM_SETTING/SP_READ_WRITE_ADDR_START")).toInt();
+    Addr_Stop = settings.value(QStringLiteral("/COM_SETTING/SP_READ_WRITE_ADDR_STOP")).toInt();
+    Read_Frame_Data_Len = settings.value(QStringLiteral("/COM_SETTING/SP_READ_FRAME_DATA_LEN")).toInt();
+    Write_Frame_Data_Len = settings.value(QStringLiteral("/COM_SETTING/SP_WRITE_FRAME_DATA_LEN")).toInt();
+    Save_Frame_Data_Len = settings.value(QStringLiteral("/COM_SETTING/SP_SAVE_FRAME_DATA_LEN")).toInt();
+    Retry_Max_Times = settings.value(QStringLiteral("/COM_SETTING/SP_READ_WIRTE_RETRY_MAX_TIMES")).toInt();
+}
+
+QString SP_READ_WRITE_PROCESS_FORM::Check_Com_Setting(qint64 addr_start, qint64 addr_stop, qint64 read_len,
+                                                      qint64 write_len, qint64 save_len, qint64 retry_max)
+{
+    const struct { const char *key; qint64 value; } lengths[] = {
+        {"SP_READ_FRAME_DATA_LEN", read_len},
+        {"SP_WRITE_FRAME_DATA_LEN", write_len},
+        {"SP_SAVE_FRAME_DATA_LEN", save_len},
+    };
+    for (const auto &l : lengths) {
+        if (l.value <= 0)
+            return tr("通信设置 /COM_SETTING/%1 为 %2，必须大于 0。").arg(QLatin1String(l.key)).arg(l.value);
+        if (l.value > Serial::Max_Frame_Data_Len)
+            return tr("通信设置 /COM_SETTING/%1 为 %2，不能大于接收缓冲区允许的 %3 字节。")
+                .arg(QLatin1String(l.key)).arg(l.value).arg(Serial::Max_Frame_Data_Len);
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (lengths[i].value % save_len != 0)
+            return tr("通信设置 /COM_SETTING/%1 为 %2，必须是 SP_SAVE_FRAME_DATA_LEN（%3）的整数倍。")
+                .arg(QLatin1String(lengths[i].key)).arg(lengths[i].value).arg(save_len);
+    }
+    if (addr_start < 0 || addr_stop - addr_start + 1 < save_len)
+        return tr("通信设置的读写地址范围 %1 至 %2 不足一行数据（%3 字节）。").arg(addr_start).arg(addr_stop).arg(save_len);
+    if (retry_max < 0 || retry_max > 255)
+        return tr("通信设置 /COM_SETTING/SP_READ_WIRTE_RETRY_MAX_TIMES 为 %1，必须在 0 到 255 之间。").arg(retry_max);
+    return QString();
+}
+
+QString SP_READ_WRITE_PROCESS_FORM::Sanitize_Hex(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out) {
+        const char16_t u = c.unicode();
+        if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'F'))
+            continue;
+        c = (u >= 'a' && u <= 'f') ? QChar(u - 'a' + 'A') : QLatin1Char('F');
+    }
+    return out;
+}
+
+QString SP_READ_WRITE_PROCESS_FORM::Build_Tx_Frame(const QString &command, const QString &payload)
+{
+    return QStringLiteral("FE FE EE EF ") + command + Serial::Tx_Frame_Add_FF(payload + Serial::Get_LRC(0, payload))
+        + QStringLiteral("FD");
+}
+
+int SP_READ_WRITE_PROCESS_FORM::SP_Read(QString port, int baud)
+{
+    return Clone_Start(port, baud);
+}
+
+int SP_READ_WRITE_PROCESS_FORM::SP_Write(QString port, int baud)
+{
+    return Clone_Start(port, baud);
+}
+
+int SP_READ_WRITE_PROCESS_FORM::Clone_Start(QString port, int baud)
+{
+    const QString problem = Check_Com_Setting(Addr_Start, Addr_Stop, Read_Frame_Data_Len, Write_Frame_Data_Len,
+                                              Save_Frame_Data_Len, Retry_Max_Times);
+    if (!problem.isEmpty()) {
+        qWarning("Clone_Start: %s", qUtf8Printable(problem));
+        QMessageBox::warning(this, tr("通信设置错误"), problem);
+        return Result_File_Failed;
+    }
+
+    Com_Serial = new Serial();
+    if (Com_Serial->ComList_Check().isEmpty()) {
+        delete Com_Serial;
+        Com_Serial = nullptr;
+        return Result_No_Port;
+    }
+    // Queued, so that a handler's nested event loops (progress repaint, password dialog) never run
+    // inside the port's readyRead, which the port does not emit again while it is on the stack.
+    connect(Com_Serial, &Serial::serial_rx_one_frame_signal, this, &SP_READ_WRITE_PROCESS_FORM::Clone_Protocol,
+            Qt::QueuedConnection);
+    connect(Com_Serial, &Serial::serial_port_lost_signal, this, &SP_READ_WRITE_PROCESS_FORM::Port_Lost,
+            Qt::QueuedConnection);
+    if (!Com_Serial->Serial_Init(port, baud)) {
+        delete Com_Serial;
+        Com_Serial = nullptr;
+        return Result_Open_Failed;
+    }
+
+    Result_Code = 0;
+    Device_Answered = false;
+    Retry_Times = 0;
+    Show_Connect_Status();
+    Run_Step = Step::Identify;
+    Send_Command(QStringLiteral("E0"), Ascii_Hex("KVR-27P"));
+
+    QTimer slice;
+    slice.start(10);
+    while (Result_Code == 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+
+    Run_Step = Step::Idle;
+    Close_Temp_Files();
+    delete Com_Serial;
+    Com_Serial = nullptr;
+    return Result_Code;
+}
+
+void SP_READ_WRITE_PROCESS_FORM::Set_ProcessBar_Value(quint8 value)
+{
+    ui->progressBar->setValue(value);
+    Last_Process_Value = value;
+}
+
+void SP_READ_WRITE_PROCESS_FORM::Set_Process_Status(QString Status, int ProcessBar_Value)
+{
+    const quint8 value = quint8(ProcessBar_Value & 0xFF);
+    if (value != Last_Process_Value)
+        Set_ProcessBar_Value(value);
+    ui->label->setText(Status);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QEventLoop paint;
+    QTimer::singleShot(1, &paint, &QEventLoop::quit);
+    paint.exec();
+}
+
+void SP_READ_WRITE_PROCESS_FORM::Show_Connect_Status()
+{
+    if (Device_Answered)
+        return;
+    if (Retry_Times != 0)
+        ui->label->setText(tr("重试：%1/%2").arg(Retry_Times).arg(Retry_Max_Times));
+    else
+        ui->label->setText(tr("连接设备中："));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void SP_READ_WRITE_PROCESS_FORM::Show_Progress(qint64 addr)
+{
+    const qint64 span = qint64(Addr_Stop) - Addr_Start + 1;
+    const int value = int(qBound<qint64>(0, (addr - Addr_Start) * 100 / span, 100));
+    if (quint8(value) != Last_Process_Value)
+        Set_Process_Status(ui->label->text(), value);
+}
+
+void SP_READ_WRITE_PROCESS_FORM::Close_Temp_Files()
+{
+    if (Rx_Temp_File.isOpen())
+        Rx_Temp_File.close();
+    if (Tx_Temp_File.isOpen())
+        Tx_Temp_File.close();
+}
+
+void SP_READ_WRITE_PROCESS_FORM::Send_Command(const QString &command, const QString &payload, bool secret)
+{
+    if (Com_Serial)
+        Com_Serial->Send_Frame(Build_Tx_Frame(command, payload), secret);
+}
+
+void SP_READ_WRITE_PROCESS_FORM::Send_Range_Start()
+{
+    Run_Step = Step::Start;
+    Send_Command(Process_Mode == 1 ? QStringLiteral("E3") : QStringLiteral("E2"),
+                 Hex_Field(Addr_Start, 8) + Hex_Field(Addr_Stop, 8));
+}
+
+void SP_READ_WRITE_PROCESS_FORM::End_Run(int result)
+{
+    if (Result_Code == 0)
+        Result_Code = result;
+    // A run that ends while the password is asked for must not leave the dialog waiting.
+    if (Password_Dialog && Password_Dialog->isVisible())
+        Password_Dialog->reject();
+}
+
+void SP_READ_WRITE_PROCESS_FORM::Retry_Or_End(int result)
+{
+    if (Retry_Times < quint8(Retry_Max_Times)) {
+        Com_Serial->Resend_Last_Frame();
+        ++Retry_Times;
+        Show_Connect_Status();
+    } else {
+        Retry_Times = 0;
+        End_Run(result);
+    }
+}
+
+void SP_READ_WRITE_PROCESS_FORM::Port_Lost(QString port)
+{
+    if (Run_Step == Step::Idle || Result_Code != 0)
+        return;
+    qWarning("Port_Lost: %s went away during the run", qUtf8Printable(port));
+    End_Run(Result_Time_Out);
+}
+
+// Receive checks ---------------------------------------------------------------------------
+
+bool SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_Rx_TOT_Check(QString Rx_Frame)
+{
+    if (Rx_Frame != QLatin1String("Rx Time Out"))
+        return true;
+    Retry_Or_End(Result_Time_Out);
+    return false;
+}
+
+bool SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_Rx_Frame_Head_Tail_Check(QString Rx_Frame)
+{
+    if (Rx_Frame.startsWith(QLatin1String("FEEFEE")) && Rx_Frame.endsWith(QLatin1String("FD")))
+        return true;
+    Retry_Or_End(Result_Bad_Frame);
+    return false;
+}
+
+bool SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_Rx_Frame_LRC_Check(QString Rx_Frame_Remove_FF)
+{
+    const QString &f = Rx_Frame_Remove_FF;
+    // Head, command, LRC and tail at least; an empty text is a frame that could not be un-escaped.
+    if (f.size() >= 12 && f.size() % 2 == 0) {
+        const QString received = f.mid(f.size() - 4, 2);
+        const QString computed = Serial::Get_LRC(0, f.mid(8, f.size() - 12));
+        if (received.compare(computed, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    Retry_Or_End(Result_Bad_Frame);
+    return false;
+}
+
+// Dispatcher and handlers ------------------------------------------------------------------
+
+void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol(QString Rx_Frame)
+{
+    if (Run_Step == Step::Idle || Result_Code != 0 || !Com_Serial)
+        return; // a frame queued before the run ended
+    if (!Clone_Protocol_Rx_TOT_Check(Rx_Frame))
+        return;
+    QString frame = Rx_Frame;
+    while (frame.size() >= 4 && frame.midRef(2, 2) == QLatin1String("FE"))
+        frame.remove(0, 2);
+    if (!Clone_Protocol_Rx_Frame_Head_Tail_Check(frame))
+        return;
+    const QString plain = Serial::Rx_Frame_Remove_FF(frame);
+    if (!Clone_Protocol_Rx_Frame_LRC_Check(plain))
+        return;
+
+    // The retry count restarts only in a handler that takes the run a step further, so a radio
+    // that keeps asking for repeats cannot hold the run for ever.
+    const QString command = plain.mid(6, 2);
+    if (command == QLatin1String("EE")) {
+        Clone_Protocol_Rx_0xEE(plain);
+        return;
+    }
+    QString expected;
+    switch (Run_Step) {
+    case Step::Identify: expected = QStringLiteral("E1"); break;
+    case Step::Password: expected = QStringLiteral("E7"); break;
+    case Step::Start: expected = Process_Mode == 1 ? QStringLiteral("E3") : QStringLiteral("E2"); break;
+    case Step::Transfer: expected = Process_Mode == 1 ? QStringLiteral("E6") : QStringLiteral("E4"); break;
+    case Step::End: expected = QStringLiteral("E5"); break;
+    case Step::Idle: return;
+    }
+    if (command != expected) {
+        qWarning("Clone_Protocol: unexpected command %s while waiting for %s", qUtf8Printable(command),
+                 qUtf8Printable(expected));
+        End_Run(Result_Bad_Frame);
+        return;
+    }
+    if (command == QLatin1String("E1"))
+        Clone_Protocol_RX_0xE1(plain);
+    else if (command == QLatin1String("E2"))
+        Clone_Protocol_RX_0xE2(plain);
+    else if (command == QLatin1String("E3"))
+        Clone_Protocol_RX_0xE3(plain);
+    else if (command == QLatin1String("E4"))
+        Clone_Protocol_RX_0xE4(plain);
+    else if (command == QLatin1String("E5"))
+        Clone_Protocol_RX_0xE5(plain);
+    else if (command == QLatin1String("E6"))
+        Clone_Protocol_RX_0xE6(plain);
+    else if (command == QLatin1String("E7"))
+        Clone_Protocol_RX_0xE7(plain);
+}
+
+void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE1(QString Rx_Frame)
+{
+    Device_Answered = true;
+    Retry_Times = 0;
+    const Clone_Frame::Protection_Flags flags = Clone_Frame::Identity_Protection_Flags(Rx_Frame);
+    const bool protected_run = Process_Mode == 1 ? flags.Write_Protected : flags.Read_Protected;
+    if (!protected_run) {
+        emit Clone_Read_Write_Notice(QStringLiteral("RX_Frame:") + Rx_Frame.toUpper());
+        Send_Range_Start();
+        return;
+    }
+
+    Run_Step = Step::Password;
+    delete Password_Dialog;
+    Password_Dialog = new PASSWORD_INPUT_DIALOG(this, Process_Mode == 1 ? 1 : 0);
+    Password_Dialog->setWindowModality(Qt::WindowModal);
+    Password_Dialog->setWindowFlags((Password_Dialog->windowFlags() & ~Qt::WindowMaximizeButtonHint)
+                                    | Qt::FramelessWindowHint);
+    connect(Password_Dialog, &PASSWORD_INPUT_DIALOG::Password_Set_Finish, this,
+            &SP_READ_WRITE_PROCESS_FORM::Password_Input_Get);
+    Password_Dialog->exec();
+    delete Password_Dialog;
+    Password_Dialog = nullptr;
+}
+
+void SP_READ_WRITE_PROCESS_FORM::Password_Input_Get(QString Password)
+{
+    if (Result_Code != 0 || Run_Step != Step::Password)
+        return;
+    if (Password == PASSWORD_INPUT_DIALOG::Cancel_Text()) {
+        End_Run(Result_Cancelled);
+        return;
+    }
+    QString bytes = QStringLiteral("FFFFFFFFFFFFFFFF");
+    const QByteArray latin = Password.left(8).toLatin1();
+    for (int i = 0; i < latin.size(); ++i)
+        bytes.replace(i * 2, 2, Hex_Field(quint8(latin.at(i)), 2));
+    Retry_Times = 0;
+    Send_Command(QStringLiteral("E7"), (Process_Mode == 1 ? QStringLiteral("01") : QStringLiteral("00")) + bytes,
+                 true);
+}
+
+void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE7(QString Rx_Frame)
+{
+    const QString verdict = QString::fromLatin1(QByteArray::fromHex(Rx_Frame.mid(8, Rx_Frame.size() - 12).toLatin1()));
+    const QString right = Process_Mode == 1 ? QStringLiteral("Write Password Right")
+                                            : QStringLiteral("Read Password Right");
+    if (verdict != right) {
+        End_Run(Result_Wrong_Password);
+        return;
+    }
+    Retry_Times = 0;
+    Send_Range_Start();
+}
+
+void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE2(QString)
+{
+    Temp_File_Name = QDir::currentPath() + QStringLiteral("/TempFile.Dat");
+    QFile::remove(Temp_File_Name);
+    Rx_Temp_File.setFileName(Temp_File_Name);
+    if (!Rx_Temp_File.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qWarning("Clone_Protocol_RX_0xE2: cannot create %s: %s", qUtf8Printable(Temp_File_Name),
+                 qUtf8Printable(Rx_Temp_File.errorString()));
+        End_Run(Result_File_Failed);
+        return;
+    }
+    Current_Addr = Addr_Start;
+    // The first request is cut to the range like every later one.
+    Current_Len = int(qMin<qint64>(Read_Frame_Data_Len, qint64(Addr_Stop) - Addr_Start + 1));
+    Retry_Times = 0;
+    Run_Step = Step::Transfer;
+    Send_Command(QStringLiteral("E6"), Hex_Field(Current_Addr, 8) + Hex_Field(Current_Len, 4));
+    Set_Process_Status(tr("读频中："), 0);
+}
+
+void SP_READ_WRITE_PROCESS_FORM::Save_Rx_Data_To_Temp_File(QString frame)
+{
+    const QString body = frame.mid(8, frame.size() - 12);
+    qint64 addr = 0;
+    Parse_Hex(body.left(8), &addr);
+    const QString data = body.mid(12);
+    const int step = Save_Frame_Data_Len * 2;
+    QByteArray out;
+    out.reserve(data.size() + (data.size() / step + 1) * 13);
+    for (int off = 0; off < data.size(); off += step) {
+        const QString chunk = data.mid(off, step);
+        // A short last line states the bytes it really holds.
+        out += (Hex_Field(addr, 8) + Hex_Field(chunk.size() / 2, 4) + chunk).toLatin1();
+        out += '\n';
+        addr += Save_Frame_Data_Len;
+    }
+    if (Rx_Temp_File.write(out) != out.size()) {
+        qWarning("Save_Rx_Data_To_Temp_File: cannot write %s: %s", qUtf8Printable(Temp_File_Name),
+                 qUtf8Printable(Rx_Temp_File.errorString()));
+        End_Run(Result_File_Failed);
+    }
+}
+
+void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE4(QString Rx_Frame)
+{
+    // A block must be the one asked for: another address or length would leave the working file
+    // with overlapping or missing lines.
+    qint64 addr = -1;
+    const bool addr_ok = Parse_Hex(Rx_Frame.mid(8, 8), &addr);
+    const int data_len = qMax(0, Rx_Frame.size() - 24) / 2;
+    if (!addr_ok || addr != Current_Addr || data_len != Current_Len) {
+        qWarning("Clone_Protocol_RX_0xE4: block at %s with %d bytes, asked for %d bytes at %s",
+                 qUtf8Printable(Rx_Frame.mid(8, 8)), data_len, Current_Len,
+                 qUtf8Printable(Hex_Field(Current_Addr, 8)));
+        Retry_Or_End(Result_Bad_Frame);
+        return;
+    }
+    Save_Rx_Data_To_Temp_File(Rx_Frame);
+    if (Result_Code != 0)
+        return;
+    Retry_Times = 0;
+    Current_Addr += Current_Len;
+    Current_Len = int(qBound<qint64>(0, qint64(Addr_Stop) + 1 - Current_Addr, Read_Frame_Data_Len));
+    if (Current_Len != 0) {
+        Send_Command(QStringLiteral("E6"), Hex_Field(Current_Addr, 8) + Hex_Field(Current_Len, 4));
+        Show_Progress(Current_Addr);
+        return;
+    }
+    Rx_Temp_File.close();
+    Run_Step = Step::End;
+    Send_Command(QStringLiteral("E5"), Ascii_Hex("Read Complete"));
+    Show_Progress(qint64(Addr_Stop) + 1);
+}
+
+bool SP_READ_WRITE_PROCESS_FORM::Take_Tx_Line(QByteArray *line)
+{
+    if (!Pending_Tx_Line.isEmpty()) {
+        *line = Pending_Tx_Line;
+        Pending_Tx_Line.clear();
+        return true;
+    }
+    if (!Tx_Temp_File.isOpen() || Tx_Temp_File.atEnd())
+        return false;
+    *line = Tx_Temp_File.readLine();
+    return true;
+}
+
+bool SP_READ_WRITE_PROCESS_FORM::Next_Write_Block(QString *payload)
+{
+    QString data;
+    qint64 block_addr = -1;
+    qint64 next_addr = -1;
+    int lines = 0;
+    QByteArray raw;
+    while (lines < Lines_Per_Block && Take_Tx_Line(&raw)) {
+        const QString line = QString::fromLatin1(raw).trimmed();
+        qint64 addr = 0;
+        qint64 count = 0;
+        if (line.size() < 12 || !Parse_Hex(line.left(8), &addr) || !Parse_Hex(line.mid(8, 4), &count) || count <= 0)
+            continue;
+        // Only the range the radio accepted is sent.
+        if (addr < Addr_Start || addr > Addr_Stop)
+            continue;
+        count = qMin<qint64>(count, qint64(Addr_Stop) + 1 - addr);
+        // A block is one contiguous run of radio memory: a gap starts the next block.
+        if (lines > 0 && addr != next_addr) {
+            Pending_Tx_Line = raw;
+            break;
+        }
+        QString bytes = line.mid(12, int(count) * 2);
+        bytes = bytes.leftJustified(int(count) * 2, QLatin1Char('F'));
+        if (lines == 0)
+            block_addr = addr;
+        data += Sanitize_Hex(bytes);
+        next_addr = addr + count;
+        ++lines;
+    }
+    if (lines == 0)
+        return false;
+    Last_Tx_Block_Head = Hex_Field(block_addr, 8) + Hex_Field(data.size() / 2, 4);
+    *payload = Last_Tx_Block_Head + data;
+    return true;
+}
+
+void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE3(QString)
+{
+    Temp_File_Name = QDir::currentPath() + QStringLiteral("/TempFile.Dat");
+    Tx_Temp_File.setFileName(Temp_File_Name);
+    if (!Tx_Temp_File.open(QIODevice::ReadOnly)) {
+        qWarning("Clone_Protocol_RX_0xE3: cannot open %s: %s", qUtf8Printable(Temp_File_Name),
+                 qUtf8Printable(Tx_Temp_File.errorString()));
+        End_Run(Result_File_Failed);
+        return;
+    }
+    Lines_Per_Block = (Write_Frame_Data_Len + Save_Frame_Data_Len - 1) / Save_Frame_Data_Len;
+    Pending_Tx_Line.clear();
+    QString payload;
+    if (!Next_Write_Block(&payload)) {
+        qWarning("Clone_Protocol_RX_0xE3: %s holds no record line in the range %s..%s",
+                 qUtf8Printable(Temp_File_Name), qUtf8Printable(Hex_Field(Addr_Start, 8)),
+                 qUtf8Printable(Hex_Field(Addr_Stop, 8)));
+        End_Run(Result_File_Failed);
+        return;
+    }
+    Retry_Times = 0;
+    Run_Step = Step::Transfer;
+    Send_Command(QStringLiteral("E4"), payload);
+    Set_Process_Status(tr("写频中："), 0);
+}
+
+void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE6(QString Rx_Frame)
+{
+    if (!Rx_Frame.startsWith(QLatin1String("FEEFEEE65746204F4B"), Qt::CaseInsensitive)) {
+        qWarning("Clone_Protocol_RX_0xE6: block %s not acknowledged", qUtf8Printable(Last_Tx_Block_Head));
+        Retry_Or_End(Result_Bad_Frame);
+        return;
+    }
+    if (Rx_Frame.size() / 2 > 11 && Rx_Frame.mid(18, 12).compare(Last_Tx_Block_Head, Qt::CaseInsensitive) != 0) {
+        qWarning("Clone_Protocol_RX_0xE6: acknowledgement of %s for block %s", qUtf8Printable(Rx_Frame.mid(18, 12)),
+                 qUtf8Printable(Last_Tx_Block_Head));
+        Retry_Or_End(Result_Bad_Frame);
+        return;
+    }
+    Retry_Times = 0;
+    QString payload;
+    if (Next_Write_Block(&payload)) {
+        Send_Command(QStringLiteral("E4"), payload);
+        qint64 addr = 0;
+        Parse_Hex(Last_Tx_Block_Head.left(8), &addr);
+        if (ui->label->text() != tr("写频中："))
+            Set_Process_Status(tr("写频中："), Last_Process_Value);
+        Show_Progress(addr);
+        return;
+    }
+    Tx_Temp_File.close();
+    Run_Step = Step::End;
+    Send_Command(QStringLiteral("E5"), Ascii_Hex("Write Complete"));
+    Show_Progress(qint64(Addr_Stop) + 1);
+}
+
+void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE5(QString)
+{
+    Retry_Times = 0;
+    Set_Process_Status(Process_Mode == 1 ? tr("写频完成：") : tr("读频完成："), Last_Process_Value);
+    End_Run(Result_Done);
+}
+
+void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_Rx_0xEE(QString)
+{
+    Retry_Or_End(Result_Bad_Frame);
+}

@@ -1,0 +1,116 @@
+#ifndef SP_READ_WRITE_PROCESS_FORM_H
+#define SP_READ_WRITE_PROCESS_FORM_H
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QWidget>
+
+class Serial;
+class PASSWORD_INPUT_DIALOG;
+
+namespace Ui {
+class SP_READ_WRITE_PROCESS_FORM;
+}
+
+// A slim status bar that runs one clone-protocol read or write of the radio and returns its
+// result code; the shell also uses it as its progress display (Set_Process_Status).
+class SP_READ_WRITE_PROCESS_FORM : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Run result codes; there is no 7.
+    enum Run_Result {
+        Result_Done = 1,
+        Result_No_Port = 2,
+        Result_Open_Failed = 3,
+        Result_File_Failed = 4,
+        Result_Time_Out = 5,
+        Result_Bad_Frame = 6,
+        Result_Cancelled = 8,
+        Result_Wrong_Password = 9,
+    };
+
+    SP_READ_WRITE_PROCESS_FORM(QWidget *parent, int mode);
+    ~SP_READ_WRITE_PROCESS_FORM() override;
+
+    int SP_Read(QString port, int baud);
+    int SP_Write(QString port, int baud);
+    int Clone_Start(QString port, int baud);
+    void Set_ProcessBar_Value(quint8 value);
+    void Show_Connect_Status();
+    void Read_Com_Setting();
+
+    // Why the transfer settings cannot work (empty when they can); checked before a port opens.
+    static QString Check_Com_Setting(qint64 addr_start, qint64 addr_stop, qint64 read_len, qint64 write_len,
+                                     qint64 save_len, qint64 retry_max);
+    // Write-block payload text: lower-case hex digits upper-cased, anything else not hex becomes F.
+    static QString Sanitize_Hex(const QString &text);
+    // Frame text to the radio: "FE FE EE EF " + command + escaped payload and LRC + "FD".
+    static QString Build_Tx_Frame(const QString &command, const QString &payload);
+
+    int Result_Code = 0;
+    int Process_Mode = 0;
+    int Addr_Start = 0;
+    int Addr_Stop = 0;
+    int Read_Frame_Data_Len = 0;
+    int Write_Frame_Data_Len = 0;
+    int Save_Frame_Data_Len = 0;
+    int Retry_Max_Times = 0;
+
+signals:
+    void Clone_Read_Write_Notice(QString Notic);
+
+public slots:
+    bool Clone_Protocol_Rx_TOT_Check(QString Rx_Frame);
+    bool Clone_Protocol_Rx_Frame_Head_Tail_Check(QString Rx_Frame);
+    bool Clone_Protocol_Rx_Frame_LRC_Check(QString Rx_Frame_Remove_FF);
+    void Clone_Protocol(QString Rx_Frame);
+    void Clone_Protocol_RX_0xE1(QString Rx_Frame);
+    void Clone_Protocol_RX_0xE2(QString Rx_Frame);
+    void Clone_Protocol_RX_0xE3(QString Rx_Frame);
+    void Clone_Protocol_RX_0xE4(QString Rx_Frame);
+    void Clone_Protocol_RX_0xE5(QString Rx_Frame);
+    void Clone_Protocol_RX_0xE6(QString Rx_Frame);
+    void Clone_Protocol_RX_0xE7(QString Rx_Frame);
+    void Clone_Protocol_Rx_0xEE(QString Rx_Frame);
+    void Set_Process_Status(QString Status, int ProcessBar_Value);
+    void Password_Input_Get(QString Password);
+
+private slots:
+    void Port_Lost(QString port);
+
+private:
+    // The reply the exchange waits for; any other command in a good frame is unexpected.
+    enum class Step { Idle, Identify, Password, Start, Transfer, End };
+
+    void Save_Rx_Data_To_Temp_File(QString frame);
+    void Send_Command(const QString &command, const QString &payload, bool secret = false);
+    void Send_Range_Start();
+    void Retry_Or_End(int result);
+    void End_Run(int result);
+    bool Next_Write_Block(QString *payload);
+    bool Take_Tx_Line(QByteArray *line);
+    void Show_Progress(qint64 addr);
+    void Close_Temp_Files();
+
+    Ui::SP_READ_WRITE_PROCESS_FORM *ui;
+    Serial *Com_Serial = nullptr;
+    quint8 Last_Process_Value = 0;
+    quint8 Retry_Times = 0;
+    bool Device_Answered = false;
+    int Current_Addr = 0;
+    int Current_Len = 0;
+    QString Temp_File_Name;
+    QFile Rx_Temp_File;
+    QFile Tx_Temp_File;
+    PASSWORD_INPUT_DIALOG *Password_Dialog = nullptr;
+    QString Last_Tx_Block_Head;
+
+    Step Run_Step = Step::Idle;
+    int Lines_Per_Block = 1;
+    QByteArray Pending_Tx_Line;
+};
+
+#endif

@@ -1,0 +1,26 @@
+#include "shell/mainwindow.h"
+#include "shell/message_handler.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+// The program's own folder, known before the application object exists (the platform plug-in
+// is looked up while it is being created).
+static QString Program_Folder(const char *argv0)
+{
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    if (self.exists())
+        return self.canonicalFilePath().section(QLatin1Char('/'), 0, -2);
+    return QFileInfo(QString::fromLocal8Bit(argv0)).absolutePath();
+}
+
+int main(int argc, char *argv[])
+{
+    qInstallMessageHandler(Message_Handler);
+    QCoreApplication::addLibraryPath(QDir(Program_Folder(argv[0])).filePath(QStringLiteral("plugins")));
+    QApplication application(argc, argv);
+    MainWindow window;
+    window.show();
+    return application.exec();
+}

@@ -1,0 +1,180 @@
+#include "shell/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "image/data_file_read_write.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QGraphicsColorizeEffect>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTimer>
+
+static const char Program_Version[] = "3.09.21";
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(new Ui::MainWindow)
+{
+    ui->setupUi(this);
+    // Renamed after setupUi so that the by-name connections of the two slots stay in place.
+    ui->action_5->setObjectName(QStringLiteral("actionReadFreq"));
+    ui->action_8->setObjectName(QStringLiteral("actionWriteFreq"));
+    Style_Tree_Scroll_Bars();
+    Clear_Window_Tint();
+    Progress_Owned = false;
+    Init_Image_And_Page_Tree();
+    ui->menu_6->removeAction(ui->action_15);
+    Ensure_Radio_Info_Form();
+    Load_Startup_Settings();
+    Update_Window_Title();
+    Start_Fade_In();
+    Start_StatusBar_Clock();
+    Start_ComList_Timer();
+    Install_Drop_Filters();
+}
+
+MainWindow::~MainWindow()
+{
+    delete ui;
+}
+
+void MainWindow::Style_Tree_Scroll_Bars()
+{
+    const QString vertical = QStringLiteral(
+        "QScrollBar:vertical {   border: none;   border-radius: 0px;   width: 12px;   "
+        "background-color: transparent;   margin: %2px 0px 0px 0px;   padding-top: %1px;   "
+        "padding-bottom: 0px;}"
+        "QScrollBar::handle:vertical {   width: 8px;   border-radius: 4px;   margin: 2px;   "
+        "min-height: 60px;   background: rgba(200, 200, 200, 255);}"
+        "QScrollBar::handle:vertical:hover, QScrollBar::handle:vertical:pressed {   "
+        "background: rgba(0, 0, 0, 255);}"
+        "QScrollBar::add-line:vertical {   height: 0px;   subcontrol-position: bottom;   border: none;}"
+        "QScrollBar::sub-line:vertical {   height: 0px;   subcontrol-position: top;   border: none;}"
+        "QScrollBar::up-arrow:vertical, QScrollBar::down-arrow:vertical {   border: none;}"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {   background: transparent;}")
+        .arg(0).arg(0);
+    const QString horizontal = QStringLiteral(
+        "QScrollBar:horizontal {   border: none;   border-radius: 0px;   height: 12px;   "
+        "background-color: transparent;   margin: 0px 0px 0px 0px;   padding-left: 0px;   "
+        "padding-right: 0px;}"
+        "QScrollBar::handle:horizontal {   height: 8px;   border-radius: 4px;   margin: 2px;   "
+        "min-width: 60px;   background: rgba(200, 200, 200, 255);}"
+        "QScrollBar::handle:horizontal:hover, QScrollBar::handle:horizontal:pressed {   "
+        "background: rgba(0, 0, 0, 255);}"
+        "QScrollBar::add-line:horizontal {   width: 0px;   subcontrol-position: right;   border: none;}"
+        "QScrollBar::sub-line:horizontal {   width: 0px;   subcontrol-position: left;   border: none;}"
+        "QScrollBar::left-arrow:horizontal, QScrollBar::right-arrow:horizontal {   border: none;}"
+        "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {   background: transparent;}");
+    ui->treeWidget->verticalScrollBar()->setStyleSheet(vertical);
+    ui->treeWidget->horizontalScrollBar()->setStyleSheet(horizontal);
+}
+
+// Lays the pale green tint over the window while a read, a write or a CSV transfer runs.
+void MainWindow::Set_Window_Tint()
+{
+    QWidget *const tinted[] = {ui->stackedWidget, ui->treeWidget, ui->menubar, ui->toolBar, ui->toolBar_2};
+    for (QWidget *widget : tinted) {
+        auto *effect = new QGraphicsColorizeEffect(widget);
+        effect->setColor(QColor(161, 251, 142, 200));
+        widget->setGraphicsEffect(effect);
+    }
+}
+
+void MainWindow::Clear_Window_Tint()
+{
+    QWidget *const tinted[] = {ui->stackedWidget, ui->treeWidget, ui->menubar, ui->toolBar, ui->toolBar_2};
+    for (QWidget *widget : tinted)
+        widget->setGraphicsEffect(nullptr);
+}
+
+void MainWindow::Update_Window_Title()
+{
+    const QString name = Current_File_Path.section(QLatin1Char('/'), -1);
+    const QString base = QStringLiteral("KVR-27P ") + tr("写频软件 [版本:") + QLatin1String(Program_Version)
+                         + QStringLiteral("]");
+    const QString build = tr("      [BUILD DATE: ") + QStringLiteral(__DATE__ "   " __TIME__ "]");
+    if (Current_File_Path == QLatin1String("./Default/Default_CN.PF")
+        || Current_File_Path == QLatin1String("./Default/Default_EN.PF"))
+        setWindowTitle(base + build);
+    else
+        setWindowTitle(base + QStringLiteral("      [") + name + QStringLiteral("]") + build);
+}
+
+void MainWindow::Install_Drop_Filters()
+{
+    QWidget *const targets[] = {ui->centralwidget, ui->treeWidget, ui->stackedWidget, ui->toolBar, ui->toolBar_2};
+    for (QWidget *widget : targets)
+        Enable_Drop_Target(widget, this);
+}
+
+void MainWindow::Start_Fade_In()
+{
+    auto *animation = new QPropertyAnimation(this, "windowOpacity");
+    animation->setParent(nullptr);
+    animation->setDuration(500);
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    animation->setEasingCurve(QEasingCurve::InSine);
+    connect(animation, &QPropertyAnimation::finished, this, &MainWindow::On_Fade_In_Finished);
+    connect(animation, &QPropertyAnimation::finished, animation, &QObject::deleteLater);
+    animation->start();
+}
+
+// Builds the function-settings page once, frozen, while the user keeps seeing the current page.
+void MainWindow::On_Fade_In_Finished()
+{
+    if (Fade_In_Done)
+        return;
+    if (!ui->stackedWidget || ui->stackedWidget->count() == 0)
+        return;
+    Fade_In_Done = true;
+    const int remembered = ui->stackedWidget->currentIndex();
+    setUpdatesEnabled(false);
+    Ensure_Basic_Setting_Form();
+    QWidget *page = Page(Basic_Setting_Page);
+    if (page) {
+        ui->stackedWidget->setCurrentWidget(page);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        ui->stackedWidget->setCurrentIndex(remembered);
+        setUpdatesEnabled(true);
+        if (QWidget *current = ui->stackedWidget->currentWidget())
+            current->repaint();
+    } else {
+        setUpdatesEnabled(true);
+    }
+}
+
+void MainWindow::Start_StatusBar_Clock()
+{
+    Clock_Label = new QLabel();
+    Clock_Label->setMinimumSize(Clock_Label->sizeHint());
+    Clock_Label->setAlignment(Qt::AlignRight);
+    ui->statusbar->addWidget(Clock_Label, 1);
+    Clock_Timer = new QTimer();
+    connect(Clock_Timer, &QTimer::timeout, this, &MainWindow::StatusBar_Show_Time);
+    Clock_Timer->start(1000);
+}
+
+void MainWindow::Start_ComList_Timer()
+{
+    Port_Timer = new QTimer(this);
+    connect(Port_Timer, &QTimer::timeout, this, &MainWindow::Timer_ComList_Check_UpDate);
+    Port_Timer->start(500);
+}
+
+void MainWindow::StatusBar_Show_Time()
+{
+    Clock_Label->setText(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+}
+
+void MainWindow::on_action_4_triggered()
+{
+    QCoreApplication::quit();
+}
+
+void MainWindow::on_treeWidget_itemClicked(QTreeWidgetItem *, int)
+{
+}

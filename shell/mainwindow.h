@@ -1,0 +1,172 @@
+#ifndef MAINWINDOW_H
+#define MAINWINDOW_H
+
+#include "shell/page_registry.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <QTranslator>
+
+class QDropEvent;
+class QLabel;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+class DATA_FILE_READ_WRITE;
+class SP_READ_WRITE_PROCESS_FORM;
+
+namespace Ui {
+class MainWindow;
+}
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // --- window (main window) ---
+    void Set_Window_Tint();
+    void Clear_Window_Tint();
+    void Update_Window_Title();
+    void Install_Drop_Filters();
+
+    // --- pages (page creation, navigation, passes) ---
+    QWidget *Page(Page_Id id) const;
+    QWidget *Zone_Table(int index) const;
+    QWidget *ScanList_Table(int index) const;
+    QList<QWidget *> Created_Pages() const;
+    void Ensure_Page(Page_Id id);
+    void Ensure_Radio_Info_Form();
+    void Ensure_Memory_Channel_Info_Form();
+    void Ensure_Call_Channel_Info_Form();
+    void Ensure_Vfo_Channel_Info_Form();
+    void Ensure_Basic_Setting_Form();
+    void Ensure_Password_Manage_Form();
+    void Ensure_Option_Select_Form();
+    void Ensure_Zone_Table_Form(int n);
+    void Ensure_ScanList_Table_Form(int n);
+    void Connect_Memory_Page_Signals();
+    void Refresh_Zone_ScanList_Names();
+    static QString Decode_List_Name(const QString &hex, const QString &default_text);
+    static QTreeWidgetItem *Find_Top_Level_Item(QTreeWidget *tree, const QString &text);
+    static void Expand_If_Child_Visible(QTreeWidget *tree, const QString &text);
+    static void Ensure_Tree_Item_Children(QTreeWidgetItem *item);
+    static void Ensure_Zone_ScanList_Tree_Items(QTreeWidget *tree, const QString &zone_text,
+                                                const QString &scan_text);
+    static void Reset_Tree_Expansion(QTreeWidget *tree, const QString &a, const QString &b,
+                                     const QString &c, const QString &d, const QString &e,
+                                     const QString &f, bool apply);
+
+    void Save_Created_Forms_To_Ram();
+    void HydrateCreatedFormsFromRam(bool resize);
+    void RetranslateCreatedForms(bool full);
+    void Delete_Created_Forms();
+    void Retranslate_Channel_Table_Headers();
+    void Adjust_Created_Table_Layouts(bool with_channels);
+    void Request_Channel_Table_Layouts();
+    void Load_Feature_Flags();
+    OPTION_SELECT_FLAGS Get_Option_Select_Flags() const;
+    void Apply_Feature_Flags_To_Forms(const OPTION_SELECT_FLAGS &flags);
+    void Update_Tree_By_Features();
+    void Init_Image_And_Page_Tree();
+
+    // --- documents ---
+    void Set_Windows_Data_From_SP_Read(const QString &path, bool show_progress, bool *load_failed_after_copy);
+    void Open_Data_File(const QString &path, bool report_failure);
+    bool Save_Windows_Data_To_File(const QString &path);
+    bool Save_Document(const QString &path);
+    void Patch_VFO_Copies();
+    void Patch_Mode_Block_Zero_Bytes();
+    void Patch_Weather_Channels();
+    void Patch_Fill_Area();
+    static void Enable_Drop_Target(QWidget *widget, QObject *filter);
+    static void Accept_Drop_Action(QDropEvent *event);
+    static bool Is_PF_File(const QString &path);
+    QString Working_File_Path() const;
+    QString Default_Save_Name() const;
+
+    // --- language ---
+    void Load_Startup_Settings();
+    void Apply_Startup_Language(const QString &language);
+    void Switch_Language(const QString &language);
+    static void Load_Qt_Base_Translator(const QString &language, const QString &config_dir);
+
+    // --- radio link ---
+    // (members of the read/write and COM-port code)
+
+    DATA_FILE_READ_WRITE *Read_Wirte_Temp_File = nullptr;
+    bool Progress_Owned = false;
+    bool Step_Progress_Enabled = false;
+    QTranslator translator;
+    Ui::MainWindow *ui = nullptr;
+    QString Current_File_Path;
+    QString Current_Language;
+    SP_READ_WRITE_PROCESS_FORM *Progress_Form = nullptr;
+
+public slots:
+    void Save_Password_Data();
+    void Zone_Name_Changed(uchar Zone_Index, QString New_Name);
+    void ScanList_Name_Changed(uchar ScanList_Index, QString New_Name);
+    void Option_Select_Complete(bool Changed);
+    void FlushZoneScanListTablesToRam();
+    void on_action_4_triggered();
+    void StatusBar_Show_Time();
+    void on_treeWidget_itemClicked(QTreeWidgetItem *item, int column);
+    void on_action_5_triggered();
+    void on_action_8_triggered();
+    void Timer_ComList_Check_UpDate();
+    void on_comlist_action_triggered(bool checked);
+    void on_action_9_triggered();
+    void on_action_10_triggered();
+    void on_action_triggered();
+    void on_action_2_triggered();
+    void on_action_11_triggered();
+    void on_action_12_triggered();
+    void on_action_6_triggered();
+    void on_action_13_triggered();
+    void on_action_15_triggered();
+    void on_action_16_triggered();
+    void on_action_17_triggered();
+    void on_action_CHIRP_CSV_triggered();
+    void on_action_CHIRP_CSV_Export_triggered();
+    void on_treeWidget_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
+    void on_action_Option_triggered();
+    void on_action12_triggered();
+    void Memory_Zone_CH_List_Change_Dispatch(int &Result, bool Is_Delete, int Zone_Index, int CH_Num);
+    void Memory_Scan_CH_List_Change_Dispatch(int &Result, bool Is_Delete, int ScanList_Index, int CH_Num);
+    void Memory_Zone_CH_List_Update_One_Display_Dispatch(int &Result, int Zone_Index, int CH_Num);
+    void Memory_Scan_CH_List_Update_One_Display_Dispatch(int &Result, int ScanList_Index, int CH_Num);
+
+private:
+    void Style_Tree_Scroll_Bars();
+    void Start_Fade_In();
+    void On_Fade_In_Finished();
+    void Start_StatusBar_Clock();
+    void Start_ComList_Timer();
+    void Install_Translators(const QString &language);
+    void Show_Page(Page_Id id, int index = -1);
+    void Step_Progress(int k, int n, int base, int span);
+
+    QWidget *Pages[Page_Id_Count] = {};
+    QWidget *Zone_Table_Forms[32] = {};
+    QWidget *ScanList_Table_Forms[32] = {};
+    bool Fade_In_Done = false;
+    QTimer *Clock_Timer = nullptr;
+    QLabel *Clock_Label = nullptr;
+    QTimer *Port_Timer = nullptr;
+    bool Function_GPS = false;
+    bool Function_BT = false;
+    bool Function_WX = false;
+    bool Function_VFO = false;
+    bool Function_FM_RADIO = false;
+    bool Function_SCRAMBLE = false;
+    bool Function_NOISE_CANCEL = false;
+    bool Option_Select_Display = false;
+};
+
+#endif

@@ -1,0 +1,366 @@
+// Documents: the one load, the one save with its fixed patches, new/open/save/save as, drops.
+#include "shell/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "image/data_file_read_write.h"
+#include "link/sp_read_write_process_form.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+
+const char Template_CN[] = "./Default/Default_CN.PF";
+const char Template_EN[] = "./Default/Default_EN.PF";
+const char Document_Folder[] = "./Data Files/";
+
+// Replaces the working file by a copy of source, keeping the old one as backup until the new
+// one is known to load.
+bool Replace_Working_File(const QString &source, const QString &work, const QString &backup)
+{
+    QFile::remove(backup);
+    const bool had_old = QFile::exists(work);
+    if (had_old && !QFile::rename(work, backup))
+        return false;
+    if (QFile::copy(source, work))
+        return true;
+    if (had_old)
+        QFile::rename(backup, work);
+    return false;
+}
+
+// A file without a single record line is no document, although the image would take it as an
+// empty one (it adds its default blocks): opening it must not blank every page.
+bool Holds_Record_Lines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = file.readAll();
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    DATA_FILE_READ_WRITE scratch(path);
+    scratch.Ram_File_Text = QString::fromUtf8(bytes);
+    scratch.Build_Addr_Index();
+    return !scratch.Addr_Index.isEmpty();
+}
+
+void Restore_Working_File(const QString &work, const QString &backup)
+{
+    if (!QFile::exists(backup))
+        return;
+    QFile::remove(work);
+    QFile::rename(backup, work);
+}
+
+} // namespace
+
+QString MainWindow::Working_File_Path() const
+{
+    return QDir::currentPath() + QStringLiteral("/TempFile.Dat");
+}
+
+void MainWindow::Set_Windows_Data_From_SP_Read(const QString &path, bool show_progress, bool *load_failed_after_copy)
+{
+    bool owns_form = false;
+    if (show_progress && !Progress_Form && !Progress_Owned) {
+        Progress_Form = new SP_READ_WRITE_PROCESS_FORM(this, 0);
+        Progress_Form->show();
+        Progress_Form->Set_Process_Status(tr("数据处理中："), 100);
+        owns_form = true;
+    }
+    auto fail = [load_failed_after_copy] {
+        if (load_failed_after_copy)
+            *load_failed_after_copy = true;
+    };
+
+    const QString work = Working_File_Path();
+    const QString backup = work + QStringLiteral(".bak");
+    bool copied = false;
+    bool ready = true;
+    if (path != work) {
+        if (!QFile::exists(path)) {
+            qWarning() << "Set_Windows_Data_From_SP_Read: source file missing:" << path;
+            fail();
+            ready = false;
+        } else if (!Replace_Working_File(path, work, backup)) {
+            qWarning() << "Set_Windows_Data_From_SP_Read: copy failed:" << path << "->" << work;
+            fail();
+            ready = false;
+        } else {
+            copied = true;
+        }
+    }
+    if (ready && !Read_Wirte_Temp_File) {
+        qWarning() << "Set_Windows_Data_From_SP_Read: Read_Wirte_Temp_File is null";
+        ready = false;
+    }
+    if (ready) {
+        if (Read_Wirte_Temp_File->Read_All_File_Data_To_Ram(work)) {
+            QFile::remove(backup);
+            HydrateCreatedFormsFromRam(false);
+            Adjust_Created_Table_Layouts(false);
+            Request_Channel_Table_Layouts();
+            if (owns_form)
+                Progress_Form->Set_Process_Status(tr("读频完成："), 100);
+        } else {
+            qWarning() << "Set_Windows_Data_From_SP_Read: failed to load RAM from" << work;
+            // The image kept the previous document; so does the working file it mirrors.
+            if (copied) {
+                Restore_Working_File(work, backup);
+                fail();
+            }
+        }
+    }
+    if (owns_form) {
+        delete Progress_Form;
+        Progress_Form = nullptr;
+    }
+}
+
+void MainWindow::on_action_11_triggered()
+{
+    Current_File_Path = QLatin1String(Current_Language == QLatin1String("CHINESE") ? Template_CN : Template_EN);
+    Update_Window_Title();
+    Set_Windows_Data_From_SP_Read(Current_File_Path, true, nullptr);
+}
+
+void MainWindow::on_action_12_triggered()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("打开数据文件"), QLatin1String(Document_Folder),
+                                                      tr("Program File (*.PF)"));
+    Open_Data_File(path, false);
+}
+
+// A document that does not load leaves the image, the pages, the path and the title as they were,
+// and says so, whether it came from the open command or from a drop.
+void MainWindow::Open_Data_File(const QString &path, bool report_failure)
+{
+    Q_UNUSED(report_failure)
+    if (!isEnabled() || path.isEmpty() || !Is_PF_File(path))
+        return;
+    const QString previous = Current_File_Path;
+    bool failed = !Holds_Record_Lines(path);
+    if (failed) {
+        qWarning() << "Open_Data_File: no record lines in" << path;
+    } else {
+        Current_File_Path = path;
+        Update_Window_Title();
+        Set_Windows_Data_From_SP_Read(path, true, &failed);
+    }
+    if (failed) {
+        Current_File_Path = previous;
+        Update_Window_Title();
+        QMessageBox::warning(this, tr("打开失败"), tr("无法打开数据文件，文件格式无效或已损坏。"), QMessageBox::Ok);
+    }
+}
+
+QString MainWindow::Default_Save_Name() const
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    if (Current_Language == QLatin1String("CHINESE"))
+        return QLocale(QLocale::Chinese, QLocale::AnyCountry).toString(now, QStringLiteral("yyyy-MM-dd dddd hh时mm分ss秒"));
+    return QLocale(QLocale::English, QLocale::AnyCountry).toString(now, QStringLiteral("yyyy-MM-dd dddd hh_mm_ss"));
+}
+
+void MainWindow::on_action_triggered()
+{
+    QString path = Current_File_Path;
+    if (path == QLatin1String(Template_CN) || path == QLatin1String(Template_EN) || path.isEmpty()) {
+        path = QFileDialog::getSaveFileName(this, tr("选择保存数据文件路径"),
+                                            QLatin1String(Document_Folder) + Default_Save_Name(),
+                                            tr("Program File (*.PF)"));
+    }
+    if (!path.isEmpty())
+        Save_Document(path);
+}
+
+void MainWindow::on_action_2_triggered()
+{
+    const QString path = QFileDialog::getSaveFileName(this, tr("选择另存为数据文件路径"),
+                                                      QLatin1String(Document_Folder) + Default_Save_Name(),
+                                                      tr("Program File (*.PF)"));
+    if (!path.isEmpty())
+        Save_Document(path);
+}
+
+// The document path changes only when the document really was written there.
+bool MainWindow::Save_Document(const QString &path)
+{
+    if (!Read_Wirte_Temp_File || !Read_Wirte_Temp_File->Ensure_Addr_Index_Ready()) {
+        QMessageBox::warning(this, tr("保存失败"), tr("数据尚未加载，无法保存。"), QMessageBox::Ok);
+        return false;
+    }
+    if (!Save_Windows_Data_To_File(path)) {
+        QMessageBox::critical(this, tr("保存失败"),
+                              tr("数据文件保存失败，原文件未改动。\n[") + path + QStringLiteral("]"), QMessageBox::Ok);
+        return false;
+    }
+    Current_File_Path = path;
+    QMessageBox::about(this, tr("成功！"), tr("数据文件保存成功！\n[") + path + QStringLiteral("]"));
+    Update_Window_Title();
+    return true;
+}
+
+// The one save: pages into the image, the fixed patches, then the document written whole to a
+// temporary file that replaces the target only once it is complete.
+bool MainWindow::Save_Windows_Data_To_File(const QString &path)
+{
+    bool owns_form = false;
+    if (Progress_Form || Progress_Owned) {
+        if (!Read_Wirte_Temp_File || !Read_Wirte_Temp_File->Ensure_Addr_Index_Ready())
+            return false;
+    } else {
+        Progress_Form = new SP_READ_WRITE_PROCESS_FORM(this, 0);
+        Progress_Form->Set_Process_Status(tr("数据处理中："), 0);
+        Progress_Form->show();
+        owns_form = true;
+        if (!Read_Wirte_Temp_File || !Read_Wirte_Temp_File->Ensure_Addr_Index_Ready()) {
+            delete Progress_Form;
+            Progress_Form = nullptr;
+            return false;
+        }
+    }
+
+    Save_Created_Forms_To_Ram();
+    if (Progress_Form && Step_Progress_Enabled)
+        Progress_Form->Set_Process_Status(tr("正在切换语言："), 30);
+    Patch_VFO_Copies();
+    Patch_Mode_Block_Zero_Bytes();
+    Patch_Weather_Channels();
+    Patch_Fill_Area();
+
+    bool saved = false;
+    QTemporaryDir scratch;
+    if (scratch.isValid()) {
+        const QString staged = scratch.filePath(QStringLiteral("document.PF"));
+        QFile staged_file(staged);
+        if (Read_Wirte_Temp_File->Write_All_Ram_Data_to_File(staged) && staged_file.open(QIODevice::ReadOnly)) {
+            QSaveFile target(path);
+            saved = target.open(QIODevice::WriteOnly) && target.write(staged_file.readAll()) >= 0 && target.commit();
+            if (!saved)
+                qWarning() << "Save_Windows_Data_To_File: cannot write" << path << target.errorString();
+        } else {
+            qWarning() << "Save_Windows_Data_To_File: the image could not be written out for" << path;
+        }
+    }
+
+    if (Progress_Form && Step_Progress_Enabled)
+        Progress_Form->Set_Process_Status(tr("正在切换语言："), 45);
+    if (owns_form) {
+        delete Progress_Form;
+        Progress_Form = nullptr;
+    }
+    return saved;
+}
+
+void MainWindow::Patch_VFO_Copies()
+{
+    const QString first = Read_Wirte_Temp_File->Read_String_From_Ram_File(0x13B80, 48);
+    Read_Wirte_Temp_File->Write_String_To_Ram_File(0x13C40, first.toUpper());
+    const QString second = Read_Wirte_Temp_File->Read_String_From_Ram_File(0x13BB0, 48);
+    Read_Wirte_Temp_File->Write_String_To_Ram_File(0x13C70, second.toUpper());
+}
+
+void MainWindow::Patch_Mode_Block_Zero_Bytes()
+{
+    QString block = Read_Wirte_Temp_File->Read_String_From_Ram_File(0x15300, 256);
+    for (int byte : {5, 6, 10, 11, 12, 13, 14, 15, 16, 17, 23}) {
+        if (2 * byte + 2 <= block.size())
+            block.replace(2 * byte, 2, QStringLiteral("00"));
+    }
+    Read_Wirte_Temp_File->Write_String_To_Ram_File(0x15300, block.toUpper());
+}
+
+void MainWindow::Patch_Weather_Channels()
+{
+    static const quint32 Frequencies[10] = {162550000, 162400000, 162475000, 162425000, 162450000,
+                                            162500000, 162525000, 161650000, 161775000, 163275000};
+    static const unsigned char Tail[16] = {0x00, 0x09, 0x27, 0xC0, 0x10, 0x20, 0x00, 0x00,
+                                           0x00, 0x00, 0x00, 0xFF, 0x00, 0xFF, 0xFE, 0xFF};
+    QByteArray records;
+    for (int i = 0; i < 10; ++i) {
+        QByteArray record(48, '\0');
+        for (int copy = 0; copy < 2; ++copy) {
+            for (int b = 0; b < 4; ++b)
+                record[4 * copy + b] = char((Frequencies[i] >> (24 - 8 * b)) & 0xFF);
+        }
+        const QByteArray name = QStringLiteral("WX-%1").arg(i + 1, 2, 10, QLatin1Char('0')).toLatin1();
+        record.replace(8, name.size(), name);
+        for (int b = 0; b < 16; ++b)
+            record[32 + b] = char(Tail[b]);
+        records += record;
+    }
+    Read_Wirte_Temp_File->Write_String_To_Ram_File(0x13CA0, QString::fromLatin1(records.toHex().toUpper()));
+}
+
+void MainWindow::Patch_Fill_Area()
+{
+    Read_Wirte_Temp_File->Write_String_To_Ram_File(0x20000, QString(4096 * 2, QLatin1Char('F')));
+}
+
+// --- drag and drop ---
+
+void MainWindow::Enable_Drop_Target(QWidget *widget, QObject *filter)
+{
+    widget->setAcceptDrops(true);
+    widget->installEventFilter(filter);
+}
+
+void MainWindow::Accept_Drop_Action(QDropEvent *event)
+{
+    if (!event)
+        return;
+    if (event->possibleActions() & Qt::LinkAction) {
+        event->setDropAction(Qt::LinkAction);
+        event->accept();
+    } else if (event->possibleActions() & Qt::CopyAction) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->acceptProposedAction();
+    }
+}
+
+bool MainWindow::Is_PF_File(const QString &path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("pf"), Qt::CaseInsensitive) == 0;
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return QMainWindow::eventFilter(watched, event);
+    if (!isEnabled())
+        return true;
+    auto *drop = static_cast<QDropEvent *>(event);
+    QString path;
+    if (drop->mimeData() && drop->mimeData()->hasUrls()) {
+        for (const QUrl &url : drop->mimeData()->urls()) {
+            if (url.isLocalFile() && Is_PF_File(url.toLocalFile())) {
+                path = url.toLocalFile();
+                break;
+            }
+        }
+    }
+    if (!path.isEmpty()) {
+        Accept_Drop_Action(drop);
+        if (type == QEvent::Drop)
+            Open_Data_File(path, true);
+    }
+    return true;
+}

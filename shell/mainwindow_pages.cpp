@@ -1,0 +1,802 @@
+// Page creation, tree navigation, the page passes and the optional-function flags.
+#include "shell/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "image/data_file_read_write.h"
+#include "link/sp_read_write_process_form.h"
+#include "shell/system_config.h"
+
+#include <QTimer>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+const int Table_Count = 32;
+
+bool Image_Ready(DATA_FILE_READ_WRITE *image)
+{
+    return image && image->Ensure_Addr_Index_Ready();
+}
+
+// The extra constructor argument of each page: the channel kind, or the protection dialog's
+// first page (false).
+int Create_Argument(Page_Id id)
+{
+    switch (id) {
+    case Memory_Channel_Page: return 0;
+    case Vfo_Channel_Page: return 1;
+    case Call_Channel_Page: return 2;
+    default: return 0;
+    }
+}
+
+bool Is_Channel_Page(Page_Id id)
+{
+    return id == Memory_Channel_Page || id == Call_Channel_Page || id == Vfo_Channel_Page;
+}
+
+// The dialogs live outside the page stack.
+bool In_Stack(Page_Id id)
+{
+    return id != Password_Manage_Page && id != Option_Select_Page;
+}
+
+} // namespace
+
+QWidget *MainWindow::Page(Page_Id id) const
+{
+    return (id >= 0 && id < Page_Id_Count) ? Pages[id] : nullptr;
+}
+
+QWidget *MainWindow::Zone_Table(int index) const
+{
+    return (index >= 0 && index < Table_Count) ? Zone_Table_Forms[index] : nullptr;
+}
+
+QWidget *MainWindow::ScanList_Table(int index) const
+{
+    return (index >= 0 && index < Table_Count) ? ScanList_Table_Forms[index] : nullptr;
+}
+
+QList<QWidget *> MainWindow::Created_Pages() const
+{
+    QList<QWidget *> pages;
+    for (QWidget *page : Pages) {
+        if (page)
+            pages << page;
+    }
+    for (int i = 0; i < Table_Count; ++i) {
+        if (Zone_Table_Forms[i])
+            pages << Zone_Table_Forms[i];
+        if (ScanList_Table_Forms[i])
+            pages << ScanList_Table_Forms[i];
+    }
+    return pages;
+}
+
+void MainWindow::Ensure_Page(Page_Id id)
+{
+    if (id == Zone_Table_Page || id == ScanList_Table_Page || Pages[id])
+        return;
+    const Page_Hooks *hooks = Find_Page_Hooks(id);
+    if (!hooks)
+        return; // this kind of page is not part of the program yet
+    QWidget *page = hooks->Create(this, Create_Argument(id));
+    if (!page)
+        return;
+    Pages[id] = page;
+    if (id == Zone_Set_Page)
+        connect(page, SIGNAL(Zone_Name_Changed(uchar, QString)), this, SLOT(Zone_Name_Changed(uchar, QString)));
+    if (id == ScanList_Set_Page)
+        connect(page, SIGNAL(ScanList_Name_Changed(uchar, QString)), this,
+                SLOT(ScanList_Name_Changed(uchar, QString)));
+    if (In_Stack(id))
+        ui->stackedWidget->addWidget(page);
+    if (hooks->Load && Image_Ready(Read_Wirte_Temp_File))
+        hooks->Load(page, Read_Wirte_Temp_File, true);
+    if (id == Radio_Info_Page && hooks->Retranslate)
+        hooks->Retranslate(page, false);
+    if (Is_Channel_Page(id)) {
+        if (hooks->Retranslate)
+            hooks->Retranslate(page, true);
+        if (hooks->Request_Table_Layout)
+            hooks->Request_Table_Layout(page);
+    }
+    if (id == Option_Select_Page) {
+        if (hooks->Retranslate)
+            hooks->Retranslate(page, false);
+        connect(page, SIGNAL(Option_Select_Complete(bool)), this, SLOT(Option_Select_Complete(bool)),
+                Qt::UniqueConnection);
+    }
+}
+
+void MainWindow::Ensure_Radio_Info_Form() { Ensure_Page(Radio_Info_Page); }
+void MainWindow::Ensure_Call_Channel_Info_Form() { Ensure_Page(Call_Channel_Page); }
+void MainWindow::Ensure_Vfo_Channel_Info_Form() { Ensure_Page(Vfo_Channel_Page); }
+void MainWindow::Ensure_Basic_Setting_Form() { Ensure_Page(Basic_Setting_Page); }
+void MainWindow::Ensure_Password_Manage_Form() { Ensure_Page(Password_Manage_Page); }
+void MainWindow::Ensure_Option_Select_Form() { Ensure_Page(Option_Select_Page); }
+
+void MainWindow::Ensure_Memory_Channel_Info_Form()
+{
+    Ensure_Page(Memory_Channel_Page);
+    Connect_Memory_Page_Signals();
+}
+
+void MainWindow::Connect_Memory_Page_Signals()
+{
+    QWidget *memory = Pages[Memory_Channel_Page];
+    if (!memory)
+        return;
+    connect(memory, SIGNAL(Zone_CH_List_Change_Signal(int &, bool, int, int)), this,
+            SLOT(Memory_Zone_CH_List_Change_Dispatch(int &, bool, int, int)), Qt::UniqueConnection);
+    connect(memory, SIGNAL(Scan_CH_List_Change_Signal(int &, bool, int, int)), this,
+            SLOT(Memory_Scan_CH_List_Change_Dispatch(int &, bool, int, int)), Qt::UniqueConnection);
+    connect(memory, SIGNAL(Zone_CH_List_Update_One_Display_Signal(int &, int, int)), this,
+            SLOT(Memory_Zone_CH_List_Update_One_Display_Dispatch(int &, int, int)), Qt::UniqueConnection);
+    connect(memory, SIGNAL(Scan_CH_List_Update_One_Display_Signal(int &, int, int)), this,
+            SLOT(Memory_Scan_CH_List_Update_One_Display_Dispatch(int &, int, int)), Qt::UniqueConnection);
+}
+
+void MainWindow::Ensure_Zone_Table_Form(int n)
+{
+    if (n < 0 || n >= Table_Count || Zone_Table_Forms[n])
+        return;
+    const Page_Hooks *hooks = Find_Page_Hooks(Zone_Table_Page);
+    if (!hooks)
+        return;
+    Ensure_Memory_Channel_Info_Form();
+    QWidget *table = hooks->Create(this, n);
+    if (!table)
+        return;
+    Zone_Table_Forms[n] = table;
+    if (QWidget *memory = Pages[Memory_Channel_Page])
+        connect(table, SIGNAL(Zone_CH_List_Change_Signal(int &, bool, int, int)), memory,
+                SLOT(Zone_CH_List_Change_Slot(int &, bool, int, int)));
+    ui->stackedWidget->addWidget(table);
+    if (hooks->Retranslate)
+        hooks->Retranslate(table, true);
+    if (hooks->Load && Image_Ready(Read_Wirte_Temp_File))
+        hooks->Load(table, Read_Wirte_Temp_File, false);
+}
+
+void MainWindow::Ensure_ScanList_Table_Form(int n)
+{
+    if (n < 0 || n >= Table_Count || ScanList_Table_Forms[n])
+        return;
+    const Page_Hooks *hooks = Find_Page_Hooks(ScanList_Table_Page);
+    if (!hooks)
+        return;
+    Ensure_Memory_Channel_Info_Form();
+    QWidget *table = hooks->Create(this, n);
+    if (!table)
+        return;
+    ScanList_Table_Forms[n] = table;
+    if (QWidget *memory = Pages[Memory_Channel_Page])
+        connect(table, SIGNAL(Scan_CH_List_Change_Signal(int &, bool, int, int)), memory,
+                SLOT(Scan_CH_List_Change_Slot(int &, bool, int, int)));
+    ui->stackedWidget->addWidget(table);
+    if (hooks->Retranslate)
+        hooks->Retranslate(table, true);
+    if (hooks->Load && Image_Ready(Read_Wirte_Temp_File))
+        hooks->Load(table, Read_Wirte_Temp_File, false);
+}
+
+void MainWindow::Memory_Zone_CH_List_Change_Dispatch(int &Result, bool Is_Delete, int Zone_Index, int CH_Num)
+{
+    if (Zone_Index < 0 || Zone_Index >= Table_Count)
+        return;
+    Ensure_Zone_Table_Form(Zone_Index);
+    if (QWidget *table = Zone_Table_Forms[Zone_Index])
+        QMetaObject::invokeMethod(table, "Zone_CH_List_Change_Slot", Qt::DirectConnection, Q_ARG(int &, Result),
+                                  Q_ARG(bool, Is_Delete), Q_ARG(int, Zone_Index), Q_ARG(int, CH_Num));
+}
+
+void MainWindow::Memory_Scan_CH_List_Change_Dispatch(int &Result, bool Is_Delete, int ScanList_Index, int CH_Num)
+{
+    if (ScanList_Index < 0 || ScanList_Index >= Table_Count)
+        return;
+    Ensure_ScanList_Table_Form(ScanList_Index);
+    if (QWidget *table = ScanList_Table_Forms[ScanList_Index])
+        QMetaObject::invokeMethod(table, "Scan_CH_List_Change_Slot", Qt::DirectConnection, Q_ARG(int &, Result),
+                                  Q_ARG(bool, Is_Delete), Q_ARG(int, ScanList_Index), Q_ARG(int, CH_Num));
+}
+
+void MainWindow::Memory_Zone_CH_List_Update_One_Display_Dispatch(int &Result, int Zone_Index, int CH_Num)
+{
+    if (Zone_Index < 0 || Zone_Index >= Table_Count)
+        return;
+    Ensure_Zone_Table_Form(Zone_Index);
+    if (QWidget *table = Zone_Table_Forms[Zone_Index])
+        QMetaObject::invokeMethod(table, "Zone_CH_List_Update_One_Display_Slot", Qt::DirectConnection,
+                                  Q_ARG(int &, Result), Q_ARG(int, Zone_Index), Q_ARG(int, CH_Num));
+}
+
+void MainWindow::Memory_Scan_CH_List_Update_One_Display_Dispatch(int &Result, int ScanList_Index, int CH_Num)
+{
+    if (ScanList_Index < 0 || ScanList_Index >= Table_Count)
+        return;
+    Ensure_ScanList_Table_Form(ScanList_Index);
+    if (QWidget *table = ScanList_Table_Forms[ScanList_Index])
+        QMetaObject::invokeMethod(table, "Scan_CH_List_Update_One_Display_Slot", Qt::DirectConnection,
+                                  Q_ARG(int &, Result), Q_ARG(int, ScanList_Index), Q_ARG(int, CH_Num));
+}
+
+void MainWindow::Show_Page(Page_Id id, int index)
+{
+    QWidget *page = nullptr;
+    if (id == Zone_Table_Page) {
+        Ensure_Zone_Table_Form(index);
+        page = Zone_Table(index);
+    } else if (id == ScanList_Table_Page) {
+        Ensure_ScanList_Table_Form(index);
+        page = ScanList_Table(index);
+    } else {
+        if (id == Memory_Channel_Page)
+            Ensure_Memory_Channel_Info_Form();
+        else
+            Ensure_Page(id);
+        page = Pages[id];
+    }
+    if (page)
+        ui->stackedWidget->setCurrentIndex(ui->stackedWidget->indexOf(page));
+}
+
+void MainWindow::on_treeWidget_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *)
+{
+    if (!current)
+        return;
+    const QString text = current->text(0);
+    if (QTreeWidgetItem *parent = current->parent()) {
+        const QString parent_text = parent->text(0);
+        const int i = parent->indexOfChild(current);
+        if (parent_text == tr("区域") || parent_text == tr("扫描列表")) {
+            const bool zone = parent_text == tr("区域");
+            if (i < 1) {
+                Show_Page(zone ? Zone_Set_Page : ScanList_Set_Page);
+            } else if (i <= Table_Count) {
+                const Page_Id table_id = zone ? Zone_Table_Page : ScanList_Table_Page;
+                Show_Page(table_id, i - 1);
+                QWidget *table = zone ? Zone_Table(i - 1) : ScanList_Table(i - 1);
+                const Page_Hooks *hooks = Find_Page_Hooks(table_id);
+                if (table && hooks && hooks->Set_Title_Label)
+                    hooks->Set_Title_Label(table, text);
+            }
+        } else if (parent_text == tr("信道列表")) {
+            if (text == tr("存储信道"))
+                Show_Page(Memory_Channel_Page);
+            else if (text == tr("CALL信道"))
+                Show_Page(Call_Channel_Page);
+            else if (text == tr("VFO信道"))
+                Show_Page(Vfo_Channel_Page);
+        } else if (parent_text == tr("对讲机基本设置")) {
+            if (text == tr("功能设置"))
+                Show_Page(Basic_Setting_Page);
+            else if (text == tr("按键设置"))
+                Show_Page(Shortcuts_Setting_Page);
+            else if (text == tr("菜单设置"))
+                Show_Page(Option_Menu_Page);
+            else if (text == tr("显示设置"))
+                Show_Page(Display_Setting_Page);
+            else if (text == tr("音频设置"))
+                Show_Page(Sounds_Setting_Page);
+            else if (text == tr("其它设置"))
+                Show_Page(Other_Setting_Page);
+        } else if (parent_text == tr("APRS")) {
+            if (i >= 0 && i <= 3) {
+                Show_Page(APRS_Page);
+                const Page_Hooks *hooks = Find_Page_Hooks(APRS_Page);
+                if (Pages[APRS_Page] && hooks && hooks->Select_Sub_Page)
+                    hooks->Select_Sub_Page(Pages[APRS_Page], i);
+            }
+        } else if (parent_text == tr("信令系统")) {
+            if (text == tr("2-TONE"))
+                Show_Page(Two_Tone_Page);
+            else if (text == tr("5-TONE"))
+                Show_Page(Five_Tone_Page);
+            else if (text == tr("DTMF"))
+                Show_Page(Dtmf_Page);
+        }
+        return;
+    }
+    if (text == tr("对讲机基本信息"))
+        Show_Page(Radio_Info_Page);
+    else if (text == tr("GPS"))
+        Show_Page(GPS_Page);
+    else if (text == tr("收音机"))
+        Show_Page(FM_Radio_Page);
+    else if (text == tr("蓝牙"))
+        Show_Page(Bluetooth_Page);
+    else if (text == tr("频谱"))
+        Show_Page(Spectrum_Page);
+    else if (text == tr("编程扫描边界"))
+        Show_Page(Scan_Edge_Set_Page);
+}
+
+void MainWindow::Zone_Name_Changed(uchar Zone_Index, QString New_Name)
+{
+    for (QTreeWidgetItemIterator it(ui->treeWidget); *it; ++it) {
+        QTreeWidgetItem *item = *it;
+        if (!item->parent() && item->text(0) == tr("区域")) {
+            if (Zone_Index + 1 < item->childCount())
+                item->child(Zone_Index + 1)->setText(0, New_Name);
+            return;
+        }
+    }
+}
+
+void MainWindow::ScanList_Name_Changed(uchar ScanList_Index, QString New_Name)
+{
+    for (QTreeWidgetItemIterator it(ui->treeWidget); *it; ++it) {
+        QTreeWidgetItem *item = *it;
+        if (!item->parent() && item->text(0) == tr("扫描列表")) {
+            if (ScanList_Index + 1 < item->childCount())
+                item->child(ScanList_Index + 1)->setText(0, New_Name);
+            return;
+        }
+    }
+}
+
+void MainWindow::Refresh_Zone_ScanList_Names()
+{
+    if (!Image_Ready(Read_Wirte_Temp_File))
+        return;
+    const int name_bytes = 24;
+    QString zones = Read_Wirte_Temp_File->Read_String_From_Ram_File(0x1E000, Table_Count * name_bytes);
+    zones = zones.leftJustified(Table_Count * name_bytes * 2, QLatin1Char('0'));
+    for (int i = 0; i < Table_Count; ++i) {
+        const QString name = Decode_List_Name(zones.mid(48 * i, 48),
+                                              QCoreApplication::translate("ZONE_SET_FORM", "区域%1").arg(i));
+        Zone_Name_Changed(uchar(i), name);
+    }
+    QString scans = Read_Wirte_Temp_File->Read_String_From_Ram_File(0x1E500, Table_Count * name_bytes);
+    scans = scans.leftJustified(Table_Count * name_bytes * 2, QLatin1Char('0'));
+    for (int i = 0; i < Table_Count; ++i) {
+        const QString name = Decode_List_Name(
+            scans.mid(48 * i, 48), QCoreApplication::translate("SCANLIST_SET_FORM", "扫描列表%1").arg(i));
+        ScanList_Name_Changed(uchar(i), name);
+    }
+}
+
+QString MainWindow::Decode_List_Name(const QString &hex, const QString &default_text)
+{
+    QString stripped = hex;
+    stripped.remove(QStringLiteral("000000"));
+    stripped.remove(QStringLiteral("FFFFFF"));
+    QByteArray bytes = QByteArray::fromHex(stripped.toLatin1());
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    QString name = QString::fromUtf8(bytes);
+    while (name.endsWith(QChar(0)))
+        name.chop(1);
+    return name.isEmpty() ? default_text : name;
+}
+
+QTreeWidgetItem *MainWindow::Find_Top_Level_Item(QTreeWidget *tree, const QString &text)
+{
+    if (!tree)
+        return nullptr;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        if (tree->topLevelItem(i)->text(0) == text)
+            return tree->topLevelItem(i);
+    }
+    return nullptr;
+}
+
+void MainWindow::Expand_If_Child_Visible(QTreeWidget *tree, const QString &text)
+{
+    QTreeWidgetItem *item = Find_Top_Level_Item(tree, text);
+    if (!item)
+        return;
+    for (int i = 0; i < item->childCount(); ++i) {
+        if (!item->child(i)->isHidden()) {
+            item->setExpanded(true);
+            return;
+        }
+    }
+}
+
+void MainWindow::Ensure_Tree_Item_Children(QTreeWidgetItem *item)
+{
+    if (!item)
+        return;
+    while (item->childCount() < Table_Count + 1)
+        item->addChild(new QTreeWidgetItem(QStringList(QString())));
+}
+
+void MainWindow::Ensure_Zone_ScanList_Tree_Items(QTreeWidget *tree, const QString &zone_text,
+                                                 const QString &scan_text)
+{
+    Ensure_Tree_Item_Children(Find_Top_Level_Item(tree, zone_text));
+    Ensure_Tree_Item_Children(Find_Top_Level_Item(tree, scan_text));
+}
+
+void MainWindow::Reset_Tree_Expansion(QTreeWidget *tree, const QString &a, const QString &b, const QString &c,
+                                      const QString &d, const QString &e, const QString &f, bool apply)
+{
+    if (!tree)
+        return;
+    const bool animated = tree->isAnimated();
+    tree->setAnimated(false);
+    Ensure_Zone_ScanList_Tree_Items(tree, a, b);
+    if (apply) {
+        const QStringList collapsed{a, b, c, d};
+        const QStringList expanded{e, f};
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            if (!(*it)->parent() && collapsed.contains((*it)->text(0)))
+                (*it)->setExpanded(false);
+        }
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            if (!(*it)->parent() && expanded.contains((*it)->text(0)))
+                (*it)->setExpanded(true);
+        }
+    }
+    tree->setAnimated(animated);
+}
+
+// --- passes ---
+
+void MainWindow::Save_Created_Forms_To_Ram()
+{
+    if (!Image_Ready(Read_Wirte_Temp_File))
+        return;
+    auto save = [this](Page_Id id, QWidget *page) {
+        const Page_Hooks *hooks = Find_Page_Hooks(id);
+        if (page && hooks && hooks->Save)
+            hooks->Save(page, Read_Wirte_Temp_File);
+    };
+    static const Page_Id Order[] = {
+        Memory_Channel_Page, Vfo_Channel_Page, Call_Channel_Page, Basic_Setting_Page, Display_Setting_Page,
+        Sounds_Setting_Page, Shortcuts_Setting_Page, Other_Setting_Page, Option_Menu_Page, GPS_Page,
+        FM_Radio_Page, APRS_Page, Dtmf_Page, Two_Tone_Page, Five_Tone_Page, Bluetooth_Page, Spectrum_Page,
+        Password_Manage_Page, Zone_Set_Page};
+    for (Page_Id id : Order)
+        save(id, Pages[id]);
+    for (int i = 0; i < Table_Count; ++i)
+        save(Zone_Table_Page, Zone_Table_Forms[i]);
+    save(ScanList_Set_Page, Pages[ScanList_Set_Page]);
+    for (int i = 0; i < Table_Count; ++i)
+        save(ScanList_Table_Page, ScanList_Table_Forms[i]);
+    save(Scan_Edge_Set_Page, Pages[Scan_Edge_Set_Page]);
+}
+
+// One page of a language switch done: report k of n within base .. base + span percent.
+void MainWindow::Step_Progress(int k, int n, int base, int span)
+{
+    if (Progress_Form && Step_Progress_Enabled && n > 0)
+        Progress_Form->Set_Process_Status(tr("正在切换语言："), span * k / n + base);
+}
+
+void MainWindow::HydrateCreatedFormsFromRam(bool resize)
+{
+    if (!Image_Ready(Read_Wirte_Temp_File))
+        return;
+    QList<QPair<Page_Id, QWidget *>> steps;
+    auto add = [&steps](Page_Id id, QWidget *page) {
+        const Page_Hooks *hooks = Find_Page_Hooks(id);
+        if (page && hooks && hooks->Load)
+            steps.append({id, page});
+    };
+    static const Page_Id Order[] = {
+        Memory_Channel_Page, Vfo_Channel_Page, Call_Channel_Page, Basic_Setting_Page, Display_Setting_Page,
+        Sounds_Setting_Page, Shortcuts_Setting_Page, Other_Setting_Page, Option_Menu_Page, GPS_Page,
+        FM_Radio_Page, APRS_Page, Dtmf_Page, Two_Tone_Page, Five_Tone_Page, Bluetooth_Page, Spectrum_Page,
+        Password_Manage_Page, Zone_Set_Page};
+    for (Page_Id id : Order)
+        add(id, Pages[id]);
+    for (int i = 0; i < Table_Count; ++i)
+        add(Zone_Table_Page, Zone_Table_Forms[i]);
+    add(ScanList_Set_Page, Pages[ScanList_Set_Page]);
+    for (int i = 0; i < Table_Count; ++i)
+        add(ScanList_Table_Page, ScanList_Table_Forms[i]);
+    add(Scan_Edge_Set_Page, Pages[Scan_Edge_Set_Page]);
+
+    const int n = steps.size();
+    for (int k = 0; k < n; ++k) {
+        Find_Page_Hooks(steps[k].first)->Load(steps[k].second, Read_Wirte_Temp_File, resize);
+        Step_Progress(k + 1, n, 80, 19);
+    }
+    Refresh_Zone_ScanList_Names();
+}
+
+void MainWindow::RetranslateCreatedForms(bool full)
+{
+    QList<QPair<Page_Id, QWidget *>> steps;
+    auto add = [&steps](Page_Id id, QWidget *page) {
+        if (page)
+            steps.append({id, page});
+    };
+    static const Page_Id Order[] = {
+        Radio_Info_Page, Memory_Channel_Page, Call_Channel_Page, Vfo_Channel_Page, Basic_Setting_Page,
+        Display_Setting_Page, Sounds_Setting_Page, Other_Setting_Page, Option_Menu_Page, Shortcuts_Setting_Page,
+        Dtmf_Page, GPS_Page, APRS_Page, FM_Radio_Page, Two_Tone_Page, Five_Tone_Page, Bluetooth_Page,
+        Spectrum_Page, Password_Manage_Page, Option_Select_Page, Zone_Set_Page};
+    for (Page_Id id : Order)
+        add(id, Pages[id]);
+    for (int i = 0; i < Table_Count; ++i)
+        add(Zone_Table_Page, Zone_Table_Forms[i]);
+    add(ScanList_Set_Page, Pages[ScanList_Set_Page]);
+    for (int i = 0; i < Table_Count; ++i)
+        add(ScanList_Table_Page, ScanList_Table_Forms[i]);
+    add(Scan_Edge_Set_Page, Pages[Scan_Edge_Set_Page]);
+
+    const int n = steps.size();
+    for (int k = 0; k < n; ++k) {
+        const Page_Hooks *hooks = Find_Page_Hooks(steps[k].first);
+        if (hooks && hooks->Retranslate)
+            hooks->Retranslate(steps[k].second, full);
+        Step_Progress(k + 1, n, 50, 30);
+    }
+}
+
+void MainWindow::FlushZoneScanListTablesToRam()
+{
+    if (!Read_Wirte_Temp_File)
+        return;
+    const Page_Hooks *zone = Find_Page_Hooks(Zone_Table_Page);
+    const Page_Hooks *scan = Find_Page_Hooks(ScanList_Table_Page);
+    for (int i = 0; i < Table_Count; ++i) {
+        if (Zone_Table_Forms[i] && zone && zone->Save)
+            zone->Save(Zone_Table_Forms[i], Read_Wirte_Temp_File);
+    }
+    for (int i = 0; i < Table_Count; ++i) {
+        if (ScanList_Table_Forms[i] && scan && scan->Save)
+            scan->Save(ScanList_Table_Forms[i], Read_Wirte_Temp_File);
+    }
+}
+
+void MainWindow::Delete_Created_Forms()
+{
+    QWidget *memory = Pages[Memory_Channel_Page];
+    for (int i = 0; i < Table_Count; ++i) {
+        if (!Zone_Table_Forms[i])
+            continue;
+        if (memory)
+            disconnect(Zone_Table_Forms[i], SIGNAL(Zone_CH_List_Change_Signal(int &, bool, int, int)), memory,
+                       SLOT(Zone_CH_List_Change_Slot(int &, bool, int, int)));
+        delete Zone_Table_Forms[i];
+        Zone_Table_Forms[i] = nullptr;
+    }
+    for (int i = 0; i < Table_Count; ++i) {
+        if (!ScanList_Table_Forms[i])
+            continue;
+        if (memory)
+            disconnect(ScanList_Table_Forms[i], SIGNAL(Scan_CH_List_Change_Signal(int &, bool, int, int)), memory,
+                       SLOT(Scan_CH_List_Change_Slot(int &, bool, int, int)));
+        delete ScanList_Table_Forms[i];
+        ScanList_Table_Forms[i] = nullptr;
+    }
+    if (Pages[Zone_Set_Page])
+        disconnect(Pages[Zone_Set_Page], SIGNAL(Zone_Name_Changed(uchar, QString)), this,
+                   SLOT(Zone_Name_Changed(uchar, QString)));
+    if (Pages[ScanList_Set_Page])
+        disconnect(Pages[ScanList_Set_Page], SIGNAL(ScanList_Name_Changed(uchar, QString)), this,
+                   SLOT(ScanList_Name_Changed(uchar, QString)));
+    for (int id = 0; id < Page_Id_Count; ++id) {
+        if (id == Option_Select_Page)
+            continue;
+        delete Pages[id];
+        Pages[id] = nullptr;
+    }
+}
+
+void MainWindow::Retranslate_Channel_Table_Headers()
+{
+    for (Page_Id id : {Memory_Channel_Page, Call_Channel_Page, Vfo_Channel_Page}) {
+        const Page_Hooks *hooks = Find_Page_Hooks(id);
+        if (Pages[id] && hooks && hooks->Retranslate_Table_Header)
+            hooks->Retranslate_Table_Header(Pages[id]);
+    }
+}
+
+void MainWindow::Adjust_Created_Table_Layouts(bool with_channels)
+{
+    if (with_channels) {
+        for (Page_Id id : {Memory_Channel_Page, Vfo_Channel_Page, Call_Channel_Page}) {
+            const Page_Hooks *hooks = Find_Page_Hooks(id);
+            if (Pages[id] && hooks && hooks->Adjust_Table_Layout)
+                hooks->Adjust_Table_Layout(Pages[id]);
+        }
+    }
+    const Page_Hooks *zone = Find_Page_Hooks(Zone_Table_Page);
+    const Page_Hooks *scan = Find_Page_Hooks(ScanList_Table_Page);
+    for (int i = 0; i < Table_Count; ++i) {
+        if (Zone_Table_Forms[i] && zone && zone->Adjust_Table_Layout)
+            zone->Adjust_Table_Layout(Zone_Table_Forms[i]);
+    }
+    for (int i = 0; i < Table_Count; ++i) {
+        if (ScanList_Table_Forms[i] && scan && scan->Adjust_Table_Layout)
+            scan->Adjust_Table_Layout(ScanList_Table_Forms[i]);
+    }
+}
+
+void MainWindow::Request_Channel_Table_Layouts()
+{
+    for (Page_Id id : {Memory_Channel_Page, Vfo_Channel_Page, Call_Channel_Page}) {
+        QWidget *page = Pages[id];
+        const Page_Hooks *hooks = Find_Page_Hooks(id);
+        if (!page || !hooks)
+            continue;
+        if (ui->stackedWidget->currentWidget() == page) {
+            if (hooks->Adjust_Table_Layout) {
+                auto adjust = hooks->Adjust_Table_Layout;
+                QTimer::singleShot(0, page, [adjust, page] { adjust(page); });
+            }
+        } else if (hooks->Request_Table_Layout) {
+            hooks->Request_Table_Layout(page);
+        }
+    }
+}
+
+// --- optional functions ---
+
+void MainWindow::Load_Feature_Flags()
+{
+    System_Config settings;
+    Function_GPS = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_GPS")).toBool();
+    Function_BT = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_BT")).toBool();
+    Function_WX = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_WX")).toBool();
+    Function_FM_RADIO = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_FM_RADIO")).toBool();
+    Function_SCRAMBLE = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_SCRAMBLE")).toBool();
+    Function_VFO = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_VFO")).toBool();
+    Function_NOISE_CANCEL = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_NOISE_CANCEL")).toBool();
+    Option_Select_Display = settings.value(QStringLiteral("/SYSTEM_SETTING/OPTION_SELECT_DISPLAY")).toBool();
+}
+
+OPTION_SELECT_FLAGS MainWindow::Get_Option_Select_Flags() const
+{
+    OPTION_SELECT_FLAGS flags;
+    flags.GPS = Function_GPS;
+    flags.BT = Function_BT;
+    flags.WX = Function_WX;
+    flags.FM_RADIO = Function_FM_RADIO;
+    flags.SCRAMBLE = Function_SCRAMBLE;
+    flags.VFO = Function_VFO;
+    flags.NOISE_CANCEL = Function_NOISE_CANCEL;
+    return flags;
+}
+
+void MainWindow::Apply_Feature_Flags_To_Forms(const OPTION_SELECT_FLAGS &flags)
+{
+    for (Page_Id id : {Basic_Setting_Page, Display_Setting_Page, Sounds_Setting_Page, Shortcuts_Setting_Page,
+                       Memory_Channel_Page, Vfo_Channel_Page, Call_Channel_Page}) {
+        const Page_Hooks *hooks = Find_Page_Hooks(id);
+        if (Pages[id] && hooks && hooks->Option_Update)
+            hooks->Option_Update(Pages[id], flags);
+    }
+}
+
+void MainWindow::Update_Tree_By_Features()
+{
+    for (QTreeWidgetItemIterator it(ui->treeWidget); *it; ++it) {
+        QTreeWidgetItem *item = *it;
+        const QString text = item->text(0);
+        const QString parent = item->parent() ? item->parent()->text(0) : QString();
+        const bool top = !item->parent();
+        bool hidden = false;
+        if (!top && text == tr("其它设置") && parent == tr("对讲机基本设置"))
+            hidden = true;
+        else if (top && (text == tr("APRS") || text == tr("GPS")))
+            hidden = !Function_GPS;
+        else if (top && text == tr("蓝牙"))
+            hidden = !Function_BT;
+        else if (top && text == tr("收音机"))
+            hidden = !Function_FM_RADIO;
+        else if (!top && text == tr("VFO信道") && parent == tr("信道列表"))
+            hidden = !Function_VFO;
+        item->setHidden(hidden);
+    }
+    Expand_If_Child_Visible(ui->treeWidget, tr("信道列表"));
+    Expand_If_Child_Visible(ui->treeWidget, tr("对讲机基本设置"));
+}
+
+void MainWindow::Init_Image_And_Page_Tree()
+{
+    Load_Feature_Flags();
+    if (!Option_Select_Display)
+        ui->menu_5->removeAction(ui->action_Option);
+    if (!Read_Wirte_Temp_File)
+        Read_Wirte_Temp_File = new DATA_FILE_READ_WRITE(Working_File_Path());
+    Reset_Tree_Expansion(ui->treeWidget, tr("区域"), tr("扫描列表"), tr("信令系统"), tr("APRS"),
+                         tr("对讲机基本设置"), tr("信道列表"), true);
+    Update_Tree_By_Features();
+}
+
+void MainWindow::Option_Select_Complete(bool Changed)
+{
+    if (!Changed) {
+        ui->centralwidget->show();
+        return;
+    }
+    Progress_Owned = true;
+    if (!Progress_Form) {
+        Progress_Form = new SP_READ_WRITE_PROCESS_FORM(this, 0);
+        if (QWidget *dialog = Pages[Option_Select_Page])
+            dialog->hide();
+        Progress_Form->setWindowModality(Qt::WindowModal);
+        Progress_Form->show();
+        Progress_Form->Set_Process_Status(tr("数据处理中："), 0);
+    }
+    QCoreApplication::processEvents();
+    auto report = [this](int percent) {
+        if (Progress_Form)
+            Progress_Form->Set_Process_Status(tr("数据处理中："), percent);
+    };
+
+    System_Config settings;
+    const bool lightweight =
+        settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_SUPPORT_LIGHTWEIGHT"), true).toBool();
+    if (lightweight) {
+        report(5);
+        Save_Created_Forms_To_Ram();
+        report(20);
+        Load_Feature_Flags();
+        report(30);
+        Apply_Feature_Flags_To_Forms(Get_Option_Select_Flags());
+        report(40);
+        Update_Tree_By_Features();
+        report(60);
+        RetranslateCreatedForms(true);
+        report(80);
+        HydrateCreatedFormsFromRam(true);
+        QTreeWidgetItem *current = ui->treeWidget->currentItem();
+        if (!current || current->isHidden()) {
+            QTreeWidgetItem *chosen = nullptr;
+            QTreeWidgetItem *first_visible = nullptr;
+            for (int i = 0; i < ui->treeWidget->topLevelItemCount(); ++i) {
+                QTreeWidgetItem *item = ui->treeWidget->topLevelItem(i);
+                if (item->isHidden())
+                    continue;
+                if (!first_visible)
+                    first_visible = item;
+                if (item->text(0) == tr("对讲机基本信息")) {
+                    chosen = item;
+                    break;
+                }
+            }
+            if (!chosen)
+                chosen = first_visible;
+            if (chosen)
+                ui->treeWidget->setCurrentItem(chosen);
+            ui->treeWidget->clearFocus();
+        }
+        report(100);
+    } else {
+        // The rebuild deletes every page: keep what the user typed by saving the pages into the
+        // working file first and rebuilding from it, not from the language's default document.
+        const bool had_image = Image_Ready(Read_Wirte_Temp_File);
+        if (had_image)
+            Save_Windows_Data_To_File(Working_File_Path());
+        ui->treeWidget->expandAll();
+        for (QTreeWidgetItemIterator it(ui->treeWidget); *it; ++it)
+            (*it)->setHidden(false);
+        report(5);
+        Init_Image_And_Page_Tree();
+        report(10);
+        while (ui->stackedWidget->count() > 0)
+            ui->stackedWidget->removeWidget(ui->stackedWidget->widget(0));
+        report(15);
+        Delete_Created_Forms();
+        report(30);
+        Ensure_Radio_Info_Form();
+        Ensure_Zone_ScanList_Tree_Items(ui->treeWidget, tr("区域"), tr("扫描列表"));
+        report(60);
+        if (had_image) {
+            Apply_Startup_Language(Current_Language);
+            Set_Windows_Data_From_SP_Read(Working_File_Path(), true, nullptr);
+        } else {
+            Load_Startup_Settings();
+        }
+        report(100);
+        ui->treeWidget->clearSelection();
+        ui->treeWidget->clearFocus();
+    }
+    Progress_Owned = false;
+    if (Progress_Form) {
+        Progress_Form->close();
+        delete Progress_Form;
+        Progress_Form = nullptr;
+    }
+    ui->centralwidget->show();
+}

@@ -1,0 +1,211 @@
+// The serial wrapper on a real QSerialPort against the simulated radio's pseudo-terminal.
+
+#include "sim_radio_process.h"
+#include "sim_work_dir.h"
+
+#include "link/serial.h"
+#include "link/sp_read_write_process_form.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QString Identify_Frame()
+{
+    return SP_READ_WRITE_PROCESS_FORM::Build_Tx_Frame(QStringLiteral("E0"),
+                                                      QString::fromLatin1(QByteArray("KVR-27P").toHex().toUpper()));
+}
+
+} // namespace
+
+class Tst_Serial_Link : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY2(!Sim_Radio_Process::Program().isEmpty(), "radio-sim is needed");
+    }
+
+    void cable_ports_data()
+    {
+        QTest::addColumn<bool>("has_ids");
+        QTest::addColumn<int>("vendor");
+        QTest::addColumn<int>("product");
+        QTest::addColumn<QString>("serial_number");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("the cable's identifiers") << true << 0x2E3C << 0x9900 << "anything" << true;
+        QTest::newRow("the model's serial-number text") << true << 0x1234 << 0x5678 << "QDX_KVR-27P" << true;
+        QTest::newRow("serial-number text without identifiers") << false << 0 << 0 << "QDX_KVR-27P" << true;
+        QTest::newRow("serial-number text in other letter case") << true << 0x1234 << 0x5678 << "qdx_kvr-27p" << false;
+        QTest::newRow("vendor alone") << true << 0x2E3C << 0x9901 << "" << false;
+        QTest::newRow("identifiers not reported") << false << 0x2E3C << 0x9900 << "" << false;
+    }
+
+    void cable_ports()
+    {
+        QFETCH(bool, has_ids);
+        QFETCH(int, vendor);
+        QFETCH(int, product);
+        QFETCH(QString, serial_number);
+        QFETCH(bool, accepted);
+        QCOMPARE(Serial::Is_Cable_Port(has_ids, quint16(vendor), quint16(product), serial_number), accepted);
+    }
+
+    void menu_order_data()
+    {
+        QTest::addColumn<QStringList>("ports");
+        QTest::addColumn<QStringList>("menu");
+        QTest::newRow("COM ports by number") << QStringList{"COM10", "COM3", "COM255", "COM1"}
+                                             << QStringList{"COM1", "COM3", "COM10", "COM255"};
+        QTest::newRow("COM0 and COM256 are not shown") << QStringList{"COM0", "COM256", "COM7"} << QStringList{"COM7"};
+        QTest::newRow("other names are not shown") << QStringList{"COMX", "ttyS0", "LPT1"} << QStringList();
+        QTest::newRow("Linux cable names by number, paths as given")
+            << QStringList{"/dev/pts/9", "ttyACM10", "ttyACM2", "/dev/pts/3", "ttyUSB0"}
+            << QStringList{"ttyACM2", "ttyACM10", "ttyUSB0", "/dev/pts/9", "/dev/pts/3"};
+    }
+
+    void menu_order()
+    {
+        QFETCH(QStringList, ports);
+        QFETCH(QStringList, menu);
+        QCOMPARE(Serial::Menu_Port_Names(ports), menu);
+    }
+
+    void extra_ports_count_only_when_present()
+    {
+        Sim_Work_Dir dir;
+        Sim_Radio_Process sim;
+        QVERIFY2(sim.Start(), qPrintable(sim.Error()));
+        qputenv("KVR27P_EXTRA_PORTS", (dir.File(QStringLiteral("gone")) + QLatin1Char(':') + sim.Device_Path() + QLatin1Char(':')
+                                       + sim.Device_Path()).toLocal8Bit());
+        Serial serial;
+        QSignalSpy events(&serial, &Serial::serial_event_report_signal);
+        QSignalSpy errors(&serial, &Serial::serial_error_report_signal);
+        QCOMPARE(serial.ComList_Check(), QStringList{sim.Device_Path()});
+        QVERIFY(errors.isEmpty());
+        QCOMPARE(events.first().at(0).toString(), QStringLiteral("[Serial info]:..."));
+        QCOMPARE(events.at(1).at(0).toString(), QStringLiteral("[Serial info]:") + sim.Device_Path());
+        QCOMPARE(events.last().at(0).toString(), QStringLiteral("[Serial info]:串口检测完毕！"));
+
+        qputenv("KVR27P_EXTRA_PORTS", dir.File(QStringLiteral("gone")).toLocal8Bit());
+        QVERIFY(serial.ComList_Check().isEmpty());
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().at(0).toString(), QStringLiteral("[Serial info]:找不到可用的串口，请检查好串口连接！！！\n"));
+    }
+
+    void frame_in_pieces_is_emitted_once()
+    {
+        Sim_Work_Dir dir;
+        Sim_Radio_Process sim;
+        QVERIFY2(sim.Start({QStringLiteral("--fault=split:*")}), qPrintable(sim.Error()));
+        Serial serial;
+        QSignalSpy frames(&serial, &Serial::serial_rx_one_frame_signal);
+        QSignalSpy events(&serial, &Serial::serial_event_report_signal);
+        QVERIFY(serial.Serial_Init(sim.Device_Path(), 921600));
+        QCOMPARE(events.last().at(0).toString(),
+                 QStringLiteral("[Serial info]:串口 ") + sim.Device_Path() + QStringLiteral(":打开成功!!!"));
+        serial.Send_Frame(Identify_Frame());
+        QCOMPARE(events.last().at(0).toString(), QStringLiteral("[Serial info]:[TX]:") + Identify_Frame());
+        QVERIFY(frames.wait(2000));
+        QTest::qWait(100);
+        QCOMPARE(frames.size(), 1);
+        const QString frame = frames.first().at(0).toString();
+        QVERIFY(frame.startsWith(QStringLiteral("FEEFEEE1")));
+        QVERIFY(frame.endsWith(QStringLiteral("FD")));
+        QCOMPARE(frame, frame.toUpper());
+    }
+
+    void silence_becomes_a_time_out_and_a_resend_starts_again()
+    {
+        Sim_Work_Dir dir({{QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), 120}});
+        Sim_Radio_Process sim;
+        QVERIFY2(sim.Start({QStringLiteral("--fault=silent:1")}), qPrintable(sim.Error()));
+        Serial serial;
+        QSignalSpy frames(&serial, &Serial::serial_rx_one_frame_signal);
+        QSignalSpy errors(&serial, &Serial::serial_error_report_signal);
+        QSignalSpy events(&serial, &Serial::serial_event_report_signal);
+        QVERIFY(serial.Serial_Init(sim.Device_Path(), 921600));
+        QElapsedTimer clock;
+        clock.start();
+        serial.Send_Frame(Identify_Frame());
+        QVERIFY(frames.wait(2000));
+        QVERIFY(clock.elapsed() >= 110);
+        QCOMPARE(frames.first().at(0).toString(), QStringLiteral("Rx Time Out"));
+        QCOMPARE(errors.last().at(0).toString(),
+                 QStringLiteral("[Serial info]:串口操作超时，请检查线缆连接，重新开关机对讲机后，再次尝试！！！\n"));
+
+        serial.Resend_Last_Frame();
+        QCOMPARE(events.last().at(0).toString(),
+                 QStringLiteral("[Serial info]:[TX]:") + Identify_Frame().remove(QLatin1Char(' ')));
+        QVERIFY(frames.wait(2000));
+        QVERIFY(frames.last().at(0).toString().startsWith(QStringLiteral("FEEFEEE1")));
+    }
+
+    void missing_wait_keys_mean_no_wait()
+    {
+        Sim_Work_Dir dir({{QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), QVariant()},
+                          {QStringLiteral("SERIAL_READ_WAIT_BYTES_MS"), QVariant()}});
+        Sim_Radio_Process sim;
+        QVERIFY2(sim.Start({QStringLiteral("--latency=200")}), qPrintable(sim.Error()));
+        Serial serial;
+        QSignalSpy frames(&serial, &Serial::serial_rx_one_frame_signal);
+        QVERIFY(serial.Serial_Init(sim.Device_Path(), 921600));
+        serial.Send_Frame(Identify_Frame());
+        QVERIFY(frames.wait(100));
+        QCOMPARE(frames.first().at(0).toString(), QStringLiteral("Rx Time Out"));
+    }
+
+    void password_frames_are_reported_masked()
+    {
+        Sim_Work_Dir dir;
+        Sim_Radio_Process sim;
+        QVERIFY2(sim.Start(), qPrintable(sim.Error()));
+        Serial serial;
+        QSignalSpy events(&serial, &Serial::serial_event_report_signal);
+        QVERIFY(serial.Serial_Init(sim.Device_Path(), 921600));
+        const QString password_hex = QString::fromLatin1(QByteArray("s3cr3t").toHex().toUpper()) + QStringLiteral("FFFF");
+        const QString frame = SP_READ_WRITE_PROCESS_FORM::Build_Tx_Frame(QStringLiteral("E7"), QStringLiteral("00") + password_hex);
+        serial.Send_Frame(frame, true);
+        serial.Resend_Last_Frame();
+        const QString escaped = Serial::Tx_Frame_Add_FF(password_hex);
+        int tx = 0;
+        for (const QList<QVariant> &e : events) {
+            const QString text = e.at(0).toString();
+            if (!text.startsWith(QStringLiteral("[Serial info]:[TX]:")))
+                continue;
+            ++tx;
+            QVERIFY(text.startsWith(QStringLiteral("[Serial info]:[TX]:FEFEEEEFE7")));
+            QVERIFY(text.endsWith(QStringLiteral("FD")));
+            QVERIFY2(!text.contains(escaped.left(6)), qPrintable(text));
+            QVERIFY(text.contains(QStringLiteral("****")));
+        }
+        QCOMPARE(tx, 2);
+    }
+
+    void pulled_cable_closes_the_port()
+    {
+        Sim_Work_Dir dir({{QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), 5000}});
+        Sim_Radio_Process sim;
+        QVERIFY2(sim.Start({QStringLiteral("--fault=hangup:1")}), qPrintable(sim.Error()));
+        Serial serial;
+        QSignalSpy lost(&serial, &Serial::serial_port_lost_signal);
+        QSignalSpy frames(&serial, &Serial::serial_rx_one_frame_signal);
+        QVERIFY(serial.Serial_Init(sim.Device_Path(), 921600));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Port_Error: .*port closed")));
+        serial.Send_Frame(Identify_Frame());
+        QVERIFY(lost.wait(2000));
+        QVERIFY(!serial.Is_Open());
+        QVERIFY(frames.isEmpty());
+        // The closed port is not polled any more: no further reports pile up.
+        QTest::qWait(100);
+        QCOMPARE(lost.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(Tst_Serial_Link)
+#include "tst_serial_link.moc"

@@ -1,0 +1,117 @@
+#include "dialog_answer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+namespace {
+
+QList<std::function<void(QWidget *)>> &Queue()
+{
+    static QList<std::function<void(QWidget *)>> queue;
+    return queue;
+}
+
+QStringList &Seen()
+{
+    static QStringList seen;
+    return seen;
+}
+
+// Guarded, so a new dialog built at the address of a deleted one still gets its answer.
+QPointer<QWidget> Last_Answered;
+
+void Poll(std::shared_ptr<QElapsedTimer> clock)
+{
+    if (Queue().isEmpty())
+        return;
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != Last_Answered && modal->isVisible()) {
+        auto answer = Queue().takeFirst();
+        Last_Answered = modal;
+        answer(modal);
+        if (!Queue().isEmpty())
+            QTimer::singleShot(10, [clock] { Poll(clock); });
+        return;
+    }
+    if (modal == nullptr)
+        Last_Answered = nullptr;
+    if (clock->elapsed() > 10000) {
+        qWarning("Dialog_Answer: no modal widget appeared in time");
+        Queue().clear();
+        return;
+    }
+    QTimer::singleShot(10, [clock] { Poll(clock); });
+}
+
+} // namespace
+
+void Dialog_Answer::Next(std::function<void(QWidget *modal)> answer)
+{
+    Queue().append(std::move(answer));
+    if (Queue().size() == 1) {
+        auto clock = std::make_shared<QElapsedTimer>();
+        clock->start();
+        QTimer::singleShot(10, [clock] { Poll(clock); });
+    }
+}
+
+void Dialog_Answer::Accept_Message_Box()
+{
+    Next([](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box) {
+            qWarning("Dialog_Answer: expected a message box, got %s", modal->metaObject()->className());
+            modal->close();
+            return;
+        }
+        Seen().append(box->windowTitle() + QLatin1Char('|') + box->text());
+        QAbstractButton *button = box->defaultButton();
+        if (!button && !box->buttons().isEmpty())
+            button = box->buttons().first();
+        if (button)
+            button->click();
+        else
+            box->accept();
+    });
+}
+
+void Dialog_Answer::File_Dialog(const QString &path)
+{
+    Next([path](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog) {
+            qWarning("Dialog_Answer: expected a file dialog, got %s", modal->metaObject()->className());
+            modal->close();
+            return;
+        }
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides accept()
+    });
+}
+
+QStringList Dialog_Answer::Seen_Boxes()
+{
+    return Seen();
+}
+
+void Dialog_Answer::Clear()
+{
+    Seen().clear();
+    Queue().clear();
+}
+
+int Dialog_Answer::Pending()
+{
+    return Queue().size();
+}

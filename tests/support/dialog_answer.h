@@ -1,0 +1,30 @@
+#ifndef DIALOG_ANSWER_H
+#define DIALOG_ANSWER_H
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+// Answers modal boxes and file dialogs that the code under test opens, so no test ever blocks.
+// Each call arms one answer: it waits (up to a few seconds) for the next modal widget to appear
+// and hands it to the answer. Answers armed together are used in order.
+class Dialog_Answer
+{
+public:
+    // The next modal widget is given to answer (e.g. to click a button).
+    static void Next(std::function<void(QWidget *modal)> answer);
+    // The next message box is accepted with its default (or only) button; its title and text are kept.
+    static void Accept_Message_Box();
+    // The next file dialog returns path (an empty path cancels it).
+    static void File_Dialog(const QString &path);
+
+    // Titles and texts of the message boxes answered so far, oldest first ("title|text").
+    static QStringList Seen_Boxes();
+    static void Clear();
+    // Number of armed answers not yet used.
+    static int Pending();
+};
+
+#endif

@@ -1,0 +1,61 @@
+#include "run_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+Run_Folder::Run_Folder()
+    : Previous_Directory(QDir::currentPath())
+{
+    if (!Dir.isValid())
+        return;
+    QDir root(Dir.path());
+    for (const char *folder : {"Config", "Default", "PIC", "Data Files", "Firmware", "Flash Data", "Boot Picture"})
+        root.mkpath(QLatin1String(folder));
+    Valid = QFile::copy(QStringLiteral(KVR_SOURCE_DIR "/resources/Config/SYS_CONFIG.ini"),
+                        root.filePath(QStringLiteral("Config/SYS_CONFIG.ini")));
+    QFile::setPermissions(root.filePath(QStringLiteral("Config/SYS_CONFIG.ini")),
+                          QFile::ReadOwner | QFile::WriteOwner);
+    for (const char *name : {"Default_CN.PF", "Default_EN.PF"}) {
+        const QString target = root.filePath(QStringLiteral("Default/") + QLatin1String(name));
+        Valid = QFile::copy(QStringLiteral(KVR_APP_DIR "/Default/") + QLatin1String(name), target) && Valid;
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    Valid = QDir::setCurrent(Dir.path()) && Valid;
+}
+
+Run_Folder::~Run_Folder()
+{
+    QDir::setCurrent(Previous_Directory);
+}
+
+void Run_Folder::Set_Setting(const QString &key, const QVariant &value) const
+{
+    QSettings settings(Dir.filePath(QStringLiteral("Config/SYS_CONFIG.ini")), QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    if (value.isValid())
+        settings.setValue(key, value);
+    else
+        settings.remove(key);
+}
+
+QVariant Run_Folder::Setting(const QString &key) const
+{
+    QSettings settings(Dir.filePath(QStringLiteral("Config/SYS_CONFIG.ini")), QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    return settings.value(key);
+}
+
+QByteArray Make_Document(int start, int stop, unsigned char (*fill)(int address))
+{
+    QByteArray text;
+    for (int line = start; line < stop; line += 32) {
+        const int count = qMin(32, stop - line);
+        QByteArray data;
+        for (int i = 0; i < count; ++i)
+            data.append(char(fill(line + i)));
+        text += QByteArray::number(line, 16).rightJustified(8, '0').toUpper()
+                + QByteArray::number(count, 16).rightJustified(4, '0').toUpper() + data.toHex().toUpper() + '\n';
+    }
+    return text;
+}

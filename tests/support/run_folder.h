@@ -1,0 +1,34 @@
+#ifndef RUN_FOLDER_H
+#define RUN_FOLDER_H
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariant>
+
+// A fresh run folder for one test: the shipped settings file, the default documents and the
+// document folders, made the working directory for the fixture's lifetime.
+class Run_Folder
+{
+public:
+    Run_Folder();
+    ~Run_Folder();
+
+    bool Is_Valid() const { return Valid; }
+    QString Path() const { return Dir.path(); }
+    QString File(const QString &relative) const { return Dir.filePath(relative); }
+
+    // Changes one key of ./Config/SYS_CONFIG.ini; an invalid value removes it.
+    void Set_Setting(const QString &key, const QVariant &value) const;
+    QVariant Setting(const QString &key) const;
+
+private:
+    QTemporaryDir Dir;
+    QString Previous_Directory;
+    bool Valid = false;
+};
+
+// Writes a document of record lines with 32 data bytes each covering [start, stop), every byte
+// taken from fill(address).
+QByteArray Make_Document(int start, int stop, unsigned char (*fill)(int address));
+
+#endif

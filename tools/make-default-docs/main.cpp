@@ -1,0 +1,291 @@
+// Writes the two default documents that the program loads at start-up and for "new":
+//
+//   make-default-docs <output folder>      ->  <folder>/Default_CN.PF, <folder>/Default_EN.PF
+//
+// A default document covers the whole range the radio link reads and writes (0x8000 up to the end
+// of the 4096-byte area at 0x20000) without a gap, as record lines of 32 bytes. Every byte is in the
+// erased state 0xFF except the blocks below, which hold the values the program itself treats as
+// defaults. Keep the tables here in step with the pages that own the blocks.
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTextStream>
+
+namespace {
+
+namespace Range {
+constexpr int Start = 0x8000;
+constexpr int End = 0x21000; // exclusive; the last block is the 0xFF area at 0x20000
+constexpr int Line_Bytes = 32;
+} // namespace Range
+
+namespace Block {
+constexpr int Channel_Store = 0x8000;
+constexpr int Channel_Len = 48;
+constexpr int Memory_Channel_Count = 1000;
+constexpr int Vfo_Channel_First = 1000;  // channels 1000, 1001
+constexpr int Call_Channel_First = 1002; // channels 1002, 1003
+constexpr int Vfo_Copies = 0x13C40;      // copies of the two VFO records
+constexpr int Weather_Channels = 0x13CA0;
+constexpr int Channel_Presence = 0x15000;
+constexpr int Channel_Presence_Len = 128;
+constexpr int Mode_Settings = 0x15300;
+constexpr int Function_Settings = 0x15400;
+constexpr int Layout_Header = 0x17F00;
+constexpr int Scan_Edges = 0x1EB00;
+} // namespace Block
+
+class Radio_Memory
+{
+public:
+    Radio_Memory() : Bytes(Range::End - Range::Start, char(0xFF)) {}
+
+    void Put(int addr, const QByteArray& data)
+    {
+        Q_ASSERT(addr >= Range::Start && addr + data.size() <= Range::End);
+        Bytes.replace(addr - Range::Start, data.size(), data);
+    }
+    void Put_U8(int addr, int value) { Put(addr, QByteArray(1, char(value & 0xFF))); }
+    void Put_U32_BE(int addr, quint32 value)
+    {
+        QByteArray b(4, 0);
+        for (int i = 0; i < 4; ++i)
+            b[i] = char((value >> (24 - 8 * i)) & 0xFF);
+        Put(addr, b);
+    }
+    QByteArray Get(int addr, int len) const { return Bytes.mid(addr - Range::Start, len); }
+
+    // Record lines: 8 hex digits address, 4 hex digits count, the data, a line feed.
+    QByteArray Document_Text() const
+    {
+        QByteArray text;
+        text.reserve((Bytes.size() / Range::Line_Bytes) * (12 + 2 * Range::Line_Bytes + 1));
+        for (int offset = 0; offset < Bytes.size(); offset += Range::Line_Bytes) {
+            const QByteArray chunk = Bytes.mid(offset, Range::Line_Bytes);
+            text += QByteArray::number(Range::Start + offset, 16).rightJustified(8, '0').toUpper();
+            text += QByteArray::number(chunk.size(), 16).rightJustified(4, '0').toUpper();
+            text += chunk.toHex().toUpper();
+            text += '\n';
+        }
+        return text;
+    }
+
+private:
+    QByteArray Bytes;
+};
+
+QByteArray Zero_Padded(const QByteArray& text, int len)
+{
+    QByteArray out = text.left(len);
+    out.append(QByteArray(len - out.size(), '\0'));
+    return out;
+}
+
+// ---- Channel records -------------------------------------------------------------------------------------------
+
+// A channel as the channel page creates it when a receive frequency is typed into an empty row:
+// no offset direction, offset 0.600000, step "5k", mode FM, power high, carrier squelch, no tones,
+// every option off.
+QByteArray New_Channel_Record(quint32 hz, const QByteArray& name)
+{
+    constexpr int Step_5k = 2;
+    constexpr int Power_High = 2;
+    QByteArray r(Block::Channel_Len, '\0');
+    auto put_u32 = [&r](int at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            r[at + i] = char((v >> (24 - 8 * i)) & 0xFF);
+    };
+    put_u32(0, hz);                       // receive
+    put_u32(4, hz);                       // transmit
+    r.replace(8, 24, Zero_Padded(name, 24));
+    put_u32(32, 600000);                  // offset
+    r[36] = char(Step_5k << 4);           // duplex off, reverse off
+    r[37] = char(Power_High << 3);        // FM, not receive-only, no busy lockout
+    r[47] = char(0xFF);                   // unused byte
+    return r;
+}
+
+// VFO and CALL channels exist on every radio; the two bands start on the two transmit bands of the
+// shipped settings (136-174 MHz and 400-520 MHz). The CALL names are those the CALL page gives new rows.
+struct Fixed_Channel {
+    int Index;
+    quint32 Hz;
+    const char* Name;
+};
+const Fixed_Channel Vfo_And_Call_Channels[] = {
+    {Block::Vfo_Channel_First + 0, 145000000, ""},
+    {Block::Vfo_Channel_First + 1, 435000000, ""},
+    {Block::Call_Channel_First + 0, 145000000, "CALL-0"},
+    {Block::Call_Channel_First + 1, 435000000, "CALL-1"},
+};
+
+// Presence bitmap: no memory channel; the VFO and CALL channels (bits 0-3 of byte 125) present,
+// since nothing in the program ever sets those bits and their pages show only present rows.
+QByteArray Channel_Presence_Bitmap()
+{
+    QByteArray bits(Block::Channel_Presence_Len, '\0');
+    for (const Fixed_Channel& ch : Vfo_And_Call_Channels)
+        bits[ch.Index / 8] = char(bits[ch.Index / 8] | (1 << (ch.Index % 8)));
+    return bits;
+}
+
+// The weather channels the program writes on every save: WX-01 .. WX-10, receive only.
+struct Weather_Channel {
+    const char* Name;
+    quint32 Hz;
+};
+const Weather_Channel Weather_Channel_Table[10] = {
+    {"WX-01", 162550000}, {"WX-02", 162400000}, {"WX-03", 162475000}, {"WX-04", 162425000},
+    {"WX-05", 162450000}, {"WX-06", 162500000}, {"WX-07", 162525000}, {"WX-08", 161650000},
+    {"WX-09", 161775000}, {"WX-10", 163275000},
+};
+
+QByteArray Weather_Channel_Record(const Weather_Channel& wx)
+{
+    QByteArray r(Block::Channel_Len, '\0');
+    for (int i = 0; i < 4; ++i) {
+        r[i] = char((wx.Hz >> (24 - 8 * i)) & 0xFF);
+        r[4 + i] = r[i];
+    }
+    r.replace(8, 24, Zero_Padded(wx.Name, 24));
+    r.replace(32, 4, QByteArray::fromHex("000927C0"));
+    r[36] = char(0x10);
+    r[37] = char(0x20);
+    r.replace(38, 10, QByteArray::fromHex("0000000000FF00FFFEFF"));
+    return r;
+}
+
+// ---- Mode settings 0x15300 -------------------------------------------------------------------------------------
+
+// Bytes the program zeroes on every save.
+const int Mode_Block_Zero_Bytes[] = {5, 6, 10, 11, 12, 13, 14, 15, 16, 17, 23};
+
+// FM VFO frequency (bytes 18-21, Hz big-endian): the FM page's own default, 90.4 MHz.
+constexpr int Fm_Vfo_Freq_Byte = 18;
+constexpr quint32 Fm_Vfo_Default_Hz = 90400000;
+
+// Spectrum custom range (bytes 28-37): the spectrum page's default range 146-148 MHz, step "25k", FM.
+constexpr int Spectrum_Custom_Low_Byte = 28;
+constexpr int Spectrum_Custom_High_Byte = 32;
+constexpr int Spectrum_Custom_Step_Byte = 36;
+constexpr int Spectrum_Custom_Mode_Byte = 37;
+constexpr quint32 Spectrum_Custom_Low_Hz = 146000000;
+constexpr quint32 Spectrum_Custom_High_Hz = 148000000;
+constexpr int Spectrum_Step_25k = 9;
+constexpr int Spectrum_Mode_FM = 0;
+
+// ---- Function settings 0x15400 ---------------------------------------------------------------------------------
+
+constexpr int System_Language_Byte = 0; // position in the display page's language list
+constexpr int Language_Simplified_Chinese = 0;
+constexpr int Language_English = 2;
+
+// Receive gains of the audio page: the items it marks with "*".
+struct Gain_Default {
+    int Byte;
+    int Value;
+};
+const Gain_Default Audio_Gain_Defaults[] = {
+    {39, 10}, // AM analog gain "10*"
+    {40, 56}, // AM digital gain 2.0 dB
+    {41, 15}, // AM-N analog gain "15*"
+    {47, 56}, // AM-N digital gain 2.0 dB
+};
+
+// Boot message (bytes 100-149, UTF-8 then zero bytes): the display page's default text.
+constexpr int Boot_Message_Byte = 100;
+constexpr int Boot_Message_Len = 50;
+const char* const Boot_Message_Default = "KVR-27P";
+
+// ---- Layout header and scan edges ------------------------------------------------------------------------------
+
+// "RCFG", layout version 2 (little-endian), FF FF, 20 00, the rest FF.
+QByteArray Layout_Header()
+{
+    QByteArray h(32, char(0xFF));
+    h.replace(0, 8, QByteArray("RCFG\x02\x00\xFF\xFF", 8));
+    h[8] = char(0x20);
+    h[9] = char(0x00);
+    return h;
+}
+
+// "EDG1", block version 2 (little-endian), every scan edge empty.
+QByteArray Default_Scan_Edge_Block()
+{
+    QByteArray b(2048, char(0xFF));
+    b.replace(0, 6, QByteArray("EDG1\x02\x00", 6));
+    return b;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+Radio_Memory Build_Default_Memory(int system_language)
+{
+    Radio_Memory mem;
+
+    for (const Fixed_Channel& ch : Vfo_And_Call_Channels)
+        mem.Put(Block::Channel_Store + ch.Index * Block::Channel_Len, New_Channel_Record(ch.Hz, ch.Name));
+    for (int i = 0; i < 2; ++i)
+        mem.Put(Block::Vfo_Copies + i * Block::Channel_Len,
+                mem.Get(Block::Channel_Store + (Block::Vfo_Channel_First + i) * Block::Channel_Len,
+                        Block::Channel_Len));
+    for (int i = 0; i < 10; ++i)
+        mem.Put(Block::Weather_Channels + i * Block::Channel_Len, Weather_Channel_Record(Weather_Channel_Table[i]));
+    mem.Put(Block::Channel_Presence, Channel_Presence_Bitmap());
+
+    for (int byte : Mode_Block_Zero_Bytes)
+        mem.Put_U8(Block::Mode_Settings + byte, 0x00);
+    mem.Put_U32_BE(Block::Mode_Settings + Fm_Vfo_Freq_Byte, Fm_Vfo_Default_Hz);
+    mem.Put_U32_BE(Block::Mode_Settings + Spectrum_Custom_Low_Byte, Spectrum_Custom_Low_Hz);
+    mem.Put_U32_BE(Block::Mode_Settings + Spectrum_Custom_High_Byte, Spectrum_Custom_High_Hz);
+    mem.Put_U8(Block::Mode_Settings + Spectrum_Custom_Step_Byte, Spectrum_Step_25k);
+    mem.Put_U8(Block::Mode_Settings + Spectrum_Custom_Mode_Byte, Spectrum_Mode_FM);
+
+    mem.Put_U8(Block::Function_Settings + System_Language_Byte, system_language);
+    for (const Gain_Default& g : Audio_Gain_Defaults)
+        mem.Put_U8(Block::Function_Settings + g.Byte, g.Value);
+    mem.Put(Block::Function_Settings + Boot_Message_Byte,
+            Zero_Padded(QByteArray(Boot_Message_Default), Boot_Message_Len));
+
+    mem.Put(Block::Layout_Header, Layout_Header());
+    mem.Put(Block::Scan_Edges, Default_Scan_Edge_Block());
+    return mem;
+}
+
+bool Write_Document(const QString& path, const Radio_Memory& mem)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qWarning("Write_Document: cannot create %s", qPrintable(path));
+        return false;
+    }
+    const QByteArray text = mem.Document_Text();
+    if (file.write(text) != text.size() || !file.flush()) {
+        qWarning("Write_Document: cannot write %s", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        QTextStream(stderr) << "usage: make-default-docs <output folder>\n";
+        return 2;
+    }
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(dir)) {
+        qWarning("main: cannot create %s", qPrintable(dir));
+        return 1;
+    }
+    // The two documents differ only in the radio's own menu language.
+    const bool ok_cn = Write_Document(dir + "/Default_CN.PF", Build_Default_Memory(Language_Simplified_Chinese));
+    const bool ok_en = Write_Document(dir + "/Default_EN.PF", Build_Default_Memory(Language_English));
+    return ok_cn && ok_en ? 0 : 1;
+}

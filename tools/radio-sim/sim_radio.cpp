@@ -1,0 +1,295 @@
+#include "sim_radio.h"
+
+#include "link/clone_frame.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <climits>
+
+namespace {
+
+quint32 Be32(const QByteArray &b, int at)
+{
+    return (quint32(quint8(b.at(at))) << 24) | (quint32(quint8(b.at(at + 1))) << 16)
+        | (quint32(quint8(b.at(at + 2))) << 8) | quint32(quint8(b.at(at + 3)));
+}
+
+quint16 Be16(const QByteArray &b, int at)
+{
+    return quint16((quint8(b.at(at)) << 8) | quint8(b.at(at + 1)));
+}
+
+void Put_Field(QByteArray *payload, int frame_offset, const QByteArray &bytes)
+{
+    // Frame offsets count from the head; the payload starts at frame byte 4.
+    const int at = frame_offset - 4;
+    for (int i = 0; i < bytes.size() && at + i < payload->size(); ++i)
+        (*payload)[at + i] = bytes.at(i);
+}
+
+QByteArray Fixed_Text(const QString &text, int length)
+{
+    QByteArray b = text.toLatin1().left(length);
+    b.append(QByteArray(length - b.size(), '\0'));
+    return b;
+}
+
+QByteArray Password_Bytes(const QString &password)
+{
+    QByteArray b = password.toLatin1().left(8);
+    b.append(QByteArray(8 - b.size(), char(0xFF)));
+    return b;
+}
+
+} // namespace
+
+Sim_Radio::Sim_Radio(const Sim_Options &options)
+    : Options(options)
+    , Memory(Memory_Size, char(0xFF))
+    , Held(Memory_Size)
+{
+}
+
+bool Sim_Radio::Parse_Fault(const QString &text, Sim_Fault *fault)
+{
+    static const QRegularExpression form(QStringLiteral("^([a-z0-9]+):(\\*|(\\d+)(-(\\d*))?)$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return false;
+    static const struct { const char *name; Sim_Fault::Kind kind; } kinds[] = {
+        {"silent", Sim_Fault::Silent}, {"lrc", Sim_Fault::Bad_Lrc}, {"ee", Sim_Fault::Repeat_Request},
+        {"echo", Sim_Fault::Wrong_Echo}, {"e5", Sim_Fault::Stray_End}, {"hangup", Sim_Fault::Hang_Up},
+        {"lead", Sim_Fault::Lead_Byte}, {"split", Sim_Fault::Split},
+    };
+    bool known = false;
+    for (const auto &k : kinds) {
+        if (m.captured(1) == QLatin1String(k.name)) {
+            fault->kind = k.kind;
+            known = true;
+        }
+    }
+    if (!known)
+        return false;
+    if (m.captured(2) == QLatin1String("*")) {
+        fault->first = 1;
+        fault->last = INT_MAX;
+    } else {
+        fault->first = m.captured(3).toInt();
+        if (m.captured(4).isEmpty())
+            fault->last = fault->first;
+        else
+            fault->last = m.captured(5).isEmpty() ? INT_MAX : m.captured(5).toInt();
+    }
+    return fault->first >= 1 && fault->last >= fault->first;
+}
+
+bool Sim_Radio::Load_Document(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        bool ok_addr = false;
+        bool ok_count = false;
+        const int addr = line.left(8).toInt(&ok_addr, 16);
+        const int count = line.mid(8, 4).toInt(&ok_count, 16);
+        if (line.size() < 12 || !ok_addr || !ok_count)
+            continue;
+        const QByteArray data = QByteArray::fromHex(line.mid(12, count * 2));
+        for (int i = 0; i < data.size() && addr + i < Memory_Size; ++i) {
+            Memory[addr + i] = data.at(i);
+            Held.setBit(addr + i);
+        }
+    }
+    return true;
+}
+
+bool Sim_Radio::Save_Document(const QString &path, QString *error) const
+{
+    QByteArray out;
+    int addr = 0;
+    while (addr < Memory_Size) {
+        if (!Held.testBit(addr)) {
+            ++addr;
+            continue;
+        }
+        int n = 0;
+        while (n < 32 && addr + n < Memory_Size && Held.testBit(addr + n))
+            ++n;
+        out += QStringLiteral("%1%2").arg(addr, 8, 16, QLatin1Char('0')).arg(n, 4, 16, QLatin1Char('0')).toUpper().toLatin1();
+        out += Memory.mid(addr, n).toHex().toUpper();
+        out += '\n';
+        addr += n;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(out) != out.size()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool Sim_Radio::Save_Option_Info(const QString &path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write(Option_Info.toHex().toUpper() + '\n');
+    return true;
+}
+
+bool Sim_Radio::Fault_Active(Sim_Fault::Kind kind, int ordinal) const
+{
+    for (const Sim_Fault &f : Options.faults) {
+        if (f.kind == kind && ordinal >= f.first && ordinal <= f.last)
+            return true;
+    }
+    return false;
+}
+
+QByteArray Sim_Radio::Reply_Frame(quint8 command, const QByteArray &payload) const
+{
+    return Clone_Frame::Build(Clone_Frame::Radio_Head(), command, payload);
+}
+
+QByteArray Sim_Radio::Identity_Payload() const
+{
+    // Fields stand behind the model text and its '_' the way the radio information page reads them.
+    const QByteArray model = Options.model.toLatin1();
+    const int m = 4 + model.size();
+    const int length = Options.identity_length;
+    QByteArray payload(qMax(0, length - 6), '\0');
+    Put_Field(&payload, 4, model);
+    Put_Field(&payload, m, QByteArrayLiteral("_"));
+    Put_Field(&payload, m + 3, QByteArray(1, Options.read_password.isEmpty() ? '\0' : '\1'));
+    Put_Field(&payload, m + 4, QByteArray(1, Options.write_password.isEmpty() ? '\0' : '\1'));
+    Put_Field(&payload, m + 5, Fixed_Text(Options.software, 8));
+    Put_Field(&payload, m + 14, Options.picture_version.left(3));
+    Put_Field(&payload, m + 17, Options.language_version.left(3));
+    if (length > 87) {
+        Put_Field(&payload, m + 45, Options.font_version.left(3));
+        Put_Field(&payload, m + 48, Fixed_Text(Options.hardware, 9));
+        Put_Field(&payload, m + 57, Fixed_Text(Options.serial_number, 20));
+    } else if (length >= 85) {
+        Put_Field(&payload, m + 45, Fixed_Text(Options.hardware, 9));
+        Put_Field(&payload, m + 54, Fixed_Text(Options.serial_number, 20));
+    }
+    return payload;
+}
+
+QByteArray Sim_Radio::Answer(quint8 command, const QByteArray &payload, QString *log, bool *changed)
+{
+    switch (command) {
+    case 0xE0:
+        if (payload != Options.model.toLatin1())
+            *log += QStringLiteral(" (identify for another model)");
+        Read_Unlocked = Options.read_password.isEmpty();
+        Write_Unlocked = Options.write_password.isEmpty();
+        return Reply_Frame(0xE1, Identity_Payload());
+    case 0xE7: {
+        if (payload.size() != 9)
+            return Reply_Frame(0xEE, QByteArray());
+        const bool write = payload.at(0) == 1;
+        const QString &expected = write ? Options.write_password : Options.read_password;
+        if (payload.mid(1) != Password_Bytes(expected))
+            return Reply_Frame(0xE7, QByteArrayLiteral("Password Error"));
+        (write ? Write_Unlocked : Read_Unlocked) = true;
+        return Reply_Frame(0xE7, write ? QByteArrayLiteral("Write Password Right") : QByteArrayLiteral("Read Password Right"));
+    }
+    case 0xE2:
+    case 0xE3:
+        if (payload.size() != 8)
+            return Reply_Frame(0xEE, QByteArray());
+        if (!(command == 0xE2 ? Read_Unlocked : Write_Unlocked))
+            return Reply_Frame(0xE7, QByteArrayLiteral("Password Error"));
+        return Reply_Frame(command, payload);
+    case 0xE6: {
+        if (payload.size() != 6 || !Read_Unlocked)
+            return Reply_Frame(0xEE, QByteArray());
+        const quint32 addr = Be32(payload, 0);
+        const quint16 len = Be16(payload, 4);
+        QByteArray block = payload;
+        block += addr + len <= quint32(Memory_Size) ? Memory.mid(int(addr), len) : QByteArray(len, char(0xFF));
+        return Reply_Frame(0xE4, block);
+    }
+    case 0xE4: {
+        if (payload.size() < 6 || !Write_Unlocked)
+            return Reply_Frame(0xEE, QByteArray());
+        const quint32 addr = Be32(payload, 0);
+        const quint16 len = Be16(payload, 4);
+        const QByteArray data = payload.mid(6, len);
+        for (int i = 0; i < data.size() && addr + quint32(i) < quint32(Memory_Size); ++i) {
+            Memory[int(addr) + i] = data.at(i);
+            Held.setBit(int(addr) + i);
+        }
+        Wrote_Since_End = true;
+        QByteArray ack = QByteArrayLiteral("WF OK");
+        if (Options.echo)
+            ack += payload.left(6);
+        return Reply_Frame(0xE6, ack);
+    }
+    case 0xE5:
+        *changed = Wrote_Since_End;
+        Wrote_Since_End = false;
+        return Reply_Frame(0xE5, payload);
+    case 0xC0:
+        return Reply_Frame(0xC0, QByteArray(1, '\2'));
+    case 0xE8:
+        if (payload.size() == 6 + 4 + 2 + 32 && payload.left(6) == Options.option_prefix
+            && Be32(payload, 6) == 0x080FF880u && Be16(payload, 10) == 0x20) {
+            Option_Info = payload.mid(12);
+            *changed = true;
+            return Reply_Frame(0xE8, QByteArray(1, '\2') + QByteArrayLiteral("OK"));
+        }
+        return Reply_Frame(0xE8, QByteArray(1, '\1') + QByteArrayLiteral("NG"));
+    default:
+        return Reply_Frame(0xEE, QByteArray());
+    }
+}
+
+Sim_Reply Sim_Radio::Handle_Frame(const QByteArray &frame, int ordinal, QString *log)
+{
+    Sim_Reply reply;
+    quint8 command = 0;
+    QByteArray payload;
+    if (!Clone_Frame::Parse(frame, Clone_Frame::Pc_Head(), &command, &payload)) {
+        *log += QStringLiteral(" damaged request");
+        reply.bytes = Reply_Frame(0xEE, QByteArray());
+    } else {
+        reply.bytes = Answer(command, payload, log, &reply.memory_changed);
+    }
+
+    if (Fault_Active(Sim_Fault::Hang_Up, ordinal)) {
+        reply.bytes.clear();
+        reply.hang_up = true;
+        return reply;
+    }
+    if (Fault_Active(Sim_Fault::Silent, ordinal)) {
+        reply.bytes.clear();
+        return reply;
+    }
+    if (Fault_Active(Sim_Fault::Repeat_Request, ordinal))
+        reply.bytes = Reply_Frame(0xEE, QByteArray());
+    if (Fault_Active(Sim_Fault::Stray_End, ordinal))
+        reply.bytes = Reply_Frame(0xE5, QByteArrayLiteral("Read Complete"));
+    if (Fault_Active(Sim_Fault::Wrong_Echo, ordinal) && command == 0xE4 && payload.size() >= 6) {
+        QByteArray ack = QByteArrayLiteral("WF OK") + payload.left(6);
+        ack[8] = char(quint8(ack.at(8)) ^ 0x01); // another address
+        reply.bytes = Reply_Frame(0xE6, ack);
+    }
+    if (Fault_Active(Sim_Fault::Bad_Lrc, ordinal) && reply.bytes.size() >= 6) {
+        // The byte before the tail is (part of) the escaped LRC; one changed bit breaks the sum.
+        const int at = reply.bytes.size() - 2;
+        quint8 b = quint8(reply.bytes.at(at));
+        b = b == 0x00 ? 0x01 : quint8(b - 1);
+        reply.bytes[at] = char(b);
+    }
+    if (Fault_Active(Sim_Fault::Lead_Byte, ordinal))
+        reply.bytes.prepend(char(0xFE));
+    reply.split = Fault_Active(Sim_Fault::Split, ordinal);
+    return reply;
+}

@@ -1,0 +1,80 @@
+#ifndef SIM_RADIO_H
+#define SIM_RADIO_H
+
+#include <QBitArray>
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The radio's side of the clone protocol, without any I/O: one request frame in, one reply out.
+
+// A fault applies to the replies of the requests numbered First..Last (1-based, every frame the
+// radio receives counts, resends included).
+struct Sim_Fault
+{
+    enum Kind { Silent, Bad_Lrc, Repeat_Request, Wrong_Echo, Stray_End, Hang_Up, Lead_Byte, Split };
+    Kind kind = Silent;
+    int first = 1;
+    int last = 1;
+};
+
+struct Sim_Options
+{
+    QString model = QStringLiteral("KVR-27P");
+    QString software = QStringLiteral("V3.09.21");
+    QString hardware = QStringLiteral("HW1.00.00");
+    QString serial_number = QStringLiteral("KVR27P2025000001");
+    QByteArray picture_version = QByteArray::fromHex("010203");
+    QByteArray language_version = QByteArray::fromHex("010001");
+    QByteArray font_version = QByteArray::fromHex("010000");
+    int identity_length = 90;   // 42, 85..87 or above 87 bytes, the three reply classes
+    QString read_password;      // non-empty: read protection on
+    QString write_password;     // non-empty: write protection on
+    bool echo = true;           // acknowledge write blocks with their address and length
+    QByteArray option_prefix = QByteArray::fromHex("4B56524F5054");
+    QList<Sim_Fault> faults;
+};
+
+struct Sim_Reply
+{
+    QByteArray bytes;           // empty: no reply
+    bool hang_up = false;
+    bool split = false;         // send in two parts with a pause between
+    bool memory_changed = false;
+};
+
+class Sim_Radio
+{
+public:
+    static constexpr int Memory_Size = 0x100000;
+
+    explicit Sim_Radio(const Sim_Options &options);
+
+    bool Load_Document(const QString &path, QString *error);
+    bool Save_Document(const QString &path, QString *error) const;
+    bool Save_Option_Info(const QString &path) const;
+
+    // Handles the ordinal-th complete frame (ending in FD) received from the program.
+    Sim_Reply Handle_Frame(const QByteArray &frame, int ordinal, QString *log);
+
+    // Whether the command belongs to the 9600-baud option-information exchange.
+    static bool Is_Option_Command(quint8 command) { return command == 0xC0 || command == 0xE8; }
+
+    static bool Parse_Fault(const QString &text, Sim_Fault *fault);
+
+private:
+    QByteArray Identity_Payload() const;
+    QByteArray Answer(quint8 command, const QByteArray &payload, QString *log, bool *changed);
+    bool Fault_Active(Sim_Fault::Kind kind, int ordinal) const;
+    QByteArray Reply_Frame(quint8 command, const QByteArray &payload) const;
+
+    Sim_Options Options;
+    QByteArray Memory;
+    QBitArray Held;
+    QByteArray Option_Info;
+    bool Read_Unlocked = false;
+    bool Write_Unlocked = false;
+    bool Wrote_Since_End = false;
+};
+
+#endif

@@ -1,0 +1,556 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>ABOUT_SOFTWARE_DIALOG</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>写频软件</source>
+        <translation>写频软件</translation>
+    </message>
+    <message>
+        <source>版本：</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>KVR-27P写频软件 [版本:1.0]</source>
+        <translation>KVR-27P写频软件 [版本:1.0]</translation>
+    </message>
+    <message>
+        <source>对讲机基本信息</source>
+        <translation>对讲机基本信息</translation>
+    </message>
+    <message>
+        <source>对讲机基本设置</source>
+        <translation>对讲机基本设置</translation>
+    </message>
+    <message>
+        <source>功能设置</source>
+        <translation>功能设置</translation>
+    </message>
+    <message>
+        <source>显示设置</source>
+        <translation>显示设置</translation>
+    </message>
+    <message>
+        <source>音频设置</source>
+        <translation>音频设置</translation>
+    </message>
+    <message>
+        <source>按键设置</source>
+        <translation>按键设置</translation>
+    </message>
+    <message>
+        <source>其它设置</source>
+        <translation>其它设置</translation>
+    </message>
+    <message>
+        <source>菜单设置</source>
+        <translation>菜单设置</translation>
+    </message>
+    <message>
+        <source>信道列表</source>
+        <translation>信道列表</translation>
+    </message>
+    <message>
+        <source>存储信道</source>
+        <translation>存储信道</translation>
+    </message>
+    <message>
+        <source>VFO信道</source>
+        <translation>VFO信道</translation>
+    </message>
+    <message>
+        <source>CALL信道</source>
+        <translation>CALL信道</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>区域设置</source>
+        <translation>区域设置</translation>
+    </message>
+    <message>
+        <source>扫描列表</source>
+        <translation>扫描列表</translation>
+    </message>
+    <message>
+        <source>扫描列表设置</source>
+        <translation>扫描列表设置</translation>
+    </message>
+    <message>
+        <source>编程扫描边界</source>
+        <translation>编程扫描边界</translation>
+    </message>
+    <message>
+        <source>信令系统</source>
+        <translation>信令系统</translation>
+    </message>
+    <message>
+        <source>DTMF</source>
+        <translation>DTMF</translation>
+    </message>
+    <message>
+        <source>2-TONE</source>
+        <translation>2-TONE</translation>
+    </message>
+    <message>
+        <source>5-TONE</source>
+        <translation>5-TONE</translation>
+    </message>
+    <message>
+        <source>收音机</source>
+        <translation>收音机</translation>
+    </message>
+    <message>
+        <source>APRS</source>
+        <translation>APRS</translation>
+    </message>
+    <message>
+        <source>基本设置</source>
+        <translation>基本设置</translation>
+    </message>
+    <message>
+        <source>发码设置</source>
+        <translation>发码设置</translation>
+    </message>
+    <message>
+        <source>解码设置</source>
+        <translation>解码设置</translation>
+    </message>
+    <message>
+        <source>TNC</source>
+        <translation>TNC</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>蓝牙</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>频谱</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>端口设置</source>
+        <translation>端口设置</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>高级设置</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>读写频</source>
+        <translation>读写频</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>打开[F2]</source>
+        <translation>打开[F2]</translation>
+    </message>
+    <message>
+        <source>保存[F3]</source>
+        <translation>保存[F3]</translation>
+    </message>
+    <message>
+        <source>另存为[F4]</source>
+        <translation>另存为[F4]</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>读频[F5]</source>
+        <translation>读频[F5]</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>帮助文档</source>
+        <translation>帮助文档</translation>
+    </message>
+    <message>
+        <source>写频[F6]</source>
+        <translation>写频[F6]</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>英文</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>新建[F1]</source>
+        <translation>新建[F1]</translation>
+    </message>
+    <message>
+        <source>编程保护[F7]</source>
+        <translation>编程保护[F7]</translation>
+    </message>
+    <message>
+        <source>写入可选信息</source>
+        <translation>写入可选信息</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>固件升级</translation>
+    </message>
+    <message>
+        <source>关于QT</source>
+        <translation>关于QT</translation>
+    </message>
+    <message>
+        <source>导入CHIRP CSV数据</source>
+        <translation>导入CHIRP CSV数据</translation>
+    </message>
+    <message>
+        <source>导出CHIRP CSV数据</source>
+        <translation>导出CHIRP CSV数据</translation>
+    </message>
+    <message>
+        <source>可选功能</source>
+        <translation>可选功能</translation>
+    </message>
+    <message>
+        <source>开机图片设置</source>
+        <translation>开机图片设置</translation>
+    </message>
+    <message>
+        <source>写频软件 [版本:</source>
+        <translation>写频软件 [版本:</translation>
+    </message>
+    <message>
+        <source>      [BUILD DATE: </source>
+        <translation>      [BUILD DATE: </translation>
+    </message>
+    <message>
+        <source>数据处理中：</source>
+        <translation>数据处理中：</translation>
+    </message>
+    <message>
+        <source>读频完成：</source>
+        <translation>读频完成：</translation>
+    </message>
+    <message>
+        <source>打开数据文件</source>
+        <translation>打开数据文件</translation>
+    </message>
+    <message>
+        <source>Program File (*.PF)</source>
+        <translation>Program File (*.PF)</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>打开失败</translation>
+    </message>
+    <message>
+        <source>无法打开数据文件，文件格式无效或已损坏。</source>
+        <translation>无法打开数据文件，文件格式无效或已损坏。</translation>
+    </message>
+    <message>
+        <source>选择保存数据文件路径</source>
+        <translation>选择保存数据文件路径</translation>
+    </message>
+    <message>
+        <source>选择另存为数据文件路径</source>
+        <translation>选择另存为数据文件路径</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存失败</translation>
+    </message>
+    <message>
+        <source>数据尚未加载，无法保存。</source>
+        <translation>数据尚未加载，无法保存。</translation>
+    </message>
+    <message>
+        <source>数据文件保存失败，原文件未改动。
+[</source>
+        <translation>数据文件保存失败，原文件未改动。
+[</translation>
+    </message>
+    <message>
+        <source>成功！</source>
+        <translation>成功！</translation>
+    </message>
+    <message>
+        <source>数据文件保存成功！
+[</source>
+        <translation>数据文件保存成功！
+[</translation>
+    </message>
+    <message>
+        <source>正在切换语言：</source>
+        <translation>正在切换语言：</translation>
+    </message>
+    <message>
+        <source>打开CSV文件</source>
+        <translation>打开CSV文件</translation>
+    </message>
+    <message>
+        <source>CSV文件 (*.csv)</source>
+        <translation>CSV文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>数据文件导入成功！
+[</source>
+        <translation>数据文件导入成功！
+[</translation>
+    </message>
+    <message>
+        <source>保存CSV文件</source>
+        <translation>保存CSV文件</translation>
+    </message>
+    <message>
+        <source>数据文件导出成功！
+[</source>
+        <translation>数据文件导出成功！
+[</translation>
+    </message>
+</context>
+<context>
+    <name>Option_Info_Write_Dialog</name>
+    <message>
+        <source>可选信息写入</source>
+        <translation>可选信息写入</translation>
+    </message>
+    <message>
+        <source>序列号模式:</source>
+        <translation>序列号模式:</translation>
+    </message>
+    <message>
+        <source>自动序列号</source>
+        <translation>自动序列号</translation>
+    </message>
+    <message>
+        <source>自定义序列号</source>
+        <translation>自定义序列号</translation>
+    </message>
+    <message>
+        <source>自动加1</source>
+        <translation>自动加1</translation>
+    </message>
+    <message>
+        <source>序列号:</source>
+        <translation>序列号:</translation>
+    </message>
+    <message>
+        <source>硬件版本:</source>
+        <translation>硬件版本:</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>串口:</source>
+        <translation>串口:</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>出错</source>
+        <translation>出错</translation>
+    </message>
+    <message>
+        <source>请选择正确的设备串口！</source>
+        <translation>请选择正确的设备串口！</translation>
+    </message>
+    <message>
+        <source>设备未连接！</source>
+        <translation>设备未连接！</translation>
+    </message>
+    <message>
+        <source>设备连接失败！</source>
+        <translation>设备连接失败！</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>可选数据写入设备成功!</source>
+        <translation>可选数据写入设备成功!</translation>
+    </message>
+</context>
+<context>
+    <name>PASSWORD_INPUT_DIALOG</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>请输入密码</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>请输入写频密码</source>
+        <translation>请输入写频密码</translation>
+    </message>
+    <message>
+        <source>请输入读频密码</source>
+        <translation>请输入读频密码</translation>
+    </message>
+</context>
+<context>
+    <name>SCANLIST_SET_FORM</name>
+    <message>
+        <source>扫描列表%1</source>
+        <translation>扫描列表%1</translation>
+    </message>
+</context>
+<context>
+    <name>SP_READ_WRITE_PROCESS_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>查找设备中:</source>
+        <translation>查找设备中:</translation>
+    </message>
+    <message>
+        <source>数据处理中:</source>
+        <translation>数据处理中:</translation>
+    </message>
+    <message>
+        <source>通信设置 /COM_SETTING/%1 为 %2，必须大于 0。</source>
+        <translation>通信设置 /COM_SETTING/%1 为 %2，必须大于 0。</translation>
+    </message>
+    <message>
+        <source>通信设置 /COM_SETTING/%1 为 %2，不能大于接收缓冲区允许的 %3 字节。</source>
+        <translation>通信设置 /COM_SETTING/%1 为 %2，不能大于接收缓冲区允许的 %3 字节。</translation>
+    </message>
+    <message>
+        <source>通信设置 /COM_SETTING/%1 为 %2，必须是 SP_SAVE_FRAME_DATA_LEN（%3）的整数倍。</source>
+        <translation>通信设置 /COM_SETTING/%1 为 %2，必须是 SP_SAVE_FRAME_DATA_LEN（%3）的整数倍。</translation>
+    </message>
+    <message>
+        <source>通信设置的读写地址范围 %1 至 %2 不足一行数据（%3 字节）。</source>
+        <translation>通信设置的读写地址范围 %1 至 %2 不足一行数据（%3 字节）。</translation>
+    </message>
+    <message>
+        <source>通信设置 /COM_SETTING/SP_READ_WIRTE_RETRY_MAX_TIMES 为 %1，必须在 0 到 255 之间。</source>
+        <translation>通信设置 /COM_SETTING/SP_READ_WIRTE_RETRY_MAX_TIMES 为 %1，必须在 0 到 255 之间。</translation>
+    </message>
+    <message>
+        <source>通信设置错误</source>
+        <translation>通信设置错误</translation>
+    </message>
+    <message>
+        <source>重试：%1/%2</source>
+        <translation>重试：%1/%2</translation>
+    </message>
+    <message>
+        <source>连接设备中：</source>
+        <translation>连接设备中：</translation>
+    </message>
+    <message>
+        <source>读频中：</source>
+        <translation>读频中：</translation>
+    </message>
+    <message>
+        <source>写频中：</source>
+        <translation>写频中：</translation>
+    </message>
+    <message>
+        <source>写频完成：</source>
+        <translation>写频完成：</translation>
+    </message>
+    <message>
+        <source>读频完成：</source>
+        <translation>读频完成：</translation>
+    </message>
+</context>
+<context>
+    <name>Serial</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>找不到可用的串口，请检查好串口连接！！！
+</source>
+        <translation>找不到可用的串口，请检查好串口连接！！！
+</translation>
+    </message>
+    <message>
+        <source>串口检测完毕！</source>
+        <translation>串口检测完毕！</translation>
+    </message>
+    <message>
+        <source>串口 </source>
+        <translation>串口 </translation>
+    </message>
+    <message>
+        <source>:打开失败!!!</source>
+        <translation>:打开失败!!!</translation>
+    </message>
+    <message>
+        <source>:打开成功!!!</source>
+        <translation>:打开成功!!!</translation>
+    </message>
+    <message>
+        <source>串口操作超时，请检查线缆连接，重新开关机对讲机后，再次尝试！！！
+</source>
+        <translation>串口操作超时，请检查线缆连接，重新开关机对讲机后，再次尝试！！！
+</translation>
+    </message>
+    <message>
+        <source>:连接已断开!!!</source>
+        <translation>:连接已断开!!!</translation>
+    </message>
+</context>
+<context>
+    <name>ZONE_SET_FORM</name>
+    <message>
+        <source>区域%1</source>
+        <translation>区域%1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,554 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>ABOUT_SOFTWARE_DIALOG</name>
+    <message>
+        <source>Dialog</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>写频软件</source>
+        <translation>Programming Software</translation>
+    </message>
+    <message>
+        <source>版本：</source>
+        <translation>Version: </translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>KVR-27P写频软件 [版本:1.0]</source>
+        <translation>KVR-27P Programming Software [Version:1.0]</translation>
+    </message>
+    <message>
+        <source>对讲机基本信息</source>
+        <translation>Radio Information</translation>
+    </message>
+    <message>
+        <source>对讲机基本设置</source>
+        <translation>Radio Settings</translation>
+    </message>
+    <message>
+        <source>功能设置</source>
+        <translation>Function Settings</translation>
+    </message>
+    <message>
+        <source>显示设置</source>
+        <translation>Display Settings</translation>
+    </message>
+    <message>
+        <source>音频设置</source>
+        <translation>Audio Settings</translation>
+    </message>
+    <message>
+        <source>按键设置</source>
+        <translation>Key Settings</translation>
+    </message>
+    <message>
+        <source>其它设置</source>
+        <translation>Other Settings</translation>
+    </message>
+    <message>
+        <source>菜单设置</source>
+        <translation>Menu Settings</translation>
+    </message>
+    <message>
+        <source>信道列表</source>
+        <translation>Channel Lists</translation>
+    </message>
+    <message>
+        <source>存储信道</source>
+        <translation>Memory Channels</translation>
+    </message>
+    <message>
+        <source>VFO信道</source>
+        <translation>VFO Channels</translation>
+    </message>
+    <message>
+        <source>CALL信道</source>
+        <translation>CALL Channels</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>区域设置</source>
+        <translation>Zone Settings</translation>
+    </message>
+    <message>
+        <source>扫描列表</source>
+        <translation>Scan Lists</translation>
+    </message>
+    <message>
+        <source>扫描列表设置</source>
+        <translation>Scan List Settings</translation>
+    </message>
+    <message>
+        <source>编程扫描边界</source>
+        <translation>Scan Edges</translation>
+    </message>
+    <message>
+        <source>信令系统</source>
+        <translation>Signalling</translation>
+    </message>
+    <message>
+        <source>DTMF</source>
+        <translation>DTMF</translation>
+    </message>
+    <message>
+        <source>2-TONE</source>
+        <translation>2-TONE</translation>
+    </message>
+    <message>
+        <source>5-TONE</source>
+        <translation>5-TONE</translation>
+    </message>
+    <message>
+        <source>收音机</source>
+        <translation>FM Radio</translation>
+    </message>
+    <message>
+        <source>APRS</source>
+        <translation>APRS</translation>
+    </message>
+    <message>
+        <source>基本设置</source>
+        <translation>Basic Settings</translation>
+    </message>
+    <message>
+        <source>发码设置</source>
+        <translation>Encoder Settings</translation>
+    </message>
+    <message>
+        <source>解码设置</source>
+        <translation>Decoder Settings</translation>
+    </message>
+    <message>
+        <source>TNC</source>
+        <translation>TNC</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>端口设置</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>读写频</source>
+        <translation>Read/Write</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>打开[F2]</source>
+        <translation>Open[F2]</translation>
+    </message>
+    <message>
+        <source>保存[F3]</source>
+        <translation>Save[F3]</translation>
+    </message>
+    <message>
+        <source>另存为[F4]</source>
+        <translation>Save As[F4]</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>读频[F5]</source>
+        <translation>Read[F5]</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>帮助文档</source>
+        <translation>Help Document</translation>
+    </message>
+    <message>
+        <source>写频[F6]</source>
+        <translation>Write[F6]</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>英文</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>新建[F1]</source>
+        <translation>New[F1]</translation>
+    </message>
+    <message>
+        <source>编程保护[F7]</source>
+        <translation>Programming Protection[F7]</translation>
+    </message>
+    <message>
+        <source>写入可选信息</source>
+        <translation>Write Option Information</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>Firmware Update</translation>
+    </message>
+    <message>
+        <source>关于QT</source>
+        <translation>About Qt</translation>
+    </message>
+    <message>
+        <source>导入CHIRP CSV数据</source>
+        <translation>Import CHIRP CSV Data</translation>
+    </message>
+    <message>
+        <source>导出CHIRP CSV数据</source>
+        <translation>Export CHIRP CSV Data</translation>
+    </message>
+    <message>
+        <source>可选功能</source>
+        <translation>Optional Functions</translation>
+    </message>
+    <message>
+        <source>开机图片设置</source>
+        <translation>Boot Picture</translation>
+    </message>
+    <message>
+        <source>写频软件 [版本:</source>
+        <translation>Programming Software [Version:</translation>
+    </message>
+    <message>
+        <source>      [BUILD DATE: </source>
+        <translation>      [BUILD DATE: </translation>
+    </message>
+    <message>
+        <source>数据处理中：</source>
+        <translation>Processing data: </translation>
+    </message>
+    <message>
+        <source>读频完成：</source>
+        <translation>Read complete: </translation>
+    </message>
+    <message>
+        <source>打开数据文件</source>
+        <translation>Open Data File</translation>
+    </message>
+    <message>
+        <source>Program File (*.PF)</source>
+        <translation>Program File (*.PF)</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Open Failed</translation>
+    </message>
+    <message>
+        <source>无法打开数据文件，文件格式无效或已损坏。</source>
+        <translation>The data file cannot be opened: its format is invalid or it is damaged.</translation>
+    </message>
+    <message>
+        <source>选择保存数据文件路径</source>
+        <translation>Choose Where to Save the Data File</translation>
+    </message>
+    <message>
+        <source>选择另存为数据文件路径</source>
+        <translation>Choose Where to Save the Data File As</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save Failed</translation>
+    </message>
+    <message>
+        <source>数据尚未加载，无法保存。</source>
+        <translation>No data has been loaded yet, so nothing can be saved.</translation>
+    </message>
+    <message>
+        <source>数据文件保存失败，原文件未改动。
+[</source>
+        <translation>The data file could not be saved; the existing file was left unchanged.
+[</translation>
+    </message>
+    <message>
+        <source>成功！</source>
+        <translation>Success!</translation>
+    </message>
+    <message>
+        <source>数据文件保存成功！
+[</source>
+        <translation>The data file was saved!
+[</translation>
+    </message>
+    <message>
+        <source>正在切换语言：</source>
+        <translation>Switching language: </translation>
+    </message>
+    <message>
+        <source>打开CSV文件</source>
+        <translation>Open CSV File</translation>
+    </message>
+    <message>
+        <source>CSV文件 (*.csv)</source>
+        <translation>CSV Files (*.csv)</translation>
+    </message>
+    <message>
+        <source>数据文件导入成功！
+[</source>
+        <translation>The data file was imported!
+[</translation>
+    </message>
+    <message>
+        <source>保存CSV文件</source>
+        <translation>Save CSV File</translation>
+    </message>
+    <message>
+        <source>数据文件导出成功！
+[</source>
+        <translation>The data file was exported!
+[</translation>
+    </message>
+</context>
+<context>
+    <name>Option_Info_Write_Dialog</name>
+    <message>
+        <source>可选信息写入</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>序列号模式:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>自动序列号</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>自定义序列号</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>自动加1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>序列号:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>硬件版本:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>串口:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>写入</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>出错</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>请选择正确的设备串口！</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>设备未连接！</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>设备连接失败！</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>成功</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>可选数据写入设备成功!</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PASSWORD_INPUT_DIALOG</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>请输入写频密码</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>请输入读频密码</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SCANLIST_SET_FORM</name>
+    <message>
+        <source>扫描列表%1</source>
+        <translation>Scan List%1</translation>
+    </message>
+</context>
+<context>
+    <name>SP_READ_WRITE_PROCESS_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>查找设备中:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>数据处理中:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>通信设置 /COM_SETTING/%1 为 %2，必须大于 0。</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>通信设置 /COM_SETTING/%1 为 %2，不能大于接收缓冲区允许的 %3 字节。</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>通信设置 /COM_SETTING/%1 为 %2，必须是 SP_SAVE_FRAME_DATA_LEN（%3）的整数倍。</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>通信设置的读写地址范围 %1 至 %2 不足一行数据（%3 字节）。</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>通信设置 /COM_SETTING/SP_READ_WIRTE_RETRY_MAX_TIMES 为 %1，必须在 0 到 255 之间。</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>通信设置错误</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>重试：%1/%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>连接设备中：</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>读频中：</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>写频中：</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>写频完成：</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>读频完成：</source>
+        <translation>Read complete: </translation>
+    </message>
+</context>
+<context>
+    <name>Serial</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>找不到可用的串口，请检查好串口连接！！！
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>串口检测完毕！</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>串口 </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>:打开失败!!!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>:打开成功!!!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>串口操作超时，请检查线缆连接，重新开关机对讲机后，再次尝试！！！
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>:连接已断开!!!</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ZONE_SET_FORM</name>
+    <message>
+        <source>区域%1</source>
+        <translation>Zone%1</translation>
+    </message>
+</context>
+</TS>
