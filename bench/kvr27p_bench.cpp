@@ -3,6 +3,8 @@
 
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
+#include "run_folder.h"
+#include "shell/mainwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -155,6 +157,39 @@ bool Bench_Field_Writes(Bench_Context &context)
     return all;
 }
 
+// The main window on the full document, with every page the program has created and hydrated.
+bool Bench_Main_Window(Bench_Context &context)
+{
+    Run_Folder folder;
+    if (!folder.Is_Valid())
+        return false;
+    folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("ENGLISH"));
+    MainWindow window;
+    for (int id = 0; id < Page_Id_Count; ++id)
+        window.Ensure_Page(Page_Id(id));
+    for (int i = 0; i < 32; ++i) {
+        window.Ensure_Zone_Table_Form(i);
+        window.Ensure_ScanList_Table_Form(i);
+    }
+    std::printf("main window: %d pages created\n", window.Created_Pages().size());
+
+    QElapsedTimer timer;
+    timer.start();
+    window.Open_Data_File(context.Document_Path, false);
+    Report_Per_Run("open + hydrate", timer.nsecsElapsed(), 1);
+    if (window.Current_File_Path != context.Document_Path)
+        return false;
+
+    timer.restart();
+    const bool saved = window.Save_Windows_Data_To_File(folder.File(QStringLiteral("Data Files/saved.PF")));
+    Report_Per_Run("save", timer.nsecsElapsed(), 1);
+
+    timer.restart();
+    window.Switch_Language(QStringLiteral("CHINESE"));
+    Report_Per_Run("language switch", timer.nsecsElapsed(), 1);
+    return saved && window.Current_Language == QLatin1String("CHINESE");
+}
+
 struct Section
 {
     const char *Name;
@@ -167,6 +202,7 @@ const Section Sections[] = {
     {"document write", Bench_Document_Write},
     {"field reads", Bench_Field_Reads},
     {"field writes", Bench_Field_Writes},
+    {"main window", Bench_Main_Window},
 };
 
 }  // namespace
