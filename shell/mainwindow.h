@@ -98,6 +98,9 @@ public:
 
     // --- radio link ---
     // (members of the read/write and COM-port code)
+    void Lock_For_Radio_Run();
+    void Unlock_After_Radio_Run();
+    void Show_Radio_Run_Box(bool write, int result, const QString &seconds);
 
     DATA_FILE_READ_WRITE *Read_Wirte_Temp_File = nullptr;
     bool Progress_Owned = false;
@@ -150,6 +153,7 @@ private:
     void Start_ComList_Timer();
     void Install_Translators(const QString &language);
     void Show_Page(Page_Id id, int index = -1);
+    void Ensure_Table_Form(Page_Id id, int n);
     void Step_Progress(int k, int n, int base, int span);
 
     QWidget *Pages[Page_Id_Count] = {};

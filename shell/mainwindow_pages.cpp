@@ -140,41 +140,36 @@ void MainWindow::Connect_Memory_Page_Signals()
 
 void MainWindow::Ensure_Zone_Table_Form(int n)
 {
-    if (n < 0 || n >= Table_Count || Zone_Table_Forms[n])
-        return;
-    const Page_Hooks *hooks = Find_Page_Hooks(Zone_Table_Page);
-    if (!hooks)
-        return;
-    Ensure_Memory_Channel_Info_Form();
-    QWidget *table = hooks->Create(this, n);
-    if (!table)
-        return;
-    Zone_Table_Forms[n] = table;
-    if (QWidget *memory = Pages[Memory_Channel_Page])
-        connect(table, SIGNAL(Zone_CH_List_Change_Signal(int &, bool, int, int)), memory,
-                SLOT(Zone_CH_List_Change_Slot(int &, bool, int, int)));
-    ui->stackedWidget->addWidget(table);
-    if (hooks->Retranslate)
-        hooks->Retranslate(table, true);
-    if (hooks->Load && Image_Ready(Read_Wirte_Temp_File))
-        hooks->Load(table, Read_Wirte_Temp_File, false);
+    Ensure_Table_Form(Zone_Table_Page, n);
 }
 
 void MainWindow::Ensure_ScanList_Table_Form(int n)
 {
-    if (n < 0 || n >= Table_Count || ScanList_Table_Forms[n])
+    Ensure_Table_Form(ScanList_Table_Page, n);
+}
+
+// A zone or scan-list table, created with the memory page it reports its changes to.
+void MainWindow::Ensure_Table_Form(Page_Id id, int n)
+{
+    QWidget **tables = id == Zone_Table_Page ? Zone_Table_Forms : ScanList_Table_Forms;
+    if (n < 0 || n >= Table_Count || tables[n])
         return;
-    const Page_Hooks *hooks = Find_Page_Hooks(ScanList_Table_Page);
+    const Page_Hooks *hooks = Find_Page_Hooks(id);
     if (!hooks)
         return;
     Ensure_Memory_Channel_Info_Form();
     QWidget *table = hooks->Create(this, n);
     if (!table)
         return;
-    ScanList_Table_Forms[n] = table;
-    if (QWidget *memory = Pages[Memory_Channel_Page])
-        connect(table, SIGNAL(Scan_CH_List_Change_Signal(int &, bool, int, int)), memory,
-                SLOT(Scan_CH_List_Change_Slot(int &, bool, int, int)));
+    tables[n] = table;
+    if (QWidget *memory = Pages[Memory_Channel_Page]) {
+        if (id == Zone_Table_Page)
+            connect(table, SIGNAL(Zone_CH_List_Change_Signal(int &, bool, int, int)), memory,
+                    SLOT(Zone_CH_List_Change_Slot(int &, bool, int, int)));
+        else
+            connect(table, SIGNAL(Scan_CH_List_Change_Signal(int &, bool, int, int)), memory,
+                    SLOT(Scan_CH_List_Change_Slot(int &, bool, int, int)));
+    }
     ui->stackedWidget->addWidget(table);
     if (hooks->Retranslate)
         hooks->Retranslate(table, true);

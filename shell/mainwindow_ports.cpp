@@ -2,11 +2,69 @@
 #include "shell/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "link/serial.h"
+#include "shell/system_config.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QMenu>
+
+namespace {
+
+const char Check_Icon[] = ":/ICON/ICON/check.png";
+const char Selection_Icon[] = ":/ICON/ICON/selection-box.png";
+
+} // namespace
+
 void MainWindow::Timer_ComList_Check_UpDate()
 {
+    System_Config settings;
+    const QString stored = settings.value(QStringLiteral("/COM_SETTING/PORT")).toString();
+    auto *serial = new Serial(this);
+    const QStringList present = Serial::Menu_Port_Names(serial->ComList_Check());
+    QStringList shown;
+    const QList<QAction *> actions = ui->menu_2->actions();
+    for (QAction *action : actions)
+        shown.append(action->text());
+
+    if (present != shown) {
+        for (QAction *action : actions) {
+            if (!present.contains(action->text())) {
+                ui->menu_2->removeAction(action);
+                delete action;
+            }
+        }
+        for (const QString &name : present) {
+            if (shown.contains(name))
+                continue;
+            auto *action = new QAction(name, ui->menu_2);
+            // Before the first entry that comes later in port order, so the menu stays ascending.
+            QAction *before = nullptr;
+            const int rank = present.indexOf(name);
+            for (QAction *other : ui->menu_2->actions()) {
+                if (present.indexOf(other->text()) > rank) {
+                    before = other;
+                    break;
+                }
+            }
+            ui->menu_2->insertAction(before, action);
+            action->setIcon(QIcon(QLatin1String(name == stored ? Check_Icon : Selection_Icon)));
+            connect(action, &QAction::triggered, this, &MainWindow::on_comlist_action_triggered);
+        }
+    }
+    delete serial;
 }
 
 void MainWindow::on_comlist_action_triggered(bool checked)
 {
     Q_UNUSED(checked)
+    for (QAction *action : ui->menu_2->actions())
+        action->setIcon(QIcon(QLatin1String(Selection_Icon)));
+    auto *chosen = qobject_cast<QAction *>(sender());
+    if (!chosen)
+        return;
+    chosen->setIcon(QIcon(QLatin1String(Check_Icon)));
+    System_Config settings;
+    settings.setValue(QStringLiteral("/COM_SETTING/PORT"), chosen->text());
+    settings.sync();
 }

@@ -2,14 +2,149 @@
 #include "shell/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "image/data_file_read_write.h"
+#include "link/option_info_write_dialog.h"
+#include "link/sp_read_write_process_form.h"
+#include "shell/system_config.h"
+
+#include <QDateTime>
+#include <QMessageBox>
+
+namespace {
+
+constexpr int Radio_Baud = 921600;
+
+QString Seconds_Between(const QDateTime &start, const QDateTime &end)
+{
+    return QString::number(double(start.msecsTo(end)) / 1000.0, 'g', 6);
+}
+
+QString Stored_Port()
+{
+    System_Config settings;
+    return settings.value(QStringLiteral("/COM_SETTING/PORT")).toString();
+}
+
+} // namespace
+
+void MainWindow::Lock_For_Radio_Run()
+{
+    setEnabled(false);
+    ui->centralwidget->hide();
+    Set_Window_Tint();
+}
+
+void MainWindow::Unlock_After_Radio_Run()
+{
+    if (Progress_Form) {
+        Progress_Form->close();
+        delete Progress_Form;
+        Progress_Form = nullptr;
+    }
+    Clear_Window_Tint();
+    setEnabled(true);
+}
+
+void MainWindow::Show_Radio_Run_Box(bool write, int result, const QString &seconds)
+{
+    QString title;
+    QString text;
+    switch (result) {
+    case SP_READ_WRITE_PROCESS_FORM::Result_Done:
+        if (write) {
+            title = tr("写频成功!   耗时【") + seconds + tr("】秒");
+            text = tr("     成功从将所有数据写入设备!     ");
+        } else {
+            title = tr("读频成功!   耗时【") + seconds + tr("】秒");
+            text = tr("     成功从设备中读取所有数据!     ");
+        }
+        break;
+    case SP_READ_WRITE_PROCESS_FORM::Result_No_Port:
+        title = tr("查找设备失败");
+        text = tr("找不到可用设备，请检测串口连接以及设备供电状态!");
+        break;
+    case SP_READ_WRITE_PROCESS_FORM::Result_Cancelled:
+        title = tr("用户取消");
+        text = write ? tr("用户取消写频操作！") : tr("用户取消读频操作！");
+        break;
+    case SP_READ_WRITE_PROCESS_FORM::Result_Wrong_Password:
+        title = tr("密码错误");
+        text = write ? tr("写频密码输入有误，请重新启动写频！") : tr("读频密码输入有误，请重新启动读频！");
+        break;
+    default:
+        if (write) {
+            title = tr("写频失败");
+            text = tr("写入数据失败，请检测串口连接以及设备供电状态!");
+        } else {
+            title = tr("读频失败");
+            text = tr("读取数据失败，请检测串口连接以及设备供电状态!");
+        }
+        break;
+    }
+    QMessageBox::about(this, title, text);
+}
+
 void MainWindow::on_action_5_triggered()
 {
+    const QDateTime start = QDateTime::currentDateTime();
+    Lock_For_Radio_Run();
+    Progress_Form = new SP_READ_WRITE_PROCESS_FORM(this, 0);
+    Ensure_Radio_Info_Form();
+    QWidget *info = Page(Radio_Info_Page);
+    if (info && info->metaObject()->indexOfSlot("Clone_Read_Write_Notice_Get(QString)") >= 0)
+        connect(Progress_Form, SIGNAL(Clone_Read_Write_Notice(QString)), info, SLOT(Clone_Read_Write_Notice_Get(QString)));
+    Progress_Form->show();
+    const int result = Progress_Form->SP_Read(Stored_Port(), Radio_Baud);
+
+    if (result != SP_READ_WRITE_PROCESS_FORM::Result_Done) {
+        ui->centralwidget->show();
+        Show_Radio_Run_Box(false, result, QString());
+        Unlock_After_Radio_Run();
+        return;
+    }
+    const QDateTime end = QDateTime::currentDateTime();
+    Unlock_After_Radio_Run();
+    ui->centralwidget->show();
+    // A working file that does not load means nothing was read: say so instead of reporting success.
+    DATA_FILE_READ_WRITE probe(Working_File_Path());
+    if (!probe.Read_All_File_Data_To_Ram(Working_File_Path())) {
+        qWarning("on_action_5_triggered: the memory read from the radio does not load; the document is unchanged");
+        Show_Radio_Run_Box(false, SP_READ_WRITE_PROCESS_FORM::Result_File_Failed, QString());
+        return;
+    }
+    Set_Windows_Data_From_SP_Read(Working_File_Path(), false, nullptr);
+    Show_Radio_Run_Box(false, result, Seconds_Between(start, end));
 }
 
 void MainWindow::on_action_8_triggered()
 {
+    if (!Read_Wirte_Temp_File || !Read_Wirte_Temp_File->Ensure_Addr_Index_Ready()) {
+        QMessageBox::warning(this, tr("写频失败"), tr("数据尚未加载，无法写频。"), QMessageBox::Ok);
+        return;
+    }
+    const QDateTime start = QDateTime::currentDateTime();
+    Lock_For_Radio_Run();
+    Progress_Form = new SP_READ_WRITE_PROCESS_FORM(this, 1);
+    Progress_Form->show();
+    const QString port = Stored_Port();
+    int result = SP_READ_WRITE_PROCESS_FORM::Result_File_Failed;
+    // A working file that could not be brought up to date must not go to the radio.
+    if (Save_Windows_Data_To_File(Working_File_Path()))
+        result = Progress_Form->SP_Write(port, Radio_Baud);
+    else
+        qWarning("on_action_8_triggered: the pages could not be saved into the working file; nothing is written");
+    ui->centralwidget->show();
+    QString seconds;
+    if (result == SP_READ_WRITE_PROCESS_FORM::Result_Done)
+        seconds = Seconds_Between(start, QDateTime::currentDateTime());
+    Show_Radio_Run_Box(true, result, seconds);
+    Unlock_After_Radio_Run();
 }
 
 void MainWindow::on_action_15_triggered()
 {
+    auto *dialog = new Option_Info_Write_Dialog(this);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->exec();
+    delete dialog;
 }
