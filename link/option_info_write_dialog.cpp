@@ -215,6 +215,11 @@ void Option_Info_Write_Dialog::on_pushButton_clicked()
     } else {
         connect(Com_Serial, &Serial::serial_rx_one_frame_signal, this, &Option_Info_Write_Dialog::Clone_Protocol,
                 Qt::QueuedConnection);
+        // A pulled cable ends the write at once instead of after every resend has timed out.
+        connect(Com_Serial, &Serial::serial_port_lost_signal, this, [this] {
+            if (Result_Code == 0)
+                Result_Code = 5;
+        }, Qt::QueuedConnection);
         if (!Com_Serial->Serial_Init(port, 9600)) {
             QMessageBox::warning(this, tr("出错"), tr("设备连接失败！"));
         } else {

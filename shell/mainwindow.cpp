@@ -72,9 +72,11 @@ void MainWindow::Style_Tree_Scroll_Bars()
     ui->treeWidget->horizontalScrollBar()->setStyleSheet(horizontal);
 }
 
-// Lays the pale green tint over the window while a read, a write or a CSV transfer runs.
+// Locks the window under a pale green tint while a read, a write or a CSV transfer runs.
 void MainWindow::Set_Window_Tint()
 {
+    setEnabled(false);
+    ui->centralwidget->hide();
     QWidget *const tinted[] = {ui->stackedWidget, ui->treeWidget, ui->menubar, ui->toolBar, ui->toolBar_2};
     for (QWidget *widget : tinted) {
         auto *effect = new QGraphicsColorizeEffect(widget);

@@ -97,8 +97,6 @@ public:
     static void Load_Qt_Base_Translator(const QString &language, const QString &config_dir);
 
     // --- radio link ---
-    // (members of the read/write and COM-port code)
-    void Lock_For_Radio_Run();
     void Unlock_After_Radio_Run();
     void Show_Radio_Run_Box(bool write, int result, const QString &seconds);
 

@@ -119,10 +119,9 @@ void MainWindow::Set_Windows_Data_From_SP_Read(const QString &path, bool show_pr
         } else {
             qWarning() << "Set_Windows_Data_From_SP_Read: failed to load RAM from" << work;
             // The image kept the previous document; so does the working file it mirrors.
-            if (copied) {
+            if (copied)
                 Restore_Working_File(work, backup);
-                fail();
-            }
+            fail();
         }
     }
     if (owns_form) {

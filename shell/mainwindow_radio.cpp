@@ -3,7 +3,6 @@
 #include "ui_mainwindow.h"
 
 #include "image/data_file_read_write.h"
-#include "link/option_info_write_dialog.h"
 #include "link/sp_read_write_process_form.h"
 #include "shell/system_config.h"
 
@@ -26,13 +25,6 @@ QString Stored_Port()
 }
 
 } // namespace
-
-void MainWindow::Lock_For_Radio_Run()
-{
-    setEnabled(false);
-    ui->centralwidget->hide();
-    Set_Window_Tint();
-}
 
 void MainWindow::Unlock_After_Radio_Run()
 {
@@ -87,7 +79,7 @@ void MainWindow::Show_Radio_Run_Box(bool write, int result, const QString &secon
 void MainWindow::on_action_5_triggered()
 {
     const QDateTime start = QDateTime::currentDateTime();
-    Lock_For_Radio_Run();
+    Set_Window_Tint();
     Progress_Form = new SP_READ_WRITE_PROCESS_FORM(this, 0);
     Ensure_Radio_Info_Form();
     QWidget *info = Page(Radio_Info_Page);
@@ -106,13 +98,13 @@ void MainWindow::on_action_5_triggered()
     Unlock_After_Radio_Run();
     ui->centralwidget->show();
     // A working file that does not load means nothing was read: say so instead of reporting success.
-    DATA_FILE_READ_WRITE probe(Working_File_Path());
-    if (!probe.Read_All_File_Data_To_Ram(Working_File_Path())) {
+    bool load_failed = false;
+    Set_Windows_Data_From_SP_Read(Working_File_Path(), false, &load_failed);
+    if (load_failed) {
         qWarning("on_action_5_triggered: the memory read from the radio does not load; the document is unchanged");
         Show_Radio_Run_Box(false, SP_READ_WRITE_PROCESS_FORM::Result_File_Failed, QString());
         return;
     }
-    Set_Windows_Data_From_SP_Read(Working_File_Path(), false, nullptr);
     Show_Radio_Run_Box(false, result, Seconds_Between(start, end));
 }
 
@@ -123,7 +115,7 @@ void MainWindow::on_action_8_triggered()
         return;
     }
     const QDateTime start = QDateTime::currentDateTime();
-    Lock_For_Radio_Run();
+    Set_Window_Tint();
     Progress_Form = new SP_READ_WRITE_PROCESS_FORM(this, 1);
     Progress_Form->show();
     const QString port = Stored_Port();
@@ -139,12 +131,4 @@ void MainWindow::on_action_8_triggered()
         seconds = Seconds_Between(start, QDateTime::currentDateTime());
     Show_Radio_Run_Box(true, result, seconds);
     Unlock_After_Radio_Run();
-}
-
-void MainWindow::on_action_15_triggered()
-{
-    auto *dialog = new Option_Info_Write_Dialog(this);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->exec();
-    delete dialog;
 }

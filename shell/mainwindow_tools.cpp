@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "image/data_file_read_write.h"
+#include "link/option_info_write_dialog.h"
 #include "shell/about_software_dialog.h"
 
 #include <QDialog>
@@ -53,6 +54,11 @@ void MainWindow::on_action_13_triggered()
     connect(dialog, SIGNAL(Save_Windows_Data()), this, SLOT(Save_Password_Data()), Qt::UniqueConnection);
     if (auto *modal = qobject_cast<QDialog *>(dialog))
         modal->exec();
+}
+
+void MainWindow::on_action_15_triggered()
+{
+    Run_Temporary_Dialog(new Option_Info_Write_Dialog(this));
 }
 
 void MainWindow::on_action_16_triggered()

@@ -342,6 +342,78 @@
         <translation>数据文件导出成功！
 [</translation>
     </message>
+    <message>
+        <source>写频成功!   耗时【</source>
+        <translation>写频成功!   耗时【</translation>
+    </message>
+    <message>
+        <source>】秒</source>
+        <translation>】秒</translation>
+    </message>
+    <message>
+        <source>     成功从将所有数据写入设备!     </source>
+        <translation>     成功从将所有数据写入设备!     </translation>
+    </message>
+    <message>
+        <source>读频成功!   耗时【</source>
+        <translation>读频成功!   耗时【</translation>
+    </message>
+    <message>
+        <source>     成功从设备中读取所有数据!     </source>
+        <translation>     成功从设备中读取所有数据!     </translation>
+    </message>
+    <message>
+        <source>查找设备失败</source>
+        <translation>查找设备失败</translation>
+    </message>
+    <message>
+        <source>找不到可用设备，请检测串口连接以及设备供电状态!</source>
+        <translation>找不到可用设备，请检测串口连接以及设备供电状态!</translation>
+    </message>
+    <message>
+        <source>用户取消</source>
+        <translation>用户取消</translation>
+    </message>
+    <message>
+        <source>用户取消写频操作！</source>
+        <translation>用户取消写频操作！</translation>
+    </message>
+    <message>
+        <source>用户取消读频操作！</source>
+        <translation>用户取消读频操作！</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>密码错误</translation>
+    </message>
+    <message>
+        <source>写频密码输入有误，请重新启动写频！</source>
+        <translation>写频密码输入有误，请重新启动写频！</translation>
+    </message>
+    <message>
+        <source>读频密码输入有误，请重新启动读频！</source>
+        <translation>读频密码输入有误，请重新启动读频！</translation>
+    </message>
+    <message>
+        <source>写频失败</source>
+        <translation>写频失败</translation>
+    </message>
+    <message>
+        <source>写入数据失败，请检测串口连接以及设备供电状态!</source>
+        <translation>写入数据失败，请检测串口连接以及设备供电状态!</translation>
+    </message>
+    <message>
+        <source>读频失败</source>
+        <translation>读频失败</translation>
+    </message>
+    <message>
+        <source>读取数据失败，请检测串口连接以及设备供电状态!</source>
+        <translation>读取数据失败，请检测串口连接以及设备供电状态!</translation>
+    </message>
+    <message>
+        <source>数据尚未加载，无法写频。</source>
+        <translation>数据尚未加载，无法写频。</translation>
+    </message>
 </context>
 <context>
     <name>Option_Info_Write_Dialog</name>
@@ -372,10 +444,6 @@
     <message>
         <source>硬件版本:</source>
         <translation>硬件版本:</translation>
-    </message>
-    <message>
-        <source>.</source>
-        <translation>.</translation>
     </message>
     <message>
         <source>串口:</source>

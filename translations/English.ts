@@ -342,72 +342,140 @@
         <translation>The data file was exported!
 [</translation>
     </message>
+    <message>
+        <source>写频成功!   耗时【</source>
+        <translation>Write successful!   Time [</translation>
+    </message>
+    <message>
+        <source>】秒</source>
+        <translation>] s</translation>
+    </message>
+    <message>
+        <source>     成功从将所有数据写入设备!     </source>
+        <translation>     All data written to the device!     </translation>
+    </message>
+    <message>
+        <source>读频成功!   耗时【</source>
+        <translation>Read successful!   Time [</translation>
+    </message>
+    <message>
+        <source>     成功从设备中读取所有数据!     </source>
+        <translation>     All data read from the device!     </translation>
+    </message>
+    <message>
+        <source>查找设备失败</source>
+        <translation>Device not found</translation>
+    </message>
+    <message>
+        <source>找不到可用设备，请检测串口连接以及设备供电状态!</source>
+        <translation>No device found, please check the serial connection and the device's power!</translation>
+    </message>
+    <message>
+        <source>用户取消</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>用户取消写频操作！</source>
+        <translation>The write was cancelled by the user!</translation>
+    </message>
+    <message>
+        <source>用户取消读频操作！</source>
+        <translation>The read was cancelled by the user!</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>Wrong password</translation>
+    </message>
+    <message>
+        <source>写频密码输入有误，请重新启动写频！</source>
+        <translation>The write password is wrong, please start the write again!</translation>
+    </message>
+    <message>
+        <source>读频密码输入有误，请重新启动读频！</source>
+        <translation>The read password is wrong, please start the read again!</translation>
+    </message>
+    <message>
+        <source>写频失败</source>
+        <translation>Write failed</translation>
+    </message>
+    <message>
+        <source>写入数据失败，请检测串口连接以及设备供电状态!</source>
+        <translation>Writing the data failed, please check the serial connection and the device's power!</translation>
+    </message>
+    <message>
+        <source>读频失败</source>
+        <translation>Read failed</translation>
+    </message>
+    <message>
+        <source>读取数据失败，请检测串口连接以及设备供电状态!</source>
+        <translation>Reading the data failed, please check the serial connection and the device's power!</translation>
+    </message>
+    <message>
+        <source>数据尚未加载，无法写频。</source>
+        <translation>No data is loaded; nothing can be written.</translation>
+    </message>
 </context>
 <context>
     <name>Option_Info_Write_Dialog</name>
     <message>
         <source>可选信息写入</source>
-        <translation type="unfinished" />
+        <translation>Write option information</translation>
     </message>
     <message>
         <source>序列号模式:</source>
-        <translation type="unfinished" />
+        <translation>Serial mode:</translation>
     </message>
     <message>
         <source>自动序列号</source>
-        <translation type="unfinished" />
+        <translation>Automatic serial number</translation>
     </message>
     <message>
         <source>自定义序列号</source>
-        <translation type="unfinished" />
+        <translation>Custom serial number</translation>
     </message>
     <message>
         <source>自动加1</source>
-        <translation type="unfinished" />
+        <translation>Auto +1</translation>
     </message>
     <message>
         <source>序列号:</source>
-        <translation type="unfinished" />
+        <translation>Serial number:</translation>
     </message>
     <message>
         <source>硬件版本:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>.</source>
-        <translation>.</translation>
+        <translation>Hardware version:</translation>
     </message>
     <message>
         <source>串口:</source>
-        <translation type="unfinished" />
+        <translation>Serial port:</translation>
     </message>
     <message>
         <source>写入</source>
-        <translation type="unfinished" />
+        <translation>Write</translation>
     </message>
     <message>
         <source>出错</source>
-        <translation type="unfinished" />
+        <translation>Error</translation>
     </message>
     <message>
         <source>请选择正确的设备串口！</source>
-        <translation type="unfinished" />
+        <translation>Please select the device's serial port!</translation>
     </message>
     <message>
         <source>设备未连接！</source>
-        <translation type="unfinished" />
+        <translation>Device not connected!</translation>
     </message>
     <message>
         <source>设备连接失败！</source>
-        <translation type="unfinished" />
+        <translation>Device connection failed!</translation>
     </message>
     <message>
         <source>成功</source>
-        <translation type="unfinished" />
+        <translation>Success</translation>
     </message>
     <message>
         <source>可选数据写入设备成功!</source>
-        <translation type="unfinished" />
+        <translation>Option information written to the device!</translation>
     </message>
 </context>
 <context>
@@ -418,23 +486,23 @@
     </message>
     <message>
         <source>请输入密码</source>
-        <translation type="unfinished" />
+        <translation>Enter password</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished" />
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>请输入写频密码</source>
-        <translation type="unfinished" />
+        <translation>Write password</translation>
     </message>
     <message>
         <source>请输入读频密码</source>
-        <translation type="unfinished" />
+        <translation>Read password</translation>
     </message>
 </context>
 <context>
@@ -452,59 +520,59 @@
     </message>
     <message>
         <source>查找设备中:</source>
-        <translation type="unfinished" />
+        <translation>Searching device:</translation>
     </message>
     <message>
         <source>数据处理中:</source>
-        <translation type="unfinished" />
+        <translation>Processing data:</translation>
     </message>
     <message>
         <source>通信设置 /COM_SETTING/%1 为 %2，必须大于 0。</source>
-        <translation type="unfinished" />
+        <translation>The serial setting /COM_SETTING/%1 is %2; it must be greater than 0.</translation>
     </message>
     <message>
         <source>通信设置 /COM_SETTING/%1 为 %2，不能大于接收缓冲区允许的 %3 字节。</source>
-        <translation type="unfinished" />
+        <translation>The serial setting /COM_SETTING/%1 is %2; it must not exceed the %3 bytes the receive buffer allows.</translation>
     </message>
     <message>
         <source>通信设置 /COM_SETTING/%1 为 %2，必须是 SP_SAVE_FRAME_DATA_LEN（%3）的整数倍。</source>
-        <translation type="unfinished" />
+        <translation>The serial setting /COM_SETTING/%1 is %2; it must be a multiple of SP_SAVE_FRAME_DATA_LEN (%3).</translation>
     </message>
     <message>
         <source>通信设置的读写地址范围 %1 至 %2 不足一行数据（%3 字节）。</source>
-        <translation type="unfinished" />
+        <translation>The read/write address range %1 to %2 of the serial settings is shorter than one record line (%3 bytes).</translation>
     </message>
     <message>
         <source>通信设置 /COM_SETTING/SP_READ_WIRTE_RETRY_MAX_TIMES 为 %1，必须在 0 到 255 之间。</source>
-        <translation type="unfinished" />
+        <translation>The serial setting /COM_SETTING/SP_READ_WIRTE_RETRY_MAX_TIMES is %1; it must lie between 0 and 255.</translation>
     </message>
     <message>
         <source>通信设置错误</source>
-        <translation type="unfinished" />
+        <translation>Serial settings error</translation>
     </message>
     <message>
         <source>重试：%1/%2</source>
-        <translation type="unfinished" />
+        <translation>Retry: %1/%2</translation>
     </message>
     <message>
         <source>连接设备中：</source>
-        <translation type="unfinished" />
+        <translation>Connecting:</translation>
     </message>
     <message>
         <source>读频中：</source>
-        <translation type="unfinished" />
+        <translation>Reading:</translation>
     </message>
     <message>
         <source>写频中：</source>
-        <translation type="unfinished" />
+        <translation>Writing:</translation>
     </message>
     <message>
         <source>写频完成：</source>
-        <translation type="unfinished" />
+        <translation>Write done:</translation>
     </message>
     <message>
         <source>读频完成：</source>
-        <translation>Read complete: </translation>
+        <translation>Read done:</translation>
     </message>
 </context>
 <context>
@@ -516,32 +584,34 @@
     <message>
         <source>找不到可用的串口，请检查好串口连接！！！
 </source>
-        <translation type="unfinished" />
+        <translation>No serial port found, please check the serial connection!!!
+</translation>
     </message>
     <message>
         <source>串口检测完毕！</source>
-        <translation type="unfinished" />
+        <translation>Serial port scan finished!</translation>
     </message>
     <message>
         <source>串口 </source>
-        <translation type="unfinished" />
+        <translation>Serial port </translation>
     </message>
     <message>
         <source>:打开失败!!!</source>
-        <translation type="unfinished" />
+        <translation>: failed to open!!!</translation>
     </message>
     <message>
         <source>:打开成功!!!</source>
-        <translation type="unfinished" />
+        <translation>: opened!!!</translation>
     </message>
     <message>
         <source>串口操作超时，请检查线缆连接，重新开关机对讲机后，再次尝试！！！
 </source>
-        <translation type="unfinished" />
+        <translation>Serial port timed out, please check the cable, switch the radio off and on, and try again!!!
+</translation>
     </message>
     <message>
         <source>:连接已断开!!!</source>
-        <translation type="unfinished" />
+        <translation>: connection lost!!!</translation>
     </message>
 </context>
 <context>

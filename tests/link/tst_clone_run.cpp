@@ -123,7 +123,7 @@ private slots:
         QVERIFY(dir.Is_Valid());
         const QString radio_doc = dir.File(QStringLiteral("radio.PF"));
         const QString after_doc = dir.File(QStringLiteral("after.PF"));
-        QVERIFY(Sim_Write_File(radio_doc, Sim_Make_Document(Start, Stop + 1, Pattern_A)));
+        QVERIFY(Sim_Write_File(radio_doc, Make_Document(Start, Stop + 1, Pattern_A)));
 
         // Read: the working file holds the radio's memory byte for byte, in 32-byte lines.
         Run_Outcome read = Run(dir, 0, {QStringLiteral("--in=") + radio_doc});
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(Sim_Received_Frames(read.log, QStringLiteral("E5")).size(), 1);
 
         // Write another memory: the simulator's memory afterwards is that document byte for byte.
-        const QByteArray new_doc = Sim_Make_Document(Start, Stop + 1, Pattern_B);
+        const QByteArray new_doc = Make_Document(Start, Stop + 1, Pattern_B);
         QVERIFY(Sim_Write_File(Working_File(), new_doc));
         Run_Outcome write = Run(dir, 1, {QStringLiteral("--in=") + radio_doc, QStringLiteral("--out=") + after_doc});
         QCOMPARE(write.result, 1);
@@ -242,7 +242,7 @@ private slots:
         QFETCH(int, blocks_sent);
         Sim_Work_Dir dir;
         const QString after = dir.File(QStringLiteral("after.PF"));
-        QVERIFY(Sim_Write_File(Working_File(), Sim_Make_Document(Start, Stop + 1, Pattern_A)));
+        QVERIFY(Sim_Write_File(Working_File(), Make_Document(Start, Stop + 1, Pattern_A)));
         const Run_Outcome run = Run(dir, 1, sim << QStringLiteral("--out=") + after);
         QCOMPARE(run.result, result);
         QCOMPARE(Sim_Received_Frames(run.log, QStringLiteral("E4")).size(), blocks_sent);
@@ -271,7 +271,7 @@ private slots:
         QFETCH(int, mode);
         // Long waits: a run that only noticed the silence would take seconds.
         Sim_Work_Dir dir({{QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), 3000}});
-        QVERIFY(Sim_Write_File(Working_File(), Sim_Make_Document(Start, Stop + 1, Pattern_A)));
+        QVERIFY(Sim_Write_File(Working_File(), Make_Document(Start, Stop + 1, Pattern_A)));
         const Run_Outcome run = Run(dir, mode, {QStringLiteral("--fault=hangup:4")});
         QCOMPARE(run.result, 5);
         QVERIFY(run.log.contains(QStringLiteral("HANGUP")));
@@ -321,7 +321,7 @@ private slots:
         if (setup == QLatin1String("directory"))
             QVERIFY(QDir(dir.Path()).mkpath(QStringLiteral("TempFile.Dat/x")));
         if (setup == QLatin1String("out of range"))
-            QVERIFY(Sim_Write_File(Working_File(), Sim_Make_Document(0x20000, 0x20100, Pattern_A)));
+            QVERIFY(Sim_Write_File(Working_File(), Make_Document(0x20000, 0x20100, Pattern_A)));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Clone_Protocol_RX_0xE[23]: ")));
         const Run_Outcome run = Run(dir, mode, {});
         QCOMPARE(run.result, 4);
@@ -414,7 +414,7 @@ private slots:
         QFETCH(int, result);
         QFETCH(int, password_frames);
         Sim_Work_Dir dir;
-        QVERIFY(Sim_Write_File(Working_File(), Sim_Make_Document(Start, Stop + 1, Pattern_A)));
+        QVERIFY(Sim_Write_File(Working_File(), Make_Document(Start, Stop + 1, Pattern_A)));
         QString label;
         bool form_hidden = false;
         if (!answer.isEmpty()) {
@@ -485,9 +485,8 @@ private slots:
         QTest::addColumn<QStringList>("block_heads");
 
         // Lines of 16 bytes (save length 16, write length 64: four lines per block).
-        const QByteArray clean = "00008000001000112233445566778899AABBCCDDEEFF\n";
         QTest::newRow("lower-case digits are upper-cased in every block")
-            << QByteArray(Sim_Make_Document(0x8000, 0x8040, Pattern_A, 16)
+            << QByteArray(Make_Document(0x8000, 0x8040, Pattern_A, 16)
                           + "000080400010" + QByteArray("00112233445566778899aabbccddeeff") + "\n")
             << QByteArray("00112233445566778899AABBCCDDEEFF") << QStringList{"000080000040", "000080400010"};
         QTest::newRow("a first block in lower case too")
@@ -497,12 +496,11 @@ private slots:
             << QByteArray("000080000010" + QByteArray("0G1h2-3 4x5y6z7.8,9;A:B!C?D#E$F%") + "\n")
             << QByteArray("0F1F2F3F4F5F6F7F8F9FAFBFCFDFEFFF") << QStringList{"000080000010"};
         QTest::newRow("a gap starts a new block")
-            << QByteArray(Sim_Make_Document(0x8000, 0x8020, Pattern_A, 16) + Sim_Make_Document(0x8100, 0x8130, Pattern_A, 16))
+            << QByteArray(Make_Document(0x8000, 0x8020, Pattern_A, 16) + Make_Document(0x8100, 0x8130, Pattern_A, 16))
             << QByteArray() << QStringList{"000080000020", "000081000030"};
         QTest::newRow("lines outside the range are not sent")
-            << QByteArray(Sim_Make_Document(0x7000, 0x7010, Pattern_A, 16) + Sim_Make_Document(0x8FF0, 0x9010, Pattern_A, 16))
+            << QByteArray(Make_Document(0x7000, 0x7010, Pattern_A, 16) + Make_Document(0x8FF0, 0x9010, Pattern_A, 16))
             << QByteArray() << QStringList{"00008FF00010"};
-        Q_UNUSED(clean);
     }
 
     void write_blocks()

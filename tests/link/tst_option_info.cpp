@@ -148,6 +148,7 @@ private slots:
         dir.Set_Setting(QStringLiteral("BATCH_UPDATE/HW_1"), 5);
         dir.Set_Setting(QStringLiteral("BATCH_UPDATE/HW_2"), 6);
         dir.Set_Setting(QStringLiteral("BATCH_UPDATE/SERIAL_NO_MODE"), 1);
+        dir.Set_Setting(QStringLiteral("BATCH_UPDATE/AUTO_ADD_1"), QVariant());
         Option_Info_Write_Dialog dialog;
         QCOMPARE(dialog.findChild<QSpinBox *>(QStringLiteral("spinBox"))->value(), 4);
         QCOMPARE(dialog.findChild<QSpinBox *>(QStringLiteral("spinBox_3"))->value(), 6);

@@ -46,11 +46,11 @@ QVariant Run_Folder::Setting(const QString &key) const
     return settings.value(key);
 }
 
-QByteArray Make_Document(int start, int stop, unsigned char (*fill)(int address))
+QByteArray Make_Document(int start, int stop, const std::function<quint8(int)> &fill, int line_len)
 {
     QByteArray text;
-    for (int line = start; line < stop; line += 32) {
-        const int count = qMin(32, stop - line);
+    for (int line = start; line < stop; line += line_len) {
+        const int count = qMin(line_len, stop - line);
         QByteArray data;
         for (int i = 0; i < count; ++i)
             data.append(char(fill(line + i)));

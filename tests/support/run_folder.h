@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include <functional>
+
 // A fresh run folder for one test: the shipped settings file, the default documents and the
 // document folders, made the working directory for the fixture's lifetime.
 class Run_Folder
@@ -27,8 +29,8 @@ private:
     bool Valid = false;
 };
 
-// Writes a document of record lines with 32 data bytes each covering [start, stop), every byte
-// taken from fill(address).
-QByteArray Make_Document(int start, int stop, unsigned char (*fill)(int address));
+// A document of record lines of line_len data bytes covering [start, stop), every byte taken
+// from fill(address).
+QByteArray Make_Document(int start, int stop, const std::function<quint8(int)> &fill, int line_len = 32);
 
 #endif

@@ -8,8 +8,8 @@ QMap<QString, QVariant> Sim_Work_Dir::Quick_Com_Settings()
 {
     QMap<QString, QVariant> s;
     s.insert(QStringLiteral("PORT"), QString());
-    s.insert(QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), 150);
-    s.insert(QStringLiteral("SERIAL_READ_WAIT_BYTES_MS"), 60);
+    s.insert(QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), 250);
+    s.insert(QStringLiteral("SERIAL_READ_WAIT_BYTES_MS"), 100);
     s.insert(QStringLiteral("SP_READ_WRITE_ADDR_START"), 0x8000);
     s.insert(QStringLiteral("SP_READ_WRITE_ADDR_STOP"), 0x8FFF);
     s.insert(QStringLiteral("SP_READ_FRAME_DATA_LEN"), 1024);
@@ -20,62 +20,13 @@ QMap<QString, QVariant> Sim_Work_Dir::Quick_Com_Settings()
 }
 
 Sim_Work_Dir::Sim_Work_Dir(const QMap<QString, QVariant> &com_settings)
-    : Previous_Directory(QDir::currentPath())
 {
-    if (!Dir.isValid())
-        return;
-    QDir(Dir.path()).mkpath(QStringLiteral("Config"));
-    {
-        QSettings settings(Dir.filePath(QStringLiteral("Config/SYS_CONFIG.ini")), QSettings::IniFormat);
-        settings.setIniCodec("UTF-8");
-        QMap<QString, QVariant> values = Quick_Com_Settings();
-        for (auto it = com_settings.begin(); it != com_settings.end(); ++it)
-            values.insert(it.key(), it.value());
-        for (auto it = values.begin(); it != values.end(); ++it) {
-            if (it.value().isValid())
-                settings.setValue(QStringLiteral("COM_SETTING/") + it.key(), it.value());
-        }
-        settings.setValue(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("ENGLISH"));
-        settings.sync();
-        Valid = settings.status() == QSettings::NoError;
-    }
-    Valid = QDir::setCurrent(Dir.path()) && Valid;
-}
-
-Sim_Work_Dir::~Sim_Work_Dir()
-{
-    QDir::setCurrent(Previous_Directory);
-}
-
-void Sim_Work_Dir::Set_Setting(const QString &key, const QVariant &value) const
-{
-    QSettings settings(Dir.filePath(QStringLiteral("Config/SYS_CONFIG.ini")), QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
-    if (value.isValid())
-        settings.setValue(key, value);
-    else
-        settings.remove(key);
-}
-
-QVariant Sim_Work_Dir::Setting(const QString &key) const
-{
-    QSettings settings(Dir.filePath(QStringLiteral("Config/SYS_CONFIG.ini")), QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
-    return settings.value(key);
-}
-
-QByteArray Sim_Make_Document(int start, int stop, const std::function<quint8(int)> &fill, int line_len)
-{
-    QByteArray text;
-    for (int line = start; line < stop; line += line_len) {
-        const int count = qMin(line_len, stop - line);
-        QByteArray data;
-        for (int i = 0; i < count; ++i)
-            data.append(char(fill(line + i)));
-        text += QByteArray::number(line, 16).rightJustified(8, '0').toUpper()
-            + QByteArray::number(count, 16).rightJustified(4, '0').toUpper() + data.toHex().toUpper() + '\n';
-    }
-    return text;
+    QMap<QString, QVariant> values = Quick_Com_Settings();
+    for (auto it = com_settings.begin(); it != com_settings.end(); ++it)
+        values.insert(it.key(), it.value());
+    for (auto it = values.begin(); it != values.end(); ++it)
+        Set_Setting(QStringLiteral("COM_SETTING/") + it.key(), it.value());
+    Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
 }
 
 bool Sim_Write_File(const QString &path, const QByteArray &bytes)

@@ -1,0 +1,101 @@
+// Link benchmark: a full-range read and a full-range write of the radio against the simulated
+// radio, paced at 921600 baud (no reply latency) and unpaced. For each: elapsed seconds, wire
+// seconds (bytes on the line x 10 / 921600) and their ratio.
+
+#include "sim_radio_process.h"
+#include "sim_work_dir.h"
+
+#include "link/sp_read_write_process_form.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSettings>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int Baud = 921600;
+
+struct Figures
+{
+    int result = -1;
+    double elapsed_s = 0;
+    qint64 line_bytes = 0;
+};
+
+// The shipped transfer settings, so the figures are those of the program as it ships.
+QMap<QString, QVariant> Shipped_Com_Settings()
+{
+    QSettings shipped(QStringLiteral(KVR_SOURCE_DIR "/resources/Config/SYS_CONFIG.ini"), QSettings::IniFormat);
+    QMap<QString, QVariant> values;
+    for (const char *key : {"SERIAL_READ_WAIT_FRAME_MS", "SERIAL_READ_WAIT_BYTES_MS", "SP_READ_WRITE_ADDR_START",
+                            "SP_READ_WRITE_ADDR_STOP", "SP_READ_FRAME_DATA_LEN", "SP_WRITE_FRAME_DATA_LEN",
+                            "SP_SAVE_FRAME_DATA_LEN", "SP_READ_WIRTE_RETRY_MAX_TIMES"})
+        values.insert(QLatin1String(key), shipped.value(QStringLiteral("COM_SETTING/") + QLatin1String(key)));
+    return values;
+}
+
+Figures Run(Sim_Work_Dir &dir, int mode, int pace)
+{
+    Figures figures;
+    const QString log = dir.File(QStringLiteral("sim.log"));
+    Sim_Radio_Process sim;
+    if (!sim.Start({QStringLiteral("--in=") + dir.File(QStringLiteral("radio.PF")), QStringLiteral("--log=") + log,
+                    QStringLiteral("--pace=") + QString::number(pace)})) {
+        std::fprintf(stderr, "bench_link: %s\n", qPrintable(sim.Error()));
+        return figures;
+    }
+    sim.Offer_As_Cable_Port();
+    QWidget window;
+    window.resize(800, 600);
+    auto *form = new SP_READ_WRITE_PROCESS_FORM(&window, mode);
+    form->show();
+    QElapsedTimer clock;
+    clock.start();
+    figures.result = mode == 1 ? form->SP_Write(sim.Device_Path(), Baud) : form->SP_Read(sim.Device_Path(), Baud);
+    figures.elapsed_s = double(clock.nsecsElapsed()) / 1e9;
+    delete form;
+    sim.Stop();
+    for (const QString &line : Sim_Read_Log(log)) {
+        if (line.startsWith(QLatin1String("RX ")) || line.startsWith(QLatin1String("TX ")))
+            figures.line_bytes += line.mid(3).section(QLatin1Char(' '), 0, 0).size() / 2;
+    }
+    return figures;
+}
+
+void Print(const char *what, const char *pacing, const Figures &f)
+{
+    const double wire = double(f.line_bytes) * 10.0 / Baud;
+    std::printf("%-6s %-16s result %d  bytes %8lld  elapsed %7.3f s  wire %7.3f s  ratio %6.3f\n", what, pacing,
+                f.result, static_cast<long long>(f.line_bytes), f.elapsed_s, wire, wire > 0 ? f.elapsed_s / wire : 0.0);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (Sim_Radio_Process::Program().isEmpty()) {
+        std::fprintf(stderr, "bench_link: radio-sim was not built\n");
+        return 1;
+    }
+    Sim_Work_Dir dir(Shipped_Com_Settings());
+    const int start = dir.Setting(QStringLiteral("COM_SETTING/SP_READ_WRITE_ADDR_START")).toInt();
+    const int stop = dir.Setting(QStringLiteral("COM_SETTING/SP_READ_WRITE_ADDR_STOP")).toInt();
+    // Mixed contents, escaped bytes included, as a programmed radio holds.
+    const QByteArray memory = Make_Document(start, stop + 1, [](int a) { return quint8((a * 37) ^ (a >> 7)); });
+    Sim_Write_File(dir.File(QStringLiteral("radio.PF")), memory);
+    Sim_Write_File(dir.File(QStringLiteral("TempFile.Dat")), memory);
+    std::printf("range 0x%X..0x%X (%d bytes), read frame %d, write frame %d bytes\n", start, stop, stop - start + 1,
+                dir.Setting(QStringLiteral("COM_SETTING/SP_READ_FRAME_DATA_LEN")).toInt(),
+                dir.Setting(QStringLiteral("COM_SETTING/SP_WRITE_FRAME_DATA_LEN")).toInt());
+
+    Print("read", "paced 921600", Run(dir, 0, Baud));
+    Print("write", "paced 921600", Run(dir, 1, Baud));
+    Print("read", "unpaced", Run(dir, 0, 0));
+    Print("write", "unpaced", Run(dir, 1, 0));
+    return 0;
+}

@@ -1,0 +1,287 @@
+// Reading and writing the radio from the main window (F5, F6) and its COM-port menu, against the
+// simulated radio.
+
+#include "dialog_answer.h"
+#include "run_folder.h"
+#include "sim_radio_process.h"
+#include "sim_work_dir.h"
+
+#include "image/data_file_read_write.h"
+#include "shell/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QAction>
+#include <QGraphicsEffect>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+constexpr int Start = 0x8000;
+constexpr int Length = 0x21000 - 0x8000;
+
+quint8 Radio_Pattern(int address)
+{
+    return quint8((address * 31 + (address >> 9)) & 0xFF);
+}
+
+void Answer_Password_Dialog(const QString &how)
+{
+    Dialog_Answer::Next([how](QWidget *modal) {
+        if (how == QLatin1String("cancel")) {
+            modal->findChild<QPushButton *>(QStringLiteral("pushButton_2"))->click();
+            return;
+        }
+        QTest::keyClicks(modal->findChild<QLineEdit *>(QStringLiteral("lineEdit_3")), how);
+        modal->findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+    });
+}
+
+} // namespace
+
+class Tst_Link_Shell : public QObject
+{
+    Q_OBJECT
+
+private:
+    Run_Folder *Folder = nullptr;
+
+    void Offer_Port(const Sim_Radio_Process &sim, bool no_port, bool open_fails, bool bad_settings)
+    {
+        QString port = sim.Device_Path();
+        if (open_fails) {
+            port = Folder->File(QStringLiteral("not-a-port"));
+            Sim_Write_File(port, "x");
+            for (int i = 0; i < 5; ++i)
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Open_Port: ")));
+        }
+        if (no_port)
+            qputenv("KVR27P_EXTRA_PORTS", Folder->File(QStringLiteral("unplugged")).toLocal8Bit());
+        else
+            qputenv("KVR27P_EXTRA_PORTS", port.toLocal8Bit());
+        Folder->Set_Setting(QStringLiteral("COM_SETTING/PORT"), port);
+        if (bad_settings)
+            Folder->Set_Setting(QStringLiteral("COM_SETTING/SP_READ_FRAME_DATA_LEN"), 1000);
+    }
+
+    static void Check_Unlocked(MainWindow &window)
+    {
+        QVERIFY(window.isEnabled());
+        QVERIFY(window.Progress_Form == nullptr);
+        QVERIFY(!window.ui->centralwidget->isHidden());
+        QVERIFY(window.ui->treeWidget->graphicsEffect() == nullptr);
+        QVERIFY(window.ui->stackedWidget->graphicsEffect() == nullptr);
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY2(!Sim_Radio_Process::Program().isEmpty(), "radio-sim is needed");
+        Folder = new Run_Folder;
+        QVERIFY(Folder->Is_Valid());
+        Folder->Set_Setting(QStringLiteral("COM_SETTING/SERIAL_READ_WAIT_FRAME_MS"), 150);
+        Folder->Set_Setting(QStringLiteral("COM_SETTING/SERIAL_READ_WAIT_BYTES_MS"), 60);
+        Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+        Dialog_Answer::Clear();
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(Dialog_Answer::Pending(), 0);
+        Dialog_Answer::Clear();
+        delete Folder;
+        Folder = nullptr;
+    }
+
+    void read_data()
+    {
+        QTest::addColumn<QStringList>("sim_options");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("done") << QStringList() << "" << "读频成功!   耗时【" << "     成功从设备中读取所有数据!     ";
+        QTest::newRow("password right") << QStringList{"--read-password=r1"} << "r1" << "读频成功!   耗时【"
+                                        << "     成功从设备中读取所有数据!     ";
+        QTest::newRow("no cable") << QStringList{"no-port"} << "" << "查找设备失败"
+                                  << "找不到可用设备，请检测串口连接以及设备供电状态!";
+        QTest::newRow("cancelled") << QStringList{"--read-password=r1"} << "cancel" << "用户取消" << "用户取消读频操作！";
+        QTest::newRow("wrong password") << QStringList{"--read-password=r1"} << "r2" << "密码错误"
+                                        << "读频密码输入有误，请重新启动读频！";
+        QTest::newRow("time-out") << QStringList{"--fault=silent:*"} << "" << "读频失败"
+                                  << "读取数据失败，请检测串口连接以及设备供电状态!";
+        QTest::newRow("bad frames") << QStringList{"--fault=lrc:3-"} << "" << "读频失败"
+                                    << "读取数据失败，请检测串口连接以及设备供电状态!";
+        QTest::newRow("port does not open") << QStringList{"open-fails"} << "" << "读频失败"
+                                            << "读取数据失败，请检测串口连接以及设备供电状态!";
+        QTest::newRow("unworkable settings") << QStringList{"bad-settings"} << "" << "读频失败"
+                                             << "读取数据失败，请检测串口连接以及设备供电状态!";
+    }
+
+    void read()
+    {
+        QFETCH(QStringList, sim_options);
+        QFETCH(QString, password);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        const bool no_port = sim_options.removeAll(QStringLiteral("no-port")) > 0;
+        const bool open_fails = sim_options.removeAll(QStringLiteral("open-fails")) > 0;
+        const bool bad_settings = sim_options.removeAll(QStringLiteral("bad-settings")) > 0;
+        const QString radio_doc = Folder->File(QStringLiteral("radio.PF"));
+        QVERIFY(Sim_Write_File(radio_doc, Make_Document(Start, Start + Length, Radio_Pattern)));
+        Sim_Radio_Process sim;
+        QVERIFY2(sim.Start(sim_options << QStringLiteral("--in=") + radio_doc), qPrintable(sim.Error()));
+        Offer_Port(sim, no_port, open_fails, bad_settings);
+
+        MainWindow window;
+        const QString before = window.Read_Wirte_Temp_File->Read_String_From_Ram_File(Start, 16);
+        if (!password.isEmpty())
+            Answer_Password_Dialog(password);
+        if (bad_settings) {
+            Dialog_Answer::Accept_Message_Box();
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Clone_Start: ")));
+        }
+        Dialog_Answer::Accept_Message_Box();
+        window.on_action_5_triggered();
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), bad_settings ? 2 : 1);
+        if (bad_settings)
+            QVERIFY(Dialog_Answer::Seen_Boxes().first().contains(QStringLiteral("SP_READ_FRAME_DATA_LEN")));
+        const QString box = Dialog_Answer::Seen_Boxes().last();
+        QVERIFY2(box.startsWith(title), qPrintable(box));
+        QVERIFY2(box.endsWith(QLatin1Char('|') + text), qPrintable(box));
+        Check_Unlocked(window);
+
+        QByteArray radio(Length, '\0');
+        for (int i = 0; i < Length; ++i)
+            radio[i] = char(Radio_Pattern(Start + i));
+        const QString loaded = window.Read_Wirte_Temp_File->Read_String_From_Ram_File(Start, 16);
+        if (title.startsWith(QStringLiteral("读频成功"))) {
+            // Title "读频成功!   耗时【<seconds>】秒" and the radio's memory in the image.
+            QVERIFY(box.section(QLatin1Char('|'), 0, 0).endsWith(QStringLiteral("】秒")));
+            QCOMPARE(loaded, QString::fromLatin1(radio.left(16).toHex().toUpper()));
+            QCOMPARE(window.Read_Wirte_Temp_File->Read_String_From_Ram_File(0x20FF0, 16),
+                     QString::fromLatin1(radio.right(16).toHex().toUpper()));
+        } else {
+            QCOMPARE(loaded, before);
+        }
+    }
+
+    void write_data()
+    {
+        QTest::addColumn<QStringList>("sim_options");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("done") << QStringList() << "" << "写频成功!   耗时【" << "     成功从将所有数据写入设备!     ";
+        QTest::newRow("password right") << QStringList{"--write-password=w1"} << "w1" << "写频成功!   耗时【"
+                                        << "     成功从将所有数据写入设备!     ";
+        QTest::newRow("no cable") << QStringList{"no-port"} << "" << "查找设备失败"
+                                  << "找不到可用设备，请检测串口连接以及设备供电状态!";
+        QTest::newRow("cancelled") << QStringList{"--write-password=w1"} << "cancel" << "用户取消" << "用户取消写频操作！";
+        QTest::newRow("wrong password") << QStringList{"--write-password=w1"} << "w9" << "密码错误"
+                                        << "写频密码输入有误，请重新启动写频！";
+        QTest::newRow("wrong echo") << QStringList{"--fault=echo:3-"} << "" << "写频失败"
+                                    << "写入数据失败，请检测串口连接以及设备供电状态!";
+        QTest::newRow("stray end") << QStringList{"--fault=e5:4"} << "" << "写频失败"
+                                   << "写入数据失败，请检测串口连接以及设备供电状态!";
+        QTest::newRow("port does not open") << QStringList{"open-fails"} << "" << "写频失败"
+                                            << "写入数据失败，请检测串口连接以及设备供电状态!";
+        QTest::newRow("unworkable settings") << QStringList{"bad-settings"} << "" << "写频失败"
+                                             << "写入数据失败，请检测串口连接以及设备供电状态!";
+    }
+
+    void write()
+    {
+        QFETCH(QStringList, sim_options);
+        QFETCH(QString, password);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        const bool no_port = sim_options.removeAll(QStringLiteral("no-port")) > 0;
+        const bool open_fails = sim_options.removeAll(QStringLiteral("open-fails")) > 0;
+        const bool bad_settings = sim_options.removeAll(QStringLiteral("bad-settings")) > 0;
+        const QString after = Folder->File(QStringLiteral("after.PF"));
+        Sim_Radio_Process sim;
+        QVERIFY2(sim.Start(sim_options << QStringLiteral("--out=") + after), qPrintable(sim.Error()));
+        Offer_Port(sim, no_port, open_fails, bad_settings);
+
+        MainWindow window;
+        if (!password.isEmpty())
+            Answer_Password_Dialog(password);
+        if (bad_settings) {
+            Dialog_Answer::Accept_Message_Box();
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Clone_Start: ")));
+        }
+        Dialog_Answer::Accept_Message_Box();
+        window.on_action_8_triggered();
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), bad_settings ? 2 : 1);
+        if (bad_settings)
+            QVERIFY(Dialog_Answer::Seen_Boxes().first().contains(QStringLiteral("SP_READ_FRAME_DATA_LEN")));
+        const QString box = Dialog_Answer::Seen_Boxes().last();
+        QVERIFY2(box.startsWith(title), qPrintable(box));
+        QVERIFY2(box.endsWith(QLatin1Char('|') + text), qPrintable(box));
+        Check_Unlocked(window);
+        QVERIFY(sim.Stop());
+
+        if (title.startsWith(QStringLiteral("写频成功"))) {
+            // The radio holds the saved working file byte for byte over the whole range.
+            QByteArray radio;
+            QByteArray working;
+            int missing = -1;
+            QVERIFY(Sim_Record_Bytes(after, Start, Length, &radio, &missing));
+            QCOMPARE(missing, 0);
+            QVERIFY(Sim_Record_Bytes(QStringLiteral("TempFile.Dat"), Start, Length, &working, &missing));
+            QCOMPARE(missing, 0);
+            QVERIFY(radio == working);
+            // The fixed 0xFF area at 0x20000 went out with the patches applied.
+            QCOMPARE(radio.right(4096), QByteArray(4096, char(0xFF)));
+        }
+    }
+
+    void port_menu()
+    {
+        Sim_Radio_Process first;
+        Sim_Radio_Process second;
+        QVERIFY(first.Start());
+        QVERIFY(second.Start());
+        Folder->Set_Setting(QStringLiteral("COM_SETTING/PORT"), second.Device_Path());
+        qputenv("KVR27P_EXTRA_PORTS", (second.Device_Path() + QLatin1Char(':') + first.Device_Path()).toLocal8Bit());
+        MainWindow window;
+        QMenu *menu = window.ui->menu_2;
+        window.Timer_ComList_Check_UpDate();
+        QList<QAction *> actions = menu->actions();
+        QCOMPARE(actions.size(), 2); // the form's separator is gone
+        QCOMPARE(actions.at(0)->text(), second.Device_Path());
+        QCOMPARE(actions.at(1)->text(), first.Device_Path());
+        const QImage checked = QIcon(QStringLiteral(":/ICON/ICON/check.png")).pixmap(16).toImage();
+        QCOMPARE(actions.at(0)->icon().pixmap(16).toImage(), checked);
+        QVERIFY(actions.at(1)->icon().pixmap(16).toImage() != checked);
+
+        // An unchanged list leaves the entries as they are.
+        window.Timer_ComList_Check_UpDate();
+        QCOMPARE(menu->actions(), actions);
+
+        // Choosing marks the entry alone and stores it at once.
+        actions.at(1)->trigger();
+        QCOMPARE(Folder->Setting(QStringLiteral("COM_SETTING/PORT")).toString(), first.Device_Path());
+        QCOMPARE(actions.at(1)->icon().pixmap(16).toImage(), checked);
+        QVERIFY(actions.at(0)->icon().pixmap(16).toImage() != checked);
+
+        // The chosen port goes away: its entry goes, the setting stays.
+        QVERIFY(first.Stop());
+        window.Timer_ComList_Check_UpDate();
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().first()->text(), second.Device_Path());
+        QCOMPARE(Folder->Setting(QStringLiteral("COM_SETTING/PORT")).toString(), first.Device_Path());
+
+        qputenv("KVR27P_EXTRA_PORTS", QByteArray());
+        window.Timer_ComList_Check_UpDate();
+        QVERIFY(menu->actions().isEmpty());
+    }
+};
+
+QTEST_MAIN(Tst_Link_Shell)
+#include "tst_link_shell.moc"
