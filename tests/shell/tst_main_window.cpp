@@ -32,6 +32,8 @@ private slots:
     void english_texts();
     void starts_with_default_document();
     void stack_follows_current_page();
+    void function_keys_reach_radio_commands_data();
+    void function_keys_reach_radio_commands();
 
 private:
     static QStringList Menu_Entries(QMenu *menu);
@@ -245,6 +247,31 @@ void Test_Main_Window::stack_follows_current_page()
     stack.setCurrentWidget(big);
     QCOMPARE(stack.minimumSizeHint(), QSize(600, 0));
     QCOMPARE(stack.sizeHint(), QSize(600, 0));
+}
+
+void Test_Main_Window::function_keys_reach_radio_commands_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("F5 read") << int(Qt::Key_F5);
+    QTest::newRow("F6 write") << int(Qt::Key_F6);
+}
+
+// The renamed read and write actions still answer their keys: with no cable the command says so.
+void Test_Main_Window::function_keys_reach_radio_commands()
+{
+    QFETCH(int, key);
+    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+    qputenv("KVR27P_EXTRA_PORTS", QByteArray());
+    MainWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    Dialog_Answer::Accept_Message_Box();
+    QTest::keyClick(&window, Qt::Key(key));
+    QTRY_COMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
+    QVERIFY2(Dialog_Answer::Seen_Boxes().first().startsWith(QStringLiteral("查找设备失败|")),
+             qPrintable(Dialog_Answer::Seen_Boxes().first()));
+    QVERIFY(window.isEnabled());
 }
 
 QTEST_MAIN(Test_Main_Window)
