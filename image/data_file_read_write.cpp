@@ -1,4 +1,5 @@
 #include "image/data_file_read_write.h"
+#include "image/hex_convert.h"
 
 #include "image/memory_map.h"
 
@@ -17,23 +18,12 @@ constexpr int Max_Line_Bytes = 0xFFFF;                     // the 4-digit count
 constexpr int Block_Chunk_Bytes = 0x8000;                  // a larger block is split into lines of this size
 constexpr int Document_Line_Bytes = 32;
 
-int Hex_Digit_Value(ushort u)
-{
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    return -1;
-}
-
 // Exactly `digits` hexadecimal digits (no sign, blank or prefix); -1 otherwise.
 qint64 Parse_Hex(const QChar *d, int digits)
 {
     qint64 value = 0;
     for (int i = 0; i < digits; ++i) {
-        const int v = Hex_Digit_Value(d[i].unicode());
+        const int v = Hex_Digit_Value(d[i]);
         if (v < 0)
             return -1;
         value = value * 16 + v;

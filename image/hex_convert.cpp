@@ -6,18 +6,6 @@
 
 namespace {
 
-int Hex_Digit_Value(QChar c)
-{
-    const ushort u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    return -1;
-}
-
 // Strict: exactly the given digits, no sign, blank or prefix. -1 when not hexadecimal.
 int Hex_Value(const QString &text, int pos, int digits)
 {
@@ -37,6 +25,18 @@ constexpr int Max_Local8Bit_Bytes = 1024;
 constexpr int Raster_Block = 100000;  // Hz
 
 }  // namespace
+
+int Hex_Digit_Value(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    return -1;
+}
 
 QString Hex_String_To_Local8Bit_String(QString text)
 {

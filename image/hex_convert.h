@@ -6,6 +6,9 @@
 // Conversions between the image's hexadecimal text and bytes, characters,
 // numbers and bits. Hexadecimal text: two digits per byte, high digit first.
 
+// The value of one hexadecimal digit (either case), or -1.
+int Hex_Digit_Value(QChar c);
+
 QString Hex_String_To_Local8Bit_String(QString text);
 QString String_To_Hex_String(const QString &text);
 QString Hex_String_Byte_Reverse(const QString &text);

@@ -152,6 +152,7 @@ private:
     void Install_Translators(const QString &language);
     void Show_Page(Page_Id id, int index = -1);
     void Ensure_Table_Form(Page_Id id, int n);
+    QList<QPair<Page_Id, QWidget *>> Data_Pages_In_Order() const;
     void Step_Progress(int k, int n, int base, int span);
 
     QWidget *Pages[Page_Id_Count] = {};

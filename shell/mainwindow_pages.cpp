@@ -432,28 +432,43 @@ void MainWindow::Reset_Tree_Expansion(QTreeWidget *tree, const QString &a, const
 
 // --- passes ---
 
-void MainWindow::Save_Created_Forms_To_Ram()
+// The created pages that keep data in the image, in the order of the save and hydrate passes.
+QList<QPair<Page_Id, QWidget *>> MainWindow::Data_Pages_In_Order() const
 {
-    if (!Image_Ready(Read_Wirte_Temp_File))
-        return;
-    auto save = [this](Page_Id id, QWidget *page) {
-        const Page_Hooks *hooks = Find_Page_Hooks(id);
-        if (page && hooks && hooks->Save)
-            hooks->Save(page, Read_Wirte_Temp_File);
-    };
     static const Page_Id Order[] = {
         Memory_Channel_Page, Vfo_Channel_Page, Call_Channel_Page, Basic_Setting_Page, Display_Setting_Page,
         Sounds_Setting_Page, Shortcuts_Setting_Page, Other_Setting_Page, Option_Menu_Page, GPS_Page,
         FM_Radio_Page, APRS_Page, Dtmf_Page, Two_Tone_Page, Five_Tone_Page, Bluetooth_Page, Spectrum_Page,
         Password_Manage_Page, Zone_Set_Page};
-    for (Page_Id id : Order)
-        save(id, Pages[id]);
-    for (int i = 0; i < Table_Count; ++i)
-        save(Zone_Table_Page, Zone_Table_Forms[i]);
-    save(ScanList_Set_Page, Pages[ScanList_Set_Page]);
-    for (int i = 0; i < Table_Count; ++i)
-        save(ScanList_Table_Page, ScanList_Table_Forms[i]);
-    save(Scan_Edge_Set_Page, Pages[Scan_Edge_Set_Page]);
+    QList<QPair<Page_Id, QWidget *>> pages;
+    for (Page_Id id : Order) {
+        if (Pages[id])
+            pages.append({id, Pages[id]});
+    }
+    for (int i = 0; i < Table_Count; ++i) {
+        if (Zone_Table_Forms[i])
+            pages.append({Zone_Table_Page, Zone_Table_Forms[i]});
+    }
+    if (Pages[ScanList_Set_Page])
+        pages.append({ScanList_Set_Page, Pages[ScanList_Set_Page]});
+    for (int i = 0; i < Table_Count; ++i) {
+        if (ScanList_Table_Forms[i])
+            pages.append({ScanList_Table_Page, ScanList_Table_Forms[i]});
+    }
+    if (Pages[Scan_Edge_Set_Page])
+        pages.append({Scan_Edge_Set_Page, Pages[Scan_Edge_Set_Page]});
+    return pages;
+}
+
+void MainWindow::Save_Created_Forms_To_Ram()
+{
+    if (!Image_Ready(Read_Wirte_Temp_File))
+        return;
+    for (const auto &page : Data_Pages_In_Order()) {
+        const Page_Hooks *hooks = Find_Page_Hooks(page.first);
+        if (hooks && hooks->Save)
+            hooks->Save(page.second, Read_Wirte_Temp_File);
+    }
 }
 
 // One page of a language switch done: report k of n within base .. base + span percent.
@@ -468,25 +483,11 @@ void MainWindow::HydrateCreatedFormsFromRam(bool resize)
     if (!Image_Ready(Read_Wirte_Temp_File))
         return;
     QList<QPair<Page_Id, QWidget *>> steps;
-    auto add = [&steps](Page_Id id, QWidget *page) {
-        const Page_Hooks *hooks = Find_Page_Hooks(id);
-        if (page && hooks && hooks->Load)
-            steps.append({id, page});
-    };
-    static const Page_Id Order[] = {
-        Memory_Channel_Page, Vfo_Channel_Page, Call_Channel_Page, Basic_Setting_Page, Display_Setting_Page,
-        Sounds_Setting_Page, Shortcuts_Setting_Page, Other_Setting_Page, Option_Menu_Page, GPS_Page,
-        FM_Radio_Page, APRS_Page, Dtmf_Page, Two_Tone_Page, Five_Tone_Page, Bluetooth_Page, Spectrum_Page,
-        Password_Manage_Page, Zone_Set_Page};
-    for (Page_Id id : Order)
-        add(id, Pages[id]);
-    for (int i = 0; i < Table_Count; ++i)
-        add(Zone_Table_Page, Zone_Table_Forms[i]);
-    add(ScanList_Set_Page, Pages[ScanList_Set_Page]);
-    for (int i = 0; i < Table_Count; ++i)
-        add(ScanList_Table_Page, ScanList_Table_Forms[i]);
-    add(Scan_Edge_Set_Page, Pages[Scan_Edge_Set_Page]);
-
+    for (const auto &page : Data_Pages_In_Order()) {
+        const Page_Hooks *hooks = Find_Page_Hooks(page.first);
+        if (hooks && hooks->Load)
+            steps.append(page);
+    }
     const int n = steps.size();
     for (int k = 0; k < n; ++k) {
         Find_Page_Hooks(steps[k].first)->Load(steps[k].second, Read_Wirte_Temp_File, resize);
