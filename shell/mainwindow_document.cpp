@@ -16,8 +16,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QSaveFile>
-#include <QTemporaryDir>
 #include <QUrl>
 
 namespace {
@@ -214,8 +212,7 @@ bool MainWindow::Save_Document(const QString &path)
     return true;
 }
 
-// The one save: pages into the image, the fixed patches, then the document written whole to a
-// temporary file that replaces the target only once it is complete.
+// The one save: pages into the image, the fixed patches, then the document.
 bool MainWindow::Save_Windows_Data_To_File(const QString &path)
 {
     bool owns_form = false;
@@ -242,20 +239,10 @@ bool MainWindow::Save_Windows_Data_To_File(const QString &path)
     Patch_Weather_Channels();
     Patch_Fill_Area();
 
-    bool saved = false;
-    QTemporaryDir scratch;
-    if (scratch.isValid()) {
-        const QString staged = scratch.filePath(QStringLiteral("document.PF"));
-        QFile staged_file(staged);
-        if (Read_Wirte_Temp_File->Write_All_Ram_Data_to_File(staged) && staged_file.open(QIODevice::ReadOnly)) {
-            QSaveFile target(path);
-            saved = target.open(QIODevice::WriteOnly) && target.write(staged_file.readAll()) >= 0 && target.commit();
-            if (!saved)
-                qWarning() << "Save_Windows_Data_To_File: cannot write" << path << target.errorString();
-        } else {
-            qWarning() << "Save_Windows_Data_To_File: the image could not be written out for" << path;
-        }
-    }
+    // The image writes the document to a temporary file that replaces the target only when complete.
+    const bool saved = Read_Wirte_Temp_File->Write_All_Ram_Data_to_File(path);
+    if (!saved)
+        qWarning() << "Save_Windows_Data_To_File: the document could not be written to" << path;
 
     if (Progress_Form && Step_Progress_Enabled)
         Progress_Form->Set_Process_Status(tr("正在切换语言："), 45);

@@ -141,7 +141,7 @@ void Test_Documents::save_to_unwritable_path()
     // The file dialog itself would refuse such a path, so the save is asked for directly.
     const QString target = blocker.fileName() + QStringLiteral("/doc.PF");
     Dialog_Answer::Accept_Message_Box();
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot write"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be written to"));
     QVERIFY(!window.Save_Document(target));
     QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
     QVERIFY(Dialog_Answer::Seen_Boxes().first().startsWith(QStringLiteral("保存失败|数据文件保存失败")));
