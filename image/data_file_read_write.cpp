@@ -321,6 +321,14 @@ void DATA_FILE_READ_WRITE::Ensure_Scan_Edge_Block()
 {
     if (Has_Record_At_Addr(Memory_Map::Scan_Edge))
         return;
+    // A document whose lines hold scan-edge bytes without one starting at the block has its own
+    // scan edges: a default line laid over them would overlap and shadow them.
+    if (Find_Record_Index(Memory_Map::Scan_Edge) >= 0)
+        return;
+    for (const ADDR_INDEX_ENTRY &entry : qAsConst(Addr_Index)) {
+        if (entry.Addr > Memory_Map::Scan_Edge && entry.Addr < Memory_Map::Scan_Edge + Memory_Map::Scan_Edge_Len)
+            return;
+    }
     QByteArray block;
     Build_Default_Scan_Edge_Block(block);
 

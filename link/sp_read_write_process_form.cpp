@@ -498,7 +498,7 @@ bool SP_READ_WRITE_PROCESS_FORM::Next_Write_Block(QString *payload)
     qint64 next_addr = -1;
     int lines = 0;
     QByteArray raw;
-    while (lines < Lines_Per_Block && Take_Tx_Line(&raw)) {
+    while (Take_Tx_Line(&raw)) {
         const QString line = QString::fromLatin1(raw).trimmed();
         qint64 addr = 0;
         qint64 count = 0;
@@ -508,8 +508,9 @@ bool SP_READ_WRITE_PROCESS_FORM::Next_Write_Block(QString *payload)
         if (addr < Addr_Start || addr > Addr_Stop)
             continue;
         count = qMin<qint64>(count, qint64(Addr_Stop) + 1 - addr);
-        // A block is one contiguous run of radio memory: a gap starts the next block.
-        if (lines > 0 && addr != next_addr) {
+        // A block is one contiguous run of radio memory of at most the write length: a gap or a
+        // full block starts the next one, whatever the length of the file's lines.
+        if (lines > 0 && (addr != next_addr || data.size() / 2 + count > Write_Frame_Data_Len)) {
             Pending_Tx_Line = raw;
             break;
         }
@@ -538,7 +539,6 @@ void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE3(QString)
         End_Run(Result_File_Failed);
         return;
     }
-    Lines_Per_Block = (Write_Frame_Data_Len + Save_Frame_Data_Len - 1) / Save_Frame_Data_Len;
     Pending_Tx_Line.clear();
     QString payload;
     if (!Next_Write_Block(&payload)) {
@@ -587,8 +587,10 @@ void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE6(QString Rx_Frame)
 void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE5(QString)
 {
     Retry_Times = 0;
-    Set_Process_Status(Process_Mode == 1 ? tr("写频完成：") : tr("读频完成："), Last_Process_Value);
+    // The result first: the status display pumps events, and a late frame must not turn the
+    // acknowledged end into a failure.
     End_Run(Result_Done);
+    Set_Process_Status(Process_Mode == 1 ? tr("写频完成：") : tr("读频完成："), Last_Process_Value);
 }
 
 void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_Rx_0xEE(QString)

@@ -109,7 +109,6 @@ private:
     QString Last_Tx_Block_Head;
 
     Step Run_Step = Step::Idle;
-    int Lines_Per_Block = 1;
     QByteArray Pending_Tx_Line;
 };
 

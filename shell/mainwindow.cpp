@@ -97,7 +97,9 @@ void MainWindow::Update_Window_Title()
     const QString name = Current_File_Path.section(QLatin1Char('/'), -1);
     const QString base = QStringLiteral("KVR-27P ") + tr("写频软件 [版本:") + QLatin1String(Program_Version)
                          + QStringLiteral("]");
-    const QString build = tr("      [BUILD DATE: ") + QStringLiteral(__DATE__ "   " __TIME__ "]");
+    // The compiler pads a one-digit day with a blank ("Sep  1 2026").
+    const QString build = tr("      [BUILD DATE: ") + QStringLiteral(__DATE__).simplified() + QStringLiteral("   ")
+                          + QStringLiteral(__TIME__ "]");
     if (Current_File_Path == QLatin1String("./Default/Default_CN.PF")
         || Current_File_Path == QLatin1String("./Default/Default_EN.PF"))
         setWindowTitle(base + build);

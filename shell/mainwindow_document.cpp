@@ -4,6 +4,7 @@
 
 #include "image/data_file_read_write.h"
 #include "link/sp_read_write_process_form.h"
+#include "shell/save_patches.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -32,8 +33,12 @@ bool Replace_Working_File(const QString &source, const QString &work, const QStr
     const bool had_old = QFile::exists(work);
     if (had_old && !QFile::rename(work, backup))
         return false;
-    if (QFile::copy(source, work))
+    if (QFile::copy(source, work)) {
+        // The copy takes the source's permissions; the working file must stay writable even when
+        // the document or template is read-only.
+        QFile::setPermissions(work, QFile::permissions(work) | QFile::ReadOwner | QFile::WriteOwner);
         return true;
+    }
     if (had_old)
         QFile::rename(backup, work);
     return false;
@@ -104,6 +109,9 @@ void MainWindow::Set_Windows_Data_From_SP_Read(const QString &path, bool show_pr
     }
     if (ready && !Read_Wirte_Temp_File) {
         qWarning() << "Set_Windows_Data_From_SP_Read: Read_Wirte_Temp_File is null";
+        if (copied)
+            Restore_Working_File(work, backup);
+        fail();
         ready = false;
     }
     if (ready) {
@@ -173,6 +181,14 @@ QString MainWindow::Default_Save_Name() const
     return QLocale(QLocale::English, QLocale::AnyCountry).toString(now, QStringLiteral("yyyy-MM-dd dddd hh_mm_ss"));
 }
 
+// The dialogs propose a name without suffix; a document saved so could never be opened again.
+static QString With_Document_Suffix(const QString &path)
+{
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QStringLiteral(".PF");
+}
+
 void MainWindow::on_action_triggered()
 {
     QString path = Current_File_Path;
@@ -181,15 +197,16 @@ void MainWindow::on_action_triggered()
                                             QLatin1String(Document_Folder) + Default_Save_Name(),
                                             tr("Program File (*.PF)"));
     }
+    path = With_Document_Suffix(path);
     if (!path.isEmpty())
         Save_Document(path);
 }
 
 void MainWindow::on_action_2_triggered()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("选择另存为数据文件路径"),
-                                                      QLatin1String(Document_Folder) + Default_Save_Name(),
-                                                      tr("Program File (*.PF)"));
+    const QString path = With_Document_Suffix(QFileDialog::getSaveFileName(
+        this, tr("选择另存为数据文件路径"), QLatin1String(Document_Folder) + Default_Save_Name(),
+        tr("Program File (*.PF)")));
     if (!path.isEmpty())
         Save_Document(path);
 }
@@ -264,7 +281,7 @@ void MainWindow::Patch_VFO_Copies()
 void MainWindow::Patch_Mode_Block_Zero_Bytes()
 {
     QString block = Read_Wirte_Temp_File->Read_String_From_Ram_File(0x15300, 256);
-    for (int byte : {5, 6, 10, 11, 12, 13, 14, 15, 16, 17, 23}) {
+    for (int byte : Mode_Block_Zero_Bytes()) {
         if (2 * byte + 2 <= block.size())
             block.replace(2 * byte, 2, QStringLiteral("00"));
     }
@@ -273,8 +290,21 @@ void MainWindow::Patch_Mode_Block_Zero_Bytes()
 
 void MainWindow::Patch_Weather_Channels()
 {
+    Read_Wirte_Temp_File->Write_String_To_Ram_File(0x13CA0,
+                                                   QString::fromLatin1(Weather_Channel_Records().toHex().toUpper()));
+}
+
+const QVector<int> &Mode_Block_Zero_Bytes()
+{
+    static const QVector<int> bytes{5, 6, 10, 11, 12, 13, 14, 15, 16, 17, 23};
+    return bytes;
+}
+
+QByteArray Weather_Channel_Records()
+{
     static const quint32 Frequencies[10] = {162550000, 162400000, 162475000, 162425000, 162450000,
                                             162500000, 162525000, 161650000, 161775000, 163275000};
+    // Offset 600000 Hz, step index 1, receive only, the rest as the radio keeps unused fields.
     static const unsigned char Tail[16] = {0x00, 0x09, 0x27, 0xC0, 0x10, 0x20, 0x00, 0x00,
                                            0x00, 0x00, 0x00, 0xFF, 0x00, 0xFF, 0xFE, 0xFF};
     QByteArray records;
@@ -290,7 +320,7 @@ void MainWindow::Patch_Weather_Channels()
             record[32 + b] = char(Tail[b]);
         records += record;
     }
-    Read_Wirte_Temp_File->Write_String_To_Ram_File(0x13CA0, QString::fromLatin1(records.toHex().toUpper()));
+    return records;
 }
 
 void MainWindow::Patch_Fill_Area()

@@ -760,7 +760,8 @@ void MainWindow::Option_Select_Complete(bool Changed)
         report(100);
     } else {
         // The rebuild deletes every page: keep what the user typed by saving the pages into the
-        // working file first and rebuilding from it, not from the language's default document.
+        // image (and the working file) first and rebuilding from the image, not from the
+        // language's default document. The image holds the edits even if the file write fails.
         const bool had_image = Image_Ready(Read_Wirte_Temp_File);
         if (had_image)
             Save_Windows_Data_To_File(Working_File_Path());
@@ -780,7 +781,7 @@ void MainWindow::Option_Select_Complete(bool Changed)
         report(60);
         if (had_image) {
             Apply_Startup_Language(Current_Language);
-            Set_Windows_Data_From_SP_Read(Working_File_Path(), true, nullptr);
+            HydrateCreatedFormsFromRam(false);
         } else {
             Load_Startup_Settings();
         }

@@ -19,6 +19,18 @@
         <source>确定</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Segoe UI'; font-size:9pt; font-weight:400; font-style:normal;"&gt;
+&lt;p style=" margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:11pt;"&gt;This program uses the &lt;/span&gt;&lt;a href="https://www.qt.io/"&gt;&lt;span style=" font-size:11pt; font-weight:700; text-decoration: underline; color:#8ab4f8;"&gt;Qt cross-platform application and Ul framework&lt;/span&gt;&lt;/a&gt;&lt;span style=" font-size:11pt;"&gt; licensed under &lt;/span&gt;&lt;a href="https://www.gnu.org/licenses/lgpl-3.0.html"&gt;&lt;span style=" font-size:11pt; font-weight:700; text-decoration: underline; color:#8ab4f8;"&gt;LGPL&lt;/span&gt;&lt;/a&gt;&lt;span style=" font-size:11pt;"&gt;. Please click the menu &lt;/span&gt;&lt;span style=" font-size:11pt; font-weight:700;"&gt;Help |About Qt&lt;/span&gt;&lt;span style=" font-size:11pt;"&gt; for more information about the specific Qt version used.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Segoe UI'; font-size:9pt; font-weight:400; font-style:normal;"&gt;
+&lt;p style=" margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:11pt;"&gt;This program uses the &lt;/span&gt;&lt;a href="https://www.qt.io/"&gt;&lt;span style=" font-size:11pt; font-weight:700; text-decoration: underline; color:#8ab4f8;"&gt;Qt cross-platform application and Ul framework&lt;/span&gt;&lt;/a&gt;&lt;span style=" font-size:11pt;"&gt; licensed under &lt;/span&gt;&lt;a href="https://www.gnu.org/licenses/lgpl-3.0.html"&gt;&lt;span style=" font-size:11pt; font-weight:700; text-decoration: underline; color:#8ab4f8;"&gt;LGPL&lt;/span&gt;&lt;/a&gt;&lt;span style=" font-size:11pt;"&gt;. Please click the menu &lt;/span&gt;&lt;span style=" font-size:11pt; font-weight:700;"&gt;Help |About Qt&lt;/span&gt;&lt;span style=" font-size:11pt;"&gt; for more information about the specific Qt version used.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

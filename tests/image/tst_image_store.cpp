@@ -288,6 +288,11 @@ void Tst_Image_Store::scanEdgePlacement_data()
     QTest::newRow("ahead of unterminated text") << low + "000200000001FF" << low + edge + "000200000001FF";
     const QString own = Line(Memory_Map::Scan_Edge, QByteArray::fromHex("45444731"));
     QTest::newRow("present: unchanged") << low + own + high << low + own + high;
+    // Scan-edge bytes held by lines that do not start at the block are the document's own.
+    const QString across = Line(Memory_Map::Scan_Edge - 0x10, QByteArray(0x30, char(0x11)));
+    QTest::newRow("covered from below: unchanged") << low + across + high << low + across + high;
+    const QString inside = Line(Memory_Map::Scan_Edge + 0x10, QByteArray(0x20, char(0x22)));
+    QTest::newRow("a line inside the block: unchanged") << low + inside + high << low + inside + high;
 }
 
 void Tst_Image_Store::scanEdgePlacement()
@@ -299,7 +304,8 @@ void Tst_Image_Store::scanEdgePlacement()
     image.Ensure_Scan_Edge_Block();
     QCOMPARE(image.Ram_File_Text, expected);
     QVERIFY(Lines_Ordered(image));
-    QVERIFY(image.Has_Record_At_Addr(Memory_Map::Scan_Edge));
+    if (expected != text)
+        QVERIFY(image.Has_Record_At_Addr(Memory_Map::Scan_Edge));
 }
 
 void Tst_Image_Store::scanEdgeSavedToDocument()

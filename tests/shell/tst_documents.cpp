@@ -44,6 +44,8 @@ private slots:
     void drops_data();
     void drops();
     void new_reloads_template();
+    void saved_name_gets_suffix();
+    void read_only_document_keeps_working_file_writable();
 
 private:
     QString Write_Pattern_Document(const QString &name);
@@ -296,6 +298,29 @@ void Test_Documents::new_reloads_template()
     QVERIFY(fresh.Read_All_File_Data_To_Ram(fresh.Current_File_Name));
     QCOMPARE(window.Read_Wirte_Temp_File->Read_String_From_Ram_File(0x8000, 64),
              fresh.Read_String_From_Ram_File(0x8000, 64));
+}
+
+void Test_Documents::saved_name_gets_suffix()
+{
+    MainWindow window;
+    const QString target = Folder->File(QStringLiteral("Data Files/no suffix"));
+    Dialog_Answer::File_Dialog(target);
+    Dialog_Answer::Accept_Message_Box();
+    window.findChild<QAction *>(QStringLiteral("action_2"))->trigger();
+    QCOMPARE(window.Current_File_Path, target + QStringLiteral(".PF"));
+    QVERIFY(QFile::exists(target + QStringLiteral(".PF")));
+    QVERIFY(!QFile::exists(target));
+}
+
+void Test_Documents::read_only_document_keeps_working_file_writable()
+{
+    MainWindow window;
+    const QString source = Write_Pattern_Document(QStringLiteral("locked.PF"));
+    QVERIFY(QFile::setPermissions(source, QFile::ReadOwner | QFile::ReadGroup));
+    window.Open_Data_File(source, true);
+    QCOMPARE(window.Current_File_Path, source);
+    QVERIFY(QFileInfo(Folder->File(QStringLiteral("TempFile.Dat"))).permissions() & QFile::WriteOwner);
+    QVERIFY(window.Save_Windows_Data_To_File(window.Working_File_Path()));
 }
 
 QTEST_MAIN(Test_Documents)

@@ -7,6 +7,10 @@
 // erased state 0xFF except the blocks below, which hold the values the program itself treats as
 // defaults. Keep the tables here in step with the pages that own the blocks.
 
+#include "image/data_file_read_write.h"
+#include "image/memory_map.h"
+#include "shell/save_patches.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -23,19 +27,11 @@ constexpr int Line_Bytes = 32;
 } // namespace Range
 
 namespace Block {
-constexpr int Channel_Store = 0x8000;
-constexpr int Channel_Len = 48;
-constexpr int Memory_Channel_Count = 1000;
-constexpr int Vfo_Channel_First = 1000;  // channels 1000, 1001
-constexpr int Call_Channel_First = 1002; // channels 1002, 1003
-constexpr int Vfo_Copies = 0x13C40;      // copies of the two VFO records
-constexpr int Weather_Channels = 0x13CA0;
-constexpr int Channel_Presence = 0x15000;
-constexpr int Channel_Presence_Len = 128;
-constexpr int Mode_Settings = 0x15300;
-constexpr int Function_Settings = 0x15400;
-constexpr int Layout_Header = 0x17F00;
-constexpr int Scan_Edges = 0x1EB00;
+using namespace Memory_Map;
+constexpr int Channel_Len = Channel_Record_Len;
+constexpr int Vfo_Copies = Vfo_Copy_A;
+constexpr int Channel_Presence = Channel_Present_Bitmap;
+constexpr int Channel_Presence_Len = Channel_Present_Bitmap_Len;
 } // namespace Block
 
 class Radio_Memory
@@ -132,36 +128,7 @@ QByteArray Channel_Presence_Bitmap()
     return bits;
 }
 
-// The weather channels the program writes on every save: WX-01 .. WX-10, receive only.
-struct Weather_Channel {
-    const char* Name;
-    quint32 Hz;
-};
-const Weather_Channel Weather_Channel_Table[10] = {
-    {"WX-01", 162550000}, {"WX-02", 162400000}, {"WX-03", 162475000}, {"WX-04", 162425000},
-    {"WX-05", 162450000}, {"WX-06", 162500000}, {"WX-07", 162525000}, {"WX-08", 161650000},
-    {"WX-09", 161775000}, {"WX-10", 163275000},
-};
-
-QByteArray Weather_Channel_Record(const Weather_Channel& wx)
-{
-    QByteArray r(Block::Channel_Len, '\0');
-    for (int i = 0; i < 4; ++i) {
-        r[i] = char((wx.Hz >> (24 - 8 * i)) & 0xFF);
-        r[4 + i] = r[i];
-    }
-    r.replace(8, 24, Zero_Padded(wx.Name, 24));
-    r.replace(32, 4, QByteArray::fromHex("000927C0"));
-    r[36] = char(0x10);
-    r[37] = char(0x20);
-    r.replace(38, 10, QByteArray::fromHex("0000000000FF00FFFEFF"));
-    return r;
-}
-
 // ---- Mode settings 0x15300 -------------------------------------------------------------------------------------
-
-// Bytes the program zeroes on every save.
-const int Mode_Block_Zero_Bytes[] = {5, 6, 10, 11, 12, 13, 14, 15, 16, 17, 23};
 
 // FM VFO frequency (bytes 18-21, Hz big-endian): the FM page's own default, 90.4 MHz.
 constexpr int Fm_Vfo_Freq_Byte = 18;
@@ -205,19 +172,13 @@ const char* const Boot_Message_Default = "KVR-27P";
 // "RCFG", layout version 2 (little-endian), FF FF, 20 00, the rest FF.
 QByteArray Layout_Header()
 {
-    QByteArray h(32, char(0xFF));
-    h.replace(0, 8, QByteArray("RCFG\x02\x00\xFF\xFF", 8));
-    h[8] = char(0x20);
-    h[9] = char(0x00);
+    QByteArray h(Memory_Map::Layout_Header_Len, char(0xFF));
+    h.replace(0, 4, QByteArray(Memory_Map::Layout_Header_Magic, 4));
+    h[Memory_Map::Layout_Header_Version_Offset] = char(Memory_Map::Layout_Version_Current);
+    h[Memory_Map::Layout_Header_Version_Offset + 1] = char(0x00);
+    h[Memory_Map::Layout_Header_Extra_Offset] = char(0x20);
+    h[Memory_Map::Layout_Header_Extra_Offset + 1] = char(0x00);
     return h;
-}
-
-// "EDG1", block version 2 (little-endian), every scan edge empty.
-QByteArray Default_Scan_Edge_Block()
-{
-    QByteArray b(2048, char(0xFF));
-    b.replace(0, 6, QByteArray("EDG1\x02\x00", 6));
-    return b;
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -232,11 +193,12 @@ Radio_Memory Build_Default_Memory(int system_language)
         mem.Put(Block::Vfo_Copies + i * Block::Channel_Len,
                 mem.Get(Block::Channel_Store + (Block::Vfo_Channel_First + i) * Block::Channel_Len,
                         Block::Channel_Len));
-    for (int i = 0; i < 10; ++i)
-        mem.Put(Block::Weather_Channels + i * Block::Channel_Len, Weather_Channel_Record(Weather_Channel_Table[i]));
+    mem.Put(Block::Weather_Channels, Weather_Channel_Records());
     mem.Put(Block::Channel_Presence, Channel_Presence_Bitmap());
+    // No FM memory is in use, as the FM page itself would store it.
+    mem.Put(Block::Fm_Present_Bitmap, QByteArray(Block::Fm_Present_Bitmap_Len, '\0'));
 
-    for (int byte : Mode_Block_Zero_Bytes)
+    for (int byte : Mode_Block_Zero_Bytes())
         mem.Put_U8(Block::Mode_Settings + byte, 0x00);
     mem.Put_U32_BE(Block::Mode_Settings + Fm_Vfo_Freq_Byte, Fm_Vfo_Default_Hz);
     mem.Put_U32_BE(Block::Mode_Settings + Spectrum_Custom_Low_Byte, Spectrum_Custom_Low_Hz);
@@ -251,7 +213,9 @@ Radio_Memory Build_Default_Memory(int system_language)
             Zero_Padded(QByteArray(Boot_Message_Default), Boot_Message_Len));
 
     mem.Put(Block::Layout_Header, Layout_Header());
-    mem.Put(Block::Scan_Edges, Default_Scan_Edge_Block());
+    QByteArray scan_edges;
+    DATA_FILE_READ_WRITE::Build_Default_Scan_Edge_Block(scan_edges);
+    mem.Put(Block::Scan_Edge, scan_edges);
     return mem;
 }
 
