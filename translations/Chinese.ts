@@ -2128,6 +2128,46 @@ p, li { white-space: pre-wrap; }
         <source>▼『解码列表』</source>
         <translation>▼『解码列表』</translation>
     </message>
+    <message>
+        <source>无</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>提示音</translation>
+    </message>
+    <message>
+        <source>提示音并回复</source>
+        <translation>提示音并回复</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>音频1
+[Hz]</source>
+        <translation>音频1
+[Hz]</translation>
+    </message>
+    <message>
+        <source>音频2
+[Hz]</source>
+        <translation>音频2
+[Hz]</translation>
+    </message>
+    <message>
+        <source>    名称    </source>
+        <translation>    名称    </translation>
+    </message>
+    <message>
+        <source>  解码响应  </source>
+        <translation>  解码响应  </translation>
+    </message>
 </context>
 <context>
     <name>ZONE_SET_FORM</name>

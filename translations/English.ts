@@ -2128,6 +2128,46 @@ p, li { white-space: pre-wrap; }
         <source>▼『解码列表』</source>
         <translation>▼『Decode List』</translation>
     </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Tone</translation>
+    </message>
+    <message>
+        <source>提示音并回复</source>
+        <translation>Tone and reply</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>音频1
+[Hz]</source>
+        <translation>Tone 1
+[Hz]</translation>
+    </message>
+    <message>
+        <source>音频2
+[Hz]</source>
+        <translation>Tone 2
+[Hz]</translation>
+    </message>
+    <message>
+        <source>    名称    </source>
+        <translation>    Name    </translation>
+    </message>
+    <message>
+        <source>  解码响应  </source>
+        <translation>  Response  </translation>
+    </message>
 </context>
 <context>
     <name>ZONE_SET_FORM</name>
