@@ -200,6 +200,105 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>BLUETOOTH_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|蓝牙设置|</source>
+        <translation>|蓝牙设置|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『基本设置』</translation>
+    </message>
+    <message>
+        <source>蓝牙开关</source>
+        <translation>蓝牙开关</translation>
+    </message>
+    <message>
+        <source>蓝牙模式</source>
+        <translation>蓝牙模式</translation>
+    </message>
+    <message>
+        <source>本机喇叭控制</source>
+        <translation>本机喇叭控制</translation>
+    </message>
+    <message>
+        <source>本机麦克风控制</source>
+        <translation>本机麦克风控制</translation>
+    </message>
+    <message>
+        <source>蓝牙喇叭增益</source>
+        <translation>蓝牙喇叭增益</translation>
+    </message>
+    <message>
+        <source>蓝牙麦克风增益</source>
+        <translation>蓝牙麦克风增益</translation>
+    </message>
+    <message>
+        <source>蓝牙保持时间</source>
+        <translation>蓝牙保持时间</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>1级</source>
+        <translation>1级</translation>
+    </message>
+    <message>
+        <source>2级</source>
+        <translation>2级</translation>
+    </message>
+    <message>
+        <source>3级</source>
+        <translation>3级</translation>
+    </message>
+    <message>
+        <source>4级</source>
+        <translation>4级</translation>
+    </message>
+    <message>
+        <source>5级</source>
+        <translation>5级</translation>
+    </message>
+    <message>
+        <source>6级</source>
+        <translation>6级</translation>
+    </message>
+    <message>
+        <source>7级</source>
+        <translation>7级</translation>
+    </message>
+    <message>
+        <source>8级</source>
+        <translation>8级</translation>
+    </message>
+    <message>
+        <source>主机模式</source>
+        <translation>主机模式</translation>
+    </message>
+    <message>
+        <source>从机模式</source>
+        <translation>从机模式</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>无限</source>
+        <translation>无限</translation>
+    </message>
+</context>
+<context>
     <name>CHANNEL_INFO_FORM</name>
     <message>
         <source>关闭</source>
@@ -870,6 +969,69 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>激活</source>
         <translation>激活</translation>
+    </message>
+</context>
+<context>
+    <name>FM_RADIO_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|收音机设置|</source>
+        <translation>|收音机设置|</translation>
+    </message>
+    <message>
+        <source>▼『收音机存储信道』</source>
+        <translation>▼『收音机存储信道』</translation>
+    </message>
+    <message>
+        <source>信道名</source>
+        <translation>信道名</translation>
+    </message>
+    <message>
+        <source>信道频率</source>
+        <translation>信道频率</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>▼『收音机设置』</source>
+        <translation>▼『收音机设置』</translation>
+    </message>
+    <message>
+        <source>收音机开关</source>
+        <translation>收音机开关</translation>
+    </message>
+    <message>
+        <source>收音机模式</source>
+        <translation>收音机模式</translation>
+    </message>
+    <message>
+        <source>VFO模式频率</source>
+        <translation>VFO模式频率</translation>
+    </message>
+    <message>
+        <source>90.4</source>
+        <translation>90.4</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>频率模式</source>
+        <translation>频率模式</translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>信道模式</translation>
     </message>
 </context>
 <context>

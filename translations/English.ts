@@ -200,6 +200,105 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>BLUETOOTH_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|蓝牙设置|</source>
+        <translation>|Bluetooth Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>蓝牙开关</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>蓝牙模式</source>
+        <translation>Bluetooth Mode</translation>
+    </message>
+    <message>
+        <source>本机喇叭控制</source>
+        <translation>Own Speaker</translation>
+    </message>
+    <message>
+        <source>本机麦克风控制</source>
+        <translation>Own Microphone</translation>
+    </message>
+    <message>
+        <source>蓝牙喇叭增益</source>
+        <translation>Bluetooth Speaker Gain</translation>
+    </message>
+    <message>
+        <source>蓝牙麦克风增益</source>
+        <translation>Bluetooth Microphone Gain</translation>
+    </message>
+    <message>
+        <source>蓝牙保持时间</source>
+        <translation>Bluetooth Hold Time</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>1级</source>
+        <translation>Level 1</translation>
+    </message>
+    <message>
+        <source>2级</source>
+        <translation>Level 2</translation>
+    </message>
+    <message>
+        <source>3级</source>
+        <translation>Level 3</translation>
+    </message>
+    <message>
+        <source>4级</source>
+        <translation>Level 4</translation>
+    </message>
+    <message>
+        <source>5级</source>
+        <translation>Level 5</translation>
+    </message>
+    <message>
+        <source>6级</source>
+        <translation>Level 6</translation>
+    </message>
+    <message>
+        <source>7级</source>
+        <translation>Level 7</translation>
+    </message>
+    <message>
+        <source>8级</source>
+        <translation>Level 8</translation>
+    </message>
+    <message>
+        <source>主机模式</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>从机模式</source>
+        <translation>Slave</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>无限</source>
+        <translation>Unlimited</translation>
+    </message>
+</context>
+<context>
     <name>CHANNEL_INFO_FORM</name>
     <message>
         <source>关闭</source>
@@ -870,6 +969,69 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>激活</source>
         <translation>Revive</translation>
+    </message>
+</context>
+<context>
+    <name>FM_RADIO_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|收音机设置|</source>
+        <translation>|FM Radio Settings|</translation>
+    </message>
+    <message>
+        <source>▼『收音机存储信道』</source>
+        <translation>▼『FM Memories』</translation>
+    </message>
+    <message>
+        <source>信道名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>信道频率</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>▼『收音机设置』</source>
+        <translation>▼『FM Radio Settings』</translation>
+    </message>
+    <message>
+        <source>收音机开关</source>
+        <translation>FM Radio</translation>
+    </message>
+    <message>
+        <source>收音机模式</source>
+        <translation>FM Mode</translation>
+    </message>
+    <message>
+        <source>VFO模式频率</source>
+        <translation>VFO Frequency</translation>
+    </message>
+    <message>
+        <source>90.4</source>
+        <translation>90.4</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>频率模式</source>
+        <translation>Frequency Mode</translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>Channel Mode</translation>
     </message>
 </context>
 <context>
