@@ -33,6 +33,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>Firmware_File</name>
+    <message>
+        <source>打开固件失败，请选择正确的固件文件！</source>
+        <translation>Opening the firmware failed; choose a correct firmware file!</translation>
+    </message>
+    <message>
+        <source>读取固件失败，请载入正确的固件文件！</source>
+        <translation>Reading the firmware failed; load a correct firmware file!</translation>
+    </message>
+    <message>
+        <source>固件数据长度有问题！</source>
+        <translation>The firmware data length is wrong!</translation>
+    </message>
+    <message>
+        <source>固件数据无法通过校验，可能被非法串改，更新退出！</source>
+        <translation>The firmware data failed its check and may have been tampered with; update stopped!</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>KVR-27P写频软件 [版本:1.0]</source>
