@@ -1187,6 +1187,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>Flash_Dat_File</name>
+    <message>
+        <source>Flash数据文件打开失败！</source>
+        <translation>Flash数据文件打开失败！</translation>
+    </message>
+    <message>
+        <source>Flash数据文件格式错误！</source>
+        <translation>Flash数据文件格式错误！</translation>
+    </message>
+    <message>
+        <source>进度诊断：Flash待写入=%1字节，文件数=%2。</source>
+        <translation>进度诊断：Flash待写入=%1字节，文件数=%2。</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>KVR-27P写频软件 [版本:1.0]</source>

@@ -1187,6 +1187,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>Flash_Dat_File</name>
+    <message>
+        <source>Flash数据文件打开失败！</source>
+        <translation>Opening the flash data file failed!</translation>
+    </message>
+    <message>
+        <source>Flash数据文件格式错误！</source>
+        <translation>The flash data file has a format error!</translation>
+    </message>
+    <message>
+        <source>进度诊断：Flash待写入=%1字节，文件数=%2。</source>
+        <translation>Progress diagnosis: flash to write = %1 bytes, files = %2.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>KVR-27P写频软件 [版本:1.0]</source>
