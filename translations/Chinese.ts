@@ -647,6 +647,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>MultiSelectDelegate</name>
+    <message>
+        <source>无</source>
+        <translation>无</translation>
+    </message>
+</context>
+<context>
     <name>Option_Info_Write_Dialog</name>
     <message>
         <source>可选信息写入</source>
