@@ -33,6 +33,173 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>BASIC_SETTING_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|功能设置|</source>
+        <translation>|Function Settings|</translation>
+    </message>
+    <message>
+        <source>▼『收发相关』</source>
+        <translation>▼『Transmit / Receive』</translation>
+    </message>
+    <message>
+        <source>收发模式</source>
+        <translation>TX/RX mode</translation>
+    </message>
+    <message>
+        <source>跨段中转模式</source>
+        <translation>Cross-band repeat mode</translation>
+    </message>
+    <message>
+        <source>跨段中转监听</source>
+        <translation>Cross-band repeat monitor</translation>
+    </message>
+    <message>
+        <source>静噪等级</source>
+        <translation>Squelch level</translation>
+    </message>
+    <message>
+        <source>发射超时定时器</source>
+        <translation>TX time-out timer</translation>
+    </message>
+    <message>
+        <source>发射信道</source>
+        <translation>TX channel</translation>
+    </message>
+    <message>
+        <source>呼叫保持时间</source>
+        <translation>Call hold time</translation>
+    </message>
+    <message>
+        <source>A段工作方式</source>
+        <translation>Band A work mode</translation>
+    </message>
+    <message>
+        <source>B段工作方式</source>
+        <translation>Band B work mode</translation>
+    </message>
+    <message>
+        <source>自动中继</source>
+        <translation>Auto repeater</translation>
+    </message>
+    <message>
+        <source>自动AM模式</source>
+        <translation>Auto AM mode</translation>
+    </message>
+    <message>
+        <source>▼『CI-T』</source>
+        <translation>▼『CI-T』</translation>
+    </message>
+    <message>
+        <source>USB虚拟串口</source>
+        <translation>USB virtual serial port</translation>
+    </message>
+    <message>
+        <source>SPP经典蓝牙</source>
+        <translation>SPP classic Bluetooth</translation>
+    </message>
+    <message>
+        <source>BLE低功耗蓝牙</source>
+        <translation>BLE low-energy Bluetooth</translation>
+    </message>
+    <message>
+        <source>▼『尾音编码』</source>
+        <translation>▼『Squelch Tail』</translation>
+    </message>
+    <message>
+        <source>无信令尾音</source>
+        <translation>Tail tone without signalling</translation>
+    </message>
+    <message>
+        <source>模拟亚音尾音</source>
+        <translation>CTCSS tail tone</translation>
+    </message>
+    <message>
+        <source>数字亚音尾音</source>
+        <translation>DCS tail tone</translation>
+    </message>
+    <message>
+        <source>尾音信令持续时间</source>
+        <translation>Tail signal duration</translation>
+    </message>
+    <message>
+        <source>▼『Tone Burst』</source>
+        <translation>▼『Tone Burst』</translation>
+    </message>
+    <message>
+        <source>TBST频率</source>
+        <translation>Tone burst frequency</translation>
+    </message>
+    <message>
+        <source>TBST持续时间</source>
+        <translation>Tone burst duration</translation>
+    </message>
+    <message>
+        <source>TBST侧音</source>
+        <translation>Tone burst side tone</translation>
+    </message>
+    <message>
+        <source>▼『扫描』</source>
+        <translation>▼『Scan』</translation>
+    </message>
+    <message>
+        <source>扫描模式</source>
+        <translation>Scan mode</translation>
+    </message>
+    <message>
+        <source>MR扫描类型</source>
+        <translation>Memory scan type</translation>
+    </message>
+    <message>
+        <source>载波恢复延时</source>
+        <translation>Carrier resume delay</translation>
+    </message>
+    <message>
+        <source>时间停台</source>
+        <translation>Time-operated hold</translation>
+    </message>
+    <message>
+        <source>扫描驻留时间</source>
+        <translation>Scan dwell time</translation>
+    </message>
+    <message>
+        <source>▼『省电』</source>
+        <translation>▼『Power Saving』</translation>
+    </message>
+    <message>
+        <source>省电开关</source>
+        <translation>Power saving</translation>
+    </message>
+    <message>
+        <source>省电延时</source>
+        <translation>Power saving delay</translation>
+    </message>
+    <message>
+        <source>▼『天气信道』</source>
+        <translation>▼『Weather Channels』</translation>
+    </message>
+    <message>
+        <source>静噪控制</source>
+        <translation>Squelch control</translation>
+    </message>
+    <message>
+        <source>接收模式</source>
+        <translation>Receive mode</translation>
+    </message>
+    <message>
+        <source>扫描信道选择</source>
+        <translation>Scan channels</translation>
+    </message>
+    <message>
+        <source>解码复位时间</source>
+        <translation>Decode reset time</translation>
+    </message>
+</context>
+<context>
     <name>CHANNEL_INFO_FORM</name>
     <message>
         <source>关闭</source>
@@ -249,6 +416,774 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>打开(静音)</source>
         <translation>On (muted)</translation>
+    </message>
+</context>
+<context>
+    <name>DISPLAY_SETTING_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|显示设置|</source>
+        <translation>|Display Settings|</translation>
+    </message>
+    <message>
+        <source>▼『LCD背光』</source>
+        <translation>▼『LCD Backlight』</translation>
+    </message>
+    <message>
+        <source>显示背光等级</source>
+        <translation>Backlight level</translation>
+    </message>
+    <message>
+        <source>自动调光</source>
+        <translation>Auto dimming</translation>
+    </message>
+    <message>
+        <source>自动调光延时</source>
+        <translation>Auto dimming delay</translation>
+    </message>
+    <message>
+        <source>接收退出自动调光</source>
+        <translation>Receiving ends dimming</translation>
+    </message>
+    <message>
+        <source>发射退出自动调光</source>
+        <translation>Transmitting ends dimming</translation>
+    </message>
+    <message>
+        <source>▼『开机显示』</source>
+        <translation>▼『Power-on Display』</translation>
+    </message>
+    <message>
+        <source>开机图片显示</source>
+        <translation>Show boot picture</translation>
+    </message>
+    <message>
+        <source>开机消息显示</source>
+        <translation>Show boot message</translation>
+    </message>
+    <message>
+        <source>固件版本显示</source>
+        <translation>Show firmware version</translation>
+    </message>
+    <message>
+        <source>电池电压显示</source>
+        <translation>Show battery voltage</translation>
+    </message>
+    <message>
+        <source>开机消息</source>
+        <translation>Boot message</translation>
+    </message>
+    <message>
+        <source>KVR-27P</source>
+        <translation>KVR-27P</translation>
+    </message>
+    <message>
+        <source>▼『存储信道显示方式』</source>
+        <translation>▼『Memory Channel Display』</translation>
+    </message>
+    <message>
+        <source>信道频率</source>
+        <translation>Channel frequency</translation>
+    </message>
+    <message>
+        <source>信道名称</source>
+        <translation>Channel name</translation>
+    </message>
+    <message>
+        <source>区域名称</source>
+        <translation>Zone name</translation>
+    </message>
+    <message>
+        <source>▼『单位』</source>
+        <translation>▼『Units』</translation>
+    </message>
+    <message>
+        <source>经纬度</source>
+        <translation>Latitude/longitude</translation>
+    </message>
+    <message>
+        <source>网格精度</source>
+        <translation>Grid precision</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>海拔</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>降雨量</source>
+        <translation>Rainfall</translation>
+    </message>
+    <message>
+        <source>风速</source>
+        <translation>Wind speed</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>▼『其它』</source>
+        <translation>▼『Other』</translation>
+    </message>
+    <message>
+        <source>系统主题</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>系统语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>菜单自动退出</source>
+        <translation>Menu auto exit</translation>
+    </message>
+    <message>
+        <source>电池显示样式</source>
+        <translation>Battery display style</translation>
+    </message>
+    <message>
+        <source>接收指示灯</source>
+        <translation>Receive indicator lamp</translation>
+    </message>
+    <message>
+        <source>息屏指示灯</source>
+        <translation>Screen-off indicator lamp</translation>
+    </message>
+    <message>
+        <source>接收信号强度</source>
+        <translation>Received signal strength</translation>
+    </message>
+</context>
+<context>
+    <name>DTMF_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|DTMF设置|</source>
+        <translation>|DTMF Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>自身ID码</source>
+        <translation>Own ID</translation>
+    </message>
+    <message>
+        <source>888</source>
+        <translation>888</translation>
+    </message>
+    <message>
+        <source>分隔符</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>组呼码</source>
+        <translation>Group Call Code</translation>
+    </message>
+    <message>
+        <source>拨号器类型</source>
+        <translation>Dialer Type</translation>
+    </message>
+    <message>
+        <source>▼『编码器设置』</source>
+        <translation>▼『Encoder Settings』</translation>
+    </message>
+    <message>
+        <source>发码侧音</source>
+        <translation>Side Tone</translation>
+    </message>
+    <message>
+        <source>DTMF发送时间</source>
+        <translation>DTMF Send Time</translation>
+    </message>
+    <message>
+        <source>首位数码时间</source>
+        <translation>First Digit Time</translation>
+    </message>
+    <message>
+        <source>预载波时间</source>
+        <translation>Pre-Carrier Time</translation>
+    </message>
+    <message>
+        <source>发码后延迟时间</source>
+        <translation>Delay After Sending</translation>
+    </message>
+    <message>
+        <source>D码停顿</source>
+        <translation>D Code Pause</translation>
+    </message>
+    <message>
+        <source>PTT ID暂停时间</source>
+        <translation>PTT ID Pause Time</translation>
+    </message>
+    <message>
+        <source>▼『解码器设置』</source>
+        <translation>▼『Decoder Settings』</translation>
+    </message>
+    <message>
+        <source>解码响应</source>
+        <translation>Decode Response</translation>
+    </message>
+    <message>
+        <source>自动复位时间</source>
+        <translation>Auto Reset Time</translation>
+    </message>
+    <message>
+        <source>ANI显示</source>
+        <translation>ANI Display</translation>
+    </message>
+    <message>
+        <source>▼『遥晕|遥毙|唤醒设置』</source>
+        <translation>▼『Stun|Kill|Wake-up Settings』</translation>
+    </message>
+    <message>
+        <source>遥毙码</source>
+        <translation>Kill Code</translation>
+    </message>
+    <message>
+        <source>遥晕码</source>
+        <translation>Stun Code</translation>
+    </message>
+    <message>
+        <source>唤醒码</source>
+        <translation>Wake-up Code</translation>
+    </message>
+    <message>
+        <source>▼『DTMF编码列表』</source>
+        <translation>▼『DTMF Code List』</translation>
+    </message>
+    <message>
+        <source>编码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>d0</source>
+        <translation>d0</translation>
+    </message>
+    <message>
+        <source>0123456789ABCD*#01234567</source>
+        <translation>0123456789ABCD*#01234567</translation>
+    </message>
+    <message>
+        <source>d1</source>
+        <translation>d1</translation>
+    </message>
+    <message>
+        <source>d2</source>
+        <translation>d2</translation>
+    </message>
+    <message>
+        <source>d3</source>
+        <translation>d3</translation>
+    </message>
+    <message>
+        <source>d4</source>
+        <translation>d4</translation>
+    </message>
+    <message>
+        <source>d5</source>
+        <translation>d5</translation>
+    </message>
+    <message>
+        <source>d6</source>
+        <translation>d6</translation>
+    </message>
+    <message>
+        <source>d7</source>
+        <translation>d7</translation>
+    </message>
+    <message>
+        <source>d8</source>
+        <translation>d8</translation>
+    </message>
+    <message>
+        <source>d9</source>
+        <translation>d9</translation>
+    </message>
+    <message>
+        <source>dA</source>
+        <translation>dA</translation>
+    </message>
+    <message>
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>dC</source>
+        <translation>dC</translation>
+    </message>
+    <message>
+        <source>dD</source>
+        <translation>dD</translation>
+    </message>
+    <message>
+        <source>d*</source>
+        <translation>d*</translation>
+    </message>
+    <message>
+        <source>d#</source>
+        <translation>d#</translation>
+    </message>
+    <message>
+        <source>▼『PTT ID列表』</source>
+        <translation>▼『PTT ID List』</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>结束</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>发射开始</source>
+        <translation>TX Start</translation>
+    </message>
+    <message>
+        <source>发射结束</source>
+        <translation>TX End</translation>
+    </message>
+    <message>
+        <source>开始结束</source>
+        <translation>Start and End</translation>
+    </message>
+    <message>
+        <source>匹配ID</source>
+        <translation>Matching ID</translation>
+    </message>
+    <message>
+        <source>任意ID</source>
+        <translation>Any ID</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Tone</translation>
+    </message>
+    <message>
+        <source>提示音并回复</source>
+        <translation>Tone and reply</translation>
+    </message>
+</context>
+<context>
+    <name>FIVE_TONE_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|5-TONE设置|</source>
+        <translation>|5-TONE Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>自身ID码</source>
+        <translation>Own ID Code</translation>
+    </message>
+    <message>
+        <source>88888888</source>
+        <translation>88888888</translation>
+    </message>
+    <message>
+        <source>▼『编码器设置』</source>
+        <translation>▼『Encoder Settings』</translation>
+    </message>
+    <message>
+        <source>侧音</source>
+        <translation>Side Tone</translation>
+    </message>
+    <message>
+        <source>预载波时间</source>
+        <translation>Pre-carrier Time</translation>
+    </message>
+    <message>
+        <source>结束延迟时间</source>
+        <translation>End Delay Time</translation>
+    </message>
+    <message>
+        <source>首位数码时间</source>
+        <translation>First Digit Time</translation>
+    </message>
+    <message>
+        <source>停顿码</source>
+        <translation>Pause Code</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>停顿码时间长度</source>
+        <translation>Pause Code Duration</translation>
+    </message>
+    <message>
+        <source>停顿码后首码时间</source>
+        <translation>First Code Time After Pause</translation>
+    </message>
+    <message>
+        <source>PTT ID暂停时间</source>
+        <translation>PTT ID Pause Time</translation>
+    </message>
+    <message>
+        <source>▼『解码器设置』</source>
+        <translation>▼『Decoder Settings』</translation>
+    </message>
+    <message>
+        <source>解码标准</source>
+        <translation>Decode Standard</translation>
+    </message>
+    <message>
+        <source>解码位数设定</source>
+        <translation>Decode Digit Setting</translation>
+    </message>
+    <message>
+        <source>解码响应</source>
+        <translation>Decode Response</translation>
+    </message>
+    <message>
+        <source>自动复位时间</source>
+        <translation>Auto Reset Time</translation>
+    </message>
+    <message>
+        <source>ANI显示</source>
+        <translation>ANI Display</translation>
+    </message>
+    <message>
+        <source>▼『5-TONE编码列表』</source>
+        <translation>▼『5-TONE Code List』</translation>
+    </message>
+    <message>
+        <source>发码标准</source>
+        <translation>Encode Standard</translation>
+    </message>
+    <message>
+        <source>编码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>▼『PTT ID列表』</source>
+        <translation>▼『PTT ID List』</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>结束</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>▼『5-TONE信息码列表』</source>
+        <translation>▼『5-TONE Information Code List』</translation>
+    </message>
+    <message>
+        <source>功能</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>信息码</source>
+        <translation>Information Code</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>▼『5-TONE标准对照表』</source>
+        <translation>▼『5-TONE Standard Table』</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>音长</source>
+        <translation>Tone Length</translation>
+    </message>
+    <message>
+        <source>组呼码</source>
+        <translation>Group Call Digit</translation>
+    </message>
+    <message>
+        <source>重复码</source>
+        <translation>Repeat Digit</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>发射开始</source>
+        <translation>Transmit Start</translation>
+    </message>
+    <message>
+        <source>发射结束</source>
+        <translation>Transmit End</translation>
+    </message>
+    <message>
+        <source>开始结束</source>
+        <translation>Start and End</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>匹配ID</source>
+        <translation>Matching ID</translation>
+    </message>
+    <message>
+        <source>任意ID</source>
+        <translation>Any ID</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Alert Tone</translation>
+    </message>
+    <message>
+        <source>提示音并回复</source>
+        <translation>Alert Tone and Reply</translation>
+    </message>
+    <message>
+        <source>信息码选呼</source>
+        <translation>Selective Call</translation>
+    </message>
+    <message>
+        <source>信息码组呼</source>
+        <translation>Group Call</translation>
+    </message>
+    <message>
+        <source>信息码全呼</source>
+        <translation>All Call</translation>
+    </message>
+    <message>
+        <source>遥晕</source>
+        <translation>Stun</translation>
+    </message>
+    <message>
+        <source>遥毙</source>
+        <translation>Kill</translation>
+    </message>
+    <message>
+        <source>激活</source>
+        <translation>Revive</translation>
+    </message>
+</context>
+<context>
+    <name>Firmware_File</name>
+    <message>
+        <source>打开固件失败，请选择正确的固件文件！</source>
+        <translation>Opening the firmware failed; choose a correct firmware file!</translation>
+    </message>
+    <message>
+        <source>读取固件失败，请载入正确的固件文件！</source>
+        <translation>Reading the firmware failed; load a correct firmware file!</translation>
+    </message>
+    <message>
+        <source>固件数据长度有问题！</source>
+        <translation>The firmware data length is wrong!</translation>
+    </message>
+    <message>
+        <source>固件数据无法通过校验，可能被非法串改，更新退出！</source>
+        <translation>The firmware data failed its check and may have been tampered with; update stopped!</translation>
     </message>
 </context>
 <context>
@@ -744,10 +1679,331 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>RADIO_INFO_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|对讲机基本信息|</source>
+        <translation>|Radio Information|</translation>
+    </message>
+    <message>
+        <source>机型信息</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>硬件版本</source>
+        <translation>Hardware version</translation>
+    </message>
+    <message>
+        <source>软件版本</source>
+        <translation>Software version</translation>
+    </message>
+    <message>
+        <source>图片版本</source>
+        <translation>Picture version</translation>
+    </message>
+    <message>
+        <source>语言版本</source>
+        <translation>Language version</translation>
+    </message>
+    <message>
+        <source>字体版本</source>
+        <translation>Font version</translation>
+    </message>
+</context>
+<context>
     <name>SCANLIST_SET_FORM</name>
     <message>
         <source>扫描列表%1</source>
         <translation>Scan List%1</translation>
+    </message>
+</context>
+<context>
+    <name>SHORTCUTS_SETTING_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|按键设置|</source>
+        <translation>|Key Settings|</translation>
+    </message>
+    <message>
+        <source>▼『可编程按键』</source>
+        <translation>▼『Programmable Keys』</translation>
+    </message>
+    <message>
+        <source>侧键1短按</source>
+        <translation>Side key 1 short press</translation>
+    </message>
+    <message>
+        <source>侧键1长按</source>
+        <translation>Side key 1 long press</translation>
+    </message>
+    <message>
+        <source>侧键2短按</source>
+        <translation>Side key 2 short press</translation>
+    </message>
+    <message>
+        <source>侧键2长按</source>
+        <translation>Side key 2 long press</translation>
+    </message>
+    <message>
+        <source>顶键短按</source>
+        <translation>Top key short press</translation>
+    </message>
+    <message>
+        <source>顶键长按</source>
+        <translation>Top key long press</translation>
+    </message>
+    <message>
+        <source>菜单键长按</source>
+        <translation>Menu key long press</translation>
+    </message>
+    <message>
+        <source>返回键长按</source>
+        <translation>Back key long press</translation>
+    </message>
+    <message>
+        <source>数字0长按</source>
+        <translation>Key 0 long press</translation>
+    </message>
+    <message>
+        <source>数字1长按</source>
+        <translation>Key 1 long press</translation>
+    </message>
+    <message>
+        <source>数字2长按</source>
+        <translation>Key 2 long press</translation>
+    </message>
+    <message>
+        <source>数字3长按</source>
+        <translation>Key 3 long press</translation>
+    </message>
+    <message>
+        <source>数字4长按</source>
+        <translation>Key 4 long press</translation>
+    </message>
+    <message>
+        <source>数字5长按</source>
+        <translation>Key 5 long press</translation>
+    </message>
+    <message>
+        <source>数字6长按</source>
+        <translation>Key 6 long press</translation>
+    </message>
+    <message>
+        <source>数字7长按</source>
+        <translation>Key 7 long press</translation>
+    </message>
+    <message>
+        <source>数字8长按</source>
+        <translation>Key 8 long press</translation>
+    </message>
+    <message>
+        <source>数字9长按</source>
+        <translation>Key 9 long press</translation>
+    </message>
+    <message>
+        <source>▼『键盘锁』</source>
+        <translation>▼『Keypad Lock』</translation>
+    </message>
+    <message>
+        <source>自动锁定</source>
+        <translation>Auto lock</translation>
+    </message>
+    <message>
+        <source>锁定延时</source>
+        <translation>Lock delay</translation>
+    </message>
+    <message>
+        <source>    ▼▼『锁定类型』</source>
+        <translation>    ▼▼『Lock Type』</translation>
+    </message>
+    <message>
+        <source>PF1</source>
+        <translation>PF1</translation>
+    </message>
+    <message>
+        <source>PF2</source>
+        <translation>PF2</translation>
+    </message>
+    <message>
+        <source>顶键</source>
+        <translation>Top key</translation>
+    </message>
+    <message>
+        <source>编码开关</source>
+        <translation>Rotary encoder</translation>
+    </message>
+    <message>
+        <source>其他按键</source>
+        <translation>Other keys</translation>
+    </message>
+    <message>
+        <source>PTT</source>
+        <translation>PTT</translation>
+    </message>
+    <message>
+        <source>▼『#键工作方式』</source>
+        <translation>▼『# Key Work Modes』</translation>
+    </message>
+    <message>
+        <source>存储模式</source>
+        <translation>Memory mode</translation>
+    </message>
+    <message>
+        <source>频率模式</source>
+        <translation>Frequency mode</translation>
+    </message>
+    <message>
+        <source>呼叫模式</source>
+        <translation>Call mode</translation>
+    </message>
+    <message>
+        <source>天气模式</source>
+        <translation>Weather mode</translation>
+    </message>
+</context>
+<context>
+    <name>SOUNDS_SETTING_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|音频设置|</source>
+        <translation>|Audio Settings|</translation>
+    </message>
+    <message>
+        <source>▼『语音报号』</source>
+        <translation>▼『Voice Announcement』</translation>
+    </message>
+    <message>
+        <source>报号音开关</source>
+        <translation>Voice announcement</translation>
+    </message>
+    <message>
+        <source>报号音音量</source>
+        <translation>Announcement volume</translation>
+    </message>
+    <message>
+        <source>▼『提示音』</source>
+        <translation>▼『Prompt Tones』</translation>
+    </message>
+    <message>
+        <source>提示音总开关</source>
+        <translation>All prompt tones</translation>
+    </message>
+    <message>
+        <source>按键提示音</source>
+        <translation>Key tone</translation>
+    </message>
+    <message>
+        <source>低电提示音</source>
+        <translation>Low battery tone</translation>
+    </message>
+    <message>
+        <source>开机提示音</source>
+        <translation>Power-on tone</translation>
+    </message>
+    <message>
+        <source>发射超时提示音</source>
+        <translation>TX time-out tone</translation>
+    </message>
+    <message>
+        <source>提示音音量</source>
+        <translation>Prompt tone volume</translation>
+    </message>
+    <message>
+        <source>通话开始提示音</source>
+        <translation>Call start tone</translation>
+    </message>
+    <message>
+        <source>通话结束提示音</source>
+        <translation>Call end tone</translation>
+    </message>
+    <message>
+        <source>选择音色；是否播放仍由通话结束提示音开关决定。</source>
+        <translation>Chooses the sound; whether it plays is still decided by the call end tone switch.</translation>
+    </message>
+    <message>
+        <source>扫描开始提示音</source>
+        <translation>Scan start tone</translation>
+    </message>
+    <message>
+        <source>扫描暂停提示音</source>
+        <translation>Scan pause tone</translation>
+    </message>
+    <message>
+        <source>扫描停止提示音</source>
+        <translation>Scan stop tone</translation>
+    </message>
+    <message>
+        <source>语音播报类型</source>
+        <translation>Announcement language</translation>
+    </message>
+    <message>
+        <source>▼『接收增益』</source>
+        <translation>▼『Receive Gain』</translation>
+    </message>
+    <message>
+        <source>AM模拟增益</source>
+        <translation>AM analog gain</translation>
+    </message>
+    <message>
+        <source>AM数字增益</source>
+        <translation>AM digital gain</translation>
+    </message>
+    <message>
+        <source>AM-N模拟增益</source>
+        <translation>AM-N analog gain</translation>
+    </message>
+    <message>
+        <source>AM-N数字增益</source>
+        <translation>AM-N digital gain</translation>
+    </message>
+    <message>
+        <source>▼『AI声控』</source>
+        <translation>▼『AI VOX』</translation>
+    </message>
+    <message>
+        <source>AI声控开关</source>
+        <translation>AI VOX</translation>
+    </message>
+    <message>
+        <source>AI声控灵敏度</source>
+        <translation>AI VOX sensitivity</translation>
+    </message>
+    <message>
+        <source>AI声控延时</source>
+        <translation>AI VOX delay</translation>
+    </message>
+    <message>
+        <source>▼『AI降噪』</source>
+        <translation>▼『AI Noise Reduction』</translation>
+    </message>
+    <message>
+        <source>AI降噪开关</source>
+        <translation>AI noise reduction</translation>
+    </message>
+    <message>
+        <source>▼『其它设置』</source>
+        <translation>▼『Other Settings』</translation>
+    </message>
+    <message>
+        <source>麦克风增益</source>
+        <translation>Microphone gain</translation>
+    </message>
+    <message>
+        <source>USB声卡声控</source>
+        <translation>USB sound card VOX</translation>
     </message>
 </context>
 <context>
@@ -850,6 +2106,53 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>:连接已断开!!!</source>
         <translation>: connection lost!!!</translation>
+    </message>
+</context>
+<context>
+    <name>TWO_TONE_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|2-TONE设置|</source>
+        <translation>|2-TONE Settings|</translation>
+    </message>
+    <message>
+        <source>▼『编码解码设置』</source>
+        <translation>▼『Encode and Decode Settings』</translation>
+    </message>
+    <message>
+        <source>第一音持续时间</source>
+        <translation>First Tone Duration</translation>
+    </message>
+    <message>
+        <source>第二音持续时间</source>
+        <translation>Second Tone Duration</translation>
+    </message>
+    <message>
+        <source>长音持续时间</source>
+        <translation>Long Tone Duration</translation>
+    </message>
+    <message>
+        <source>间隔时间</source>
+        <translation>Interval Time</translation>
+    </message>
+    <message>
+        <source>发码侧音</source>
+        <translation>Side Tone</translation>
+    </message>
+    <message>
+        <source>自动复位时间</source>
+        <translation>Auto Reset Time</translation>
+    </message>
+    <message>
+        <source>▼『编码列表』</source>
+        <translation>▼『Encode List』</translation>
+    </message>
+    <message>
+        <source>▼『解码列表』</source>
+        <translation>▼『Decode List』</translation>
     </message>
 </context>
 <context>
