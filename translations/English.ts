@@ -198,6 +198,170 @@ p, li { white-space: pre-wrap; }
         <source>解码复位时间</source>
         <translation>Decode reset time</translation>
     </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>存储模式</source>
+        <translation>Memory mode</translation>
+    </message>
+    <message>
+        <source>频率模式</source>
+        <translation>Frequency mode</translation>
+    </message>
+    <message>
+        <source>呼叫模式</source>
+        <translation>Call mode</translation>
+    </message>
+    <message>
+        <source>天气模式</source>
+        <translation>Weather mode</translation>
+    </message>
+    <message>
+        <source>单收发</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>双守候单发射</source>
+        <translation>Dual watch, single TX</translation>
+    </message>
+    <message>
+        <source>双接收单发射</source>
+        <translation>Dual receive, single TX</translation>
+    </message>
+    <message>
+        <source>跨段中转</source>
+        <translation>Cross-band repeat</translation>
+    </message>
+    <message>
+        <source>单向中转</source>
+        <translation>One-way</translation>
+    </message>
+    <message>
+        <source>双向中转</source>
+        <translation>Two-way</translation>
+    </message>
+    <message>
+        <source>%1级</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>%1分钟</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>主信道</source>
+        <translation>Main channel</translation>
+    </message>
+    <message>
+        <source>最后通话信道</source>
+        <translation>Last call channel</translation>
+    </message>
+    <message>
+        <source>55Hz</source>
+        <translation>55Hz</translation>
+    </message>
+    <message>
+        <source>相移120°</source>
+        <translation>Phase 120°</translation>
+    </message>
+    <message>
+        <source>相移180°</source>
+        <translation>Phase 180°</translation>
+    </message>
+    <message>
+        <source>相移240°</source>
+        <translation>Phase 240°</translation>
+    </message>
+    <message>
+        <source>134.4Hz</source>
+        <translation>134.4Hz</translation>
+    </message>
+    <message>
+        <source>55.2Hz</source>
+        <translation>55.2Hz</translation>
+    </message>
+    <message>
+        <source>259.2Hz</source>
+        <translation>259.2Hz</translation>
+    </message>
+    <message>
+        <source>%1ms</source>
+        <translation>%1ms</translation>
+    </message>
+    <message>
+        <source>1S</source>
+        <translation>1S</translation>
+    </message>
+    <message>
+        <source>持续</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000Hz</translation>
+    </message>
+    <message>
+        <source>1450Hz</source>
+        <translation>1450Hz</translation>
+    </message>
+    <message>
+        <source>1750Hz</source>
+        <translation>1750Hz</translation>
+    </message>
+    <message>
+        <source>2100Hz</source>
+        <translation>2100Hz</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>载波</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>优先</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>1050信令</source>
+        <translation>1050 Hz signalling</translation>
+    </message>
+    <message>
+        <source>单一信道守候</source>
+        <translation>Watch one channel</translation>
+    </message>
+    <message>
+        <source>多信道扫描</source>
+        <translation>Scan several channels</translation>
+    </message>
+    <message>
+        <source>45S</source>
+        <translation>45 s</translation>
+    </message>
 </context>
 <context>
     <name>CHANNEL_INFO_FORM</name>
@@ -563,6 +727,174 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>接收信号强度</source>
         <translation>Received signal strength</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1分钟</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1级</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>自动关闭</source>
+        <translation>Auto off</translation>
+    </message>
+    <message>
+        <source>自动调光%1级</source>
+        <translation>Auto dim to level %1</translation>
+    </message>
+    <message>
+        <source>1小时</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>简体中文</source>
+        <translation>Simplified Chinese</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>Traditional Chinese</translation>
+    </message>
+    <message>
+        <source>ENGLISH</source>
+        <translation>ENGLISH</translation>
+    </message>
+    <message>
+        <source>Türkçe</source>
+        <translation>Türkçe</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>白色</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>黑色</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>图标</source>
+        <translation>Icon</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>图标和电压</source>
+        <translation>Icon and voltage</translation>
+    </message>
+    <message>
+        <source>dBm</source>
+        <translation>dBm</translation>
+    </message>
+    <message>
+        <source>RSSI等级</source>
+        <translation>RSSI level</translation>
+    </message>
+    <message>
+        <source>RSSI等级/dBm</source>
+        <translation>RSSI level/dBm</translation>
+    </message>
+    <message>
+        <source>D.D°</source>
+        <translation>D.D°</translation>
+    </message>
+    <message>
+        <source>D°M.M′</source>
+        <translation>D°M.M′</translation>
+    </message>
+    <message>
+        <source>D°M′S″</source>
+        <translation>D°M′S″</translation>
+    </message>
+    <message>
+        <source>网格</source>
+        <translation>Grid locator</translation>
+    </message>
+    <message>
+        <source>4位</source>
+        <translation>4 characters</translation>
+    </message>
+    <message>
+        <source>6位</source>
+        <translation>6 characters</translation>
+    </message>
+    <message>
+        <source>8位</source>
+        <translation>8 characters</translation>
+    </message>
+    <message>
+        <source>m/s,km/h</source>
+        <translation>m/s,km/h</translation>
+    </message>
+    <message>
+        <source>MPH</source>
+        <translation>MPH</translation>
+    </message>
+    <message>
+        <source>Knot</source>
+        <translation>Knot</translation>
+    </message>
+    <message>
+        <source>m,km</source>
+        <translation>m,km</translation>
+    </message>
+    <message>
+        <source>mile</source>
+        <translation>mile</translation>
+    </message>
+    <message>
+        <source>n mile</source>
+        <translation>n mile</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>foot</source>
+        <translation>foot</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>mph</source>
+        <translation>mph</translation>
+    </message>
+    <message>
+        <source>knot</source>
+        <translation>knot</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +1926,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>数据尚未加载，无法写频。</source>
         <translation>No data is loaded; nothing can be written.</translation>
+    </message>
+</context>
+<context>
+    <name>MultiSelectDelegate</name>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
     </message>
 </context>
 <context>
