@@ -697,6 +697,170 @@ p, li { white-space: pre-wrap; }
         <source>解码复位时间</source>
         <translation>Decode reset time</translation>
     </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>存储模式</source>
+        <translation>Memory mode</translation>
+    </message>
+    <message>
+        <source>频率模式</source>
+        <translation>Frequency mode</translation>
+    </message>
+    <message>
+        <source>呼叫模式</source>
+        <translation>Call mode</translation>
+    </message>
+    <message>
+        <source>天气模式</source>
+        <translation>Weather mode</translation>
+    </message>
+    <message>
+        <source>单收发</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>双守候单发射</source>
+        <translation>Dual watch, single TX</translation>
+    </message>
+    <message>
+        <source>双接收单发射</source>
+        <translation>Dual receive, single TX</translation>
+    </message>
+    <message>
+        <source>跨段中转</source>
+        <translation>Cross-band repeat</translation>
+    </message>
+    <message>
+        <source>单向中转</source>
+        <translation>One-way</translation>
+    </message>
+    <message>
+        <source>双向中转</source>
+        <translation>Two-way</translation>
+    </message>
+    <message>
+        <source>%1级</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>%1分钟</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>主信道</source>
+        <translation>Main channel</translation>
+    </message>
+    <message>
+        <source>最后通话信道</source>
+        <translation>Last call channel</translation>
+    </message>
+    <message>
+        <source>55Hz</source>
+        <translation>55Hz</translation>
+    </message>
+    <message>
+        <source>相移120°</source>
+        <translation>Phase 120°</translation>
+    </message>
+    <message>
+        <source>相移180°</source>
+        <translation>Phase 180°</translation>
+    </message>
+    <message>
+        <source>相移240°</source>
+        <translation>Phase 240°</translation>
+    </message>
+    <message>
+        <source>134.4Hz</source>
+        <translation>134.4Hz</translation>
+    </message>
+    <message>
+        <source>55.2Hz</source>
+        <translation>55.2Hz</translation>
+    </message>
+    <message>
+        <source>259.2Hz</source>
+        <translation>259.2Hz</translation>
+    </message>
+    <message>
+        <source>%1ms</source>
+        <translation>%1ms</translation>
+    </message>
+    <message>
+        <source>1S</source>
+        <translation>1S</translation>
+    </message>
+    <message>
+        <source>持续</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000Hz</translation>
+    </message>
+    <message>
+        <source>1450Hz</source>
+        <translation>1450Hz</translation>
+    </message>
+    <message>
+        <source>1750Hz</source>
+        <translation>1750Hz</translation>
+    </message>
+    <message>
+        <source>2100Hz</source>
+        <translation>2100Hz</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>载波</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>优先</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>1050信令</source>
+        <translation>1050 Hz signalling</translation>
+    </message>
+    <message>
+        <source>单一信道守候</source>
+        <translation>Watch one channel</translation>
+    </message>
+    <message>
+        <source>多信道扫描</source>
+        <translation>Scan several channels</translation>
+    </message>
+    <message>
+        <source>45S</source>
+        <translation>45 s</translation>
+    </message>
 </context>
 <context>
     <name>CHANNEL_INFO_FORM</name>
@@ -1062,6 +1226,810 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>接收信号强度</source>
         <translation>Received signal strength</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1分钟</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1级</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>自动关闭</source>
+        <translation>Auto off</translation>
+    </message>
+    <message>
+        <source>自动调光%1级</source>
+        <translation>Auto dim to level %1</translation>
+    </message>
+    <message>
+        <source>1小时</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>简体中文</source>
+        <translation>Simplified Chinese</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>Traditional Chinese</translation>
+    </message>
+    <message>
+        <source>ENGLISH</source>
+        <translation>ENGLISH</translation>
+    </message>
+    <message>
+        <source>Türkçe</source>
+        <translation>Türkçe</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>白色</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>黑色</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>图标</source>
+        <translation>Icon</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>图标和电压</source>
+        <translation>Icon and voltage</translation>
+    </message>
+    <message>
+        <source>dBm</source>
+        <translation>dBm</translation>
+    </message>
+    <message>
+        <source>RSSI等级</source>
+        <translation>RSSI level</translation>
+    </message>
+    <message>
+        <source>RSSI等级/dBm</source>
+        <translation>RSSI level/dBm</translation>
+    </message>
+    <message>
+        <source>D.D°</source>
+        <translation>D.D°</translation>
+    </message>
+    <message>
+        <source>D°M.M′</source>
+        <translation>D°M.M′</translation>
+    </message>
+    <message>
+        <source>D°M′S″</source>
+        <translation>D°M′S″</translation>
+    </message>
+    <message>
+        <source>网格</source>
+        <translation>Grid locator</translation>
+    </message>
+    <message>
+        <source>4位</source>
+        <translation>4 characters</translation>
+    </message>
+    <message>
+        <source>6位</source>
+        <translation>6 characters</translation>
+    </message>
+    <message>
+        <source>8位</source>
+        <translation>8 characters</translation>
+    </message>
+    <message>
+        <source>m/s,km/h</source>
+        <translation>m/s,km/h</translation>
+    </message>
+    <message>
+        <source>MPH</source>
+        <translation>MPH</translation>
+    </message>
+    <message>
+        <source>Knot</source>
+        <translation>Knot</translation>
+    </message>
+    <message>
+        <source>m,km</source>
+        <translation>m,km</translation>
+    </message>
+    <message>
+        <source>mile</source>
+        <translation>mile</translation>
+    </message>
+    <message>
+        <source>n mile</source>
+        <translation>n mile</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>foot</source>
+        <translation>foot</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>mph</source>
+        <translation>mph</translation>
+    </message>
+    <message>
+        <source>knot</source>
+        <translation>knot</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+</context>
+<context>
+    <name>DTMF_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|DTMF设置|</source>
+        <translation>|DTMF Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>自身ID码</source>
+        <translation>Own ID</translation>
+    </message>
+    <message>
+        <source>888</source>
+        <translation>888</translation>
+    </message>
+    <message>
+        <source>分隔符</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>组呼码</source>
+        <translation>Group Call Code</translation>
+    </message>
+    <message>
+        <source>拨号器类型</source>
+        <translation>Dialer Type</translation>
+    </message>
+    <message>
+        <source>▼『编码器设置』</source>
+        <translation>▼『Encoder Settings』</translation>
+    </message>
+    <message>
+        <source>发码侧音</source>
+        <translation>Side Tone</translation>
+    </message>
+    <message>
+        <source>DTMF发送时间</source>
+        <translation>DTMF Send Time</translation>
+    </message>
+    <message>
+        <source>首位数码时间</source>
+        <translation>First Digit Time</translation>
+    </message>
+    <message>
+        <source>预载波时间</source>
+        <translation>Pre-Carrier Time</translation>
+    </message>
+    <message>
+        <source>发码后延迟时间</source>
+        <translation>Delay After Sending</translation>
+    </message>
+    <message>
+        <source>D码停顿</source>
+        <translation>D Code Pause</translation>
+    </message>
+    <message>
+        <source>PTT ID暂停时间</source>
+        <translation>PTT ID Pause Time</translation>
+    </message>
+    <message>
+        <source>▼『解码器设置』</source>
+        <translation>▼『Decoder Settings』</translation>
+    </message>
+    <message>
+        <source>解码响应</source>
+        <translation>Decode Response</translation>
+    </message>
+    <message>
+        <source>自动复位时间</source>
+        <translation>Auto Reset Time</translation>
+    </message>
+    <message>
+        <source>ANI显示</source>
+        <translation>ANI Display</translation>
+    </message>
+    <message>
+        <source>▼『遥晕|遥毙|唤醒设置』</source>
+        <translation>▼『Stun|Kill|Wake-up Settings』</translation>
+    </message>
+    <message>
+        <source>遥毙码</source>
+        <translation>Kill Code</translation>
+    </message>
+    <message>
+        <source>遥晕码</source>
+        <translation>Stun Code</translation>
+    </message>
+    <message>
+        <source>唤醒码</source>
+        <translation>Wake-up Code</translation>
+    </message>
+    <message>
+        <source>▼『DTMF编码列表』</source>
+        <translation>▼『DTMF Code List』</translation>
+    </message>
+    <message>
+        <source>编码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>d0</source>
+        <translation>d0</translation>
+    </message>
+    <message>
+        <source>0123456789ABCD*#01234567</source>
+        <translation>0123456789ABCD*#01234567</translation>
+    </message>
+    <message>
+        <source>d1</source>
+        <translation>d1</translation>
+    </message>
+    <message>
+        <source>d2</source>
+        <translation>d2</translation>
+    </message>
+    <message>
+        <source>d3</source>
+        <translation>d3</translation>
+    </message>
+    <message>
+        <source>d4</source>
+        <translation>d4</translation>
+    </message>
+    <message>
+        <source>d5</source>
+        <translation>d5</translation>
+    </message>
+    <message>
+        <source>d6</source>
+        <translation>d6</translation>
+    </message>
+    <message>
+        <source>d7</source>
+        <translation>d7</translation>
+    </message>
+    <message>
+        <source>d8</source>
+        <translation>d8</translation>
+    </message>
+    <message>
+        <source>d9</source>
+        <translation>d9</translation>
+    </message>
+    <message>
+        <source>dA</source>
+        <translation>dA</translation>
+    </message>
+    <message>
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>dC</source>
+        <translation>dC</translation>
+    </message>
+    <message>
+        <source>dD</source>
+        <translation>dD</translation>
+    </message>
+    <message>
+        <source>d*</source>
+        <translation>d*</translation>
+    </message>
+    <message>
+        <source>d#</source>
+        <translation>d#</translation>
+    </message>
+    <message>
+        <source>▼『PTT ID列表』</source>
+        <translation>▼『PTT ID List』</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>结束</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>发射开始</source>
+        <translation>TX Start</translation>
+    </message>
+    <message>
+        <source>发射结束</source>
+        <translation>TX End</translation>
+    </message>
+    <message>
+        <source>开始结束</source>
+        <translation>Start and End</translation>
+    </message>
+    <message>
+        <source>匹配ID</source>
+        <translation>Matching ID</translation>
+    </message>
+    <message>
+        <source>任意ID</source>
+        <translation>Any ID</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Tone</translation>
+    </message>
+    <message>
+        <source>提示音并回复</source>
+        <translation>Tone and reply</translation>
+    </message>
+</context>
+<context>
+    <name>FIVE_TONE_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|5-TONE设置|</source>
+        <translation>|5-TONE Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>自身ID码</source>
+        <translation>Own ID Code</translation>
+    </message>
+    <message>
+        <source>88888888</source>
+        <translation>88888888</translation>
+    </message>
+    <message>
+        <source>▼『编码器设置』</source>
+        <translation>▼『Encoder Settings』</translation>
+    </message>
+    <message>
+        <source>侧音</source>
+        <translation>Side Tone</translation>
+    </message>
+    <message>
+        <source>预载波时间</source>
+        <translation>Pre-carrier Time</translation>
+    </message>
+    <message>
+        <source>结束延迟时间</source>
+        <translation>End Delay Time</translation>
+    </message>
+    <message>
+        <source>首位数码时间</source>
+        <translation>First Digit Time</translation>
+    </message>
+    <message>
+        <source>停顿码</source>
+        <translation>Pause Code</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>停顿码时间长度</source>
+        <translation>Pause Code Duration</translation>
+    </message>
+    <message>
+        <source>停顿码后首码时间</source>
+        <translation>First Code Time After Pause</translation>
+    </message>
+    <message>
+        <source>PTT ID暂停时间</source>
+        <translation>PTT ID Pause Time</translation>
+    </message>
+    <message>
+        <source>▼『解码器设置』</source>
+        <translation>▼『Decoder Settings』</translation>
+    </message>
+    <message>
+        <source>解码标准</source>
+        <translation>Decode Standard</translation>
+    </message>
+    <message>
+        <source>解码位数设定</source>
+        <translation>Decode Digit Setting</translation>
+    </message>
+    <message>
+        <source>解码响应</source>
+        <translation>Decode Response</translation>
+    </message>
+    <message>
+        <source>自动复位时间</source>
+        <translation>Auto Reset Time</translation>
+    </message>
+    <message>
+        <source>ANI显示</source>
+        <translation>ANI Display</translation>
+    </message>
+    <message>
+        <source>▼『5-TONE编码列表』</source>
+        <translation>▼『5-TONE Code List』</translation>
+    </message>
+    <message>
+        <source>发码标准</source>
+        <translation>Encode Standard</translation>
+    </message>
+    <message>
+        <source>编码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>▼『PTT ID列表』</source>
+        <translation>▼『PTT ID List』</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>结束</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>▼『5-TONE信息码列表』</source>
+        <translation>▼『5-TONE Information Code List』</translation>
+    </message>
+    <message>
+        <source>功能</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>信息码</source>
+        <translation>Information Code</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>▼『5-TONE标准对照表』</source>
+        <translation>▼『5-TONE Standard Table』</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>音长</source>
+        <translation>Tone Length</translation>
+    </message>
+    <message>
+        <source>组呼码</source>
+        <translation>Group Call Digit</translation>
+    </message>
+    <message>
+        <source>重复码</source>
+        <translation>Repeat Digit</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>发射开始</source>
+        <translation>Transmit Start</translation>
+    </message>
+    <message>
+        <source>发射结束</source>
+        <translation>Transmit End</translation>
+    </message>
+    <message>
+        <source>开始结束</source>
+        <translation>Start and End</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>匹配ID</source>
+        <translation>Matching ID</translation>
+    </message>
+    <message>
+        <source>任意ID</source>
+        <translation>Any ID</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Alert Tone</translation>
+    </message>
+    <message>
+        <source>提示音并回复</source>
+        <translation>Alert Tone and Reply</translation>
+    </message>
+    <message>
+        <source>信息码选呼</source>
+        <translation>Selective Call</translation>
+    </message>
+    <message>
+        <source>信息码组呼</source>
+        <translation>Group Call</translation>
+    </message>
+    <message>
+        <source>信息码全呼</source>
+        <translation>All Call</translation>
+    </message>
+    <message>
+        <source>遥晕</source>
+        <translation>Stun</translation>
+    </message>
+    <message>
+        <source>遥毙</source>
+        <translation>Kill</translation>
+    </message>
+    <message>
+        <source>激活</source>
+        <translation>Revive</translation>
+    </message>
+</context>
+<context>
+    <name>Firmware_File</name>
+    <message>
+        <source>打开固件失败，请选择正确的固件文件！</source>
+        <translation>Opening the firmware failed; choose a correct firmware file!</translation>
+    </message>
+    <message>
+        <source>读取固件失败，请载入正确的固件文件！</source>
+        <translation>Reading the firmware failed; load a correct firmware file!</translation>
+    </message>
+    <message>
+        <source>固件数据长度有问题！</source>
+        <translation>The firmware data length is wrong!</translation>
+    </message>
+    <message>
+        <source>固件数据无法通过校验，可能被非法串改，更新退出！</source>
+        <translation>The firmware data failed its check and may have been tampered with; update stopped!</translation>
+    </message>
+</context>
+<context>
+    <name>Flash_Dat_File</name>
+    <message>
+        <source>Flash数据文件打开失败！</source>
+        <translation>Opening the flash data file failed!</translation>
+    </message>
+    <message>
+        <source>Flash数据文件格式错误！</source>
+        <translation>The flash data file has a format error!</translation>
+    </message>
+    <message>
+        <source>进度诊断：Flash待写入=%1字节，文件数=%2。</source>
+        <translation>Progress diagnosis: flash to write = %1 bytes, files = %2.</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +2472,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>数据尚未加载，无法写频。</source>
         <translation>No data is loaded; nothing can be written.</translation>
+    </message>
+</context>
+<context>
+    <name>MultiSelectDelegate</name>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
     </message>
 </context>
 <context>
@@ -2063,6 +3038,53 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>:连接已断开!!!</source>
         <translation>: connection lost!!!</translation>
+    </message>
+</context>
+<context>
+    <name>TWO_TONE_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|2-TONE设置|</source>
+        <translation>|2-TONE Settings|</translation>
+    </message>
+    <message>
+        <source>▼『编码解码设置』</source>
+        <translation>▼『Encode and Decode Settings』</translation>
+    </message>
+    <message>
+        <source>第一音持续时间</source>
+        <translation>First Tone Duration</translation>
+    </message>
+    <message>
+        <source>第二音持续时间</source>
+        <translation>Second Tone Duration</translation>
+    </message>
+    <message>
+        <source>长音持续时间</source>
+        <translation>Long Tone Duration</translation>
+    </message>
+    <message>
+        <source>间隔时间</source>
+        <translation>Interval Time</translation>
+    </message>
+    <message>
+        <source>发码侧音</source>
+        <translation>Side Tone</translation>
+    </message>
+    <message>
+        <source>自动复位时间</source>
+        <translation>Auto Reset Time</translation>
+    </message>
+    <message>
+        <source>▼『编码列表』</source>
+        <translation>▼『Encode List』</translation>
+    </message>
+    <message>
+        <source>▼『解码列表』</source>
+        <translation>▼『Decode List』</translation>
     </message>
 </context>
 <context>
