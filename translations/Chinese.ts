@@ -2817,6 +2817,84 @@ p, li { white-space: pre-wrap; }
         <source>扫描列表%1</source>
         <translation>扫描列表%1</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|扫描列表设置|</source>
+        <translation>|扫描列表设置|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『基本设置』</translation>
+    </message>
+    <message>
+        <source>A段扫描列表</source>
+        <translation>A段扫描列表</translation>
+    </message>
+    <message>
+        <source>B段扫描列表</source>
+        <translation>B段扫描列表</translation>
+    </message>
+    <message>
+        <source>▼『扫描列表名称』</source>
+        <translation>▼『扫描列表名称』</translation>
+    </message>
+    <message>
+        <source>无可用的扫描列表</source>
+        <translation>无可用的扫描列表</translation>
+    </message>
+    <message>
+        <source>全信道</source>
+        <translation>全信道</translation>
+    </message>
+    <message>
+        <source>已选 %1 个列表</source>
+        <translation>已选 %1 个列表</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名称</translation>
+    </message>
+</context>
+<context>
+    <name>SCANLIST_TABLE_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|扫描列表X|</source>
+        <translation>|扫描列表X|</translation>
+    </message>
+</context>
+<context>
+    <name>SCAN_EDGE_SET_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|VFO 扫描边界|</source>
+        <translation>|VFO 扫描边界|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『基本设置』</translation>
+    </message>
+    <message>
+        <source>A段VFO扫描边界</source>
+        <translation>A段VFO扫描边界</translation>
+    </message>
+    <message>
+        <source>B段VFO扫描边界</source>
+        <translation>B段VFO扫描边界</translation>
+    </message>
+    <message>
+        <source>▼『扫描边界列表』</source>
+        <translation>▼『扫描边界列表』</translation>
+    </message>
 </context>
 <context>
     <name>SHORTCUTS_SETTING_FORM</name>
@@ -3254,6 +3332,57 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>区域%1</source>
         <translation>区域%1</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|区域设置|</source>
+        <translation>|区域设置|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『基本设置』</translation>
+    </message>
+    <message>
+        <source>A段区域</source>
+        <translation>A段区域</translation>
+    </message>
+    <message>
+        <source>B段区域</source>
+        <translation>B段区域</translation>
+    </message>
+    <message>
+        <source>▼『区域名称』</source>
+        <translation>▼『区域名称』</translation>
+    </message>
+    <message>
+        <source>无可用的区域</source>
+        <translation>无可用的区域</translation>
+    </message>
+    <message>
+        <source>全区域</source>
+        <translation>全区域</translation>
+    </message>
+    <message>
+        <source>已选 %1 个区域</source>
+        <translation>已选 %1 个区域</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名称</translation>
+    </message>
+</context>
+<context>
+    <name>ZONE_TABLE_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|区域X|</source>
+        <translation>|区域X|</translation>
     </message>
 </context>
 </TS>

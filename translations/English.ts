@@ -2817,6 +2817,84 @@ p, li { white-space: pre-wrap; }
         <source>扫描列表%1</source>
         <translation>Scan List%1</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|扫描列表设置|</source>
+        <translation>|Scan List Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>A段扫描列表</source>
+        <translation>Band A Scan List</translation>
+    </message>
+    <message>
+        <source>B段扫描列表</source>
+        <translation>Band B Scan List</translation>
+    </message>
+    <message>
+        <source>▼『扫描列表名称』</source>
+        <translation>▼『Scan List Names』</translation>
+    </message>
+    <message>
+        <source>无可用的扫描列表</source>
+        <translation>No scan list available</translation>
+    </message>
+    <message>
+        <source>全信道</source>
+        <translation>All channels</translation>
+    </message>
+    <message>
+        <source>已选 %1 个列表</source>
+        <translation>%1 lists selected</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>SCANLIST_TABLE_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|扫描列表X|</source>
+        <translation>|Scan List X|</translation>
+    </message>
+</context>
+<context>
+    <name>SCAN_EDGE_SET_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|VFO 扫描边界|</source>
+        <translation>|VFO Scan Edges|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>A段VFO扫描边界</source>
+        <translation>Band A VFO Scan Edge</translation>
+    </message>
+    <message>
+        <source>B段VFO扫描边界</source>
+        <translation>Band B VFO Scan Edge</translation>
+    </message>
+    <message>
+        <source>▼『扫描边界列表』</source>
+        <translation>▼『Scan Edge List』</translation>
+    </message>
 </context>
 <context>
     <name>SHORTCUTS_SETTING_FORM</name>
@@ -3254,6 +3332,57 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>区域%1</source>
         <translation>Zone%1</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|区域设置|</source>
+        <translation>|Zone Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>A段区域</source>
+        <translation>Band A Zone</translation>
+    </message>
+    <message>
+        <source>B段区域</source>
+        <translation>Band B Zone</translation>
+    </message>
+    <message>
+        <source>▼『区域名称』</source>
+        <translation>▼『Zone Names』</translation>
+    </message>
+    <message>
+        <source>无可用的区域</source>
+        <translation>No zone available</translation>
+    </message>
+    <message>
+        <source>全区域</source>
+        <translation>All zones</translation>
+    </message>
+    <message>
+        <source>已选 %1 个区域</source>
+        <translation>%1 zones selected</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>ZONE_TABLE_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|区域X|</source>
+        <translation>|Zone X|</translation>
     </message>
 </context>
 </TS>
