@@ -417,6 +417,154 @@ p, li { white-space: pre-wrap; }
         <source>打开(静音)</source>
         <translation>打开(静音)</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|存储信道|</source>
+        <translation>|存储信道|</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>扫描列表</source>
+        <translation>扫描列表</translation>
+    </message>
+    <message>
+        <source>|VFO信道|</source>
+        <translation>|VFO信道|</translation>
+    </message>
+    <message>
+        <source>|CALL信道|</source>
+        <translation>|CALL信道|</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>接收频率</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>发射频率</translation>
+    </message>
+    <message>
+        <source>   信道名称   </source>
+        <translation>   信道名称   </translation>
+    </message>
+    <message>
+        <source>差频模式</source>
+        <translation>差频模式</translation>
+    </message>
+    <message>
+        <source>差频频率</source>
+        <translation>差频频率</translation>
+    </message>
+    <message>
+        <source>脱网
+倒频</source>
+        <translation>脱网
+倒频</translation>
+    </message>
+    <message>
+        <source> 频率 
+ 步进 </source>
+        <translation> 频率 
+ 步进 </translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>信道模式</translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation>发射功率</translation>
+    </message>
+    <message>
+        <source>仅接收</source>
+        <translation>仅接收</translation>
+    </message>
+    <message>
+        <source>遇忙
+禁发</source>
+        <translation>遇忙
+禁发</translation>
+    </message>
+    <message>
+        <source>扫描
+标记</source>
+        <translation>扫描
+标记</translation>
+    </message>
+    <message>
+        <source>扰频</source>
+        <translation>扰频</translation>
+    </message>
+    <message>
+        <source>压扩</source>
+        <translation>压扩</translation>
+    </message>
+    <message>
+        <source>静噪类型</source>
+        <translation>静噪类型</translation>
+    </message>
+    <message>
+        <source>亚音
+编码类型</source>
+        <translation>亚音
+编码类型</translation>
+    </message>
+    <message>
+        <source>亚音
+解码类型</source>
+        <translation>亚音
+解码类型</translation>
+    </message>
+    <message>
+        <source>编码
+亚音</source>
+        <translation>编码
+亚音</translation>
+    </message>
+    <message>
+        <source>解码
+亚音</source>
+        <translation>解码
+亚音</translation>
+    </message>
+    <message>
+        <source>数字亚音
+极性</source>
+        <translation>数字亚音
+极性</translation>
+    </message>
+    <message>
+        <source>PTT  ID</source>
+        <translation>PTT  ID</translation>
+    </message>
+    <message>
+        <source>2TONE
+解码</source>
+        <translation>2TONE
+解码</translation>
+    </message>
+    <message>
+        <source>APRS接收</source>
+        <translation>APRS接收</translation>
+    </message>
+    <message>
+        <source>                     区域                     </source>
+        <translation>                     区域                     </translation>
+    </message>
+    <message>
+        <source>                 扫描列表                 </source>
+        <translation>                 扫描列表                 </translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>

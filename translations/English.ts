@@ -417,6 +417,154 @@ p, li { white-space: pre-wrap; }
         <source>打开(静音)</source>
         <translation>On (muted)</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|存储信道|</source>
+        <translation>|Memory channels|</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>扫描列表</source>
+        <translation>Scan list</translation>
+    </message>
+    <message>
+        <source>|VFO信道|</source>
+        <translation>|VFO channels|</translation>
+    </message>
+    <message>
+        <source>|CALL信道|</source>
+        <translation>|CALL channels|</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>RX frequency</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>TX frequency</translation>
+    </message>
+    <message>
+        <source>   信道名称   </source>
+        <translation>   Channel name   </translation>
+    </message>
+    <message>
+        <source>差频模式</source>
+        <translation>Offset direction</translation>
+    </message>
+    <message>
+        <source>差频频率</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>脱网
+倒频</source>
+        <translation>Talkaround
+reverse</translation>
+    </message>
+    <message>
+        <source> 频率 
+ 步进 </source>
+        <translation> Freq. 
+ step </translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation>TX power</translation>
+    </message>
+    <message>
+        <source>仅接收</source>
+        <translation>RX only</translation>
+    </message>
+    <message>
+        <source>遇忙
+禁发</source>
+        <translation>Busy
+lockout</translation>
+    </message>
+    <message>
+        <source>扫描
+标记</source>
+        <translation>Scan
+mark</translation>
+    </message>
+    <message>
+        <source>扰频</source>
+        <translation>Scrambler</translation>
+    </message>
+    <message>
+        <source>压扩</source>
+        <translation>Compander</translation>
+    </message>
+    <message>
+        <source>静噪类型</source>
+        <translation>Squelch type</translation>
+    </message>
+    <message>
+        <source>亚音
+编码类型</source>
+        <translation>TX tone
+type</translation>
+    </message>
+    <message>
+        <source>亚音
+解码类型</source>
+        <translation>RX tone
+type</translation>
+    </message>
+    <message>
+        <source>编码
+亚音</source>
+        <translation>TX
+tone</translation>
+    </message>
+    <message>
+        <source>解码
+亚音</source>
+        <translation>RX
+tone</translation>
+    </message>
+    <message>
+        <source>数字亚音
+极性</source>
+        <translation>DCS
+polarity</translation>
+    </message>
+    <message>
+        <source>PTT  ID</source>
+        <translation>PTT  ID</translation>
+    </message>
+    <message>
+        <source>2TONE
+解码</source>
+        <translation>2-tone
+decode</translation>
+    </message>
+    <message>
+        <source>APRS接收</source>
+        <translation>APRS RX</translation>
+    </message>
+    <message>
+        <source>                     区域                     </source>
+        <translation>                     Zones                     </translation>
+    </message>
+    <message>
+        <source>                 扫描列表                 </source>
+        <translation>                 Scan lists                 </translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>
