@@ -2503,6 +2503,37 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>Version_Compare</name>
+    <message>
+        <source>当前固件版本已是目标版本，跳过固件写入。</source>
+        <translation>当前固件版本已是目标版本，跳过固件写入。</translation>
+    </message>
+    <message>
+        <source>自动升级包中存在多个不同的图片、语言或字体目标版本，更新退出！</source>
+        <translation>自动升级包中存在多个不同的图片、语言或字体目标版本，更新退出！</translation>
+    </message>
+    <message>
+        <source>读取当前语言版本失败，自动升级已在写入前停止！</source>
+        <translation>读取当前语言版本失败，自动升级已在写入前停止！</translation>
+    </message>
+    <message>
+        <source>读取当前字体版本失败，自动升级已在写入前停止！</source>
+        <translation>读取当前字体版本失败，自动升级已在写入前停止！</translation>
+    </message>
+    <message>
+        <source>当前图片版本已是目标版本，跳过图片数据写入。</source>
+        <translation>当前图片版本已是目标版本，跳过图片数据写入。</translation>
+    </message>
+    <message>
+        <source>当前语言版本已是目标版本，跳过语言数据写入。</source>
+        <translation>当前语言版本已是目标版本，跳过语言数据写入。</translation>
+    </message>
+    <message>
+        <source>当前字体版本已是目标版本，跳过字体数据写入。</source>
+        <translation>当前字体版本已是目标版本，跳过字体数据写入。</translation>
+    </message>
+</context>
+<context>
     <name>ZONE_SET_FORM</name>
     <message>
         <source>区域%1</source>
