@@ -581,6 +581,30 @@ p, li { white-space: pre-wrap; }
         <source>打开(静音)</source>
         <translation>打开(静音)</translation>
     </message>
+    <message>
+        <source>位置不是整数</source>
+        <translation>位置不是整数</translation>
+    </message>
+    <message>
+        <source>位置超出信道范围</source>
+        <translation>位置超出信道范围</translation>
+    </message>
+    <message>
+        <source>频率不是数字</source>
+        <translation>频率不是数字</translation>
+    </message>
+    <message>
+        <source>收发分离缺少发射频率</source>
+        <translation>收发分离缺少发射频率</translation>
+    </message>
+    <message>
+        <source>差频不是数字</source>
+        <translation>差频不是数字</translation>
+    </message>
+    <message>
+        <source>本机不支持此亚音</source>
+        <translation>本机不支持此亚音</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>

@@ -581,6 +581,30 @@ p, li { white-space: pre-wrap; }
         <source>打开(静音)</source>
         <translation>On (muted)</translation>
     </message>
+    <message>
+        <source>位置不是整数</source>
+        <translation>Location is not an integer</translation>
+    </message>
+    <message>
+        <source>位置超出信道范围</source>
+        <translation>Location is outside the memory channels</translation>
+    </message>
+    <message>
+        <source>频率不是数字</source>
+        <translation>Frequency is not a number</translation>
+    </message>
+    <message>
+        <source>收发分离缺少发射频率</source>
+        <translation>Split channel without a transmit frequency</translation>
+    </message>
+    <message>
+        <source>差频不是数字</source>
+        <translation>Offset is not a number</translation>
+    </message>
+    <message>
+        <source>本机不支持此亚音</source>
+        <translation>Tone or code not supported by the radio</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>
