@@ -2337,6 +2337,58 @@ p, li { white-space: pre-wrap; }
         <source>USB声卡声控</source>
         <translation>USB声卡声控</translation>
     </message>
+    <message>
+        <source>▼『声控』</source>
+        <translation>▼『声控』</translation>
+    </message>
+    <message>
+        <source>声控开关</source>
+        <translation>声控开关</translation>
+    </message>
+    <message>
+        <source>声控灵敏度</source>
+        <translation>声控灵敏度</translation>
+    </message>
+    <message>
+        <source>声控延时</source>
+        <translation>声控延时</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>中文报号</source>
+        <translation>中文报号</translation>
+    </message>
+    <message>
+        <source>英文报号</source>
+        <translation>英文报号</translation>
+    </message>
+    <message>
+        <source>%1级</source>
+        <translation>%1级</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>超高</source>
+        <translation>超高</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1秒</translation>
+    </message>
 </context>
 <context>
     <name>SP_READ_WRITE_PROCESS_FORM</name>

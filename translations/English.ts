@@ -2337,6 +2337,58 @@ p, li { white-space: pre-wrap; }
         <source>USB声卡声控</source>
         <translation>USB sound card VOX</translation>
     </message>
+    <message>
+        <source>▼『声控』</source>
+        <translation>▼『VOX』</translation>
+    </message>
+    <message>
+        <source>声控开关</source>
+        <translation>VOX</translation>
+    </message>
+    <message>
+        <source>声控灵敏度</source>
+        <translation>VOX sensitivity</translation>
+    </message>
+    <message>
+        <source>声控延时</source>
+        <translation>VOX delay</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>中文报号</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>英文报号</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>%1级</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>超高</source>
+        <translation>Very high</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>SP_READ_WRITE_PROCESS_FORM</name>
