@@ -863,6 +863,105 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>BLUETOOTH_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|蓝牙设置|</source>
+        <translation>|蓝牙设置|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『基本设置』</translation>
+    </message>
+    <message>
+        <source>蓝牙开关</source>
+        <translation>蓝牙开关</translation>
+    </message>
+    <message>
+        <source>蓝牙模式</source>
+        <translation>蓝牙模式</translation>
+    </message>
+    <message>
+        <source>本机喇叭控制</source>
+        <translation>本机喇叭控制</translation>
+    </message>
+    <message>
+        <source>本机麦克风控制</source>
+        <translation>本机麦克风控制</translation>
+    </message>
+    <message>
+        <source>蓝牙喇叭增益</source>
+        <translation>蓝牙喇叭增益</translation>
+    </message>
+    <message>
+        <source>蓝牙麦克风增益</source>
+        <translation>蓝牙麦克风增益</translation>
+    </message>
+    <message>
+        <source>蓝牙保持时间</source>
+        <translation>蓝牙保持时间</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>1级</source>
+        <translation>1级</translation>
+    </message>
+    <message>
+        <source>2级</source>
+        <translation>2级</translation>
+    </message>
+    <message>
+        <source>3级</source>
+        <translation>3级</translation>
+    </message>
+    <message>
+        <source>4级</source>
+        <translation>4级</translation>
+    </message>
+    <message>
+        <source>5级</source>
+        <translation>5级</translation>
+    </message>
+    <message>
+        <source>6级</source>
+        <translation>6级</translation>
+    </message>
+    <message>
+        <source>7级</source>
+        <translation>7级</translation>
+    </message>
+    <message>
+        <source>8级</source>
+        <translation>8级</translation>
+    </message>
+    <message>
+        <source>主机模式</source>
+        <translation>主机模式</translation>
+    </message>
+    <message>
+        <source>从机模式</source>
+        <translation>从机模式</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>无限</source>
+        <translation>无限</translation>
+    </message>
+</context>
+<context>
     <name>CHANNEL_INFO_FORM</name>
     <message>
         <source>关闭</source>
@@ -1999,6 +2098,69 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FM_RADIO_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|收音机设置|</source>
+        <translation>|收音机设置|</translation>
+    </message>
+    <message>
+        <source>▼『收音机存储信道』</source>
+        <translation>▼『收音机存储信道』</translation>
+    </message>
+    <message>
+        <source>信道名</source>
+        <translation>信道名</translation>
+    </message>
+    <message>
+        <source>信道频率</source>
+        <translation>信道频率</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>▼『收音机设置』</source>
+        <translation>▼『收音机设置』</translation>
+    </message>
+    <message>
+        <source>收音机开关</source>
+        <translation>收音机开关</translation>
+    </message>
+    <message>
+        <source>收音机模式</source>
+        <translation>收音机模式</translation>
+    </message>
+    <message>
+        <source>VFO模式频率</source>
+        <translation>VFO模式频率</translation>
+    </message>
+    <message>
+        <source>90.4</source>
+        <translation>90.4</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>频率模式</source>
+        <translation>频率模式</translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>信道模式</translation>
+    </message>
+</context>
+<context>
     <name>Firmware_File</name>
     <message>
         <source>打开固件失败，请选择正确的固件文件！</source>
@@ -2655,6 +2817,84 @@ p, li { white-space: pre-wrap; }
         <source>扫描列表%1</source>
         <translation>扫描列表%1</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|扫描列表设置|</source>
+        <translation>|扫描列表设置|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『基本设置』</translation>
+    </message>
+    <message>
+        <source>A段扫描列表</source>
+        <translation>A段扫描列表</translation>
+    </message>
+    <message>
+        <source>B段扫描列表</source>
+        <translation>B段扫描列表</translation>
+    </message>
+    <message>
+        <source>▼『扫描列表名称』</source>
+        <translation>▼『扫描列表名称』</translation>
+    </message>
+    <message>
+        <source>无可用的扫描列表</source>
+        <translation>无可用的扫描列表</translation>
+    </message>
+    <message>
+        <source>全信道</source>
+        <translation>全信道</translation>
+    </message>
+    <message>
+        <source>已选 %1 个列表</source>
+        <translation>已选 %1 个列表</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名称</translation>
+    </message>
+</context>
+<context>
+    <name>SCANLIST_TABLE_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|扫描列表X|</source>
+        <translation>|扫描列表X|</translation>
+    </message>
+</context>
+<context>
+    <name>SCAN_EDGE_SET_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|VFO 扫描边界|</source>
+        <translation>|VFO 扫描边界|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『基本设置』</translation>
+    </message>
+    <message>
+        <source>A段VFO扫描边界</source>
+        <translation>A段VFO扫描边界</translation>
+    </message>
+    <message>
+        <source>B段VFO扫描边界</source>
+        <translation>B段VFO扫描边界</translation>
+    </message>
+    <message>
+        <source>▼『扫描边界列表』</source>
+        <translation>▼『扫描边界列表』</translation>
+    </message>
 </context>
 <context>
     <name>SHORTCUTS_SETTING_FORM</name>
@@ -3086,12 +3326,103 @@ p, li { white-space: pre-wrap; }
         <source>▼『解码列表』</source>
         <translation>▼『解码列表』</translation>
     </message>
+    <message>
+        <source>无</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>提示音</translation>
+    </message>
+    <message>
+        <source>提示音并回复</source>
+        <translation>提示音并回复</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>音频1
+[Hz]</source>
+        <translation>音频1
+[Hz]</translation>
+    </message>
+    <message>
+        <source>音频2
+[Hz]</source>
+        <translation>音频2
+[Hz]</translation>
+    </message>
+    <message>
+        <source>    名称    </source>
+        <translation>    名称    </translation>
+    </message>
+    <message>
+        <source>  解码响应  </source>
+        <translation>  解码响应  </translation>
+    </message>
 </context>
 <context>
     <name>ZONE_SET_FORM</name>
     <message>
         <source>区域%1</source>
         <translation>区域%1</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|区域设置|</source>
+        <translation>|区域设置|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『基本设置』</translation>
+    </message>
+    <message>
+        <source>A段区域</source>
+        <translation>A段区域</translation>
+    </message>
+    <message>
+        <source>B段区域</source>
+        <translation>B段区域</translation>
+    </message>
+    <message>
+        <source>▼『区域名称』</source>
+        <translation>▼『区域名称』</translation>
+    </message>
+    <message>
+        <source>无可用的区域</source>
+        <translation>无可用的区域</translation>
+    </message>
+    <message>
+        <source>全区域</source>
+        <translation>全区域</translation>
+    </message>
+    <message>
+        <source>已选 %1 个区域</source>
+        <translation>已选 %1 个区域</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名称</translation>
+    </message>
+</context>
+<context>
+    <name>ZONE_TABLE_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|区域X|</source>
+        <translation>|区域X|</translation>
     </message>
 </context>
 </TS>

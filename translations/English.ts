@@ -199,7 +199,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>%1S</source>
-        <translation>%1S</translation>
+        <translation>%1 s {1S?}</translation>
     </message>
     <message>
         <source>一直显示</source>
@@ -358,7 +358,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>%1S</source>
-        <translation>%1S</translation>
+        <translation>%1 s {1S?}</translation>
     </message>
     <message>
         <source>打开</source>
@@ -390,7 +390,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>%1</source>
-        <translation>%1</translation>
+        <translation>%1 s {1?}</translation>
     </message>
     <message>
         <source>PTT开始</source>
@@ -707,7 +707,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>频率模式</source>
-        <translation>Frequency mode</translation>
+        <translation>Frequency Mode</translation>
     </message>
     <message>
         <source>呼叫模式</source>
@@ -860,6 +860,105 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>45S</source>
         <translation>45 s</translation>
+    </message>
+</context>
+<context>
+    <name>BLUETOOTH_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|蓝牙设置|</source>
+        <translation>|Bluetooth Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>蓝牙开关</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>蓝牙模式</source>
+        <translation>Bluetooth Mode</translation>
+    </message>
+    <message>
+        <source>本机喇叭控制</source>
+        <translation>Own Speaker</translation>
+    </message>
+    <message>
+        <source>本机麦克风控制</source>
+        <translation>Own Microphone</translation>
+    </message>
+    <message>
+        <source>蓝牙喇叭增益</source>
+        <translation>Bluetooth Speaker Gain</translation>
+    </message>
+    <message>
+        <source>蓝牙麦克风增益</source>
+        <translation>Bluetooth Microphone Gain</translation>
+    </message>
+    <message>
+        <source>蓝牙保持时间</source>
+        <translation>Bluetooth Hold Time</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>1级</source>
+        <translation>Level 1</translation>
+    </message>
+    <message>
+        <source>2级</source>
+        <translation>Level 2</translation>
+    </message>
+    <message>
+        <source>3级</source>
+        <translation>Level 3</translation>
+    </message>
+    <message>
+        <source>4级</source>
+        <translation>Level 4</translation>
+    </message>
+    <message>
+        <source>5级</source>
+        <translation>Level 5</translation>
+    </message>
+    <message>
+        <source>6级</source>
+        <translation>Level 6</translation>
+    </message>
+    <message>
+        <source>7级</source>
+        <translation>Level 7</translation>
+    </message>
+    <message>
+        <source>8级</source>
+        <translation>Level 8</translation>
+    </message>
+    <message>
+        <source>主机模式</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>从机模式</source>
+        <translation>Slave</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>无限</source>
+        <translation>Unlimited</translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2098,69 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FM_RADIO_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|收音机设置|</source>
+        <translation>|FM Radio Settings|</translation>
+    </message>
+    <message>
+        <source>▼『收音机存储信道』</source>
+        <translation>▼『FM Memories』</translation>
+    </message>
+    <message>
+        <source>信道名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>信道频率</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>▼『收音机设置』</source>
+        <translation>▼『FM Radio Settings』</translation>
+    </message>
+    <message>
+        <source>收音机开关</source>
+        <translation>FM Radio</translation>
+    </message>
+    <message>
+        <source>收音机模式</source>
+        <translation>FM Mode</translation>
+    </message>
+    <message>
+        <source>VFO模式频率</source>
+        <translation>VFO Frequency</translation>
+    </message>
+    <message>
+        <source>90.4</source>
+        <translation>90.4</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>频率模式</source>
+        <translation>Frequency Mode</translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>Channel Mode</translation>
+    </message>
+</context>
+<context>
     <name>Firmware_File</name>
     <message>
         <source>打开固件失败，请选择正确的固件文件！</source>
@@ -2655,6 +2817,84 @@ p, li { white-space: pre-wrap; }
         <source>扫描列表%1</source>
         <translation>Scan List%1</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|扫描列表设置|</source>
+        <translation>|Scan List Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>A段扫描列表</source>
+        <translation>Band A Scan List</translation>
+    </message>
+    <message>
+        <source>B段扫描列表</source>
+        <translation>Band B Scan List</translation>
+    </message>
+    <message>
+        <source>▼『扫描列表名称』</source>
+        <translation>▼『Scan List Names』</translation>
+    </message>
+    <message>
+        <source>无可用的扫描列表</source>
+        <translation>No scan list available</translation>
+    </message>
+    <message>
+        <source>全信道</source>
+        <translation>All channels</translation>
+    </message>
+    <message>
+        <source>已选 %1 个列表</source>
+        <translation>%1 lists selected</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>SCANLIST_TABLE_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|扫描列表X|</source>
+        <translation>|Scan List X|</translation>
+    </message>
+</context>
+<context>
+    <name>SCAN_EDGE_SET_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|VFO 扫描边界|</source>
+        <translation>|VFO Scan Edges|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>A段VFO扫描边界</source>
+        <translation>Band A VFO Scan Edge</translation>
+    </message>
+    <message>
+        <source>B段VFO扫描边界</source>
+        <translation>Band B VFO Scan Edge</translation>
+    </message>
+    <message>
+        <source>▼『扫描边界列表』</source>
+        <translation>▼『Scan Edge List』</translation>
+    </message>
 </context>
 <context>
     <name>SHORTCUTS_SETTING_FORM</name>
@@ -3086,12 +3326,103 @@ p, li { white-space: pre-wrap; }
         <source>▼『解码列表』</source>
         <translation>▼『Decode List』</translation>
     </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Tone</translation>
+    </message>
+    <message>
+        <source>提示音并回复</source>
+        <translation>Tone and reply</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>音频1
+[Hz]</source>
+        <translation>Tone 1
+[Hz]</translation>
+    </message>
+    <message>
+        <source>音频2
+[Hz]</source>
+        <translation>Tone 2
+[Hz]</translation>
+    </message>
+    <message>
+        <source>    名称    </source>
+        <translation>    Name    </translation>
+    </message>
+    <message>
+        <source>  解码响应  </source>
+        <translation>  Response  </translation>
+    </message>
 </context>
 <context>
     <name>ZONE_SET_FORM</name>
     <message>
         <source>区域%1</source>
         <translation>Zone%1</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|区域设置|</source>
+        <translation>|Zone Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>A段区域</source>
+        <translation>Band A Zone</translation>
+    </message>
+    <message>
+        <source>B段区域</source>
+        <translation>Band B Zone</translation>
+    </message>
+    <message>
+        <source>▼『区域名称』</source>
+        <translation>▼『Zone Names』</translation>
+    </message>
+    <message>
+        <source>无可用的区域</source>
+        <translation>No zone available</translation>
+    </message>
+    <message>
+        <source>全区域</source>
+        <translation>All zones</translation>
+    </message>
+    <message>
+        <source>已选 %1 个区域</source>
+        <translation>%1 zones selected</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>ZONE_TABLE_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|区域X|</source>
+        <translation>|Zone X|</translation>
     </message>
 </context>
 </TS>

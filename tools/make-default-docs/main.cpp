@@ -11,6 +11,8 @@
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "shell/save_patches.h"
+#include "zones/list_block_codec.h"
+#include "zones/scan_edge_block.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -195,6 +197,24 @@ QByteArray Layout_Header()
     return h;
 }
 
+// ---- Zone and scan-list band selections, scan edges ------------------------------------------------------------
+
+// Nothing selected, in every encoding the name pages write: single indexes FF, masks zero, markers.
+QByteArray Empty_Band_Block(List_Block::Band_Kind kind, int len)
+{
+    const QString stored = QString(2 * len, QLatin1Char('F'));
+    return QByteArray::fromHex(List_Block::Encode_Band_Block(stored, kind, 0, 0).toLatin1());
+}
+
+// No edge and no band selection, as the scan-edge page saves it: the masks zero, the records empty.
+QByteArray Empty_Scan_Edge_Block()
+{
+    QByteArray block;
+    DATA_FILE_READ_WRITE::Build_Default_Scan_Edge_Block(block);
+    Put_Scan_Edge_Header(block, 0, 0);
+    return block;
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 
 Radio_Memory Build_Default_Memory(int system_language)
@@ -231,9 +251,9 @@ Radio_Memory Build_Default_Memory(int system_language)
     mem.Put(Block::Aprs_Settings, Default_Aprs_Block());
 
     mem.Put(Block::Layout_Header, Layout_Header());
-    QByteArray scan_edges;
-    DATA_FILE_READ_WRITE::Build_Default_Scan_Edge_Block(scan_edges);
-    mem.Put(Block::Scan_Edge, scan_edges);
+    mem.Put(Block::Zone_Band, Empty_Band_Block(List_Block::Band_Kind::Zone, Block::Zone_Band_Len));
+    mem.Put(Block::Scan_List_Band, Empty_Band_Block(List_Block::Band_Kind::Scan_List, Block::Scan_List_Band_Len));
+    mem.Put(Block::Scan_Edge, Empty_Scan_Edge_Block());
     return mem;
 }
 
