@@ -33,6 +33,505 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>APRS_BASIC_PAGE</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|APRS基本设置|</source>
+        <translation>|APRS基本设置|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『基本设置』</translation>
+    </message>
+    <message>
+        <source>本机呼号</source>
+        <translation>本机呼号</translation>
+    </message>
+    <message>
+        <source>本机SSID</source>
+        <translation>本机SSID</translation>
+    </message>
+    <message>
+        <source>本机符号</source>
+        <translation>本机符号</translation>
+    </message>
+    <message>
+        <source>-%1</source>
+        <translation>-%1</translation>
+    </message>
+    <message>
+        <source>/:主要</source>
+        <translation>/:主要</translation>
+    </message>
+    <message>
+        <source>\:次要</source>
+        <translation>\:次要</translation>
+    </message>
+</context>
+<context>
+    <name>APRS_DECODER_PAGE</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|APRS解码设置|</source>
+        <translation>|APRS解码设置|</translation>
+    </message>
+    <message>
+        <source>▼『解码设置』</source>
+        <translation>▼『解码设置』</translation>
+    </message>
+    <message>
+        <source>A段解码</source>
+        <translation>A段解码</translation>
+    </message>
+    <message>
+        <source>B段解码</source>
+        <translation>B段解码</translation>
+    </message>
+    <message>
+        <source>解码CRC校验</source>
+        <translation>解码CRC校验</translation>
+    </message>
+    <message>
+        <source>▼『报告过滤』</source>
+        <translation>▼『报告过滤』</translation>
+    </message>
+    <message>
+        <source>MIC-E解码</source>
+        <translation>MIC-E解码</translation>
+    </message>
+    <message>
+        <source>Position解码</source>
+        <translation>Position解码</translation>
+    </message>
+    <message>
+        <source>Weather解码</source>
+        <translation>Weather解码</translation>
+    </message>
+    <message>
+        <source>Object解码</source>
+        <translation>Object解码</translation>
+    </message>
+    <message>
+        <source>Item解码</source>
+        <translation>Item解码</translation>
+    </message>
+    <message>
+        <source>Status解码</source>
+        <translation>Status解码</translation>
+    </message>
+    <message>
+        <source>Other解码</source>
+        <translation>Other解码</translation>
+    </message>
+    <message>
+        <source>▼『报告弹窗』</source>
+        <translation>▼『报告弹窗』</translation>
+    </message>
+    <message>
+        <source>MIC-E弹窗</source>
+        <translation>MIC-E弹窗</translation>
+    </message>
+    <message>
+        <source>Position弹窗</source>
+        <translation>Position弹窗</translation>
+    </message>
+    <message>
+        <source>Weather弹窗</source>
+        <translation>Weather弹窗</translation>
+    </message>
+    <message>
+        <source>Object弹窗</source>
+        <translation>Object弹窗</translation>
+    </message>
+    <message>
+        <source>Item弹窗</source>
+        <translation>Item弹窗</translation>
+    </message>
+    <message>
+        <source>Status弹窗</source>
+        <translation>Status弹窗</translation>
+    </message>
+    <message>
+        <source>Other弹窗</source>
+        <translation>Other弹窗</translation>
+    </message>
+    <message>
+        <source>▼『报告响铃』</source>
+        <translation>▼『报告响铃』</translation>
+    </message>
+    <message>
+        <source>MIC-E响铃</source>
+        <translation>MIC-E响铃</translation>
+    </message>
+    <message>
+        <source>Position响铃</source>
+        <translation>Position响铃</translation>
+    </message>
+    <message>
+        <source>Weather响铃</source>
+        <translation>Weather响铃</translation>
+    </message>
+    <message>
+        <source>Object响铃</source>
+        <translation>Object响铃</translation>
+    </message>
+    <message>
+        <source>Item响铃</source>
+        <translation>Item响铃</translation>
+    </message>
+    <message>
+        <source>Status响铃</source>
+        <translation>Status响铃</translation>
+    </message>
+    <message>
+        <source>Other响铃</source>
+        <translation>Other响铃</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>%1S</source>
+        <translation>%1S</translation>
+    </message>
+    <message>
+        <source>一直显示</source>
+        <translation>一直显示</translation>
+    </message>
+</context>
+<context>
+    <name>APRS_ENCODER_PAGE</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|APRS发码设置|</source>
+        <translation>|APRS发码设置|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『基本设置』</translation>
+    </message>
+    <message>
+        <source>目标呼号</source>
+        <translation>目标呼号</translation>
+    </message>
+    <message>
+        <source>目标SSID</source>
+        <translation>目标SSID</translation>
+    </message>
+    <message>
+        <source>发码信标类型</source>
+        <translation>发码信标类型</translation>
+    </message>
+    <message>
+        <source>自动信标定时</source>
+        <translation>自动信标定时</translation>
+    </message>
+    <message>
+        <source>发码预载波</source>
+        <translation>发码预载波</translation>
+    </message>
+    <message>
+        <source>发码结束延时</source>
+        <translation>发码结束延时</translation>
+    </message>
+    <message>
+        <source>发码侧音</source>
+        <translation>发码侧音</translation>
+    </message>
+    <message>
+        <source>射频发送信标</source>
+        <translation>射频发送信标</translation>
+    </message>
+    <message>
+        <source>发码信道</source>
+        <translation>发码信道</translation>
+    </message>
+    <message>
+        <source>使用当前信道的发射参数，无需设置右侧频率。</source>
+        <translation>使用当前信道的发射参数，无需设置右侧频率。</translation>
+    </message>
+    <message>
+        <source>信道参数</source>
+        <translation>信道参数</translation>
+    </message>
+    <message>
+        <source>▼『手动发码』</source>
+        <translation>▼『手动发码』</translation>
+    </message>
+    <message>
+        <source>手动发码模式</source>
+        <translation>手动发码模式</translation>
+    </message>
+    <message>
+        <source>手动发码频段</source>
+        <translation>手动发码频段</translation>
+    </message>
+    <message>
+        <source>手动发码间隔</source>
+        <translation>手动发码间隔</translation>
+    </message>
+    <message>
+        <source>▼『固定信标』</source>
+        <translation>▼『固定信标』</translation>
+    </message>
+    <message>
+        <source>纬度</source>
+        <translation>纬度</translation>
+    </message>
+    <message>
+        <source>24.00000</source>
+        <translation>24.00000</translation>
+    </message>
+    <message>
+        <source>经度</source>
+        <translation>经度</translation>
+    </message>
+    <message>
+        <source>118.00000</source>
+        <translation>118.00000</translation>
+    </message>
+    <message>
+        <source>海拔</source>
+        <translation>海拔</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>▼『自定义发码信道』</source>
+        <translation>▼『自定义发码信道』</translation>
+    </message>
+    <message>
+        <source>▼『数字中继路径』</source>
+        <translation>▼『数字中继路径』</translation>
+    </message>
+    <message>
+        <source>▼『描述文本内容』</source>
+        <translation>▼『描述文本内容』</translation>
+    </message>
+    <message>
+        <source>低功</source>
+        <translation>低功</translation>
+    </message>
+    <message>
+        <source>中功</source>
+        <translation>中功</translation>
+    </message>
+    <message>
+        <source>高功</source>
+        <translation>高功</translation>
+    </message>
+    <message>
+        <source>宽带</source>
+        <translation>宽带</translation>
+    </message>
+    <message>
+        <source>窄带</source>
+        <translation>窄带</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>模拟亚音</source>
+        <translation>模拟亚音</translation>
+    </message>
+    <message>
+        <source>数字亚音</source>
+        <translation>数字亚音</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>%1S</source>
+        <translation>%1S</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>-%1</source>
+        <translation>-%1</translation>
+    </message>
+    <message>
+        <source>固定信标</source>
+        <translation>固定信标</translation>
+    </message>
+    <message>
+        <source>GPS信标</source>
+        <translation>GPS信标</translation>
+    </message>
+    <message>
+        <source>%1MIN</source>
+        <translation>%1MIN</translation>
+    </message>
+    <message>
+        <source>%1MS</source>
+        <translation>%1MS</translation>
+    </message>
+    <message>
+        <source>当前信道</source>
+        <translation>当前信道</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>PTT开始</source>
+        <translation>PTT开始</translation>
+    </message>
+    <message>
+        <source>PTT结束</source>
+        <translation>PTT结束</translation>
+    </message>
+    <message>
+        <source>频段A</source>
+        <translation>频段A</translation>
+    </message>
+    <message>
+        <source>频段B</source>
+        <translation>频段B</translation>
+    </message>
+    <message>
+        <source>频段A+B</source>
+        <translation>频段A+B</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Feet</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>发码频率[MHz]</source>
+        <translation>发码频率[MHz]</translation>
+    </message>
+    <message>
+        <source>发码功率</source>
+        <translation>发码功率</translation>
+    </message>
+    <message>
+        <source>宽窄带</source>
+        <translation>宽窄带</translation>
+    </message>
+    <message>
+        <source>亚音类型</source>
+        <translation>亚音类型</translation>
+    </message>
+    <message>
+        <source>亚音数值</source>
+        <translation>亚音数值</translation>
+    </message>
+</context>
+<context>
+    <name>APRS_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>APRS_TNC_PAGE</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|APRS TNC|</source>
+        <translation>|APRS TNC|</translation>
+    </message>
+    <message>
+        <source>▼『USB虚拟串口』</source>
+        <translation>▼『USB虚拟串口』</translation>
+    </message>
+    <message>
+        <source>数据输出</source>
+        <translation>数据输出</translation>
+    </message>
+    <message>
+        <source>数据格式</source>
+        <translation>数据格式</translation>
+    </message>
+    <message>
+        <source>数据输入</source>
+        <translation>数据输入</translation>
+    </message>
+    <message>
+        <source>▼『SPP经典蓝牙』</source>
+        <translation>▼『SPP经典蓝牙』</translation>
+    </message>
+    <message>
+        <source>▼『BLE低功耗蓝牙』</source>
+        <translation>▼『BLE低功耗蓝牙』</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>发射的信标</source>
+        <translation>发射的信标</translation>
+    </message>
+    <message>
+        <source>接收的信标</source>
+        <translation>接收的信标</translation>
+    </message>
+    <message>
+        <source>收发的信标</source>
+        <translation>收发的信标</translation>
+    </message>
+    <message>
+        <source>KISS</source>
+        <translation>KISS</translation>
+    </message>
+    <message>
+        <source>GPWPL</source>
+        <translation>GPWPL</translation>
+    </message>
+    <message>
+        <source>UI文本</source>
+        <translation>UI文本</translation>
+    </message>
+</context>
+<context>
     <name>BASIC_SETTING_FORM</name>
     <message>
         <source>Form</source>
@@ -361,6 +860,105 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>45S</source>
         <translation>45S</translation>
+    </message>
+</context>
+<context>
+    <name>BLUETOOTH_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|蓝牙设置|</source>
+        <translation>|蓝牙设置|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『基本设置』</translation>
+    </message>
+    <message>
+        <source>蓝牙开关</source>
+        <translation>蓝牙开关</translation>
+    </message>
+    <message>
+        <source>蓝牙模式</source>
+        <translation>蓝牙模式</translation>
+    </message>
+    <message>
+        <source>本机喇叭控制</source>
+        <translation>本机喇叭控制</translation>
+    </message>
+    <message>
+        <source>本机麦克风控制</source>
+        <translation>本机麦克风控制</translation>
+    </message>
+    <message>
+        <source>蓝牙喇叭增益</source>
+        <translation>蓝牙喇叭增益</translation>
+    </message>
+    <message>
+        <source>蓝牙麦克风增益</source>
+        <translation>蓝牙麦克风增益</translation>
+    </message>
+    <message>
+        <source>蓝牙保持时间</source>
+        <translation>蓝牙保持时间</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>1级</source>
+        <translation>1级</translation>
+    </message>
+    <message>
+        <source>2级</source>
+        <translation>2级</translation>
+    </message>
+    <message>
+        <source>3级</source>
+        <translation>3级</translation>
+    </message>
+    <message>
+        <source>4级</source>
+        <translation>4级</translation>
+    </message>
+    <message>
+        <source>5级</source>
+        <translation>5级</translation>
+    </message>
+    <message>
+        <source>6级</source>
+        <translation>6级</translation>
+    </message>
+    <message>
+        <source>7级</source>
+        <translation>7级</translation>
+    </message>
+    <message>
+        <source>8级</source>
+        <translation>8级</translation>
+    </message>
+    <message>
+        <source>主机模式</source>
+        <translation>主机模式</translation>
+    </message>
+    <message>
+        <source>从机模式</source>
+        <translation>从机模式</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>无限</source>
+        <translation>无限</translation>
     </message>
 </context>
 <context>
@@ -1500,6 +2098,69 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FM_RADIO_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|收音机设置|</source>
+        <translation>|收音机设置|</translation>
+    </message>
+    <message>
+        <source>▼『收音机存储信道』</source>
+        <translation>▼『收音机存储信道』</translation>
+    </message>
+    <message>
+        <source>信道名</source>
+        <translation>信道名</translation>
+    </message>
+    <message>
+        <source>信道频率</source>
+        <translation>信道频率</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>▼『收音机设置』</source>
+        <translation>▼『收音机设置』</translation>
+    </message>
+    <message>
+        <source>收音机开关</source>
+        <translation>收音机开关</translation>
+    </message>
+    <message>
+        <source>收音机模式</source>
+        <translation>收音机模式</translation>
+    </message>
+    <message>
+        <source>VFO模式频率</source>
+        <translation>VFO模式频率</translation>
+    </message>
+    <message>
+        <source>90.4</source>
+        <translation>90.4</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>频率模式</source>
+        <translation>频率模式</translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>信道模式</translation>
+    </message>
+</context>
+<context>
     <name>Firmware_File</name>
     <message>
         <source>打开固件失败，请选择正确的固件文件！</source>
@@ -1516,6 +2177,68 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>固件数据无法通过校验，可能被非法串改，更新退出！</source>
         <translation>固件数据无法通过校验，可能被非法串改，更新退出！</translation>
+    </message>
+</context>
+<context>
+    <name>Flash_Dat_File</name>
+    <message>
+        <source>Flash数据文件打开失败！</source>
+        <translation>Flash数据文件打开失败！</translation>
+    </message>
+    <message>
+        <source>Flash数据文件格式错误！</source>
+        <translation>Flash数据文件格式错误！</translation>
+    </message>
+    <message>
+        <source>进度诊断：Flash待写入=%1字节，文件数=%2。</source>
+        <translation>进度诊断：Flash待写入=%1字节，文件数=%2。</translation>
+    </message>
+</context>
+<context>
+    <name>GPS_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|GPS设置|</source>
+        <translation>|GPS设置|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『基本设置』</translation>
+    </message>
+    <message>
+        <source>GPS开关</source>
+        <translation>GPS开关</translation>
+    </message>
+    <message>
+        <source>GPS时区设置</source>
+        <translation>GPS时区设置</translation>
+    </message>
+    <message>
+        <source>    ▼▼『GPS模式』</source>
+        <translation>    ▼▼『GPS模式』</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>北斗</source>
+        <translation>北斗</translation>
+    </message>
+    <message>
+        <source>格洛纳斯</source>
+        <translation>格洛纳斯</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
     </message>
 </context>
 <context>
@@ -2011,6 +2734,45 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>无</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>发射的信标</source>
+        <translation>发射的信标</translation>
+    </message>
+    <message>
+        <source>接收的信标</source>
+        <translation>接收的信标</translation>
+    </message>
+    <message>
+        <source>收发的信标</source>
+        <translation>收发的信标</translation>
+    </message>
+    <message>
+        <source>KISS</source>
+        <translation>KISS</translation>
+    </message>
+    <message>
+        <source>GPWPL</source>
+        <translation>GPWPL</translation>
+    </message>
+    <message>
+        <source>UI文本</source>
+        <translation>UI文本</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+</context>
+<context>
     <name>RADIO_INFO_FORM</name>
     <message>
         <source>Form</source>
@@ -2054,6 +2816,84 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>扫描列表%1</source>
         <translation>扫描列表%1</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|扫描列表设置|</source>
+        <translation>|扫描列表设置|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『基本设置』</translation>
+    </message>
+    <message>
+        <source>A段扫描列表</source>
+        <translation>A段扫描列表</translation>
+    </message>
+    <message>
+        <source>B段扫描列表</source>
+        <translation>B段扫描列表</translation>
+    </message>
+    <message>
+        <source>▼『扫描列表名称』</source>
+        <translation>▼『扫描列表名称』</translation>
+    </message>
+    <message>
+        <source>无可用的扫描列表</source>
+        <translation>无可用的扫描列表</translation>
+    </message>
+    <message>
+        <source>全信道</source>
+        <translation>全信道</translation>
+    </message>
+    <message>
+        <source>已选 %1 个列表</source>
+        <translation>已选 %1 个列表</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名称</translation>
+    </message>
+</context>
+<context>
+    <name>SCANLIST_TABLE_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|扫描列表X|</source>
+        <translation>|扫描列表X|</translation>
+    </message>
+</context>
+<context>
+    <name>SCAN_EDGE_SET_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|VFO 扫描边界|</source>
+        <translation>|VFO 扫描边界|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『基本设置』</translation>
+    </message>
+    <message>
+        <source>A段VFO扫描边界</source>
+        <translation>A段VFO扫描边界</translation>
+    </message>
+    <message>
+        <source>B段VFO扫描边界</source>
+        <translation>B段VFO扫描边界</translation>
+    </message>
+    <message>
+        <source>▼『扫描边界列表』</source>
+        <translation>▼『扫描边界列表』</translation>
     </message>
 </context>
 <context>
@@ -2726,12 +3566,103 @@ p, li { white-space: pre-wrap; }
         <source>▼『解码列表』</source>
         <translation>▼『解码列表』</translation>
     </message>
+    <message>
+        <source>无</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>提示音</translation>
+    </message>
+    <message>
+        <source>提示音并回复</source>
+        <translation>提示音并回复</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>音频1
+[Hz]</source>
+        <translation>音频1
+[Hz]</translation>
+    </message>
+    <message>
+        <source>音频2
+[Hz]</source>
+        <translation>音频2
+[Hz]</translation>
+    </message>
+    <message>
+        <source>    名称    </source>
+        <translation>    名称    </translation>
+    </message>
+    <message>
+        <source>  解码响应  </source>
+        <translation>  解码响应  </translation>
+    </message>
 </context>
 <context>
     <name>ZONE_SET_FORM</name>
     <message>
         <source>区域%1</source>
         <translation>区域%1</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|区域设置|</source>
+        <translation>|区域设置|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『基本设置』</translation>
+    </message>
+    <message>
+        <source>A段区域</source>
+        <translation>A段区域</translation>
+    </message>
+    <message>
+        <source>B段区域</source>
+        <translation>B段区域</translation>
+    </message>
+    <message>
+        <source>▼『区域名称』</source>
+        <translation>▼『区域名称』</translation>
+    </message>
+    <message>
+        <source>无可用的区域</source>
+        <translation>无可用的区域</translation>
+    </message>
+    <message>
+        <source>全区域</source>
+        <translation>全区域</translation>
+    </message>
+    <message>
+        <source>已选 %1 个区域</source>
+        <translation>已选 %1 个区域</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名称</translation>
+    </message>
+</context>
+<context>
+    <name>ZONE_TABLE_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|区域X|</source>
+        <translation>|区域X|</translation>
     </message>
 </context>
 </TS>
