@@ -1,5 +1,6 @@
 #include "zones/list_block_codec.h"
 
+#include "channels/channel_record.h"
 #include "image/hex_convert.h"
 
 #include <QByteArray>
@@ -214,26 +215,7 @@ QString Decode_Name(const QString &entry_hex)
 
 QString Truncate_Utf8_Name(const QString &text)
 {
-    int bytes = 0;
-    int i = 0;
-    while (i < text.size()) {
-        const ushort u = text.at(i).unicode();
-        int width = 3;
-        int units = 1;
-        if (u <= 0x7F)
-            width = 1;
-        else if (u <= 0x7FF)
-            width = 2;
-        else if (u >= 0xD800 && u <= 0xDFFF && i + 1 < text.size()) {
-            width = 4;
-            units = 2;
-        }
-        if (bytes + width > Name_Bytes)
-            break;
-        bytes += width;
-        i += units;
-    }
-    return text.left(i);
+    return Channel_Name_Fit(text, Name_Bytes);
 }
 
 QString Encode_Name(const QString &name)
@@ -329,8 +311,6 @@ QString Frequency_Text(const QString &hex8)
     return digits;
 }
 
-QString Decode_Channel_Name(const QString &name_hex) { return Decode_Name(name_hex); }
-
 Row_Fields Decode_Row_Fields(const QString &record_hex)
 {
     const int record_digits = 2 * (Record_Byte::Squelch + 1);
@@ -338,7 +318,8 @@ Row_Fields Decode_Row_Fields(const QString &record_hex)
     Row_Fields f;
     f.Rx_Text = Frequency_Text(r.mid(2 * Record_Byte::Rx, 8));
     f.Tx_Text = Frequency_Text(r.mid(2 * Record_Byte::Tx, 8));
-    f.Name = Decode_Channel_Name(r.mid(2 * Record_Byte::Name, Name_Digits));
+    // Shown as the channel page shows it.
+    f.Name = ::Decode_Channel_Name(Hex_To_Bytes(r.mid(2 * Record_Byte::Name, Name_Digits)));
     const int mode_power = Byte_At(r, Record_Byte::Mode_Power);
     f.Mode = mode_power & 0x07;
     f.Power = (mode_power >> 3) & 0x03;

@@ -88,8 +88,6 @@ struct Row_Fields
 QString Frequency_Text(const QString &hex8);
 // The fields of one channel record's hex text; missing bytes read as zero.
 Row_Fields Decode_Row_Fields(const QString &record_hex);
-// Channel-record names are cut the same way as list names.
-QString Decode_Channel_Name(const QString &name_hex);
 // The list entry for a code, or the first entry for a code outside it.
 QString List_Text(const QStringList &list, int code);
 
