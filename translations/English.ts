@@ -33,6 +33,505 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>APRS_BASIC_PAGE</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|APRS基本设置|</source>
+        <translation>|APRS Basic Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>本机呼号</source>
+        <translation>Own Call Sign</translation>
+    </message>
+    <message>
+        <source>本机SSID</source>
+        <translation>Own SSID</translation>
+    </message>
+    <message>
+        <source>本机符号</source>
+        <translation>Own Symbol</translation>
+    </message>
+    <message>
+        <source>-%1</source>
+        <translation>-%1</translation>
+    </message>
+    <message>
+        <source>/:主要</source>
+        <translation>/:Primary</translation>
+    </message>
+    <message>
+        <source>\:次要</source>
+        <translation>\:Alternate</translation>
+    </message>
+</context>
+<context>
+    <name>APRS_DECODER_PAGE</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|APRS解码设置|</source>
+        <translation>|APRS Decode Settings|</translation>
+    </message>
+    <message>
+        <source>▼『解码设置』</source>
+        <translation>▼『Decode Settings』</translation>
+    </message>
+    <message>
+        <source>A段解码</source>
+        <translation>Band A Decode</translation>
+    </message>
+    <message>
+        <source>B段解码</source>
+        <translation>Band B Decode</translation>
+    </message>
+    <message>
+        <source>解码CRC校验</source>
+        <translation>Decode CRC Check</translation>
+    </message>
+    <message>
+        <source>▼『报告过滤』</source>
+        <translation>▼『Report Filter』</translation>
+    </message>
+    <message>
+        <source>MIC-E解码</source>
+        <translation>MIC-E Decode</translation>
+    </message>
+    <message>
+        <source>Position解码</source>
+        <translation>Position Decode</translation>
+    </message>
+    <message>
+        <source>Weather解码</source>
+        <translation>Weather Decode</translation>
+    </message>
+    <message>
+        <source>Object解码</source>
+        <translation>Object Decode</translation>
+    </message>
+    <message>
+        <source>Item解码</source>
+        <translation>Item Decode</translation>
+    </message>
+    <message>
+        <source>Status解码</source>
+        <translation>Status Decode</translation>
+    </message>
+    <message>
+        <source>Other解码</source>
+        <translation>Other Decode</translation>
+    </message>
+    <message>
+        <source>▼『报告弹窗』</source>
+        <translation>▼『Report Popup』</translation>
+    </message>
+    <message>
+        <source>MIC-E弹窗</source>
+        <translation>MIC-E Popup</translation>
+    </message>
+    <message>
+        <source>Position弹窗</source>
+        <translation>Position Popup</translation>
+    </message>
+    <message>
+        <source>Weather弹窗</source>
+        <translation>Weather Popup</translation>
+    </message>
+    <message>
+        <source>Object弹窗</source>
+        <translation>Object Popup</translation>
+    </message>
+    <message>
+        <source>Item弹窗</source>
+        <translation>Item Popup</translation>
+    </message>
+    <message>
+        <source>Status弹窗</source>
+        <translation>Status Popup</translation>
+    </message>
+    <message>
+        <source>Other弹窗</source>
+        <translation>Other Popup</translation>
+    </message>
+    <message>
+        <source>▼『报告响铃』</source>
+        <translation>▼『Report Ring』</translation>
+    </message>
+    <message>
+        <source>MIC-E响铃</source>
+        <translation>MIC-E Ring</translation>
+    </message>
+    <message>
+        <source>Position响铃</source>
+        <translation>Position Ring</translation>
+    </message>
+    <message>
+        <source>Weather响铃</source>
+        <translation>Weather Ring</translation>
+    </message>
+    <message>
+        <source>Object响铃</source>
+        <translation>Object Ring</translation>
+    </message>
+    <message>
+        <source>Item响铃</source>
+        <translation>Item Ring</translation>
+    </message>
+    <message>
+        <source>Status响铃</source>
+        <translation>Status Ring</translation>
+    </message>
+    <message>
+        <source>Other响铃</source>
+        <translation>Other Ring</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>%1S</source>
+        <translation>%1S</translation>
+    </message>
+    <message>
+        <source>一直显示</source>
+        <translation>Always</translation>
+    </message>
+</context>
+<context>
+    <name>APRS_ENCODER_PAGE</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|APRS发码设置|</source>
+        <translation>|APRS Beacon Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>目标呼号</source>
+        <translation>Destination Call Sign</translation>
+    </message>
+    <message>
+        <source>目标SSID</source>
+        <translation>Destination SSID</translation>
+    </message>
+    <message>
+        <source>发码信标类型</source>
+        <translation>Beacon Type</translation>
+    </message>
+    <message>
+        <source>自动信标定时</source>
+        <translation>Auto Beacon Interval</translation>
+    </message>
+    <message>
+        <source>发码预载波</source>
+        <translation>Tx Preamble</translation>
+    </message>
+    <message>
+        <source>发码结束延时</source>
+        <translation>Tx End Delay</translation>
+    </message>
+    <message>
+        <source>发码侧音</source>
+        <translation>Tx Side Tone</translation>
+    </message>
+    <message>
+        <source>射频发送信标</source>
+        <translation>Send Beacon over RF</translation>
+    </message>
+    <message>
+        <source>发码信道</source>
+        <translation>Beacon Channel</translation>
+    </message>
+    <message>
+        <source>使用当前信道的发射参数，无需设置右侧频率。</source>
+        <translation>Uses the transmit parameters of the current channel; the frequency on the right need not be set.</translation>
+    </message>
+    <message>
+        <source>信道参数</source>
+        <translation>Channel parameters</translation>
+    </message>
+    <message>
+        <source>▼『手动发码』</source>
+        <translation>▼『Manual Beacon』</translation>
+    </message>
+    <message>
+        <source>手动发码模式</source>
+        <translation>Manual Beacon Mode</translation>
+    </message>
+    <message>
+        <source>手动发码频段</source>
+        <translation>Manual Beacon Band</translation>
+    </message>
+    <message>
+        <source>手动发码间隔</source>
+        <translation>Manual Beacon Interval</translation>
+    </message>
+    <message>
+        <source>▼『固定信标』</source>
+        <translation>▼『Fixed Beacon』</translation>
+    </message>
+    <message>
+        <source>纬度</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>24.00000</source>
+        <translation>24.00000</translation>
+    </message>
+    <message>
+        <source>经度</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>118.00000</source>
+        <translation>118.00000</translation>
+    </message>
+    <message>
+        <source>海拔</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>▼『自定义发码信道』</source>
+        <translation>▼『Custom Beacon Channels』</translation>
+    </message>
+    <message>
+        <source>▼『数字中继路径』</source>
+        <translation>▼『Digipeater Path』</translation>
+    </message>
+    <message>
+        <source>▼『描述文本内容』</source>
+        <translation>▼『Comment Text』</translation>
+    </message>
+    <message>
+        <source>低功</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中功</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>高功</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>宽带</source>
+        <translation>Wide</translation>
+    </message>
+    <message>
+        <source>窄带</source>
+        <translation>Narrow</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>模拟亚音</source>
+        <translation>CTCSS</translation>
+    </message>
+    <message>
+        <source>数字亚音</source>
+        <translation>DCS</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>%1S</source>
+        <translation>%1S</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>-%1</source>
+        <translation>-%1</translation>
+    </message>
+    <message>
+        <source>固定信标</source>
+        <translation>Fixed Beacon</translation>
+    </message>
+    <message>
+        <source>GPS信标</source>
+        <translation>GPS Beacon</translation>
+    </message>
+    <message>
+        <source>%1MIN</source>
+        <translation>%1MIN</translation>
+    </message>
+    <message>
+        <source>%1MS</source>
+        <translation>%1MS</translation>
+    </message>
+    <message>
+        <source>当前信道</source>
+        <translation>Current Channel</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>PTT开始</source>
+        <translation>PTT Press</translation>
+    </message>
+    <message>
+        <source>PTT结束</source>
+        <translation>PTT Release</translation>
+    </message>
+    <message>
+        <source>频段A</source>
+        <translation>Band A</translation>
+    </message>
+    <message>
+        <source>频段B</source>
+        <translation>Band B</translation>
+    </message>
+    <message>
+        <source>频段A+B</source>
+        <translation>Band A+B</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Feet</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>发码频率[MHz]</source>
+        <translation>Tx Frequency[MHz]</translation>
+    </message>
+    <message>
+        <source>发码功率</source>
+        <translation>Tx Power</translation>
+    </message>
+    <message>
+        <source>宽窄带</source>
+        <translation>Bandwidth</translation>
+    </message>
+    <message>
+        <source>亚音类型</source>
+        <translation>Tone Type</translation>
+    </message>
+    <message>
+        <source>亚音数值</source>
+        <translation>Tone Value</translation>
+    </message>
+</context>
+<context>
+    <name>APRS_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>APRS_TNC_PAGE</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|APRS TNC|</source>
+        <translation>|APRS TNC|</translation>
+    </message>
+    <message>
+        <source>▼『USB虚拟串口』</source>
+        <translation>▼『USB Virtual Serial Port』</translation>
+    </message>
+    <message>
+        <source>数据输出</source>
+        <translation>Data Output</translation>
+    </message>
+    <message>
+        <source>数据格式</source>
+        <translation>Data Format</translation>
+    </message>
+    <message>
+        <source>数据输入</source>
+        <translation>Data Input</translation>
+    </message>
+    <message>
+        <source>▼『SPP经典蓝牙』</source>
+        <translation>▼『SPP Classic Bluetooth』</translation>
+    </message>
+    <message>
+        <source>▼『BLE低功耗蓝牙』</source>
+        <translation>▼『BLE Low Energy Bluetooth』</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>发射的信标</source>
+        <translation>Transmitted beacons</translation>
+    </message>
+    <message>
+        <source>接收的信标</source>
+        <translation>Received beacons</translation>
+    </message>
+    <message>
+        <source>收发的信标</source>
+        <translation>Received and transmitted beacons</translation>
+    </message>
+    <message>
+        <source>KISS</source>
+        <translation>KISS</translation>
+    </message>
+    <message>
+        <source>GPWPL</source>
+        <translation>GPWPL</translation>
+    </message>
+    <message>
+        <source>UI文本</source>
+        <translation>UI text</translation>
+    </message>
+</context>
+<context>
     <name>BASIC_SETTING_FORM</name>
     <message>
         <source>Form</source>
@@ -197,6 +696,269 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>解码复位时间</source>
         <translation>Decode reset time</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>存储模式</source>
+        <translation>Memory mode</translation>
+    </message>
+    <message>
+        <source>频率模式</source>
+        <translation>Frequency mode</translation>
+    </message>
+    <message>
+        <source>呼叫模式</source>
+        <translation>Call mode</translation>
+    </message>
+    <message>
+        <source>天气模式</source>
+        <translation>Weather mode</translation>
+    </message>
+    <message>
+        <source>单收发</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>双守候单发射</source>
+        <translation>Dual watch, single TX</translation>
+    </message>
+    <message>
+        <source>双接收单发射</source>
+        <translation>Dual receive, single TX</translation>
+    </message>
+    <message>
+        <source>跨段中转</source>
+        <translation>Cross-band repeat</translation>
+    </message>
+    <message>
+        <source>单向中转</source>
+        <translation>One-way</translation>
+    </message>
+    <message>
+        <source>双向中转</source>
+        <translation>Two-way</translation>
+    </message>
+    <message>
+        <source>%1级</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>%1分钟</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>主信道</source>
+        <translation>Main channel</translation>
+    </message>
+    <message>
+        <source>最后通话信道</source>
+        <translation>Last call channel</translation>
+    </message>
+    <message>
+        <source>55Hz</source>
+        <translation>55Hz</translation>
+    </message>
+    <message>
+        <source>相移120°</source>
+        <translation>Phase 120°</translation>
+    </message>
+    <message>
+        <source>相移180°</source>
+        <translation>Phase 180°</translation>
+    </message>
+    <message>
+        <source>相移240°</source>
+        <translation>Phase 240°</translation>
+    </message>
+    <message>
+        <source>134.4Hz</source>
+        <translation>134.4Hz</translation>
+    </message>
+    <message>
+        <source>55.2Hz</source>
+        <translation>55.2Hz</translation>
+    </message>
+    <message>
+        <source>259.2Hz</source>
+        <translation>259.2Hz</translation>
+    </message>
+    <message>
+        <source>%1ms</source>
+        <translation>%1ms</translation>
+    </message>
+    <message>
+        <source>1S</source>
+        <translation>1S</translation>
+    </message>
+    <message>
+        <source>持续</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000Hz</translation>
+    </message>
+    <message>
+        <source>1450Hz</source>
+        <translation>1450Hz</translation>
+    </message>
+    <message>
+        <source>1750Hz</source>
+        <translation>1750Hz</translation>
+    </message>
+    <message>
+        <source>2100Hz</source>
+        <translation>2100Hz</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>载波</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>优先</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>1050信令</source>
+        <translation>1050 Hz signalling</translation>
+    </message>
+    <message>
+        <source>单一信道守候</source>
+        <translation>Watch one channel</translation>
+    </message>
+    <message>
+        <source>多信道扫描</source>
+        <translation>Scan several channels</translation>
+    </message>
+    <message>
+        <source>45S</source>
+        <translation>45 s</translation>
+    </message>
+</context>
+<context>
+    <name>BLUETOOTH_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|蓝牙设置|</source>
+        <translation>|Bluetooth Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>蓝牙开关</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>蓝牙模式</source>
+        <translation>Bluetooth Mode</translation>
+    </message>
+    <message>
+        <source>本机喇叭控制</source>
+        <translation>Own Speaker</translation>
+    </message>
+    <message>
+        <source>本机麦克风控制</source>
+        <translation>Own Microphone</translation>
+    </message>
+    <message>
+        <source>蓝牙喇叭增益</source>
+        <translation>Bluetooth Speaker Gain</translation>
+    </message>
+    <message>
+        <source>蓝牙麦克风增益</source>
+        <translation>Bluetooth Microphone Gain</translation>
+    </message>
+    <message>
+        <source>蓝牙保持时间</source>
+        <translation>Bluetooth Hold Time</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>1级</source>
+        <translation>Level 1</translation>
+    </message>
+    <message>
+        <source>2级</source>
+        <translation>Level 2</translation>
+    </message>
+    <message>
+        <source>3级</source>
+        <translation>Level 3</translation>
+    </message>
+    <message>
+        <source>4级</source>
+        <translation>Level 4</translation>
+    </message>
+    <message>
+        <source>5级</source>
+        <translation>Level 5</translation>
+    </message>
+    <message>
+        <source>6级</source>
+        <translation>Level 6</translation>
+    </message>
+    <message>
+        <source>7级</source>
+        <translation>Level 7</translation>
+    </message>
+    <message>
+        <source>8级</source>
+        <translation>Level 8</translation>
+    </message>
+    <message>
+        <source>主机模式</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>从机模式</source>
+        <translation>Slave</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>无限</source>
+        <translation>Unlimited</translation>
     </message>
 </context>
 <context>
@@ -565,6 +1327,30 @@ decode</translation>
         <source>                 扫描列表                 </source>
         <translation>                 Scan lists                 </translation>
     </message>
+    <message>
+        <source>位置不是整数</source>
+        <translation>Location is not an integer</translation>
+    </message>
+    <message>
+        <source>位置超出信道范围</source>
+        <translation>Location is outside the memory channels</translation>
+    </message>
+    <message>
+        <source>频率不是数字</source>
+        <translation>Frequency is not a number</translation>
+    </message>
+    <message>
+        <source>收发分离缺少发射频率</source>
+        <translation>Split channel without a transmit frequency</translation>
+    </message>
+    <message>
+        <source>差频不是数字</source>
+        <translation>Offset is not a number</translation>
+    </message>
+    <message>
+        <source>本机不支持此亚音</source>
+        <translation>Tone or code not supported by the radio</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>
@@ -711,6 +1497,174 @@ decode</translation>
     <message>
         <source>接收信号强度</source>
         <translation>Received signal strength</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1分钟</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1级</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>自动关闭</source>
+        <translation>Auto off</translation>
+    </message>
+    <message>
+        <source>自动调光%1级</source>
+        <translation>Auto dim to level %1</translation>
+    </message>
+    <message>
+        <source>1小时</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>简体中文</source>
+        <translation>Simplified Chinese</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>Traditional Chinese</translation>
+    </message>
+    <message>
+        <source>ENGLISH</source>
+        <translation>ENGLISH</translation>
+    </message>
+    <message>
+        <source>Türkçe</source>
+        <translation>Türkçe</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>白色</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>黑色</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>图标</source>
+        <translation>Icon</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>图标和电压</source>
+        <translation>Icon and voltage</translation>
+    </message>
+    <message>
+        <source>dBm</source>
+        <translation>dBm</translation>
+    </message>
+    <message>
+        <source>RSSI等级</source>
+        <translation>RSSI level</translation>
+    </message>
+    <message>
+        <source>RSSI等级/dBm</source>
+        <translation>RSSI level/dBm</translation>
+    </message>
+    <message>
+        <source>D.D°</source>
+        <translation>D.D°</translation>
+    </message>
+    <message>
+        <source>D°M.M′</source>
+        <translation>D°M.M′</translation>
+    </message>
+    <message>
+        <source>D°M′S″</source>
+        <translation>D°M′S″</translation>
+    </message>
+    <message>
+        <source>网格</source>
+        <translation>Grid locator</translation>
+    </message>
+    <message>
+        <source>4位</source>
+        <translation>4 characters</translation>
+    </message>
+    <message>
+        <source>6位</source>
+        <translation>6 characters</translation>
+    </message>
+    <message>
+        <source>8位</source>
+        <translation>8 characters</translation>
+    </message>
+    <message>
+        <source>m/s,km/h</source>
+        <translation>m/s,km/h</translation>
+    </message>
+    <message>
+        <source>MPH</source>
+        <translation>MPH</translation>
+    </message>
+    <message>
+        <source>Knot</source>
+        <translation>Knot</translation>
+    </message>
+    <message>
+        <source>m,km</source>
+        <translation>m,km</translation>
+    </message>
+    <message>
+        <source>mile</source>
+        <translation>mile</translation>
+    </message>
+    <message>
+        <source>n mile</source>
+        <translation>n mile</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>foot</source>
+        <translation>foot</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>mph</source>
+        <translation>mph</translation>
+    </message>
+    <message>
+        <source>knot</source>
+        <translation>knot</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
     </message>
 </context>
 <context>
@@ -1316,6 +2270,69 @@ decode</translation>
     </message>
 </context>
 <context>
+    <name>FM_RADIO_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|收音机设置|</source>
+        <translation>|FM Radio Settings|</translation>
+    </message>
+    <message>
+        <source>▼『收音机存储信道』</source>
+        <translation>▼『FM Memories』</translation>
+    </message>
+    <message>
+        <source>信道名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>信道频率</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>▼『收音机设置』</source>
+        <translation>▼『FM Radio Settings』</translation>
+    </message>
+    <message>
+        <source>收音机开关</source>
+        <translation>FM Radio</translation>
+    </message>
+    <message>
+        <source>收音机模式</source>
+        <translation>FM Mode</translation>
+    </message>
+    <message>
+        <source>VFO模式频率</source>
+        <translation>VFO Frequency</translation>
+    </message>
+    <message>
+        <source>90.4</source>
+        <translation>90.4</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>频率模式</source>
+        <translation>Frequency Mode</translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>Channel Mode</translation>
+    </message>
+</context>
+<context>
     <name>Firmware_File</name>
     <message>
         <source>打开固件失败，请选择正确的固件文件！</source>
@@ -1332,6 +2349,68 @@ decode</translation>
     <message>
         <source>固件数据无法通过校验，可能被非法串改，更新退出！</source>
         <translation>The firmware data failed its check and may have been tampered with; update stopped!</translation>
+    </message>
+</context>
+<context>
+    <name>Flash_Dat_File</name>
+    <message>
+        <source>Flash数据文件打开失败！</source>
+        <translation>Opening the flash data file failed!</translation>
+    </message>
+    <message>
+        <source>Flash数据文件格式错误！</source>
+        <translation>The flash data file has a format error!</translation>
+    </message>
+    <message>
+        <source>进度诊断：Flash待写入=%1字节，文件数=%2。</source>
+        <translation>Progress diagnosis: flash to write = %1 bytes, files = %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GPS_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|GPS设置|</source>
+        <translation>|GPS Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>GPS开关</source>
+        <translation>GPS Switch</translation>
+    </message>
+    <message>
+        <source>GPS时区设置</source>
+        <translation>GPS Time Zone</translation>
+    </message>
+    <message>
+        <source>    ▼▼『GPS模式』</source>
+        <translation>    ▼▼『GPS Mode』</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>北斗</source>
+        <translation>BeiDou</translation>
+    </message>
+    <message>
+        <source>格洛纳斯</source>
+        <translation>GLONASS</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
     </message>
 </context>
 <context>
@@ -1730,6 +2809,13 @@ decode</translation>
     </message>
 </context>
 <context>
+    <name>MultiSelectDelegate</name>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
     <name>Option_Info_Write_Dialog</name>
     <message>
         <source>可选信息写入</source>
@@ -1820,6 +2906,45 @@ decode</translation>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>发射的信标</source>
+        <translation>Transmitted beacons</translation>
+    </message>
+    <message>
+        <source>接收的信标</source>
+        <translation>Received beacons</translation>
+    </message>
+    <message>
+        <source>收发的信标</source>
+        <translation>Received and transmitted beacons</translation>
+    </message>
+    <message>
+        <source>KISS</source>
+        <translation>KISS</translation>
+    </message>
+    <message>
+        <source>GPWPL</source>
+        <translation>GPWPL</translation>
+    </message>
+    <message>
+        <source>UI文本</source>
+        <translation>UI text</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+</context>
+<context>
     <name>RADIO_INFO_FORM</name>
     <message>
         <source>Form</source>
@@ -1863,6 +2988,84 @@ decode</translation>
     <message>
         <source>扫描列表%1</source>
         <translation>Scan List%1</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|扫描列表设置|</source>
+        <translation>|Scan List Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>A段扫描列表</source>
+        <translation>Band A Scan List</translation>
+    </message>
+    <message>
+        <source>B段扫描列表</source>
+        <translation>Band B Scan List</translation>
+    </message>
+    <message>
+        <source>▼『扫描列表名称』</source>
+        <translation>▼『Scan List Names』</translation>
+    </message>
+    <message>
+        <source>无可用的扫描列表</source>
+        <translation>No scan list available</translation>
+    </message>
+    <message>
+        <source>全信道</source>
+        <translation>All channels</translation>
+    </message>
+    <message>
+        <source>已选 %1 个列表</source>
+        <translation>%1 lists selected</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>SCANLIST_TABLE_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|扫描列表X|</source>
+        <translation>|Scan List X|</translation>
+    </message>
+</context>
+<context>
+    <name>SCAN_EDGE_SET_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|VFO 扫描边界|</source>
+        <translation>|VFO Scan Edges|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>A段VFO扫描边界</source>
+        <translation>Band A VFO Scan Edge</translation>
+    </message>
+    <message>
+        <source>B段VFO扫描边界</source>
+        <translation>Band B VFO Scan Edge</translation>
+    </message>
+    <message>
+        <source>▼『扫描边界列表』</source>
+        <translation>▼『Scan Edge List』</translation>
     </message>
 </context>
 <context>
@@ -2011,6 +3214,194 @@ decode</translation>
         <source>天气模式</source>
         <translation>Weather mode</translation>
     </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>声控</source>
+        <translation>VOX</translation>
+    </message>
+    <message>
+        <source>TBST发送</source>
+        <translation>Tone burst</translation>
+    </message>
+    <message>
+        <source>信标发送</source>
+        <translation>Send beacon</translation>
+    </message>
+    <message>
+        <source>静噪关闭</source>
+        <translation>Squelch off</translation>
+    </message>
+    <message>
+        <source>扫描</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>扰频</source>
+        <translation>Scrambler</translation>
+    </message>
+    <message>
+        <source>脱网</source>
+        <translation>Talk-around</translation>
+    </message>
+    <message>
+        <source>降噪</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>一键对频</source>
+        <translation>One-key frequency match</translation>
+    </message>
+    <message>
+        <source>功率切换</source>
+        <translation>TX power</translation>
+    </message>
+    <message>
+        <source>倒频</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>收音机开关</source>
+        <translation>FM radio on/off</translation>
+    </message>
+    <message>
+        <source>工作方式切换</source>
+        <translation>Work mode switch</translation>
+    </message>
+    <message>
+        <source>紧急报警</source>
+        <translation>Emergency alarm</translation>
+    </message>
+    <message>
+        <source>APRS站点</source>
+        <translation>APRS stations</translation>
+    </message>
+    <message>
+        <source>静噪等级</source>
+        <translation>Squelch level</translation>
+    </message>
+    <message>
+        <source>亚音频扫描</source>
+        <translation>Tone scan</translation>
+    </message>
+    <message>
+        <source>GPS开关</source>
+        <translation>GPS on/off</translation>
+    </message>
+    <message>
+        <source>GPS定位信息</source>
+        <translation>GPS position</translation>
+    </message>
+    <message>
+        <source>GPS卫星信息</source>
+        <translation>GPS satellites</translation>
+    </message>
+    <message>
+        <source>蓝牙开关</source>
+        <translation>Bluetooth on/off</translation>
+    </message>
+    <message>
+        <source>区域选择</source>
+        <translation>Zone select</translation>
+    </message>
+    <message>
+        <source>扫描列表选择</source>
+        <translation>Scan list select</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>复制到MR</source>
+        <translation>Copy to memory</translation>
+    </message>
+    <message>
+        <source>监听</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>主题切换</source>
+        <translation>Theme switch</translation>
+    </message>
+    <message>
+        <source>自动中继</source>
+        <translation>Auto repeater</translation>
+    </message>
+    <message>
+        <source>扫描边界选择</source>
+        <translation>Scan edge select</translation>
+    </message>
+    <message>
+        <source>收发模式切换</source>
+        <translation>TX/RX mode switch</translation>
+    </message>
+    <message>
+        <source>信道模式切换</source>
+        <translation>Channel mode switch</translation>
+    </message>
+    <message>
+        <source>频率步进</source>
+        <translation>Frequency step</translation>
+    </message>
+    <message>
+        <source>蓝牙模式</source>
+        <translation>Bluetooth mode</translation>
+    </message>
+    <message>
+        <source>差频模式</source>
+        <translation>Offset mode</translation>
+    </message>
+    <message>
+        <source>扫描模式</source>
+        <translation>Scan mode</translation>
+    </message>
+    <message>
+        <source>扫描驻留时间</source>
+        <translation>Scan dwell time</translation>
+    </message>
+    <message>
+        <source>跨段中转模式</source>
+        <translation>Cross-band repeat mode</translation>
+    </message>
+    <message>
+        <source>液晶背光等级</source>
+        <translation>LCD backlight level</translation>
+    </message>
+    <message>
+        <source>蓝牙喇叭音量</source>
+        <translation>Bluetooth speaker volume</translation>
+    </message>
+    <message>
+        <source>调试信息</source>
+        <translation>Debug information</translation>
+    </message>
+    <message>
+        <source>副频PTT</source>
+        <translation>Sub-band PTT</translation>
+    </message>
+    <message>
+        <source>主频段切换</source>
+        <translation>Main band switch</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1分钟</source>
+        <translation>%1 min</translation>
+    </message>
 </context>
 <context>
     <name>SOUNDS_SETTING_FORM</name>
@@ -2145,6 +3536,58 @@ decode</translation>
     <message>
         <source>USB声卡声控</source>
         <translation>USB sound card VOX</translation>
+    </message>
+    <message>
+        <source>▼『声控』</source>
+        <translation>▼『VOX』</translation>
+    </message>
+    <message>
+        <source>声控开关</source>
+        <translation>VOX</translation>
+    </message>
+    <message>
+        <source>声控灵敏度</source>
+        <translation>VOX sensitivity</translation>
+    </message>
+    <message>
+        <source>声控延时</source>
+        <translation>VOX delay</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>中文报号</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>英文报号</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>%1级</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>超高</source>
+        <translation>Very high</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -2295,12 +3738,134 @@ decode</translation>
         <source>▼『解码列表』</source>
         <translation>▼『Decode List』</translation>
     </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Tone</translation>
+    </message>
+    <message>
+        <source>提示音并回复</source>
+        <translation>Tone and reply</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>音频1
+[Hz]</source>
+        <translation>Tone 1
+[Hz]</translation>
+    </message>
+    <message>
+        <source>音频2
+[Hz]</source>
+        <translation>Tone 2
+[Hz]</translation>
+    </message>
+    <message>
+        <source>    名称    </source>
+        <translation>    Name    </translation>
+    </message>
+    <message>
+        <source>  解码响应  </source>
+        <translation>  Response  </translation>
+    </message>
+</context>
+<context>
+    <name>Version_Compare</name>
+    <message>
+        <source>当前固件版本已是目标版本，跳过固件写入。</source>
+        <translation>The firmware is already at the target version; skipping the firmware write.</translation>
+    </message>
+    <message>
+        <source>自动升级包中存在多个不同的图片、语言或字体目标版本，更新退出！</source>
+        <translation>The update package holds several different picture, language or font target versions; update stopped!</translation>
+    </message>
+    <message>
+        <source>读取当前语言版本失败，自动升级已在写入前停止！</source>
+        <translation>Reading the current language version failed; the automatic update stopped before writing!</translation>
+    </message>
+    <message>
+        <source>读取当前字体版本失败，自动升级已在写入前停止！</source>
+        <translation>Reading the current font version failed; the automatic update stopped before writing!</translation>
+    </message>
+    <message>
+        <source>当前图片版本已是目标版本，跳过图片数据写入。</source>
+        <translation>The picture data is already at the target version; skipping the picture data write.</translation>
+    </message>
+    <message>
+        <source>当前语言版本已是目标版本，跳过语言数据写入。</source>
+        <translation>The language data is already at the target version; skipping the language data write.</translation>
+    </message>
+    <message>
+        <source>当前字体版本已是目标版本，跳过字体数据写入。</source>
+        <translation>The font data is already at the target version; skipping the font data write.</translation>
+    </message>
 </context>
 <context>
     <name>ZONE_SET_FORM</name>
     <message>
         <source>区域%1</source>
         <translation>Zone%1</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|区域设置|</source>
+        <translation>|Zone Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>A段区域</source>
+        <translation>Band A Zone</translation>
+    </message>
+    <message>
+        <source>B段区域</source>
+        <translation>Band B Zone</translation>
+    </message>
+    <message>
+        <source>▼『区域名称』</source>
+        <translation>▼『Zone Names』</translation>
+    </message>
+    <message>
+        <source>无可用的区域</source>
+        <translation>No zone available</translation>
+    </message>
+    <message>
+        <source>全区域</source>
+        <translation>All zones</translation>
+    </message>
+    <message>
+        <source>已选 %1 个区域</source>
+        <translation>%1 zones selected</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>ZONE_TABLE_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|区域X|</source>
+        <translation>|Zone X|</translation>
     </message>
 </context>
 </TS>
