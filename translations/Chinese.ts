@@ -1179,6 +1179,178 @@ p, li { white-space: pre-wrap; }
         <source>打开(静音)</source>
         <translation>打开(静音)</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|存储信道|</source>
+        <translation>|存储信道|</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>扫描列表</source>
+        <translation>扫描列表</translation>
+    </message>
+    <message>
+        <source>|VFO信道|</source>
+        <translation>|VFO信道|</translation>
+    </message>
+    <message>
+        <source>|CALL信道|</source>
+        <translation>|CALL信道|</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>接收频率</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>发射频率</translation>
+    </message>
+    <message>
+        <source>   信道名称   </source>
+        <translation>   信道名称   </translation>
+    </message>
+    <message>
+        <source>差频模式</source>
+        <translation>差频模式</translation>
+    </message>
+    <message>
+        <source>差频频率</source>
+        <translation>差频频率</translation>
+    </message>
+    <message>
+        <source>脱网
+倒频</source>
+        <translation>脱网
+倒频</translation>
+    </message>
+    <message>
+        <source> 频率 
+ 步进 </source>
+        <translation> 频率 
+ 步进 </translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>信道模式</translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation>发射功率</translation>
+    </message>
+    <message>
+        <source>仅接收</source>
+        <translation>仅接收</translation>
+    </message>
+    <message>
+        <source>遇忙
+禁发</source>
+        <translation>遇忙
+禁发</translation>
+    </message>
+    <message>
+        <source>扫描
+标记</source>
+        <translation>扫描
+标记</translation>
+    </message>
+    <message>
+        <source>扰频</source>
+        <translation>扰频</translation>
+    </message>
+    <message>
+        <source>压扩</source>
+        <translation>压扩</translation>
+    </message>
+    <message>
+        <source>静噪类型</source>
+        <translation>静噪类型</translation>
+    </message>
+    <message>
+        <source>亚音
+编码类型</source>
+        <translation>亚音
+编码类型</translation>
+    </message>
+    <message>
+        <source>亚音
+解码类型</source>
+        <translation>亚音
+解码类型</translation>
+    </message>
+    <message>
+        <source>编码
+亚音</source>
+        <translation>编码
+亚音</translation>
+    </message>
+    <message>
+        <source>解码
+亚音</source>
+        <translation>解码
+亚音</translation>
+    </message>
+    <message>
+        <source>数字亚音
+极性</source>
+        <translation>数字亚音
+极性</translation>
+    </message>
+    <message>
+        <source>PTT  ID</source>
+        <translation>PTT  ID</translation>
+    </message>
+    <message>
+        <source>2TONE
+解码</source>
+        <translation>2TONE
+解码</translation>
+    </message>
+    <message>
+        <source>APRS接收</source>
+        <translation>APRS接收</translation>
+    </message>
+    <message>
+        <source>                     区域                     </source>
+        <translation>                     区域                     </translation>
+    </message>
+    <message>
+        <source>                 扫描列表                 </source>
+        <translation>                 扫描列表                 </translation>
+    </message>
+    <message>
+        <source>位置不是整数</source>
+        <translation>位置不是整数</translation>
+    </message>
+    <message>
+        <source>位置超出信道范围</source>
+        <translation>位置超出信道范围</translation>
+    </message>
+    <message>
+        <source>频率不是数字</source>
+        <translation>频率不是数字</translation>
+    </message>
+    <message>
+        <source>收发分离缺少发射频率</source>
+        <translation>收发分离缺少发射频率</translation>
+    </message>
+    <message>
+        <source>差频不是数字</source>
+        <translation>差频不是数字</translation>
+    </message>
+    <message>
+        <source>本机不支持此亚音</source>
+        <translation>本机不支持此亚音</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>
@@ -3042,6 +3214,194 @@ p, li { white-space: pre-wrap; }
         <source>天气模式</source>
         <translation>天气模式</translation>
     </message>
+    <message>
+        <source>无</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>声控</source>
+        <translation>声控</translation>
+    </message>
+    <message>
+        <source>TBST发送</source>
+        <translation>TBST发送</translation>
+    </message>
+    <message>
+        <source>信标发送</source>
+        <translation>信标发送</translation>
+    </message>
+    <message>
+        <source>静噪关闭</source>
+        <translation>静噪关闭</translation>
+    </message>
+    <message>
+        <source>扫描</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>扰频</source>
+        <translation>扰频</translation>
+    </message>
+    <message>
+        <source>脱网</source>
+        <translation>脱网</translation>
+    </message>
+    <message>
+        <source>降噪</source>
+        <translation>降噪</translation>
+    </message>
+    <message>
+        <source>一键对频</source>
+        <translation>一键对频</translation>
+    </message>
+    <message>
+        <source>功率切换</source>
+        <translation>功率切换</translation>
+    </message>
+    <message>
+        <source>倒频</source>
+        <translation>倒频</translation>
+    </message>
+    <message>
+        <source>收音机开关</source>
+        <translation>收音机开关</translation>
+    </message>
+    <message>
+        <source>工作方式切换</source>
+        <translation>工作方式切换</translation>
+    </message>
+    <message>
+        <source>紧急报警</source>
+        <translation>紧急报警</translation>
+    </message>
+    <message>
+        <source>APRS站点</source>
+        <translation>APRS站点</translation>
+    </message>
+    <message>
+        <source>静噪等级</source>
+        <translation>静噪等级</translation>
+    </message>
+    <message>
+        <source>亚音频扫描</source>
+        <translation>亚音频扫描</translation>
+    </message>
+    <message>
+        <source>GPS开关</source>
+        <translation>GPS开关</translation>
+    </message>
+    <message>
+        <source>GPS定位信息</source>
+        <translation>GPS定位信息</translation>
+    </message>
+    <message>
+        <source>GPS卫星信息</source>
+        <translation>GPS卫星信息</translation>
+    </message>
+    <message>
+        <source>蓝牙开关</source>
+        <translation>蓝牙开关</translation>
+    </message>
+    <message>
+        <source>区域选择</source>
+        <translation>区域选择</translation>
+    </message>
+    <message>
+        <source>扫描列表选择</source>
+        <translation>扫描列表选择</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>频谱</translation>
+    </message>
+    <message>
+        <source>复制到MR</source>
+        <translation>复制到MR</translation>
+    </message>
+    <message>
+        <source>监听</source>
+        <translation>监听</translation>
+    </message>
+    <message>
+        <source>主题切换</source>
+        <translation>主题切换</translation>
+    </message>
+    <message>
+        <source>自动中继</source>
+        <translation>自动中继</translation>
+    </message>
+    <message>
+        <source>扫描边界选择</source>
+        <translation>扫描边界选择</translation>
+    </message>
+    <message>
+        <source>收发模式切换</source>
+        <translation>收发模式切换</translation>
+    </message>
+    <message>
+        <source>信道模式切换</source>
+        <translation>信道模式切换</translation>
+    </message>
+    <message>
+        <source>频率步进</source>
+        <translation>频率步进</translation>
+    </message>
+    <message>
+        <source>蓝牙模式</source>
+        <translation>蓝牙模式</translation>
+    </message>
+    <message>
+        <source>差频模式</source>
+        <translation>差频模式</translation>
+    </message>
+    <message>
+        <source>扫描模式</source>
+        <translation>扫描模式</translation>
+    </message>
+    <message>
+        <source>扫描驻留时间</source>
+        <translation>扫描驻留时间</translation>
+    </message>
+    <message>
+        <source>跨段中转模式</source>
+        <translation>跨段中转模式</translation>
+    </message>
+    <message>
+        <source>液晶背光等级</source>
+        <translation>液晶背光等级</translation>
+    </message>
+    <message>
+        <source>蓝牙喇叭音量</source>
+        <translation>蓝牙喇叭音量</translation>
+    </message>
+    <message>
+        <source>调试信息</source>
+        <translation>调试信息</translation>
+    </message>
+    <message>
+        <source>副频PTT</source>
+        <translation>副频PTT</translation>
+    </message>
+    <message>
+        <source>主频段切换</source>
+        <translation>主频段切换</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>%1分钟</source>
+        <translation>%1分钟</translation>
+    </message>
 </context>
 <context>
     <name>SOUNDS_SETTING_FORM</name>
@@ -3176,6 +3536,58 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>USB声卡声控</source>
         <translation>USB声卡声控</translation>
+    </message>
+    <message>
+        <source>▼『声控』</source>
+        <translation>▼『声控』</translation>
+    </message>
+    <message>
+        <source>声控开关</source>
+        <translation>声控开关</translation>
+    </message>
+    <message>
+        <source>声控灵敏度</source>
+        <translation>声控灵敏度</translation>
+    </message>
+    <message>
+        <source>声控延时</source>
+        <translation>声控延时</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>中文报号</source>
+        <translation>中文报号</translation>
+    </message>
+    <message>
+        <source>英文报号</source>
+        <translation>英文报号</translation>
+    </message>
+    <message>
+        <source>%1级</source>
+        <translation>%1级</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>超高</source>
+        <translation>超高</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1秒</translation>
     </message>
 </context>
 <context>
@@ -3496,6 +3908,37 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>  解码响应  </source>
         <translation>  解码响应  </translation>
+    </message>
+</context>
+<context>
+    <name>Version_Compare</name>
+    <message>
+        <source>当前固件版本已是目标版本，跳过固件写入。</source>
+        <translation>当前固件版本已是目标版本，跳过固件写入。</translation>
+    </message>
+    <message>
+        <source>自动升级包中存在多个不同的图片、语言或字体目标版本，更新退出！</source>
+        <translation>自动升级包中存在多个不同的图片、语言或字体目标版本，更新退出！</translation>
+    </message>
+    <message>
+        <source>读取当前语言版本失败，自动升级已在写入前停止！</source>
+        <translation>读取当前语言版本失败，自动升级已在写入前停止！</translation>
+    </message>
+    <message>
+        <source>读取当前字体版本失败，自动升级已在写入前停止！</source>
+        <translation>读取当前字体版本失败，自动升级已在写入前停止！</translation>
+    </message>
+    <message>
+        <source>当前图片版本已是目标版本，跳过图片数据写入。</source>
+        <translation>当前图片版本已是目标版本，跳过图片数据写入。</translation>
+    </message>
+    <message>
+        <source>当前语言版本已是目标版本，跳过语言数据写入。</source>
+        <translation>当前语言版本已是目标版本，跳过语言数据写入。</translation>
+    </message>
+    <message>
+        <source>当前字体版本已是目标版本，跳过字体数据写入。</source>
+        <translation>当前字体版本已是目标版本，跳过字体数据写入。</translation>
     </message>
 </context>
 <context>
