@@ -863,6 +863,105 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>BLUETOOTH_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|蓝牙设置|</source>
+        <translation>|蓝牙设置|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『基本设置』</translation>
+    </message>
+    <message>
+        <source>蓝牙开关</source>
+        <translation>蓝牙开关</translation>
+    </message>
+    <message>
+        <source>蓝牙模式</source>
+        <translation>蓝牙模式</translation>
+    </message>
+    <message>
+        <source>本机喇叭控制</source>
+        <translation>本机喇叭控制</translation>
+    </message>
+    <message>
+        <source>本机麦克风控制</source>
+        <translation>本机麦克风控制</translation>
+    </message>
+    <message>
+        <source>蓝牙喇叭增益</source>
+        <translation>蓝牙喇叭增益</translation>
+    </message>
+    <message>
+        <source>蓝牙麦克风增益</source>
+        <translation>蓝牙麦克风增益</translation>
+    </message>
+    <message>
+        <source>蓝牙保持时间</source>
+        <translation>蓝牙保持时间</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>1级</source>
+        <translation>1级</translation>
+    </message>
+    <message>
+        <source>2级</source>
+        <translation>2级</translation>
+    </message>
+    <message>
+        <source>3级</source>
+        <translation>3级</translation>
+    </message>
+    <message>
+        <source>4级</source>
+        <translation>4级</translation>
+    </message>
+    <message>
+        <source>5级</source>
+        <translation>5级</translation>
+    </message>
+    <message>
+        <source>6级</source>
+        <translation>6级</translation>
+    </message>
+    <message>
+        <source>7级</source>
+        <translation>7级</translation>
+    </message>
+    <message>
+        <source>8级</source>
+        <translation>8级</translation>
+    </message>
+    <message>
+        <source>主机模式</source>
+        <translation>主机模式</translation>
+    </message>
+    <message>
+        <source>从机模式</source>
+        <translation>从机模式</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>无限</source>
+        <translation>无限</translation>
+    </message>
+</context>
+<context>
     <name>CHANNEL_INFO_FORM</name>
     <message>
         <source>关闭</source>
@@ -1079,6 +1178,178 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>打开(静音)</source>
         <translation>打开(静音)</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|存储信道|</source>
+        <translation>|存储信道|</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>扫描列表</source>
+        <translation>扫描列表</translation>
+    </message>
+    <message>
+        <source>|VFO信道|</source>
+        <translation>|VFO信道|</translation>
+    </message>
+    <message>
+        <source>|CALL信道|</source>
+        <translation>|CALL信道|</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>接收频率</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>发射频率</translation>
+    </message>
+    <message>
+        <source>   信道名称   </source>
+        <translation>   信道名称   </translation>
+    </message>
+    <message>
+        <source>差频模式</source>
+        <translation>差频模式</translation>
+    </message>
+    <message>
+        <source>差频频率</source>
+        <translation>差频频率</translation>
+    </message>
+    <message>
+        <source>脱网
+倒频</source>
+        <translation>脱网
+倒频</translation>
+    </message>
+    <message>
+        <source> 频率 
+ 步进 </source>
+        <translation> 频率 
+ 步进 </translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>信道模式</translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation>发射功率</translation>
+    </message>
+    <message>
+        <source>仅接收</source>
+        <translation>仅接收</translation>
+    </message>
+    <message>
+        <source>遇忙
+禁发</source>
+        <translation>遇忙
+禁发</translation>
+    </message>
+    <message>
+        <source>扫描
+标记</source>
+        <translation>扫描
+标记</translation>
+    </message>
+    <message>
+        <source>扰频</source>
+        <translation>扰频</translation>
+    </message>
+    <message>
+        <source>压扩</source>
+        <translation>压扩</translation>
+    </message>
+    <message>
+        <source>静噪类型</source>
+        <translation>静噪类型</translation>
+    </message>
+    <message>
+        <source>亚音
+编码类型</source>
+        <translation>亚音
+编码类型</translation>
+    </message>
+    <message>
+        <source>亚音
+解码类型</source>
+        <translation>亚音
+解码类型</translation>
+    </message>
+    <message>
+        <source>编码
+亚音</source>
+        <translation>编码
+亚音</translation>
+    </message>
+    <message>
+        <source>解码
+亚音</source>
+        <translation>解码
+亚音</translation>
+    </message>
+    <message>
+        <source>数字亚音
+极性</source>
+        <translation>数字亚音
+极性</translation>
+    </message>
+    <message>
+        <source>PTT  ID</source>
+        <translation>PTT  ID</translation>
+    </message>
+    <message>
+        <source>2TONE
+解码</source>
+        <translation>2TONE
+解码</translation>
+    </message>
+    <message>
+        <source>APRS接收</source>
+        <translation>APRS接收</translation>
+    </message>
+    <message>
+        <source>                     区域                     </source>
+        <translation>                     区域                     </translation>
+    </message>
+    <message>
+        <source>                 扫描列表                 </source>
+        <translation>                 扫描列表                 </translation>
+    </message>
+    <message>
+        <source>位置不是整数</source>
+        <translation>位置不是整数</translation>
+    </message>
+    <message>
+        <source>位置超出信道范围</source>
+        <translation>位置超出信道范围</translation>
+    </message>
+    <message>
+        <source>频率不是数字</source>
+        <translation>频率不是数字</translation>
+    </message>
+    <message>
+        <source>收发分离缺少发射频率</source>
+        <translation>收发分离缺少发射频率</translation>
+    </message>
+    <message>
+        <source>差频不是数字</source>
+        <translation>差频不是数字</translation>
+    </message>
+    <message>
+        <source>本机不支持此亚音</source>
+        <translation>本机不支持此亚音</translation>
     </message>
 </context>
 <context>
@@ -1996,6 +2267,69 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>激活</source>
         <translation>激活</translation>
+    </message>
+</context>
+<context>
+    <name>FM_RADIO_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|收音机设置|</source>
+        <translation>|收音机设置|</translation>
+    </message>
+    <message>
+        <source>▼『收音机存储信道』</source>
+        <translation>▼『收音机存储信道』</translation>
+    </message>
+    <message>
+        <source>信道名</source>
+        <translation>信道名</translation>
+    </message>
+    <message>
+        <source>信道频率</source>
+        <translation>信道频率</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>▼『收音机设置』</source>
+        <translation>▼『收音机设置』</translation>
+    </message>
+    <message>
+        <source>收音机开关</source>
+        <translation>收音机开关</translation>
+    </message>
+    <message>
+        <source>收音机模式</source>
+        <translation>收音机模式</translation>
+    </message>
+    <message>
+        <source>VFO模式频率</source>
+        <translation>VFO模式频率</translation>
+    </message>
+    <message>
+        <source>90.4</source>
+        <translation>90.4</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>频率模式</source>
+        <translation>频率模式</translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>信道模式</translation>
     </message>
 </context>
 <context>
@@ -2996,6 +3330,194 @@ p, li { white-space: pre-wrap; }
         <source>天气模式</source>
         <translation>天气模式</translation>
     </message>
+    <message>
+        <source>无</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>声控</source>
+        <translation>声控</translation>
+    </message>
+    <message>
+        <source>TBST发送</source>
+        <translation>TBST发送</translation>
+    </message>
+    <message>
+        <source>信标发送</source>
+        <translation>信标发送</translation>
+    </message>
+    <message>
+        <source>静噪关闭</source>
+        <translation>静噪关闭</translation>
+    </message>
+    <message>
+        <source>扫描</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>扰频</source>
+        <translation>扰频</translation>
+    </message>
+    <message>
+        <source>脱网</source>
+        <translation>脱网</translation>
+    </message>
+    <message>
+        <source>降噪</source>
+        <translation>降噪</translation>
+    </message>
+    <message>
+        <source>一键对频</source>
+        <translation>一键对频</translation>
+    </message>
+    <message>
+        <source>功率切换</source>
+        <translation>功率切换</translation>
+    </message>
+    <message>
+        <source>倒频</source>
+        <translation>倒频</translation>
+    </message>
+    <message>
+        <source>收音机开关</source>
+        <translation>收音机开关</translation>
+    </message>
+    <message>
+        <source>工作方式切换</source>
+        <translation>工作方式切换</translation>
+    </message>
+    <message>
+        <source>紧急报警</source>
+        <translation>紧急报警</translation>
+    </message>
+    <message>
+        <source>APRS站点</source>
+        <translation>APRS站点</translation>
+    </message>
+    <message>
+        <source>静噪等级</source>
+        <translation>静噪等级</translation>
+    </message>
+    <message>
+        <source>亚音频扫描</source>
+        <translation>亚音频扫描</translation>
+    </message>
+    <message>
+        <source>GPS开关</source>
+        <translation>GPS开关</translation>
+    </message>
+    <message>
+        <source>GPS定位信息</source>
+        <translation>GPS定位信息</translation>
+    </message>
+    <message>
+        <source>GPS卫星信息</source>
+        <translation>GPS卫星信息</translation>
+    </message>
+    <message>
+        <source>蓝牙开关</source>
+        <translation>蓝牙开关</translation>
+    </message>
+    <message>
+        <source>区域选择</source>
+        <translation>区域选择</translation>
+    </message>
+    <message>
+        <source>扫描列表选择</source>
+        <translation>扫描列表选择</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>频谱</translation>
+    </message>
+    <message>
+        <source>复制到MR</source>
+        <translation>复制到MR</translation>
+    </message>
+    <message>
+        <source>监听</source>
+        <translation>监听</translation>
+    </message>
+    <message>
+        <source>主题切换</source>
+        <translation>主题切换</translation>
+    </message>
+    <message>
+        <source>自动中继</source>
+        <translation>自动中继</translation>
+    </message>
+    <message>
+        <source>扫描边界选择</source>
+        <translation>扫描边界选择</translation>
+    </message>
+    <message>
+        <source>收发模式切换</source>
+        <translation>收发模式切换</translation>
+    </message>
+    <message>
+        <source>信道模式切换</source>
+        <translation>信道模式切换</translation>
+    </message>
+    <message>
+        <source>频率步进</source>
+        <translation>频率步进</translation>
+    </message>
+    <message>
+        <source>蓝牙模式</source>
+        <translation>蓝牙模式</translation>
+    </message>
+    <message>
+        <source>差频模式</source>
+        <translation>差频模式</translation>
+    </message>
+    <message>
+        <source>扫描模式</source>
+        <translation>扫描模式</translation>
+    </message>
+    <message>
+        <source>扫描驻留时间</source>
+        <translation>扫描驻留时间</translation>
+    </message>
+    <message>
+        <source>跨段中转模式</source>
+        <translation>跨段中转模式</translation>
+    </message>
+    <message>
+        <source>液晶背光等级</source>
+        <translation>液晶背光等级</translation>
+    </message>
+    <message>
+        <source>蓝牙喇叭音量</source>
+        <translation>蓝牙喇叭音量</translation>
+    </message>
+    <message>
+        <source>调试信息</source>
+        <translation>调试信息</translation>
+    </message>
+    <message>
+        <source>副频PTT</source>
+        <translation>副频PTT</translation>
+    </message>
+    <message>
+        <source>主频段切换</source>
+        <translation>主频段切换</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>%1分钟</source>
+        <translation>%1分钟</translation>
+    </message>
 </context>
 <context>
     <name>SOUNDS_SETTING_FORM</name>
@@ -3130,6 +3652,189 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>USB声卡声控</source>
         <translation>USB声卡声控</translation>
+    </message>
+    <message>
+        <source>▼『声控』</source>
+        <translation>▼『声控』</translation>
+    </message>
+    <message>
+        <source>声控开关</source>
+        <translation>声控开关</translation>
+    </message>
+    <message>
+        <source>声控灵敏度</source>
+        <translation>声控灵敏度</translation>
+    </message>
+    <message>
+        <source>声控延时</source>
+        <translation>声控延时</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>中文报号</source>
+        <translation>中文报号</translation>
+    </message>
+    <message>
+        <source>英文报号</source>
+        <translation>英文报号</translation>
+    </message>
+    <message>
+        <source>%1级</source>
+        <translation>%1级</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>超高</source>
+        <translation>超高</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1秒</translation>
+    </message>
+</context>
+<context>
+    <name>SPECTRUM_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|频谱设置|</source>
+        <translation>|频谱设置|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『基本设置』</translation>
+    </message>
+    <message>
+        <source>扫描速度</source>
+        <translation>扫描速度</translation>
+    </message>
+    <message>
+        <source>频谱模式</source>
+        <translation>频谱模式</translation>
+    </message>
+    <message>
+        <source>扫描边界</source>
+        <translation>扫描边界</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>扫描列表</source>
+        <translation>扫描列表</translation>
+    </message>
+    <message>
+        <source>▼『自定义边界』</source>
+        <translation>▼『自定义边界』</translation>
+    </message>
+    <message>
+        <source>下限(MHz)</source>
+        <translation>下限(MHz)</translation>
+    </message>
+    <message>
+        <source>上限(MHz)</source>
+        <translation>上限(MHz)</translation>
+    </message>
+    <message>
+        <source>步进</source>
+        <translation>步进</translation>
+    </message>
+    <message>
+        <source>调制模式</source>
+        <translation>调制模式</translation>
+    </message>
+    <message>
+        <source>Edge %1</source>
+        <translation>Edge %1</translation>
+    </message>
+    <message>
+        <source>无可用的扫描边界</source>
+        <translation>无可用的扫描边界</translation>
+    </message>
+    <message>
+        <source>无可用的区域</source>
+        <translation>无可用的区域</translation>
+    </message>
+    <message>
+        <source>无可用的扫描列表</source>
+        <translation>无可用的扫描列表</translation>
+    </message>
+    <message>
+        <source>中心频率</source>
+        <translation>中心频率</translation>
+    </message>
+    <message>
+        <source>慢速</source>
+        <translation>慢速</translation>
+    </message>
+    <message>
+        <source>中速</source>
+        <translation>中速</translation>
+    </message>
+    <message>
+        <source>快速</source>
+        <translation>快速</translation>
+    </message>
+    <message>
+        <source>高速</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>极速</source>
+        <translation>极速</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>FM-N</source>
+        <translation>FM-N</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>AM-N</source>
+        <translation>AM-N</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>未选择</translation>
+    </message>
+    <message>
+        <source>已选%1项</source>
+        <translation>已选%1项</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>区域%1</source>
+        <translation>区域%1</translation>
+    </message>
+    <message>
+        <source>扫描列表%1</source>
+        <translation>扫描列表%1</translation>
     </message>
 </context>
 <context>
@@ -3279,6 +3984,77 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>▼『解码列表』</source>
         <translation>▼『解码列表』</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>提示音</translation>
+    </message>
+    <message>
+        <source>提示音并回复</source>
+        <translation>提示音并回复</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>音频1
+[Hz]</source>
+        <translation>音频1
+[Hz]</translation>
+    </message>
+    <message>
+        <source>音频2
+[Hz]</source>
+        <translation>音频2
+[Hz]</translation>
+    </message>
+    <message>
+        <source>    名称    </source>
+        <translation>    名称    </translation>
+    </message>
+    <message>
+        <source>  解码响应  </source>
+        <translation>  解码响应  </translation>
+    </message>
+</context>
+<context>
+    <name>Version_Compare</name>
+    <message>
+        <source>当前固件版本已是目标版本，跳过固件写入。</source>
+        <translation>当前固件版本已是目标版本，跳过固件写入。</translation>
+    </message>
+    <message>
+        <source>自动升级包中存在多个不同的图片、语言或字体目标版本，更新退出！</source>
+        <translation>自动升级包中存在多个不同的图片、语言或字体目标版本，更新退出！</translation>
+    </message>
+    <message>
+        <source>读取当前语言版本失败，自动升级已在写入前停止！</source>
+        <translation>读取当前语言版本失败，自动升级已在写入前停止！</translation>
+    </message>
+    <message>
+        <source>读取当前字体版本失败，自动升级已在写入前停止！</source>
+        <translation>读取当前字体版本失败，自动升级已在写入前停止！</translation>
+    </message>
+    <message>
+        <source>当前图片版本已是目标版本，跳过图片数据写入。</source>
+        <translation>当前图片版本已是目标版本，跳过图片数据写入。</translation>
+    </message>
+    <message>
+        <source>当前语言版本已是目标版本，跳过语言数据写入。</source>
+        <translation>当前语言版本已是目标版本，跳过语言数据写入。</translation>
+    </message>
+    <message>
+        <source>当前字体版本已是目标版本，跳过字体数据写入。</source>
+        <translation>当前字体版本已是目标版本，跳过字体数据写入。</translation>
     </message>
 </context>
 <context>

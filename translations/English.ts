@@ -863,6 +863,105 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>BLUETOOTH_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|蓝牙设置|</source>
+        <translation>|Bluetooth Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>蓝牙开关</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>蓝牙模式</source>
+        <translation>Bluetooth Mode</translation>
+    </message>
+    <message>
+        <source>本机喇叭控制</source>
+        <translation>Own Speaker</translation>
+    </message>
+    <message>
+        <source>本机麦克风控制</source>
+        <translation>Own Microphone</translation>
+    </message>
+    <message>
+        <source>蓝牙喇叭增益</source>
+        <translation>Bluetooth Speaker Gain</translation>
+    </message>
+    <message>
+        <source>蓝牙麦克风增益</source>
+        <translation>Bluetooth Microphone Gain</translation>
+    </message>
+    <message>
+        <source>蓝牙保持时间</source>
+        <translation>Bluetooth Hold Time</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>1级</source>
+        <translation>Level 1</translation>
+    </message>
+    <message>
+        <source>2级</source>
+        <translation>Level 2</translation>
+    </message>
+    <message>
+        <source>3级</source>
+        <translation>Level 3</translation>
+    </message>
+    <message>
+        <source>4级</source>
+        <translation>Level 4</translation>
+    </message>
+    <message>
+        <source>5级</source>
+        <translation>Level 5</translation>
+    </message>
+    <message>
+        <source>6级</source>
+        <translation>Level 6</translation>
+    </message>
+    <message>
+        <source>7级</source>
+        <translation>Level 7</translation>
+    </message>
+    <message>
+        <source>8级</source>
+        <translation>Level 8</translation>
+    </message>
+    <message>
+        <source>主机模式</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>从机模式</source>
+        <translation>Slave</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>无限</source>
+        <translation>Unlimited</translation>
+    </message>
+</context>
+<context>
     <name>CHANNEL_INFO_FORM</name>
     <message>
         <source>关闭</source>
@@ -1079,6 +1178,178 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>打开(静音)</source>
         <translation>On (muted)</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|存储信道|</source>
+        <translation>|Memory channels|</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>扫描列表</source>
+        <translation>Scan list</translation>
+    </message>
+    <message>
+        <source>|VFO信道|</source>
+        <translation>|VFO channels|</translation>
+    </message>
+    <message>
+        <source>|CALL信道|</source>
+        <translation>|CALL channels|</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>RX frequency</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>TX frequency</translation>
+    </message>
+    <message>
+        <source>   信道名称   </source>
+        <translation>   Channel name   </translation>
+    </message>
+    <message>
+        <source>差频模式</source>
+        <translation>Offset direction</translation>
+    </message>
+    <message>
+        <source>差频频率</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>脱网
+倒频</source>
+        <translation>Talkaround
+reverse</translation>
+    </message>
+    <message>
+        <source> 频率 
+ 步进 </source>
+        <translation> Freq. 
+ step </translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation>TX power</translation>
+    </message>
+    <message>
+        <source>仅接收</source>
+        <translation>RX only</translation>
+    </message>
+    <message>
+        <source>遇忙
+禁发</source>
+        <translation>Busy
+lockout</translation>
+    </message>
+    <message>
+        <source>扫描
+标记</source>
+        <translation>Scan
+mark</translation>
+    </message>
+    <message>
+        <source>扰频</source>
+        <translation>Scrambler</translation>
+    </message>
+    <message>
+        <source>压扩</source>
+        <translation>Compander</translation>
+    </message>
+    <message>
+        <source>静噪类型</source>
+        <translation>Squelch type</translation>
+    </message>
+    <message>
+        <source>亚音
+编码类型</source>
+        <translation>TX tone
+type</translation>
+    </message>
+    <message>
+        <source>亚音
+解码类型</source>
+        <translation>RX tone
+type</translation>
+    </message>
+    <message>
+        <source>编码
+亚音</source>
+        <translation>TX
+tone</translation>
+    </message>
+    <message>
+        <source>解码
+亚音</source>
+        <translation>RX
+tone</translation>
+    </message>
+    <message>
+        <source>数字亚音
+极性</source>
+        <translation>DCS
+polarity</translation>
+    </message>
+    <message>
+        <source>PTT  ID</source>
+        <translation>PTT  ID</translation>
+    </message>
+    <message>
+        <source>2TONE
+解码</source>
+        <translation>2-tone
+decode</translation>
+    </message>
+    <message>
+        <source>APRS接收</source>
+        <translation>APRS RX</translation>
+    </message>
+    <message>
+        <source>                     区域                     </source>
+        <translation>                     Zones                     </translation>
+    </message>
+    <message>
+        <source>                 扫描列表                 </source>
+        <translation>                 Scan lists                 </translation>
+    </message>
+    <message>
+        <source>位置不是整数</source>
+        <translation>Location is not an integer</translation>
+    </message>
+    <message>
+        <source>位置超出信道范围</source>
+        <translation>Location is outside the memory channels</translation>
+    </message>
+    <message>
+        <source>频率不是数字</source>
+        <translation>Frequency is not a number</translation>
+    </message>
+    <message>
+        <source>收发分离缺少发射频率</source>
+        <translation>Split channel without a transmit frequency</translation>
+    </message>
+    <message>
+        <source>差频不是数字</source>
+        <translation>Offset is not a number</translation>
+    </message>
+    <message>
+        <source>本机不支持此亚音</source>
+        <translation>Tone or code not supported by the radio</translation>
     </message>
 </context>
 <context>
@@ -1996,6 +2267,69 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>激活</source>
         <translation>Revive</translation>
+    </message>
+</context>
+<context>
+    <name>FM_RADIO_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|收音机设置|</source>
+        <translation>|FM Radio Settings|</translation>
+    </message>
+    <message>
+        <source>▼『收音机存储信道』</source>
+        <translation>▼『FM Memories』</translation>
+    </message>
+    <message>
+        <source>信道名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>信道频率</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>▼『收音机设置』</source>
+        <translation>▼『FM Radio Settings』</translation>
+    </message>
+    <message>
+        <source>收音机开关</source>
+        <translation>FM Radio</translation>
+    </message>
+    <message>
+        <source>收音机模式</source>
+        <translation>FM Mode</translation>
+    </message>
+    <message>
+        <source>VFO模式频率</source>
+        <translation>VFO Frequency</translation>
+    </message>
+    <message>
+        <source>90.4</source>
+        <translation>90.4</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>频率模式</source>
+        <translation>Frequency Mode</translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>Channel Mode</translation>
     </message>
 </context>
 <context>
@@ -2996,6 +3330,194 @@ p, li { white-space: pre-wrap; }
         <source>天气模式</source>
         <translation>Weather mode</translation>
     </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>声控</source>
+        <translation>VOX</translation>
+    </message>
+    <message>
+        <source>TBST发送</source>
+        <translation>Tone burst</translation>
+    </message>
+    <message>
+        <source>信标发送</source>
+        <translation>Send beacon</translation>
+    </message>
+    <message>
+        <source>静噪关闭</source>
+        <translation>Squelch off</translation>
+    </message>
+    <message>
+        <source>扫描</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>扰频</source>
+        <translation>Scrambler</translation>
+    </message>
+    <message>
+        <source>脱网</source>
+        <translation>Talk-around</translation>
+    </message>
+    <message>
+        <source>降噪</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>一键对频</source>
+        <translation>One-key frequency match</translation>
+    </message>
+    <message>
+        <source>功率切换</source>
+        <translation>TX power</translation>
+    </message>
+    <message>
+        <source>倒频</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>收音机开关</source>
+        <translation>FM radio on/off</translation>
+    </message>
+    <message>
+        <source>工作方式切换</source>
+        <translation>Work mode switch</translation>
+    </message>
+    <message>
+        <source>紧急报警</source>
+        <translation>Emergency alarm</translation>
+    </message>
+    <message>
+        <source>APRS站点</source>
+        <translation>APRS stations</translation>
+    </message>
+    <message>
+        <source>静噪等级</source>
+        <translation>Squelch level</translation>
+    </message>
+    <message>
+        <source>亚音频扫描</source>
+        <translation>Tone scan</translation>
+    </message>
+    <message>
+        <source>GPS开关</source>
+        <translation>GPS on/off</translation>
+    </message>
+    <message>
+        <source>GPS定位信息</source>
+        <translation>GPS position</translation>
+    </message>
+    <message>
+        <source>GPS卫星信息</source>
+        <translation>GPS satellites</translation>
+    </message>
+    <message>
+        <source>蓝牙开关</source>
+        <translation>Bluetooth on/off</translation>
+    </message>
+    <message>
+        <source>区域选择</source>
+        <translation>Zone select</translation>
+    </message>
+    <message>
+        <source>扫描列表选择</source>
+        <translation>Scan list select</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>复制到MR</source>
+        <translation>Copy to memory</translation>
+    </message>
+    <message>
+        <source>监听</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>主题切换</source>
+        <translation>Theme switch</translation>
+    </message>
+    <message>
+        <source>自动中继</source>
+        <translation>Auto repeater</translation>
+    </message>
+    <message>
+        <source>扫描边界选择</source>
+        <translation>Scan edge select</translation>
+    </message>
+    <message>
+        <source>收发模式切换</source>
+        <translation>TX/RX mode switch</translation>
+    </message>
+    <message>
+        <source>信道模式切换</source>
+        <translation>Channel mode switch</translation>
+    </message>
+    <message>
+        <source>频率步进</source>
+        <translation>Frequency step</translation>
+    </message>
+    <message>
+        <source>蓝牙模式</source>
+        <translation>Bluetooth mode</translation>
+    </message>
+    <message>
+        <source>差频模式</source>
+        <translation>Offset mode</translation>
+    </message>
+    <message>
+        <source>扫描模式</source>
+        <translation>Scan mode</translation>
+    </message>
+    <message>
+        <source>扫描驻留时间</source>
+        <translation>Scan dwell time</translation>
+    </message>
+    <message>
+        <source>跨段中转模式</source>
+        <translation>Cross-band repeat mode</translation>
+    </message>
+    <message>
+        <source>液晶背光等级</source>
+        <translation>LCD backlight level</translation>
+    </message>
+    <message>
+        <source>蓝牙喇叭音量</source>
+        <translation>Bluetooth speaker volume</translation>
+    </message>
+    <message>
+        <source>调试信息</source>
+        <translation>Debug information</translation>
+    </message>
+    <message>
+        <source>副频PTT</source>
+        <translation>Sub-band PTT</translation>
+    </message>
+    <message>
+        <source>主频段切换</source>
+        <translation>Main band switch</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1分钟</source>
+        <translation>%1 min</translation>
+    </message>
 </context>
 <context>
     <name>SOUNDS_SETTING_FORM</name>
@@ -3130,6 +3652,189 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>USB声卡声控</source>
         <translation>USB sound card VOX</translation>
+    </message>
+    <message>
+        <source>▼『声控』</source>
+        <translation>▼『VOX』</translation>
+    </message>
+    <message>
+        <source>声控开关</source>
+        <translation>VOX</translation>
+    </message>
+    <message>
+        <source>声控灵敏度</source>
+        <translation>VOX sensitivity</translation>
+    </message>
+    <message>
+        <source>声控延时</source>
+        <translation>VOX delay</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>中文报号</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>英文报号</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>%1级</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>超高</source>
+        <translation>Very high</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>SPECTRUM_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|频谱设置|</source>
+        <translation>|Spectrum Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>扫描速度</source>
+        <translation>Scan Speed</translation>
+    </message>
+    <message>
+        <source>频谱模式</source>
+        <translation>Spectrum Mode</translation>
+    </message>
+    <message>
+        <source>扫描边界</source>
+        <translation>Scan Edges</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>扫描列表</source>
+        <translation>Scan Lists</translation>
+    </message>
+    <message>
+        <source>▼『自定义边界』</source>
+        <translation>▼『Custom Range』</translation>
+    </message>
+    <message>
+        <source>下限(MHz)</source>
+        <translation>Lower Limit (MHz)</translation>
+    </message>
+    <message>
+        <source>上限(MHz)</source>
+        <translation>Upper Limit (MHz)</translation>
+    </message>
+    <message>
+        <source>步进</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>调制模式</source>
+        <translation>Modulation</translation>
+    </message>
+    <message>
+        <source>Edge %1</source>
+        <translation>Edge %1</translation>
+    </message>
+    <message>
+        <source>无可用的扫描边界</source>
+        <translation>No scan edge available</translation>
+    </message>
+    <message>
+        <source>无可用的区域</source>
+        <translation>No zone available</translation>
+    </message>
+    <message>
+        <source>无可用的扫描列表</source>
+        <translation>No scan list available</translation>
+    </message>
+    <message>
+        <source>中心频率</source>
+        <translation>Centre Frequency</translation>
+    </message>
+    <message>
+        <source>慢速</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>中速</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>快速</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>高速</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>极速</source>
+        <translation>Fastest</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>FM-N</source>
+        <translation>FM-N</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>AM-N</source>
+        <translation>AM-N</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>None selected</translation>
+    </message>
+    <message>
+        <source>已选%1项</source>
+        <translation>%1 selected</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>区域%1</source>
+        <translation>Zone %1</translation>
+    </message>
+    <message>
+        <source>扫描列表%1</source>
+        <translation>Scan List %1</translation>
     </message>
 </context>
 <context>
@@ -3279,6 +3984,77 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>▼『解码列表』</source>
         <translation>▼『Decode List』</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Tone</translation>
+    </message>
+    <message>
+        <source>提示音并回复</source>
+        <translation>Tone and reply</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>音频1
+[Hz]</source>
+        <translation>Tone 1
+[Hz]</translation>
+    </message>
+    <message>
+        <source>音频2
+[Hz]</source>
+        <translation>Tone 2
+[Hz]</translation>
+    </message>
+    <message>
+        <source>    名称    </source>
+        <translation>    Name    </translation>
+    </message>
+    <message>
+        <source>  解码响应  </source>
+        <translation>  Response  </translation>
+    </message>
+</context>
+<context>
+    <name>Version_Compare</name>
+    <message>
+        <source>当前固件版本已是目标版本，跳过固件写入。</source>
+        <translation>The firmware is already at the target version; skipping the firmware write.</translation>
+    </message>
+    <message>
+        <source>自动升级包中存在多个不同的图片、语言或字体目标版本，更新退出！</source>
+        <translation>The update package holds several different picture, language or font target versions; update stopped!</translation>
+    </message>
+    <message>
+        <source>读取当前语言版本失败，自动升级已在写入前停止！</source>
+        <translation>Reading the current language version failed; the automatic update stopped before writing!</translation>
+    </message>
+    <message>
+        <source>读取当前字体版本失败，自动升级已在写入前停止！</source>
+        <translation>Reading the current font version failed; the automatic update stopped before writing!</translation>
+    </message>
+    <message>
+        <source>当前图片版本已是目标版本，跳过图片数据写入。</source>
+        <translation>The picture data is already at the target version; skipping the picture data write.</translation>
+    </message>
+    <message>
+        <source>当前语言版本已是目标版本，跳过语言数据写入。</source>
+        <translation>The language data is already at the target version; skipping the language data write.</translation>
+    </message>
+    <message>
+        <source>当前字体版本已是目标版本，跳过字体数据写入。</source>
+        <translation>The font data is already at the target version; skipping the font data write.</translation>
     </message>
 </context>
 <context>

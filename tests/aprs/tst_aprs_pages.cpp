@@ -18,6 +18,7 @@
 #include <QRandomGenerator>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -92,6 +93,7 @@ private slots:
     void user_edits_survive_save_and_reopen();
     void select_sub_page();
     void retranslate_keeps_unsaved_edits();
+    void language_switch_to_english();
     void symbol_picture_follows_the_choice_data();
     void symbol_picture_follows_the_choice();
     void symbol_table_switch_keeps_symbol();
@@ -281,6 +283,44 @@ void Tst_Aprs_Pages::retranslate_keeps_unsaved_edits()
     QCOMPARE(Child<QComboBox>(aprs.Decoder_Page, "comboBox_32")->currentText(), QString("12S"));
     QCOMPARE(Child<QComboBox>(aprs.TNC_Page, "comboBox_17")->currentIndex(), 3);
     QCOMPARE(Child<QTableWidget>(aprs.Encoder_Page, "tableWidget")->item(0, 0)->text(), QString("145.000000"));
+}
+
+void Tst_Aprs_Pages::language_switch_to_english()
+{
+    DATA_FILE_READ_WRITE image(Folder.File("TempFile.Dat"));
+    QVERIFY(image.Read_All_File_Data_To_Ram(Default_Document("Default_CN.PF")));
+    APRS_FORM aprs;
+    GPS_FORM gps;
+    aprs.Set_Windows_Data_From_SP_Read(&image);
+    gps.Set_Windows_Data_From_SP_Read(&image);
+    auto *table = Child<QTableWidget>(aprs.Encoder_Page, "tableWidget");
+    table->item(0, 0)->setText("145");
+    table->item(0, 1)->setText(aprs.Encoder_Page->tr("中功"));
+    Child<QComboBox>(aprs.TNC_Page, "comboBox_19")->setCurrentIndex(1);
+    Child<QCheckBox>(&gps, "checkBox_2")->setChecked(true);
+
+    QTranslator english;
+    QVERIFY(english.load(QString(KVR_APP_DIR) + "/Config/English.qm"));
+    QCoreApplication::installTranslator(&english);
+    aprs.Retranslate_Windows_Text();
+    gps.Retranslate_Windows_Text();
+    QCoreApplication::removeTranslator(&english);
+
+    QCOMPARE(table->item(0, 1)->text(), QString("Middle"));
+    QCOMPARE(table->item(0, 2)->text(), QString("Wide"));
+    QCOMPARE(table->item(0, 4)->text(), QString("None"));
+    QCOMPARE(table->horizontalHeaderItem(0)->text(), QString("Tx Frequency[MHz]"));
+    QCOMPARE(Child<QComboBox>(aprs.TNC_Page, "comboBox_19")->currentText(), QString("Transmitted beacons"));
+    QCOMPARE(Child<QComboBox>(aprs.Basic_Page, "comboBox_3")->currentText(), QString("/:Primary"));
+    QCOMPARE(Child<QComboBox>(aprs.Encoder_Page, "comboBox_31")->currentText(), QString("Current Channel"));
+    QVERIFY(Child<QCheckBox>(&gps, "checkBox_2")->isChecked());
+    QCOMPARE(Child<QComboBox>(&gps, "comboBox_1")->currentText(), QString("Off"));
+    QCOMPARE(Child<QComboBox>(&gps, "comboBox_3")->currentIndex(), 0);
+    // The values survive into the block.
+    QVERIFY(aprs.Save_Windows_Data_To_Ram(&image));
+    const QByteArray block = All_Bytes(image, Aprs, Aprs_Len);
+    QCOMPARE(block.mid(40, 10).toHex().toUpper(), QByteArray("08A48640FF0001000000"));
+    QCOMPARE(int(block[578]), 1);
 }
 
 void Tst_Aprs_Pages::symbol_picture_follows_the_choice_data()
