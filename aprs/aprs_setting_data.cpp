@@ -312,7 +312,8 @@ qint32 To_Int32(qint64 v)
 
 qint32 Encode_Position(const QString &text, int hemisphere)
 {
-    const qint64 v = To_Int32(Scaled(Parse_Decimal(text), 7));
+    // Formed in 64 bits and cut to 32 only at the end, so that a decoded 214.999999 settles.
+    const qint64 v = Scaled(Parse_Decimal(text), 7);
     const qint64 d = v / Degree_Units;
     const qint64 r = v - d * Degree_Units;
     qint64 value = d * Degree_Units + (r * 60) / 100;

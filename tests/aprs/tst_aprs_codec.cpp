@@ -210,6 +210,10 @@ void Tst_Aprs_Codec::second_save_changes_nothing_data()
 {
     QTest::addColumn<QByteArray>("block");
     QTest::newRow("erased") << Erased();
+    QByteArray far = Erased();
+    far[200] = 0;
+    far.replace(204, 4, QByteArray::fromHex("7F5CE97F")); // 214 deg and 59.99 min: near the 32-bit limit
+    QTest::newRow("latitude near the limit") << far;
     for (quint32 seed : {1u, 2u, 3u, 77u, 1234u}) {
         QRandomGenerator random(seed);
         QByteArray b(Block_Len, '\0');
