@@ -559,7 +559,12 @@ void Tst_Aprs_Pages::decoder_and_tnc_out_of_range_values()
     QCOMPARE(Child<QComboBox>(aprs.TNC_Page, "comboBox_17")->currentIndex(), 0);
     QCOMPARE(Child<QComboBox>(aprs.TNC_Page, "comboBox_18")->currentIndex(), 0);
     QCOMPARE(Child<QComboBox>(aprs.TNC_Page, "comboBox_23")->currentIndex(), 0);
-    QCOMPARE(Child<QComboBox>(aprs.Decoder_Page, "comboBox_32")->currentIndex(), -1);
+    auto *popup = Child<QComboBox>(aprs.Decoder_Page, "comboBox_32");
+    QCOMPARE(popup->currentIndex(), -1);
+    QCOMPARE(popup->count(), 28);
+    const QStringList shown{popup->itemText(10), popup->itemText(11), popup->itemText(20), popup->itemText(21),
+                            popup->itemText(26), popup->itemText(27)};
+    QCOMPARE(shown, QStringList({"10S", "12S", "30S", "35S", "60S", aprs.Decoder_Page->tr("一直显示")}));
     QVERIFY(Child<QCheckBox>(aprs.Decoder_Page, "checkBox_39")->isChecked());
     QVERIFY(aprs.Save_Windows_Data_To_Ram(&image));
     const QByteArray saved = All_Bytes(image, Aprs, Aprs_Len);
