@@ -1179,6 +1179,30 @@ p, li { white-space: pre-wrap; }
         <source>打开(静音)</source>
         <translation>On (muted)</translation>
     </message>
+    <message>
+        <source>位置不是整数</source>
+        <translation>Location is not an integer</translation>
+    </message>
+    <message>
+        <source>位置超出信道范围</source>
+        <translation>Location is outside the memory channels</translation>
+    </message>
+    <message>
+        <source>频率不是数字</source>
+        <translation>Frequency is not a number</translation>
+    </message>
+    <message>
+        <source>收发分离缺少发射频率</source>
+        <translation>Split channel without a transmit frequency</translation>
+    </message>
+    <message>
+        <source>差频不是数字</source>
+        <translation>Offset is not a number</translation>
+    </message>
+    <message>
+        <source>本机不支持此亚音</source>
+        <translation>Tone or code not supported by the radio</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>
@@ -3042,6 +3066,194 @@ p, li { white-space: pre-wrap; }
         <source>天气模式</source>
         <translation>Weather mode</translation>
     </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1分钟</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>副频PTT</source>
+        <translation>Sub-band PTT</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>声控</source>
+        <translation>VOX</translation>
+    </message>
+    <message>
+        <source>TBST发送</source>
+        <translation>Tone burst</translation>
+    </message>
+    <message>
+        <source>信标发送</source>
+        <translation>Send beacon</translation>
+    </message>
+    <message>
+        <source>静噪关闭</source>
+        <translation>Squelch off</translation>
+    </message>
+    <message>
+        <source>扫描</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>扰频</source>
+        <translation>Scrambler</translation>
+    </message>
+    <message>
+        <source>脱网</source>
+        <translation>Talk-around</translation>
+    </message>
+    <message>
+        <source>降噪</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>一键对频</source>
+        <translation>One-key frequency match</translation>
+    </message>
+    <message>
+        <source>功率切换</source>
+        <translation>TX power</translation>
+    </message>
+    <message>
+        <source>倒频</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>收音机开关</source>
+        <translation>FM radio on/off</translation>
+    </message>
+    <message>
+        <source>工作方式切换</source>
+        <translation>Work mode switch</translation>
+    </message>
+    <message>
+        <source>紧急报警</source>
+        <translation>Emergency alarm</translation>
+    </message>
+    <message>
+        <source>APRS站点</source>
+        <translation>APRS stations</translation>
+    </message>
+    <message>
+        <source>静噪等级</source>
+        <translation>Squelch level</translation>
+    </message>
+    <message>
+        <source>亚音频扫描</source>
+        <translation>Tone scan</translation>
+    </message>
+    <message>
+        <source>GPS开关</source>
+        <translation>GPS on/off</translation>
+    </message>
+    <message>
+        <source>GPS定位信息</source>
+        <translation>GPS position</translation>
+    </message>
+    <message>
+        <source>GPS卫星信息</source>
+        <translation>GPS satellites</translation>
+    </message>
+    <message>
+        <source>蓝牙开关</source>
+        <translation>Bluetooth on/off</translation>
+    </message>
+    <message>
+        <source>区域选择</source>
+        <translation>Zone select</translation>
+    </message>
+    <message>
+        <source>扫描列表选择</source>
+        <translation>Scan list select</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>复制到MR</source>
+        <translation>Copy to memory</translation>
+    </message>
+    <message>
+        <source>监听</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>主题切换</source>
+        <translation>Theme switch</translation>
+    </message>
+    <message>
+        <source>自动中继</source>
+        <translation>Auto repeater</translation>
+    </message>
+    <message>
+        <source>扫描边界选择</source>
+        <translation>Scan edge select</translation>
+    </message>
+    <message>
+        <source>收发模式切换</source>
+        <translation>TX/RX mode switch</translation>
+    </message>
+    <message>
+        <source>信道模式切换</source>
+        <translation>Channel mode switch</translation>
+    </message>
+    <message>
+        <source>频率步进</source>
+        <translation>Frequency step</translation>
+    </message>
+    <message>
+        <source>蓝牙模式</source>
+        <translation>Bluetooth mode</translation>
+    </message>
+    <message>
+        <source>差频模式</source>
+        <translation>Offset mode</translation>
+    </message>
+    <message>
+        <source>扫描模式</source>
+        <translation>Scan mode</translation>
+    </message>
+    <message>
+        <source>扫描驻留时间</source>
+        <translation>Scan dwell time</translation>
+    </message>
+    <message>
+        <source>跨段中转模式</source>
+        <translation>Cross-band repeat mode</translation>
+    </message>
+    <message>
+        <source>液晶背光等级</source>
+        <translation>LCD backlight level</translation>
+    </message>
+    <message>
+        <source>蓝牙喇叭音量</source>
+        <translation>Bluetooth speaker volume</translation>
+    </message>
+    <message>
+        <source>调试信息</source>
+        <translation>Debug information</translation>
+    </message>
+    <message>
+        <source>主频段切换</source>
+        <translation>Main band switch</translation>
+    </message>
 </context>
 <context>
     <name>SOUNDS_SETTING_FORM</name>
@@ -3176,6 +3388,58 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>USB声卡声控</source>
         <translation>USB sound card VOX</translation>
+    </message>
+    <message>
+        <source>▼『声控』</source>
+        <translation>▼『VOX』</translation>
+    </message>
+    <message>
+        <source>声控开关</source>
+        <translation>VOX</translation>
+    </message>
+    <message>
+        <source>声控灵敏度</source>
+        <translation>VOX sensitivity</translation>
+    </message>
+    <message>
+        <source>声控延时</source>
+        <translation>VOX delay</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>中文报号</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>英文报号</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>%1级</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>超高</source>
+        <translation>Very high</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
