@@ -199,7 +199,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>%1S</source>
-        <translation>%1 s {1S?}</translation>
+        <translation>%1S</translation>
     </message>
     <message>
         <source>一直显示</source>
@@ -358,7 +358,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>%1S</source>
-        <translation>%1 s {1S?}</translation>
+        <translation>%1S</translation>
     </message>
     <message>
         <source>打开</source>
@@ -390,7 +390,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>%1</source>
-        <translation>%1 s {1?}</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>PTT开始</source>
@@ -707,7 +707,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>频率模式</source>
-        <translation>Frequency Mode</translation>
+        <translation>Frequency mode</translation>
     </message>
     <message>
         <source>呼叫模式</source>
@@ -1178,6 +1178,154 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>打开(静音)</source>
         <translation>On (muted)</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|存储信道|</source>
+        <translation>|Memory channels|</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>扫描列表</source>
+        <translation>Scan list</translation>
+    </message>
+    <message>
+        <source>|VFO信道|</source>
+        <translation>|VFO channels|</translation>
+    </message>
+    <message>
+        <source>|CALL信道|</source>
+        <translation>|CALL channels|</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>RX frequency</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>TX frequency</translation>
+    </message>
+    <message>
+        <source>   信道名称   </source>
+        <translation>   Channel name   </translation>
+    </message>
+    <message>
+        <source>差频模式</source>
+        <translation>Offset direction</translation>
+    </message>
+    <message>
+        <source>差频频率</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>脱网
+倒频</source>
+        <translation>Talkaround
+reverse</translation>
+    </message>
+    <message>
+        <source> 频率 
+ 步进 </source>
+        <translation> Freq. 
+ step </translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation>TX power</translation>
+    </message>
+    <message>
+        <source>仅接收</source>
+        <translation>RX only</translation>
+    </message>
+    <message>
+        <source>遇忙
+禁发</source>
+        <translation>Busy
+lockout</translation>
+    </message>
+    <message>
+        <source>扫描
+标记</source>
+        <translation>Scan
+mark</translation>
+    </message>
+    <message>
+        <source>扰频</source>
+        <translation>Scrambler</translation>
+    </message>
+    <message>
+        <source>压扩</source>
+        <translation>Compander</translation>
+    </message>
+    <message>
+        <source>静噪类型</source>
+        <translation>Squelch type</translation>
+    </message>
+    <message>
+        <source>亚音
+编码类型</source>
+        <translation>TX tone
+type</translation>
+    </message>
+    <message>
+        <source>亚音
+解码类型</source>
+        <translation>RX tone
+type</translation>
+    </message>
+    <message>
+        <source>编码
+亚音</source>
+        <translation>TX
+tone</translation>
+    </message>
+    <message>
+        <source>解码
+亚音</source>
+        <translation>RX
+tone</translation>
+    </message>
+    <message>
+        <source>数字亚音
+极性</source>
+        <translation>DCS
+polarity</translation>
+    </message>
+    <message>
+        <source>PTT  ID</source>
+        <translation>PTT  ID</translation>
+    </message>
+    <message>
+        <source>2TONE
+解码</source>
+        <translation>2-tone
+decode</translation>
+    </message>
+    <message>
+        <source>APRS接收</source>
+        <translation>APRS RX</translation>
+    </message>
+    <message>
+        <source>                     区域                     </source>
+        <translation>                     Zones                     </translation>
+    </message>
+    <message>
+        <source>                 扫描列表                 </source>
+        <translation>                 Scan lists                 </translation>
     </message>
     <message>
         <source>位置不是整数</source>
@@ -2892,6 +3040,122 @@ p, li { white-space: pre-wrap; }
         <source>|扫描列表X|</source>
         <translation>|Scan List X|</translation>
     </message>
+    <message>
+        <source>信道号</source>
+        <translation>CH No.</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>RX Frequency</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>TX Frequency</translation>
+    </message>
+    <message>
+        <source>   信道名称   </source>
+        <translation>   Channel Name   </translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation>TX Power</translation>
+    </message>
+    <message>
+        <source>静噪类型</source>
+        <translation>Squelch Type</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>FM-N</source>
+        <translation>FM-N</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>AM-N</source>
+        <translation>AM-N</translation>
+    </message>
+    <message>
+        <source>低功</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中功</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>高功</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>载波</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>数模亚音</source>
+        <translation>CTCSS/DCS</translation>
+    </message>
+    <message>
+        <source>可选信令</source>
+        <translation>Opt. signal</translation>
+    </message>
+    <message>
+        <source>亚音和信令</source>
+        <translation>Tone and signal</translation>
+    </message>
+    <message>
+        <source>亚音或信令</source>
+        <translation>Tone or signal</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Move Up</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Move Down</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>插入</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>数据处理中：</source>
+        <translation>Processing data:</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>处理中</source>
+        <translation>Processing</translation>
+    </message>
 </context>
 <context>
     <name>SCAN_EDGE_SET_FORM</name>
@@ -3067,26 +3331,6 @@ p, li { white-space: pre-wrap; }
         <translation>Weather mode</translation>
     </message>
     <message>
-        <source>关闭</source>
-        <translation>Off</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>On</translation>
-    </message>
-    <message>
-        <source>%1秒</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>%1分钟</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>副频PTT</source>
-        <translation>Sub-band PTT</translation>
-    </message>
-    <message>
         <source>无</source>
         <translation>None</translation>
     </message>
@@ -3251,8 +3495,28 @@ p, li { white-space: pre-wrap; }
         <translation>Debug information</translation>
     </message>
     <message>
+        <source>副频PTT</source>
+        <translation>Sub-band PTT</translation>
+    </message>
+    <message>
         <source>主频段切换</source>
         <translation>Main band switch</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1分钟</source>
+        <translation>%1 min</translation>
     </message>
 </context>
 <context>
@@ -3440,6 +3704,137 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1秒</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>SPECTRUM_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|频谱设置|</source>
+        <translation>|Spectrum Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>扫描速度</source>
+        <translation>Scan Speed</translation>
+    </message>
+    <message>
+        <source>频谱模式</source>
+        <translation>Spectrum Mode</translation>
+    </message>
+    <message>
+        <source>扫描边界</source>
+        <translation>Scan Edges</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>扫描列表</source>
+        <translation>Scan Lists</translation>
+    </message>
+    <message>
+        <source>▼『自定义边界』</source>
+        <translation>▼『Custom Range』</translation>
+    </message>
+    <message>
+        <source>下限(MHz)</source>
+        <translation>Lower Limit (MHz)</translation>
+    </message>
+    <message>
+        <source>上限(MHz)</source>
+        <translation>Upper Limit (MHz)</translation>
+    </message>
+    <message>
+        <source>步进</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>调制模式</source>
+        <translation>Modulation</translation>
+    </message>
+    <message>
+        <source>Edge %1</source>
+        <translation>Edge %1</translation>
+    </message>
+    <message>
+        <source>无可用的扫描边界</source>
+        <translation>No scan edge available</translation>
+    </message>
+    <message>
+        <source>无可用的区域</source>
+        <translation>No zone available</translation>
+    </message>
+    <message>
+        <source>无可用的扫描列表</source>
+        <translation>No scan list available</translation>
+    </message>
+    <message>
+        <source>中心频率</source>
+        <translation>Centre Frequency</translation>
+    </message>
+    <message>
+        <source>慢速</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>中速</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>快速</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>高速</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>极速</source>
+        <translation>Fastest</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>FM-N</source>
+        <translation>FM-N</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>AM-N</source>
+        <translation>AM-N</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>None selected</translation>
+    </message>
+    <message>
+        <source>已选%1项</source>
+        <translation>%1 selected</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>区域%1</source>
+        <translation>Zone %1</translation>
+    </message>
+    <message>
+        <source>扫描列表%1</source>
+        <translation>Scan List %1</translation>
     </message>
 </context>
 <context>
@@ -3632,6 +4027,37 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>Version_Compare</name>
+    <message>
+        <source>当前固件版本已是目标版本，跳过固件写入。</source>
+        <translation>The firmware is already at the target version; skipping the firmware write.</translation>
+    </message>
+    <message>
+        <source>自动升级包中存在多个不同的图片、语言或字体目标版本，更新退出！</source>
+        <translation>The update package holds several different picture, language or font target versions; update stopped!</translation>
+    </message>
+    <message>
+        <source>读取当前语言版本失败，自动升级已在写入前停止！</source>
+        <translation>Reading the current language version failed; the automatic update stopped before writing!</translation>
+    </message>
+    <message>
+        <source>读取当前字体版本失败，自动升级已在写入前停止！</source>
+        <translation>Reading the current font version failed; the automatic update stopped before writing!</translation>
+    </message>
+    <message>
+        <source>当前图片版本已是目标版本，跳过图片数据写入。</source>
+        <translation>The picture data is already at the target version; skipping the picture data write.</translation>
+    </message>
+    <message>
+        <source>当前语言版本已是目标版本，跳过语言数据写入。</source>
+        <translation>The language data is already at the target version; skipping the language data write.</translation>
+    </message>
+    <message>
+        <source>当前字体版本已是目标版本，跳过字体数据写入。</source>
+        <translation>The font data is already at the target version; skipping the font data write.</translation>
+    </message>
+</context>
+<context>
     <name>ZONE_SET_FORM</name>
     <message>
         <source>区域%1</source>
@@ -3687,6 +4113,122 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>|区域X|</source>
         <translation>|Zone X|</translation>
+    </message>
+    <message>
+        <source>信道号</source>
+        <translation>CH No.</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>RX Frequency</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>TX Frequency</translation>
+    </message>
+    <message>
+        <source>   信道名称   </source>
+        <translation>   Channel Name   </translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation>TX Power</translation>
+    </message>
+    <message>
+        <source>静噪类型</source>
+        <translation>Squelch Type</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>FM-N</source>
+        <translation>FM-N</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>AM-N</source>
+        <translation>AM-N</translation>
+    </message>
+    <message>
+        <source>低功</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中功</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>高功</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>载波</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>数模亚音</source>
+        <translation>CTCSS/DCS</translation>
+    </message>
+    <message>
+        <source>可选信令</source>
+        <translation>Opt. signal</translation>
+    </message>
+    <message>
+        <source>亚音和信令</source>
+        <translation>Tone and signal</translation>
+    </message>
+    <message>
+        <source>亚音或信令</source>
+        <translation>Tone or signal</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Move Up</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Move Down</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>插入</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>数据处理中：</source>
+        <translation>Processing data:</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>处理中</source>
+        <translation>Processing</translation>
     </message>
 </context>
 </TS>
