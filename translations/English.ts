@@ -3591,6 +3591,137 @@ decode</translation>
     </message>
 </context>
 <context>
+    <name>SPECTRUM_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|频谱设置|</source>
+        <translation>|Spectrum Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>扫描速度</source>
+        <translation>Scan Speed</translation>
+    </message>
+    <message>
+        <source>频谱模式</source>
+        <translation>Spectrum Mode</translation>
+    </message>
+    <message>
+        <source>扫描边界</source>
+        <translation>Scan Edges</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>扫描列表</source>
+        <translation>Scan Lists</translation>
+    </message>
+    <message>
+        <source>▼『自定义边界』</source>
+        <translation>▼『Custom Range』</translation>
+    </message>
+    <message>
+        <source>下限(MHz)</source>
+        <translation>Lower Limit (MHz)</translation>
+    </message>
+    <message>
+        <source>上限(MHz)</source>
+        <translation>Upper Limit (MHz)</translation>
+    </message>
+    <message>
+        <source>步进</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>调制模式</source>
+        <translation>Modulation</translation>
+    </message>
+    <message>
+        <source>Edge %1</source>
+        <translation>Edge %1</translation>
+    </message>
+    <message>
+        <source>无可用的扫描边界</source>
+        <translation>No scan edge available</translation>
+    </message>
+    <message>
+        <source>无可用的区域</source>
+        <translation>No zone available</translation>
+    </message>
+    <message>
+        <source>无可用的扫描列表</source>
+        <translation>No scan list available</translation>
+    </message>
+    <message>
+        <source>中心频率</source>
+        <translation>Centre Frequency</translation>
+    </message>
+    <message>
+        <source>慢速</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>中速</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>快速</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>高速</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>极速</source>
+        <translation>Fastest</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>FM-N</source>
+        <translation>FM-N</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>AM-N</source>
+        <translation>AM-N</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>None selected</translation>
+    </message>
+    <message>
+        <source>已选%1项</source>
+        <translation>%1 selected</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>区域%1</source>
+        <translation>Zone %1</translation>
+    </message>
+    <message>
+        <source>扫描列表%1</source>
+        <translation>Scan List %1</translation>
+    </message>
+</context>
+<context>
     <name>SP_READ_WRITE_PROCESS_FORM</name>
     <message>
         <source>Form</source>

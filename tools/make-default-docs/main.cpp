@@ -148,6 +148,15 @@ constexpr quint32 Spectrum_Custom_Low_Hz = 146000000;
 constexpr quint32 Spectrum_Custom_High_Hz = 148000000;
 constexpr int Spectrum_Step_25k = 9;
 constexpr int Spectrum_Mode_FM = 0;
+// The spectrum selection as the spectrum page's load repairs an unprogrammed block of a document
+// without channels or scan edges: centre-frequency mode, slow speed, no scan edge but the custom
+// range, no zone, no scan list.
+constexpr int Spectrum_Mode_Byte = 26;
+constexpr int Spectrum_Speed_Byte = 38;
+constexpr int Spectrum_Edge_Mask_Byte = 39;
+constexpr int Spectrum_Custom_Flag_Byte = 43;
+constexpr int Spectrum_Zone_Mask_Byte = 44;
+constexpr int Spectrum_Scan_List_Mask_Byte = 48;
 
 // ---- Function settings 0x15400 ---------------------------------------------------------------------------------
 
@@ -277,6 +286,12 @@ Radio_Memory Build_Default_Memory(int system_language)
     mem.Put_U32_BE(Block::Mode_Settings + Spectrum_Custom_High_Byte, Spectrum_Custom_High_Hz);
     mem.Put_U8(Block::Mode_Settings + Spectrum_Custom_Step_Byte, Spectrum_Step_25k);
     mem.Put_U8(Block::Mode_Settings + Spectrum_Custom_Mode_Byte, Spectrum_Mode_FM);
+    mem.Put_U8(Block::Mode_Settings + Spectrum_Mode_Byte, 0);
+    mem.Put_U8(Block::Mode_Settings + Spectrum_Speed_Byte, 0);
+    mem.Put_U32_BE(Block::Mode_Settings + Spectrum_Edge_Mask_Byte, 0);
+    mem.Put_U8(Block::Mode_Settings + Spectrum_Custom_Flag_Byte, 1);
+    mem.Put_U32_BE(Block::Mode_Settings + Spectrum_Zone_Mask_Byte, 0);
+    mem.Put_U32_BE(Block::Mode_Settings + Spectrum_Scan_List_Mask_Byte, 0);
 
     mem.Put_U8(Block::Function_Settings + System_Language_Byte, system_language);
     for (const Gain_Default& g : Audio_Gain_Defaults)
