@@ -147,6 +147,7 @@ CHANNEL_INFO_FORM::CHANNEL_INFO_FORM(QWidget *parent, int kind)
     connect(ui->tableWidget, &QTableWidget::itemChanged, this, &CHANNEL_INFO_FORM::on_tableWidget_itemChanged,
             Qt::UniqueConnection);
     ui->tableWidget->installEventFilter(this);
+    Init_Right_Key_Menu();
     connect(ui->tableWidget->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &CHANNEL_INFO_FORM::HorizontalScrollBar_Value_Changed);
 }
@@ -159,8 +160,6 @@ CHANNEL_INFO_FORM::~CHANNEL_INFO_FORM()
     delete ui;
     ui = nullptr;
 }
-
-bool CHANNEL_INFO_FORM::eventFilter(QObject *watched, QEvent *event) { return QWidget::eventFilter(watched, event); }
 
 void CHANNEL_INFO_FORM::showEvent(QShowEvent *event)
 {
@@ -458,6 +457,7 @@ qint64 CHANNEL_INFO_FORM::Retranslate_Windows_Text(bool also_headers)
     QElapsedTimer timer;
     timer.start();
     Fill_ComboBox_Lists();
+    Retranslate_Right_Key_Menu();
     return timer.elapsed();
 }
 
@@ -482,6 +482,7 @@ QList<int> CHANNEL_INFO_FORM::Count_ScanList_Members(DATA_FILE_READ_WRITE *image
 void CHANNEL_INFO_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image, bool resize)
 {
     Discard_Cell_Editors();
+    Drop_Pending_Cut();
     Read_Wirte_Temp_File = image;
     Membership_Image = image;
     Channel_Flag_Hex = Read_Exact_Hex(image, Memory_Map::Channel_Present_Bitmap,
