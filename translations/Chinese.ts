@@ -3192,6 +3192,122 @@ p, li { white-space: pre-wrap; }
         <source>|扫描列表X|</source>
         <translation>|扫描列表X|</translation>
     </message>
+    <message>
+        <source>信道号</source>
+        <translation>信道号</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>接收频率</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>发射频率</translation>
+    </message>
+    <message>
+        <source>   信道名称   </source>
+        <translation>   信道名称   </translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>信道模式</translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation>发射功率</translation>
+    </message>
+    <message>
+        <source>静噪类型</source>
+        <translation>静噪类型</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>FM-N</source>
+        <translation>FM-N</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>AM-N</source>
+        <translation>AM-N</translation>
+    </message>
+    <message>
+        <source>低功</source>
+        <translation>低功</translation>
+    </message>
+    <message>
+        <source>中功</source>
+        <translation>中功</translation>
+    </message>
+    <message>
+        <source>高功</source>
+        <translation>高功</translation>
+    </message>
+    <message>
+        <source>载波</source>
+        <translation>载波</translation>
+    </message>
+    <message>
+        <source>数模亚音</source>
+        <translation>数模亚音</translation>
+    </message>
+    <message>
+        <source>可选信令</source>
+        <translation>可选信令</translation>
+    </message>
+    <message>
+        <source>亚音和信令</source>
+        <translation>亚音和信令</translation>
+    </message>
+    <message>
+        <source>亚音或信令</source>
+        <translation>亚音或信令</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>插入</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>数据处理中：</source>
+        <translation>数据处理中：</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>处理中</source>
+        <translation>处理中</translation>
+    </message>
 </context>
 <context>
     <name>SCAN_EDGE_SET_FORM</name>
@@ -3218,6 +3334,58 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>▼『扫描边界列表』</source>
         <translation>▼『扫描边界列表』</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>FM-N</source>
+        <translation>FM-N</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>AM-N</source>
+        <translation>AM-N</translation>
+    </message>
+    <message>
+        <source>Edge %1</source>
+        <translation>Edge %1</translation>
+    </message>
+    <message>
+        <source>无可用的 Scan Edge</source>
+        <translation>无可用的 Scan Edge</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>已选 %1 个 Edge</source>
+        <translation>已选 %1 个 Edge</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>频率低 (MHz)</source>
+        <translation>频率低 (MHz)</translation>
+    </message>
+    <message>
+        <source>频率高 (MHz)</source>
+        <translation>频率高 (MHz)</translation>
+    </message>
+    <message>
+        <source>步进</source>
+        <translation>步进</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>模式</translation>
     </message>
 </context>
 <context>
@@ -4149,6 +4317,122 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>|区域X|</source>
         <translation>|区域X|</translation>
+    </message>
+    <message>
+        <source>信道号</source>
+        <translation>信道号</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>接收频率</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>发射频率</translation>
+    </message>
+    <message>
+        <source>   信道名称   </source>
+        <translation>   信道名称   </translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>信道模式</translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation>发射功率</translation>
+    </message>
+    <message>
+        <source>静噪类型</source>
+        <translation>静噪类型</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>FM-N</source>
+        <translation>FM-N</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>AM-N</source>
+        <translation>AM-N</translation>
+    </message>
+    <message>
+        <source>低功</source>
+        <translation>低功</translation>
+    </message>
+    <message>
+        <source>中功</source>
+        <translation>中功</translation>
+    </message>
+    <message>
+        <source>高功</source>
+        <translation>高功</translation>
+    </message>
+    <message>
+        <source>载波</source>
+        <translation>载波</translation>
+    </message>
+    <message>
+        <source>数模亚音</source>
+        <translation>数模亚音</translation>
+    </message>
+    <message>
+        <source>可选信令</source>
+        <translation>可选信令</translation>
+    </message>
+    <message>
+        <source>亚音和信令</source>
+        <translation>亚音和信令</translation>
+    </message>
+    <message>
+        <source>亚音或信令</source>
+        <translation>亚音或信令</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>插入</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>数据处理中：</source>
+        <translation>数据处理中：</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>处理中</source>
+        <translation>处理中</translation>
     </message>
 </context>
 </TS>
