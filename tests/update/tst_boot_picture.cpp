@@ -170,15 +170,20 @@ private slots:
         QPushButton *write = dialog.findChild<QPushButton *>("pushButton");
         QTRY_VERIFY(write->isEnabled());
         // Closing is refused while the picture is written.
+        bool tried_close = false;
         bool refused_close = false;
-        QTimer::singleShot(200, &dialog, [&] {
+        QProgressBar *progress = dialog.findChild<QProgressBar *>("progressBar");
+        connect(progress, &QProgressBar::valueChanged, &dialog, [&](int value) {
+            if (value < 10 || tried_close)
+                return;
+            tried_close = true;
             dialog.reject();
             refused_close = dialog.isVisible() && dialog.Upload_Running();
         });
         QTest::mouseClick(write, Qt::LeftButton);
         QVERIFY(refused_close);
         QCOMPARE(dialog.Run_Result(), 1);
-        QCOMPARE(dialog.findChild<QProgressBar *>("progressBar")->value(), 100);
+        QCOMPARE(progress->value(), 100);
         QCOMPARE(dialog.findChild<QLabel *>("label")->text(), QString::fromUtf8("写频完成："));
         const QByteArray expected = dialog.Rgb565_Bmp_Build();
         QVERIFY(sim.Stop());
