@@ -1955,11 +1955,11 @@ decode</translation>
     </message>
     <message>
         <source>提示音</source>
-        <translation>Tone</translation>
+        <translation>Alert Tone</translation>
     </message>
     <message>
         <source>提示音并回复</source>
-        <translation>Tone and reply</translation>
+        <translation>Alert Tone and Reply</translation>
     </message>
 </context>
 <context>
@@ -3991,11 +3991,11 @@ decode</translation>
     </message>
     <message>
         <source>提示音</source>
-        <translation>Tone</translation>
+        <translation>Alert Tone</translation>
     </message>
     <message>
         <source>提示音并回复</source>
-        <translation>Tone and reply</translation>
+        <translation>Alert Tone and Reply</translation>
     </message>
     <message>
         <source>关闭</source>

@@ -2,6 +2,7 @@
 
 #include "channels/channel_info_form.h"
 #include "channels/channel_record.h"
+#include "channels/zone_scan_check_list_editor.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "ui_channel_info_form.h"
@@ -58,6 +59,8 @@ private slots:
     void defaultDocumentsAreFixedPoints_data();
     void defaultDocumentsAreFixedPoints();
     void randomDocumentIsStable();
+    void erasedRecordRow();
+    void imageWithoutTheBlocks();
     void typingANewChannel();
     void newChannelNames_data();
     void newChannelNames();
@@ -68,6 +71,7 @@ private slots:
     void comboEditor();
     void comboWithoutItemKeepsCell();
     void membershipFromCheckList();
+    void checkListEditor();
     void membershipFromTablePages();
     void capacity();
     void vfoAndCallNeverWriteLinkWords();
@@ -176,6 +180,49 @@ void Tst_Channel_Page::randomDocumentIsStable()
         page->Save_Windows_Data_To_Ram(Image);
     }
     QCOMPARE(Image->Ram_File_Text, before);
+}
+
+void Tst_Channel_Page::erasedRecordRow()
+{
+    // A presence bit over an erased record shows the record's own reading; saving keeps its bytes.
+    QString bitmap = Image->Read_String_From_Ram_File(Memory_Map::Channel_Present_Bitmap, 128);
+    Channel_Flag_Set(bitmap, 4, true);
+    QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Channel_Present_Bitmap, bitmap));
+    CHANNEL_INFO_FORM *page = Page(0, Image);
+    const QStringList expected = {
+        "0.000000", "0.000000", QString(24, QChar(0xFFFD)), "收发分离", "0.000000", "关闭", "5k", "FM", "低功",
+        "只接收",   "关闭",     "关闭", "关闭",              "收发",     "载波",     "关闭", "关闭", "67.0", "67.0",
+        "反向",     "关闭",     "关闭", "0",                 "关闭",     "无",       "无"};
+    for (int c = 0; c < C::Count; ++c)
+        QCOMPARE(page->Cell_Text(4, c), expected[c]);
+    QCOMPARE(page->ui->tableWidget->item(4, C::Tx_Freq)->foreground().color(), CHANNEL_INFO_FORM::Normal_Text_Color);
+    page->Save_Windows_Data_To_Ram(Image);
+    QCOMPARE(Record_Hex(*Image, 4), QString(96, QLatin1Char('F')));
+    // Edited, it is written whole: 48 bytes, the name cut to whole characters.
+    page->Set_Cell_Text(4, C::Power, QStringLiteral("高功"));
+    const QString record = Record_Hex(*Image, 4);
+    QCOMPARE(record.size(), 96);
+    QCOMPARE(record.mid(16, 48), QStringLiteral("EFBFBD").repeated(8));
+    QCOMPARE(Record_Hex(*Image, 5), QString(96, QLatin1Char('F')));
+}
+
+void Tst_Channel_Page::imageWithoutTheBlocks()
+{
+    // An image holding none of the channel blocks shows no channel and writes nothing back.
+    DATA_FILE_READ_WRITE image;
+    image.Ram_File_Text = QStringLiteral("0001540000020102\n");
+    QVERIFY(image.Ensure_Addr_Index_Ready());
+    const QString before = image.Ram_File_Text;
+    QList<CHANNEL_INFO_FORM *> pages = {Page(0, &image), Page(1, &image), Page(2, &image)};
+    for (CHANNEL_INFO_FORM *page : pages) {
+        for (int r = 0; r < page->ui->tableWidget->rowCount(); r += 97)
+            QCOMPARE(page->Cell_Text(r, C::Rx_Freq), QString());
+        page->Save_Windows_Data_To_Ram(&image);
+    }
+    pages[0]->Set_Cell_Text(3, C::Rx_Freq, QStringLiteral("145.5"));
+    pages[0]->Encoder_Update_One_Channel_Zone_Set_Flag(3, 1, false);
+    QCOMPARE(pages[0]->Cell_Text(3, C::Name), QStringLiteral("CH-003"));
+    QCOMPARE(image.Ram_File_Text, before);
 }
 
 void Tst_Channel_Page::typingANewChannel()
@@ -450,6 +497,48 @@ void Tst_Channel_Page::membershipFromCheckList()
     QCOMPARE(again->Cell_Text(12, C::Zones), QStringLiteral("0,31,"));
     QCOMPARE(again->Cell_Text(12, C::Scan_Lists), QStringLiteral("3,"));
     QCOMPARE(again->Cell_Text(13, C::Zones), QString());
+}
+
+void Tst_Channel_Page::checkListEditor()
+{
+    // Zone 3 full with channels 100..227.
+    QByteArray list(256, char(0xFF));
+    for (int slot = 0; slot < 128; ++slot) {
+        list[2 * slot] = char((100 + slot) >> 8);
+        list[2 * slot + 1] = char((100 + slot) & 0xFF);
+    }
+    QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Zone_Lists + 3 * 256, Bytes_To_Hex(list)));
+    CHANNEL_INFO_FORM *page = Page(0, Image);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    page->Set_Cell_Text(6, C::Rx_Freq, QStringLiteral("145.5"));
+    page->Encoder_Update_One_Channel_Zone_Set_Flag(6, 0x2, false);
+    Change_Log log;
+    log.Attach(page);
+    QTableWidget *table = page->ui->tableWidget;
+    table->setCurrentCell(6, C::Zones);
+    page->on_tableWidget_cellDoubleClicked(6, C::Zones);
+    auto *delegate = qobject_cast<MultiSelectDelegate *>(table->itemDelegateForColumn(C::Zones));
+    QVERIFY(delegate);
+    QCOMPARE(delegate->Get_Disabled_Items(), QList<int>({3}));
+    QCOMPARE(page->Zone_Title_List.value(3), QStringLiteral("[3] : 区域3"));
+    auto *editor = qobject_cast<MultiSelectList *>(table->indexWidget(table->model()->index(6, C::Zones)));
+    QVERIFY(editor);
+    QCOMPARE(editor->item(1)->checkState(), Qt::Checked);
+
+    editor->item(2)->setCheckState(Qt::Checked);
+    emit editor->selectionChanged();
+    QTRY_COMPARE(log.Entries, QStringList({"add:2:6"}));
+    QCOMPARE(Image->Read_String_From_Ram_File(Memory_Map::Zone_Link_Words + 24, 4), QStringLiteral("F9FFFFFF"));
+    QCOMPARE(page->Cell_Text(6, C::Zones), QStringLiteral("1,2,"));
+    QCOMPARE(page->Zone_Member_Counts.value(2), 1);
+
+    // A full zone the channel is in can still be left.
+    delegate->commitDataAndClose(editor);
+    int result = 0;
+    page->Zone_CH_List_Change_Slot(result, false, 3, 6);
+    page->on_tableWidget_cellDoubleClicked(6, C::Zones);
+    QCOMPARE(delegate->Get_Disabled_Items(), QList<int>());
 }
 
 void Tst_Channel_Page::membershipFromTablePages()
