@@ -962,6 +962,205 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>Batch_Update_Process</name>
+    <message>
+        <source>进度诊断：进度分段按通用速度估算，Firmware=%1 KB/s，Flash=%2 KB/s，Firmware估算=%3秒，Flash估算=%4秒，Firmware区间=0-%5%，Flash区间=%5-%6%。</source>
+        <translation>进度诊断：进度分段按通用速度估算，Firmware=%1 KB/s，Flash=%2 KB/s，Firmware估算=%3秒，Flash估算=%4秒，Firmware区间=0-%5%，Flash区间=%5-%6%。</translation>
+    </message>
+    <message>
+        <source>设备连接成功！</source>
+        <translation>设备连接成功！</translation>
+    </message>
+    <message>
+        <source>写入固件完成！</source>
+        <translation>写入固件完成！</translation>
+    </message>
+    <message>
+        <source>设备已写入固件校验中...</source>
+        <translation>设备已写入固件校验中...</translation>
+    </message>
+    <message>
+        <source>设备更新失败！</source>
+        <translation>设备更新失败！</translation>
+    </message>
+    <message>
+        <source>设备固件校验值为：%1</source>
+        <translation>设备固件校验值为：%1</translation>
+    </message>
+    <message>
+        <source>设备更新成功！(耗时：%1秒)</source>
+        <translation>设备更新成功！(耗时：%1秒)</translation>
+    </message>
+    <message>
+        <source>进度诊断：Firmware写入+校验耗时=%1秒，平均速度=%2。</source>
+        <translation>进度诊断：Firmware写入+校验耗时=%1秒，平均速度=%2。</translation>
+    </message>
+    <message>
+        <source>Flash数据处理中...</source>
+        <translation>Flash数据处理中...</translation>
+    </message>
+    <message>
+        <source>批量写入Flash数据中...</source>
+        <translation>批量写入Flash数据中...</translation>
+    </message>
+    <message>
+        <source>批量写入数据完成！(耗时：%1秒)</source>
+        <translation>批量写入数据完成！(耗时：%1秒)</translation>
+    </message>
+    <message>
+        <source>写入文件名: %1</source>
+        <translation>写入文件名: %1</translation>
+    </message>
+    <message>
+        <source>进度诊断日志文件：%1</source>
+        <translation>进度诊断日志文件：%1</translation>
+    </message>
+    <message>
+        <source>设备连接失败！</source>
+        <translation>设备连接失败！</translation>
+    </message>
+    <message>
+        <source>固件加载读取中...</source>
+        <translation>固件加载读取中...</translation>
+    </message>
+    <message>
+        <source>固件数据校验中...</source>
+        <translation>固件数据校验中...</translation>
+    </message>
+    <message>
+        <source>固件数据校验完毕.</source>
+        <translation>固件数据校验完毕.</translation>
+    </message>
+    <message>
+        <source>固件加载读取成功！</source>
+        <translation>固件加载读取成功！</translation>
+    </message>
+    <message>
+        <source>进度诊断：Firmware文件=%1，大小=%2字节，包数=%3。</source>
+        <translation>进度诊断：Firmware文件=%1，大小=%2字节，包数=%3。</translation>
+    </message>
+    <message>
+        <source>设备连接中...</source>
+        <translation>设备连接中...</translation>
+    </message>
+    <message>
+        <source>读取设备信息中...</source>
+        <translation>读取设备信息中...</translation>
+    </message>
+    <message>
+        <source>设备通信失败！</source>
+        <translation>设备通信失败！</translation>
+    </message>
+    <message>
+        <source>读取设备信息完成！</source>
+        <translation>读取设备信息完成！</translation>
+    </message>
+    <message>
+        <source>设备已是目标版本，无需升级。</source>
+        <translation>设备已是目标版本，无需升级。</translation>
+    </message>
+    <message>
+        <source>设备(</source>
+        <translation>设备(</translation>
+    </message>
+    <message>
+        <source>固件降级提醒</source>
+        <translation>固件降级提醒</translation>
+    </message>
+    <message>
+        <source>当前设备(</source>
+        <translation>当前设备(</translation>
+    </message>
+    <message>
+        <source>的固件版本[  </source>
+        <translation>的固件版本[  </translation>
+    </message>
+    <message>
+        <source>] 高于 加载的固件版本[ </source>
+        <translation>] 高于 加载的固件版本[ </translation>
+    </message>
+    <message>
+        <source>]。
+继续进行降级更新请点击'Yes'，取消降级更新请点击'No'!</source>
+        <translation>]。
+继续进行降级更新请点击'Yes'，取消降级更新请点击'No'!</translation>
+    </message>
+    <message>
+        <source>加载的固件版本低于当前设备的固件版本，用户取消更新操作！</source>
+        <translation>加载的固件版本低于当前设备的固件版本，用户取消更新操作！</translation>
+    </message>
+    <message>
+        <source>固件重刷提醒</source>
+        <translation>固件重刷提醒</translation>
+    </message>
+    <message>
+        <source>固件版本[  </source>
+        <translation>固件版本[  </translation>
+    </message>
+    <message>
+        <source>] 与 加载的固件版本[ </source>
+        <translation>] 与 加载的固件版本[ </translation>
+    </message>
+    <message>
+        <source>]相同。
+重新刷新设备固件请点击'Yes'，取消更新请点击'No'!</source>
+        <translation>]相同。
+重新刷新设备固件请点击'Yes'，取消更新请点击'No'!</translation>
+    </message>
+    <message>
+        <source>加载的固件版本与当前设备的固件版本相同，用户取消更新操作！</source>
+        <translation>加载的固件版本与当前设备的固件版本相同，用户取消更新操作！</translation>
+    </message>
+    <message>
+        <source>该固件仅能适配设备型号为：</source>
+        <translation>该固件仅能适配设备型号为：</translation>
+    </message>
+    <message>
+        <source>的机型，不适用于:</source>
+        <translation>的机型，不适用于:</translation>
+    </message>
+    <message>
+        <source>开始写入固件...</source>
+        <translation>开始写入固件...</translation>
+    </message>
+    <message>
+        <source>进度诊断：Firmware写入开始，进度区间=0-%1%。</source>
+        <translation>进度诊断：Firmware写入开始，进度区间=0-%1%。</translation>
+    </message>
+    <message>
+        <source>通信出错，更新失败！</source>
+        <translation>通信出错，更新失败！</translation>
+    </message>
+    <message>
+        <source>开始写入Flash...</source>
+        <translation>开始写入Flash...</translation>
+    </message>
+    <message>
+        <source>进度诊断：Flash文件%1/%2，文件=%3，大小=%4字节，地址=%5-%6，进度区间=%7-%8%。</source>
+        <translation>进度诊断：Flash文件%1/%2，文件=%3，大小=%4字节，地址=%5-%6，进度区间=%7-%8%。</translation>
+    </message>
+    <message>
+        <source>进度诊断：Flash文件=%1，写入耗时=%2秒，平均速度=%3。</source>
+        <translation>进度诊断：Flash文件=%1，写入耗时=%2秒，平均速度=%3。</translation>
+    </message>
+    <message>
+        <source>开始写入序列号...</source>
+        <translation>开始写入序列号...</translation>
+    </message>
+    <message>
+        <source>写入序列号完成！</source>
+        <translation>写入序列号完成！</translation>
+    </message>
+    <message>
+        <source>设备重启...</source>
+        <translation>设备重启...</translation>
+    </message>
+    <message>
+        <source>更新完成！</source>
+        <translation>更新完成！</translation>
+    </message>
+</context>
+<context>
     <name>CHANNEL_INFO_FORM</name>
     <message>
         <source>关闭</source>

@@ -962,6 +962,205 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>Batch_Update_Process</name>
+    <message>
+        <source>进度诊断：进度分段按通用速度估算，Firmware=%1 KB/s，Flash=%2 KB/s，Firmware估算=%3秒，Flash估算=%4秒，Firmware区间=0-%5%，Flash区间=%5-%6%。</source>
+        <translation>Progress diagnosis: progress split by general speeds, firmware=%1 KB/s, flash=%2 KB/s, firmware estimate=%3 s, flash estimate=%4 s, firmware range=0-%5%, flash range=%5-%6%.</translation>
+    </message>
+    <message>
+        <source>设备连接成功！</source>
+        <translation>Device connected!</translation>
+    </message>
+    <message>
+        <source>写入固件完成！</source>
+        <translation>Firmware written!</translation>
+    </message>
+    <message>
+        <source>设备已写入固件校验中...</source>
+        <translation>Verifying the firmware written to the device...</translation>
+    </message>
+    <message>
+        <source>设备更新失败！</source>
+        <translation>Device update failed!</translation>
+    </message>
+    <message>
+        <source>设备固件校验值为：%1</source>
+        <translation>Device firmware check value: %1</translation>
+    </message>
+    <message>
+        <source>设备更新成功！(耗时：%1秒)</source>
+        <translation>Device updated! (took %1 s)</translation>
+    </message>
+    <message>
+        <source>进度诊断：Firmware写入+校验耗时=%1秒，平均速度=%2。</source>
+        <translation>Progress diagnosis: firmware write and verify took %1 s, average speed %2.</translation>
+    </message>
+    <message>
+        <source>Flash数据处理中...</source>
+        <translation>Processing flash data...</translation>
+    </message>
+    <message>
+        <source>批量写入Flash数据中...</source>
+        <translation>Writing flash data...</translation>
+    </message>
+    <message>
+        <source>批量写入数据完成！(耗时：%1秒)</source>
+        <translation>Data written! (took %1 s)</translation>
+    </message>
+    <message>
+        <source>写入文件名: %1</source>
+        <translation>File written: %1</translation>
+    </message>
+    <message>
+        <source>进度诊断日志文件：%1</source>
+        <translation>Progress diagnosis log file: %1</translation>
+    </message>
+    <message>
+        <source>设备连接失败！</source>
+        <translation>Device connection failed!</translation>
+    </message>
+    <message>
+        <source>固件加载读取中...</source>
+        <translation>Loading the firmware...</translation>
+    </message>
+    <message>
+        <source>固件数据校验中...</source>
+        <translation>Checking the firmware data...</translation>
+    </message>
+    <message>
+        <source>固件数据校验完毕.</source>
+        <translation>Firmware data checked.</translation>
+    </message>
+    <message>
+        <source>固件加载读取成功！</source>
+        <translation>Firmware loaded!</translation>
+    </message>
+    <message>
+        <source>进度诊断：Firmware文件=%1，大小=%2字节，包数=%3。</source>
+        <translation>Progress diagnosis: firmware file=%1, size=%2 bytes, packets=%3.</translation>
+    </message>
+    <message>
+        <source>设备连接中...</source>
+        <translation>Connecting to the device...</translation>
+    </message>
+    <message>
+        <source>读取设备信息中...</source>
+        <translation>Reading the device information...</translation>
+    </message>
+    <message>
+        <source>设备通信失败！</source>
+        <translation>Device communication failed!</translation>
+    </message>
+    <message>
+        <source>读取设备信息完成！</source>
+        <translation>Device information read!</translation>
+    </message>
+    <message>
+        <source>设备已是目标版本，无需升级。</source>
+        <translation>The device is already at the target version; no update needed.</translation>
+    </message>
+    <message>
+        <source>设备(</source>
+        <translation>Device (</translation>
+    </message>
+    <message>
+        <source>固件降级提醒</source>
+        <translation> firmware downgrade reminder</translation>
+    </message>
+    <message>
+        <source>当前设备(</source>
+        <translation>Device (</translation>
+    </message>
+    <message>
+        <source>的固件版本[  </source>
+        <translation> firmware version [  </translation>
+    </message>
+    <message>
+        <source>] 高于 加载的固件版本[ </source>
+        <translation>] is higher than the loaded firmware version [ </translation>
+    </message>
+    <message>
+        <source>]。
+继续进行降级更新请点击'Yes'，取消降级更新请点击'No'!</source>
+        <translation>].
+Click 'Yes' to downgrade, 'No' to cancel the downgrade!</translation>
+    </message>
+    <message>
+        <source>加载的固件版本低于当前设备的固件版本，用户取消更新操作！</source>
+        <translation>The loaded firmware is older than the device's firmware; the user cancelled the update!</translation>
+    </message>
+    <message>
+        <source>固件重刷提醒</source>
+        <translation> firmware re-flash reminder</translation>
+    </message>
+    <message>
+        <source>固件版本[  </source>
+        <translation> firmware version [  </translation>
+    </message>
+    <message>
+        <source>] 与 加载的固件版本[ </source>
+        <translation>] equals the loaded firmware version [ </translation>
+    </message>
+    <message>
+        <source>]相同。
+重新刷新设备固件请点击'Yes'，取消更新请点击'No'!</source>
+        <translation>].
+Click 'Yes' to flash the device firmware again, 'No' to cancel the update!</translation>
+    </message>
+    <message>
+        <source>加载的固件版本与当前设备的固件版本相同，用户取消更新操作！</source>
+        <translation>The loaded firmware equals the device's firmware; the user cancelled the update!</translation>
+    </message>
+    <message>
+        <source>该固件仅能适配设备型号为：</source>
+        <translation>This firmware fits only devices of model </translation>
+    </message>
+    <message>
+        <source>的机型，不适用于:</source>
+        <translation>, not </translation>
+    </message>
+    <message>
+        <source>开始写入固件...</source>
+        <translation>Writing the firmware...</translation>
+    </message>
+    <message>
+        <source>进度诊断：Firmware写入开始，进度区间=0-%1%。</source>
+        <translation>Progress diagnosis: firmware write started, progress range=0-%1%.</translation>
+    </message>
+    <message>
+        <source>通信出错，更新失败！</source>
+        <translation>Communication error; the update failed!</translation>
+    </message>
+    <message>
+        <source>开始写入Flash...</source>
+        <translation>Writing flash data...</translation>
+    </message>
+    <message>
+        <source>进度诊断：Flash文件%1/%2，文件=%3，大小=%4字节，地址=%5-%6，进度区间=%7-%8%。</source>
+        <translation>Progress diagnosis: flash file %1/%2, file=%3, size=%4 bytes, addresses=%5-%6, progress range=%7-%8%.</translation>
+    </message>
+    <message>
+        <source>进度诊断：Flash文件=%1，写入耗时=%2秒，平均速度=%3。</source>
+        <translation>Progress diagnosis: flash file=%1, write took %2 s, average speed %3.</translation>
+    </message>
+    <message>
+        <source>开始写入序列号...</source>
+        <translation>Writing the serial number...</translation>
+    </message>
+    <message>
+        <source>写入序列号完成！</source>
+        <translation>Serial number written!</translation>
+    </message>
+    <message>
+        <source>设备重启...</source>
+        <translation>Restarting the device...</translation>
+    </message>
+    <message>
+        <source>更新完成！</source>
+        <translation>Update complete!</translation>
+    </message>
+</context>
+<context>
     <name>CHANNEL_INFO_FORM</name>
     <message>
         <source>关闭</source>
