@@ -1379,6 +1379,154 @@ p, li { white-space: pre-wrap; }
         <translation>打开(静音)</translation>
     </message>
     <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|存储信道|</source>
+        <translation>|存储信道|</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>扫描列表</source>
+        <translation>扫描列表</translation>
+    </message>
+    <message>
+        <source>|VFO信道|</source>
+        <translation>|VFO信道|</translation>
+    </message>
+    <message>
+        <source>|CALL信道|</source>
+        <translation>|CALL信道|</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>接收频率</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>发射频率</translation>
+    </message>
+    <message>
+        <source>   信道名称   </source>
+        <translation>   信道名称   </translation>
+    </message>
+    <message>
+        <source>差频模式</source>
+        <translation>差频模式</translation>
+    </message>
+    <message>
+        <source>差频频率</source>
+        <translation>差频频率</translation>
+    </message>
+    <message>
+        <source>脱网
+倒频</source>
+        <translation>脱网
+倒频</translation>
+    </message>
+    <message>
+        <source> 频率 
+ 步进 </source>
+        <translation> 频率 
+ 步进 </translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>信道模式</translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation>发射功率</translation>
+    </message>
+    <message>
+        <source>仅接收</source>
+        <translation>仅接收</translation>
+    </message>
+    <message>
+        <source>遇忙
+禁发</source>
+        <translation>遇忙
+禁发</translation>
+    </message>
+    <message>
+        <source>扫描
+标记</source>
+        <translation>扫描
+标记</translation>
+    </message>
+    <message>
+        <source>扰频</source>
+        <translation>扰频</translation>
+    </message>
+    <message>
+        <source>压扩</source>
+        <translation>压扩</translation>
+    </message>
+    <message>
+        <source>静噪类型</source>
+        <translation>静噪类型</translation>
+    </message>
+    <message>
+        <source>亚音
+编码类型</source>
+        <translation>亚音
+编码类型</translation>
+    </message>
+    <message>
+        <source>亚音
+解码类型</source>
+        <translation>亚音
+解码类型</translation>
+    </message>
+    <message>
+        <source>编码
+亚音</source>
+        <translation>编码
+亚音</translation>
+    </message>
+    <message>
+        <source>解码
+亚音</source>
+        <translation>解码
+亚音</translation>
+    </message>
+    <message>
+        <source>数字亚音
+极性</source>
+        <translation>数字亚音
+极性</translation>
+    </message>
+    <message>
+        <source>PTT  ID</source>
+        <translation>PTT  ID</translation>
+    </message>
+    <message>
+        <source>2TONE
+解码</source>
+        <translation>2TONE
+解码</translation>
+    </message>
+    <message>
+        <source>APRS接收</source>
+        <translation>APRS接收</translation>
+    </message>
+    <message>
+        <source>                     区域                     </source>
+        <translation>                     区域                     </translation>
+    </message>
+    <message>
+        <source>                 扫描列表                 </source>
+        <translation>                 扫描列表                 </translation>
+    </message>
+    <message>
         <source>位置不是整数</source>
         <translation>位置不是整数</translation>
     </message>
@@ -3091,6 +3239,122 @@ p, li { white-space: pre-wrap; }
         <source>|扫描列表X|</source>
         <translation>|扫描列表X|</translation>
     </message>
+    <message>
+        <source>信道号</source>
+        <translation>信道号</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>接收频率</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>发射频率</translation>
+    </message>
+    <message>
+        <source>   信道名称   </source>
+        <translation>   信道名称   </translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>信道模式</translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation>发射功率</translation>
+    </message>
+    <message>
+        <source>静噪类型</source>
+        <translation>静噪类型</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>FM-N</source>
+        <translation>FM-N</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>AM-N</source>
+        <translation>AM-N</translation>
+    </message>
+    <message>
+        <source>低功</source>
+        <translation>低功</translation>
+    </message>
+    <message>
+        <source>中功</source>
+        <translation>中功</translation>
+    </message>
+    <message>
+        <source>高功</source>
+        <translation>高功</translation>
+    </message>
+    <message>
+        <source>载波</source>
+        <translation>载波</translation>
+    </message>
+    <message>
+        <source>数模亚音</source>
+        <translation>数模亚音</translation>
+    </message>
+    <message>
+        <source>可选信令</source>
+        <translation>可选信令</translation>
+    </message>
+    <message>
+        <source>亚音和信令</source>
+        <translation>亚音和信令</translation>
+    </message>
+    <message>
+        <source>亚音或信令</source>
+        <translation>亚音或信令</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>插入</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>数据处理中：</source>
+        <translation>数据处理中：</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>处理中</source>
+        <translation>处理中</translation>
+    </message>
 </context>
 <context>
     <name>SCAN_EDGE_SET_FORM</name>
@@ -3117,6 +3381,58 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>▼『扫描边界列表』</source>
         <translation>▼『扫描边界列表』</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>FM-N</source>
+        <translation>FM-N</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>AM-N</source>
+        <translation>AM-N</translation>
+    </message>
+    <message>
+        <source>Edge %1</source>
+        <translation>Edge %1</translation>
+    </message>
+    <message>
+        <source>无可用的 Scan Edge</source>
+        <translation>无可用的 Scan Edge</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>已选 %1 个 Edge</source>
+        <translation>已选 %1 个 Edge</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>频率低 (MHz)</source>
+        <translation>频率低 (MHz)</translation>
+    </message>
+    <message>
+        <source>频率高 (MHz)</source>
+        <translation>频率高 (MHz)</translation>
+    </message>
+    <message>
+        <source>步进</source>
+        <translation>步进</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>模式</translation>
     </message>
 </context>
 <context>
@@ -3264,26 +3580,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>天气模式</source>
         <translation>天气模式</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>打开</translation>
-    </message>
-    <message>
-        <source>%1秒</source>
-        <translation>%1秒</translation>
-    </message>
-    <message>
-        <source>%1分钟</source>
-        <translation>%1分钟</translation>
-    </message>
-    <message>
-        <source>副频PTT</source>
-        <translation>副频PTT</translation>
     </message>
     <message>
         <source>无</source>
@@ -3450,8 +3746,28 @@ p, li { white-space: pre-wrap; }
         <translation>调试信息</translation>
     </message>
     <message>
+        <source>副频PTT</source>
+        <translation>副频PTT</translation>
+    </message>
+    <message>
         <source>主频段切换</source>
         <translation>主频段切换</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>%1分钟</source>
+        <translation>%1分钟</translation>
     </message>
 </context>
 <context>
@@ -3639,6 +3955,137 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1秒</source>
         <translation>%1秒</translation>
+    </message>
+</context>
+<context>
+    <name>SPECTRUM_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|频谱设置|</source>
+        <translation>|频谱设置|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『基本设置』</translation>
+    </message>
+    <message>
+        <source>扫描速度</source>
+        <translation>扫描速度</translation>
+    </message>
+    <message>
+        <source>频谱模式</source>
+        <translation>频谱模式</translation>
+    </message>
+    <message>
+        <source>扫描边界</source>
+        <translation>扫描边界</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>扫描列表</source>
+        <translation>扫描列表</translation>
+    </message>
+    <message>
+        <source>▼『自定义边界』</source>
+        <translation>▼『自定义边界』</translation>
+    </message>
+    <message>
+        <source>下限(MHz)</source>
+        <translation>下限(MHz)</translation>
+    </message>
+    <message>
+        <source>上限(MHz)</source>
+        <translation>上限(MHz)</translation>
+    </message>
+    <message>
+        <source>步进</source>
+        <translation>步进</translation>
+    </message>
+    <message>
+        <source>调制模式</source>
+        <translation>调制模式</translation>
+    </message>
+    <message>
+        <source>Edge %1</source>
+        <translation>Edge %1</translation>
+    </message>
+    <message>
+        <source>无可用的扫描边界</source>
+        <translation>无可用的扫描边界</translation>
+    </message>
+    <message>
+        <source>无可用的区域</source>
+        <translation>无可用的区域</translation>
+    </message>
+    <message>
+        <source>无可用的扫描列表</source>
+        <translation>无可用的扫描列表</translation>
+    </message>
+    <message>
+        <source>中心频率</source>
+        <translation>中心频率</translation>
+    </message>
+    <message>
+        <source>慢速</source>
+        <translation>慢速</translation>
+    </message>
+    <message>
+        <source>中速</source>
+        <translation>中速</translation>
+    </message>
+    <message>
+        <source>快速</source>
+        <translation>快速</translation>
+    </message>
+    <message>
+        <source>高速</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>极速</source>
+        <translation>极速</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>FM-N</source>
+        <translation>FM-N</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>AM-N</source>
+        <translation>AM-N</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>未选择</translation>
+    </message>
+    <message>
+        <source>已选%1项</source>
+        <translation>已选%1项</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>区域%1</source>
+        <translation>区域%1</translation>
+    </message>
+    <message>
+        <source>扫描列表%1</source>
+        <translation>扫描列表%1</translation>
     </message>
 </context>
 <context>
@@ -3917,6 +4364,122 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>|区域X|</source>
         <translation>|区域X|</translation>
+    </message>
+    <message>
+        <source>信道号</source>
+        <translation>信道号</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>接收频率</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>发射频率</translation>
+    </message>
+    <message>
+        <source>   信道名称   </source>
+        <translation>   信道名称   </translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>信道模式</translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation>发射功率</translation>
+    </message>
+    <message>
+        <source>静噪类型</source>
+        <translation>静噪类型</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>FM-N</source>
+        <translation>FM-N</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>AM-N</source>
+        <translation>AM-N</translation>
+    </message>
+    <message>
+        <source>低功</source>
+        <translation>低功</translation>
+    </message>
+    <message>
+        <source>中功</source>
+        <translation>中功</translation>
+    </message>
+    <message>
+        <source>高功</source>
+        <translation>高功</translation>
+    </message>
+    <message>
+        <source>载波</source>
+        <translation>载波</translation>
+    </message>
+    <message>
+        <source>数模亚音</source>
+        <translation>数模亚音</translation>
+    </message>
+    <message>
+        <source>可选信令</source>
+        <translation>可选信令</translation>
+    </message>
+    <message>
+        <source>亚音和信令</source>
+        <translation>亚音和信令</translation>
+    </message>
+    <message>
+        <source>亚音或信令</source>
+        <translation>亚音或信令</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>插入</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>数据处理中：</source>
+        <translation>数据处理中：</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>处理中</source>
+        <translation>处理中</translation>
     </message>
 </context>
 </TS>

@@ -199,7 +199,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>%1S</source>
-        <translation>%1 s {1S?}</translation>
+        <translation>%1S</translation>
     </message>
     <message>
         <source>一直显示</source>
@@ -358,7 +358,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>%1S</source>
-        <translation>%1 s {1S?}</translation>
+        <translation>%1S</translation>
     </message>
     <message>
         <source>打开</source>
@@ -390,7 +390,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>%1</source>
-        <translation>%1 s {1?}</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>PTT开始</source>
@@ -707,7 +707,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>频率模式</source>
-        <translation>Frequency Mode</translation>
+        <translation>Frequency mode</translation>
     </message>
     <message>
         <source>呼叫模式</source>
@@ -1379,6 +1379,154 @@ Click 'Yes' to flash the device firmware again, 'No' to cancel the update!</tran
         <translation>On (muted)</translation>
     </message>
     <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|存储信道|</source>
+        <translation>|Memory channels|</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>扫描列表</source>
+        <translation>Scan list</translation>
+    </message>
+    <message>
+        <source>|VFO信道|</source>
+        <translation>|VFO channels|</translation>
+    </message>
+    <message>
+        <source>|CALL信道|</source>
+        <translation>|CALL channels|</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>RX frequency</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>TX frequency</translation>
+    </message>
+    <message>
+        <source>   信道名称   </source>
+        <translation>   Channel name   </translation>
+    </message>
+    <message>
+        <source>差频模式</source>
+        <translation>Offset direction</translation>
+    </message>
+    <message>
+        <source>差频频率</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>脱网
+倒频</source>
+        <translation>Talkaround
+reverse</translation>
+    </message>
+    <message>
+        <source> 频率 
+ 步进 </source>
+        <translation> Freq. 
+ step </translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation>TX power</translation>
+    </message>
+    <message>
+        <source>仅接收</source>
+        <translation>RX only</translation>
+    </message>
+    <message>
+        <source>遇忙
+禁发</source>
+        <translation>Busy
+lockout</translation>
+    </message>
+    <message>
+        <source>扫描
+标记</source>
+        <translation>Scan
+mark</translation>
+    </message>
+    <message>
+        <source>扰频</source>
+        <translation>Scrambler</translation>
+    </message>
+    <message>
+        <source>压扩</source>
+        <translation>Compander</translation>
+    </message>
+    <message>
+        <source>静噪类型</source>
+        <translation>Squelch type</translation>
+    </message>
+    <message>
+        <source>亚音
+编码类型</source>
+        <translation>TX tone
+type</translation>
+    </message>
+    <message>
+        <source>亚音
+解码类型</source>
+        <translation>RX tone
+type</translation>
+    </message>
+    <message>
+        <source>编码
+亚音</source>
+        <translation>TX
+tone</translation>
+    </message>
+    <message>
+        <source>解码
+亚音</source>
+        <translation>RX
+tone</translation>
+    </message>
+    <message>
+        <source>数字亚音
+极性</source>
+        <translation>DCS
+polarity</translation>
+    </message>
+    <message>
+        <source>PTT  ID</source>
+        <translation>PTT  ID</translation>
+    </message>
+    <message>
+        <source>2TONE
+解码</source>
+        <translation>2-tone
+decode</translation>
+    </message>
+    <message>
+        <source>APRS接收</source>
+        <translation>APRS RX</translation>
+    </message>
+    <message>
+        <source>                     区域                     </source>
+        <translation>                     Zones                     </translation>
+    </message>
+    <message>
+        <source>                 扫描列表                 </source>
+        <translation>                 Scan lists                 </translation>
+    </message>
+    <message>
         <source>位置不是整数</source>
         <translation>Location is not an integer</translation>
     </message>
@@ -2006,11 +2154,11 @@ Click 'Yes' to flash the device firmware again, 'No' to cancel the update!</tran
     </message>
     <message>
         <source>提示音</source>
-        <translation>Tone</translation>
+        <translation>Alert Tone</translation>
     </message>
     <message>
         <source>提示音并回复</source>
-        <translation>Tone and reply</translation>
+        <translation>Alert Tone and Reply</translation>
     </message>
 </context>
 <context>
@@ -3091,6 +3239,122 @@ Click 'Yes' to flash the device firmware again, 'No' to cancel the update!</tran
         <source>|扫描列表X|</source>
         <translation>|Scan List X|</translation>
     </message>
+    <message>
+        <source>信道号</source>
+        <translation>CH No.</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>RX Frequency</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>TX Frequency</translation>
+    </message>
+    <message>
+        <source>   信道名称   </source>
+        <translation>   Channel Name   </translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation>TX Power</translation>
+    </message>
+    <message>
+        <source>静噪类型</source>
+        <translation>Squelch Type</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>FM-N</source>
+        <translation>FM-N</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>AM-N</source>
+        <translation>AM-N</translation>
+    </message>
+    <message>
+        <source>低功</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中功</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>高功</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>载波</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>数模亚音</source>
+        <translation>CTCSS/DCS</translation>
+    </message>
+    <message>
+        <source>可选信令</source>
+        <translation>Opt. signal</translation>
+    </message>
+    <message>
+        <source>亚音和信令</source>
+        <translation>Tone and signal</translation>
+    </message>
+    <message>
+        <source>亚音或信令</source>
+        <translation>Tone or signal</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Move Up</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Move Down</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>插入</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>数据处理中：</source>
+        <translation>Processing data:</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>处理中</source>
+        <translation>Processing</translation>
+    </message>
 </context>
 <context>
     <name>SCAN_EDGE_SET_FORM</name>
@@ -3117,6 +3381,58 @@ Click 'Yes' to flash the device firmware again, 'No' to cancel the update!</tran
     <message>
         <source>▼『扫描边界列表』</source>
         <translation>▼『Scan Edge List』</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>FM-N</source>
+        <translation>FM-N</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>AM-N</source>
+        <translation>AM-N</translation>
+    </message>
+    <message>
+        <source>Edge %1</source>
+        <translation>Edge %1</translation>
+    </message>
+    <message>
+        <source>无可用的 Scan Edge</source>
+        <translation>No scan edge available</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>已选 %1 个 Edge</source>
+        <translation>%1 edges selected</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>频率低 (MHz)</source>
+        <translation>Low (MHz)</translation>
+    </message>
+    <message>
+        <source>频率高 (MHz)</source>
+        <translation>High (MHz)</translation>
+    </message>
+    <message>
+        <source>步进</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
     </message>
 </context>
 <context>
@@ -3264,26 +3580,6 @@ Click 'Yes' to flash the device firmware again, 'No' to cancel the update!</tran
     <message>
         <source>天气模式</source>
         <translation>Weather mode</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>Off</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>On</translation>
-    </message>
-    <message>
-        <source>%1秒</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>%1分钟</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>副频PTT</source>
-        <translation>Sub-band PTT</translation>
     </message>
     <message>
         <source>无</source>
@@ -3450,8 +3746,28 @@ Click 'Yes' to flash the device firmware again, 'No' to cancel the update!</tran
         <translation>Debug information</translation>
     </message>
     <message>
+        <source>副频PTT</source>
+        <translation>Sub-band PTT</translation>
+    </message>
+    <message>
         <source>主频段切换</source>
         <translation>Main band switch</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1分钟</source>
+        <translation>%1 min</translation>
     </message>
 </context>
 <context>
@@ -3642,6 +3958,137 @@ Click 'Yes' to flash the device firmware again, 'No' to cancel the update!</tran
     </message>
 </context>
 <context>
+    <name>SPECTRUM_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|频谱设置|</source>
+        <translation>|Spectrum Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>扫描速度</source>
+        <translation>Scan Speed</translation>
+    </message>
+    <message>
+        <source>频谱模式</source>
+        <translation>Spectrum Mode</translation>
+    </message>
+    <message>
+        <source>扫描边界</source>
+        <translation>Scan Edges</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>扫描列表</source>
+        <translation>Scan Lists</translation>
+    </message>
+    <message>
+        <source>▼『自定义边界』</source>
+        <translation>▼『Custom Range』</translation>
+    </message>
+    <message>
+        <source>下限(MHz)</source>
+        <translation>Lower Limit (MHz)</translation>
+    </message>
+    <message>
+        <source>上限(MHz)</source>
+        <translation>Upper Limit (MHz)</translation>
+    </message>
+    <message>
+        <source>步进</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>调制模式</source>
+        <translation>Modulation</translation>
+    </message>
+    <message>
+        <source>Edge %1</source>
+        <translation>Edge %1</translation>
+    </message>
+    <message>
+        <source>无可用的扫描边界</source>
+        <translation>No scan edge available</translation>
+    </message>
+    <message>
+        <source>无可用的区域</source>
+        <translation>No zone available</translation>
+    </message>
+    <message>
+        <source>无可用的扫描列表</source>
+        <translation>No scan list available</translation>
+    </message>
+    <message>
+        <source>中心频率</source>
+        <translation>Centre Frequency</translation>
+    </message>
+    <message>
+        <source>慢速</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>中速</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>快速</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>高速</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>极速</source>
+        <translation>Fastest</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>FM-N</source>
+        <translation>FM-N</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>AM-N</source>
+        <translation>AM-N</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>None selected</translation>
+    </message>
+    <message>
+        <source>已选%1项</source>
+        <translation>%1 selected</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>区域%1</source>
+        <translation>Zone %1</translation>
+    </message>
+    <message>
+        <source>扫描列表%1</source>
+        <translation>Scan List %1</translation>
+    </message>
+</context>
+<context>
     <name>SP_READ_WRITE_PROCESS_FORM</name>
     <message>
         <source>Form</source>
@@ -3795,11 +4242,11 @@ Click 'Yes' to flash the device firmware again, 'No' to cancel the update!</tran
     </message>
     <message>
         <source>提示音</source>
-        <translation>Tone</translation>
+        <translation>Alert Tone</translation>
     </message>
     <message>
         <source>提示音并回复</source>
-        <translation>Tone and reply</translation>
+        <translation>Alert Tone and Reply</translation>
     </message>
     <message>
         <source>关闭</source>
@@ -3917,6 +4364,122 @@ Click 'Yes' to flash the device firmware again, 'No' to cancel the update!</tran
     <message>
         <source>|区域X|</source>
         <translation>|Zone X|</translation>
+    </message>
+    <message>
+        <source>信道号</source>
+        <translation>CH No.</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>RX Frequency</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>TX Frequency</translation>
+    </message>
+    <message>
+        <source>   信道名称   </source>
+        <translation>   Channel Name   </translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation>TX Power</translation>
+    </message>
+    <message>
+        <source>静噪类型</source>
+        <translation>Squelch Type</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>FM-N</source>
+        <translation>FM-N</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>AM-N</source>
+        <translation>AM-N</translation>
+    </message>
+    <message>
+        <source>低功</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中功</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>高功</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>载波</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>数模亚音</source>
+        <translation>CTCSS/DCS</translation>
+    </message>
+    <message>
+        <source>可选信令</source>
+        <translation>Opt. signal</translation>
+    </message>
+    <message>
+        <source>亚音和信令</source>
+        <translation>Tone and signal</translation>
+    </message>
+    <message>
+        <source>亚音或信令</source>
+        <translation>Tone or signal</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Move Up</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Move Down</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>插入</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>数据处理中：</source>
+        <translation>Processing data:</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>处理中</source>
+        <translation>Processing</translation>
     </message>
 </context>
 </TS>
