@@ -5,6 +5,8 @@
 #include "image/memory_map.h"
 #include "run_folder.h"
 #include "shell/mainwindow.h"
+#include "update/firmware_file.h"
+#include "update/flash_dat_file.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -190,6 +192,73 @@ bool Bench_Main_Window(Bench_Context &context)
     return saved && window.Current_Language == QLatin1String("CHINESE");
 }
 
+// The test keys of the shipped settings file: with them the cipher is the published XXTEA.
+Update_Keys Bench_Update_Keys()
+{
+    Update_Keys keys;
+    keys.Tag_Key_Hex = QString(64, QLatin1Char('0'));
+    keys.Rounds_Parameter = 6;
+    keys.Round_Constant = 0x9E3779B9u;
+    keys.Complete = true;
+    return keys;
+}
+
+// A 1 MiB firmware file: the tag check (hex text, MD5, cipher), the cut into packets and the
+// encipherment of every packet with a packet key, as one worker does before and while it sends.
+bool Bench_Firmware(Bench_Context &context)
+{
+    const Update_Keys keys = Bench_Update_Keys();
+    QByteArray payload(1 << 20, '\0');
+    for (char &byte : payload)
+        byte = char(context.Random() & 0xFF);
+    const QString path = context.Dir.filePath(QStringLiteral("bench.Fir"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(Firmware_Tag_For(payload, keys) + payload) != payload.size() + 16)
+        return false;
+    file.close();
+
+    QElapsedTimer timer;
+    timer.start();
+    Firmware_Image image;
+    if (Firmware_File_Check(path, keys, &image) != Firmware_Check_Status::Accepted)
+        return false;
+    Report_Per_Run("firmware check 1 MiB", timer.nsecsElapsed(), 1);
+
+    const QString key = QStringLiteral("0102030405E90708093A0B325A140509");
+    timer.restart();
+    qint64 digits = 0;
+    for (const QString &packet : image.Packets)
+        digits += Firmware_Packet_Encipher(packet, key, keys).size();
+    Report_Per_Run("encipher 2048 packets", timer.nsecsElapsed(), 1);
+    return digits == 2 * payload.size();
+}
+
+// A ".Dat" file of 100 000 records of 32 bytes: parse and merge into write blocks.
+bool Bench_Flash_Dat(Bench_Context &context)
+{
+    constexpr int Records = 100000;
+    QByteArray text;
+    text.reserve(Records * 78);
+    for (int i = 0; i < Records; ++i) {
+        QByteArray data(32, '\0');
+        for (char &byte : data)
+            byte = char(context.Random() & 0xFF);
+        // Every tenth record leaves a gap, so blocks of all sizes occur.
+        const quint32 address = quint32(i) * 32 + quint32(i / 10) * 16;
+        text += QByteArray::number(address, 16).rightJustified(8, '0').toUpper() + "0020" + data.toHex().toUpper()
+                + "\r\n";
+    }
+    QElapsedTimer timer;
+    timer.start();
+    Flash_Dat_Parse_Result result;
+    QString message;
+    const bool ok = Flash_Dat_Parse(text, &result, &message);
+    Report_Per_Run("DAT 100000 records", timer.nsecsElapsed(), 1);
+    std::printf("DAT: %d records, %d write blocks, %llu bytes\n", result.Records.size(), result.Blocks.size(),
+                static_cast<unsigned long long>(result.Total_Bytes));
+    return ok && result.Records.size() == Records;
+}
+
 struct Section
 {
     const char *Name;
@@ -203,6 +272,8 @@ const Section Sections[] = {
     {"field reads", Bench_Field_Reads},
     {"field writes", Bench_Field_Writes},
     {"main window", Bench_Main_Window},
+    {"firmware", Bench_Firmware},
+    {"flash data", Bench_Flash_Dat},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "link/serial.h"
 #include "link/sp_read_write_process_form.h"
+#include "update/update_keys.h"
 #include "ui_option_info_write_dialog.h"
 
 #include <QCoreApplication>
@@ -97,6 +98,11 @@ QByteArray Option_Info_Write_Dialog::Option_Info_Block(int mode, const QString &
     for (int i = 0; i < 3; ++i)
         block[8 + i] = char(QString::number(hw[i]).rightJustified(2, QLatin1Char('0')).right(2).toInt(nullptr, 16));
     return block;
+}
+
+QByteArray Option_Info_Write_Dialog::Write_Prefix()
+{
+    return Update_Keys_Read().Serial_Write_Prefix;
 }
 
 QByteArray Option_Info_Write_Dialog::Write_Command_Payload(const QByteArray &block)

@@ -26,7 +26,8 @@ public:
     static constexpr quint32 Option_Info_Addr = 0x080FF880;
     static constexpr int Option_Info_Len = 32;
     // Sent in front of the address of every write command; the radio takes no write without it.
-    static QByteArray Write_Prefix() { return QByteArray::fromHex("4B56524F5054"); }
+    // The maker's value: /BATCH_UPDATE/SERIAL_WRITE_PREFIX, shared with the batch update.
+    static QByteArray Write_Prefix();
 
     // "yyMMddhhmmsszzz" cut to 14 characters (hundredths of a second).
     static QString Auto_Serial_Number(const QDateTime &now);

@@ -355,6 +355,7 @@ void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE1(QString Rx_Frame)
     Retry_Times = 0;
     const Clone_Frame::Protection_Flags flags = Clone_Frame::Identity_Protection_Flags(Rx_Frame);
     const bool protected_run = Process_Mode == 1 ? flags.Write_Protected : flags.Read_Protected;
+    Identity_Frame = Rx_Frame;
     if (!protected_run) {
         emit Clone_Read_Write_Notice(QStringLiteral("RX_Frame:") + Rx_Frame.toUpper());
         Send_Range_Start();
@@ -401,6 +402,8 @@ void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE7(QString Rx_Frame)
         return;
     }
     Retry_Times = 0;
+    // A protected radio identifies itself too, so the information page never keeps the previous one.
+    emit Clone_Read_Write_Notice(QStringLiteral("RX_Frame:") + Identity_Frame.toUpper());
     Send_Range_Start();
 }
 

@@ -107,6 +107,8 @@ private:
     QFile Tx_Temp_File;
     PASSWORD_INPUT_DIALOG *Password_Dialog = nullptr;
     QString Last_Tx_Block_Head;
+    // The radio's identification reply, kept until its password is accepted.
+    QString Identity_Frame;
 
     Step Run_Step = Step::Idle;
     QByteArray Pending_Tx_Line;

@@ -65,15 +65,32 @@ def fill(path, translate):
     return missing
 
 
+def finished_translations(path):
+    """Source text -> English, from every finished entry of the English file as it stands."""
+    known = {}
+    for message in ET.parse(path).getroot().iter("message"):
+        translation = message.find("translation")
+        if translation is not None and translation.text and translation.get("type") != "unfinished":
+            known.setdefault(message.findtext("source"), translation.text)
+    return known
+
+
 def main():
     glossary = read_glossary(sys.argv[1:])
     lupdate()
+    # A text another class already has in English takes the same English, whatever order the
+    # translation files were merged in.
+    same_text = finished_translations(TS["English"])
+    for (context, source), english_text in glossary.items():
+        same_text.setdefault(source, english_text)
 
     def english(context, source, translation):
         if (context, source) in glossary:
             return glossary[(context, source)]
         if translation.text and translation.get("type") != "unfinished":
             return translation.text
+        if source in same_text:
+            return same_text[source]
         if translation.text and translation.get("type") == "unfinished":
             return translation.text
         if not any(ord(c) > 127 for c in source):

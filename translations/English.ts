@@ -33,6 +33,2387 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>APRS_BASIC_PAGE</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|APRS基本设置|</source>
+        <translation>|APRS Basic Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>本机呼号</source>
+        <translation>Own Call Sign</translation>
+    </message>
+    <message>
+        <source>本机SSID</source>
+        <translation>Own SSID</translation>
+    </message>
+    <message>
+        <source>本机符号</source>
+        <translation>Own Symbol</translation>
+    </message>
+    <message>
+        <source>-%1</source>
+        <translation>-%1</translation>
+    </message>
+    <message>
+        <source>/:主要</source>
+        <translation>/:Primary</translation>
+    </message>
+    <message>
+        <source>\:次要</source>
+        <translation>\:Alternate</translation>
+    </message>
+</context>
+<context>
+    <name>APRS_DECODER_PAGE</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|APRS解码设置|</source>
+        <translation>|APRS Decode Settings|</translation>
+    </message>
+    <message>
+        <source>▼『解码设置』</source>
+        <translation>▼『Decode Settings』</translation>
+    </message>
+    <message>
+        <source>A段解码</source>
+        <translation>Band A Decode</translation>
+    </message>
+    <message>
+        <source>B段解码</source>
+        <translation>Band B Decode</translation>
+    </message>
+    <message>
+        <source>解码CRC校验</source>
+        <translation>Decode CRC Check</translation>
+    </message>
+    <message>
+        <source>▼『报告过滤』</source>
+        <translation>▼『Report Filter』</translation>
+    </message>
+    <message>
+        <source>MIC-E解码</source>
+        <translation>MIC-E Decode</translation>
+    </message>
+    <message>
+        <source>Position解码</source>
+        <translation>Position Decode</translation>
+    </message>
+    <message>
+        <source>Weather解码</source>
+        <translation>Weather Decode</translation>
+    </message>
+    <message>
+        <source>Object解码</source>
+        <translation>Object Decode</translation>
+    </message>
+    <message>
+        <source>Item解码</source>
+        <translation>Item Decode</translation>
+    </message>
+    <message>
+        <source>Status解码</source>
+        <translation>Status Decode</translation>
+    </message>
+    <message>
+        <source>Other解码</source>
+        <translation>Other Decode</translation>
+    </message>
+    <message>
+        <source>▼『报告弹窗』</source>
+        <translation>▼『Report Popup』</translation>
+    </message>
+    <message>
+        <source>MIC-E弹窗</source>
+        <translation>MIC-E Popup</translation>
+    </message>
+    <message>
+        <source>Position弹窗</source>
+        <translation>Position Popup</translation>
+    </message>
+    <message>
+        <source>Weather弹窗</source>
+        <translation>Weather Popup</translation>
+    </message>
+    <message>
+        <source>Object弹窗</source>
+        <translation>Object Popup</translation>
+    </message>
+    <message>
+        <source>Item弹窗</source>
+        <translation>Item Popup</translation>
+    </message>
+    <message>
+        <source>Status弹窗</source>
+        <translation>Status Popup</translation>
+    </message>
+    <message>
+        <source>Other弹窗</source>
+        <translation>Other Popup</translation>
+    </message>
+    <message>
+        <source>▼『报告响铃』</source>
+        <translation>▼『Report Ring』</translation>
+    </message>
+    <message>
+        <source>MIC-E响铃</source>
+        <translation>MIC-E Ring</translation>
+    </message>
+    <message>
+        <source>Position响铃</source>
+        <translation>Position Ring</translation>
+    </message>
+    <message>
+        <source>Weather响铃</source>
+        <translation>Weather Ring</translation>
+    </message>
+    <message>
+        <source>Object响铃</source>
+        <translation>Object Ring</translation>
+    </message>
+    <message>
+        <source>Item响铃</source>
+        <translation>Item Ring</translation>
+    </message>
+    <message>
+        <source>Status响铃</source>
+        <translation>Status Ring</translation>
+    </message>
+    <message>
+        <source>Other响铃</source>
+        <translation>Other Ring</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>%1S</source>
+        <translation>%1S</translation>
+    </message>
+    <message>
+        <source>一直显示</source>
+        <translation>Always</translation>
+    </message>
+</context>
+<context>
+    <name>APRS_ENCODER_PAGE</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|APRS发码设置|</source>
+        <translation>|APRS Beacon Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>目标呼号</source>
+        <translation>Destination Call Sign</translation>
+    </message>
+    <message>
+        <source>目标SSID</source>
+        <translation>Destination SSID</translation>
+    </message>
+    <message>
+        <source>发码信标类型</source>
+        <translation>Beacon Type</translation>
+    </message>
+    <message>
+        <source>自动信标定时</source>
+        <translation>Auto Beacon Interval</translation>
+    </message>
+    <message>
+        <source>发码预载波</source>
+        <translation>Tx Preamble</translation>
+    </message>
+    <message>
+        <source>发码结束延时</source>
+        <translation>Tx End Delay</translation>
+    </message>
+    <message>
+        <source>发码侧音</source>
+        <translation>Tx Side Tone</translation>
+    </message>
+    <message>
+        <source>射频发送信标</source>
+        <translation>Send Beacon over RF</translation>
+    </message>
+    <message>
+        <source>发码信道</source>
+        <translation>Beacon Channel</translation>
+    </message>
+    <message>
+        <source>使用当前信道的发射参数，无需设置右侧频率。</source>
+        <translation>Uses the transmit parameters of the current channel; the frequency on the right need not be set.</translation>
+    </message>
+    <message>
+        <source>信道参数</source>
+        <translation>Channel parameters</translation>
+    </message>
+    <message>
+        <source>▼『手动发码』</source>
+        <translation>▼『Manual Beacon』</translation>
+    </message>
+    <message>
+        <source>手动发码模式</source>
+        <translation>Manual Beacon Mode</translation>
+    </message>
+    <message>
+        <source>手动发码频段</source>
+        <translation>Manual Beacon Band</translation>
+    </message>
+    <message>
+        <source>手动发码间隔</source>
+        <translation>Manual Beacon Interval</translation>
+    </message>
+    <message>
+        <source>▼『固定信标』</source>
+        <translation>▼『Fixed Beacon』</translation>
+    </message>
+    <message>
+        <source>纬度</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>24.00000</source>
+        <translation>24.00000</translation>
+    </message>
+    <message>
+        <source>经度</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>118.00000</source>
+        <translation>118.00000</translation>
+    </message>
+    <message>
+        <source>海拔</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>▼『自定义发码信道』</source>
+        <translation>▼『Custom Beacon Channels』</translation>
+    </message>
+    <message>
+        <source>▼『数字中继路径』</source>
+        <translation>▼『Digipeater Path』</translation>
+    </message>
+    <message>
+        <source>▼『描述文本内容』</source>
+        <translation>▼『Comment Text』</translation>
+    </message>
+    <message>
+        <source>低功</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中功</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>高功</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>宽带</source>
+        <translation>Wide</translation>
+    </message>
+    <message>
+        <source>窄带</source>
+        <translation>Narrow</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>模拟亚音</source>
+        <translation>CTCSS</translation>
+    </message>
+    <message>
+        <source>数字亚音</source>
+        <translation>DCS</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>%1S</source>
+        <translation>%1S</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>-%1</source>
+        <translation>-%1</translation>
+    </message>
+    <message>
+        <source>固定信标</source>
+        <translation>Fixed Beacon</translation>
+    </message>
+    <message>
+        <source>GPS信标</source>
+        <translation>GPS Beacon</translation>
+    </message>
+    <message>
+        <source>%1MIN</source>
+        <translation>%1MIN</translation>
+    </message>
+    <message>
+        <source>%1MS</source>
+        <translation>%1MS</translation>
+    </message>
+    <message>
+        <source>当前信道</source>
+        <translation>Current Channel</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>PTT开始</source>
+        <translation>PTT Press</translation>
+    </message>
+    <message>
+        <source>PTT结束</source>
+        <translation>PTT Release</translation>
+    </message>
+    <message>
+        <source>频段A</source>
+        <translation>Band A</translation>
+    </message>
+    <message>
+        <source>频段B</source>
+        <translation>Band B</translation>
+    </message>
+    <message>
+        <source>频段A+B</source>
+        <translation>Band A+B</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Feet</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>发码频率[MHz]</source>
+        <translation>Tx Frequency[MHz]</translation>
+    </message>
+    <message>
+        <source>发码功率</source>
+        <translation>Tx Power</translation>
+    </message>
+    <message>
+        <source>宽窄带</source>
+        <translation>Bandwidth</translation>
+    </message>
+    <message>
+        <source>亚音类型</source>
+        <translation>Tone Type</translation>
+    </message>
+    <message>
+        <source>亚音数值</source>
+        <translation>Tone Value</translation>
+    </message>
+</context>
+<context>
+    <name>APRS_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>APRS_TNC_PAGE</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|APRS TNC|</source>
+        <translation>|APRS TNC|</translation>
+    </message>
+    <message>
+        <source>▼『USB虚拟串口』</source>
+        <translation>▼『USB Virtual Serial Port』</translation>
+    </message>
+    <message>
+        <source>数据输出</source>
+        <translation>Data Output</translation>
+    </message>
+    <message>
+        <source>数据格式</source>
+        <translation>Data Format</translation>
+    </message>
+    <message>
+        <source>数据输入</source>
+        <translation>Data Input</translation>
+    </message>
+    <message>
+        <source>▼『SPP经典蓝牙』</source>
+        <translation>▼『SPP Classic Bluetooth』</translation>
+    </message>
+    <message>
+        <source>▼『BLE低功耗蓝牙』</source>
+        <translation>▼『BLE Low Energy Bluetooth』</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>发射的信标</source>
+        <translation>Transmitted beacons</translation>
+    </message>
+    <message>
+        <source>接收的信标</source>
+        <translation>Received beacons</translation>
+    </message>
+    <message>
+        <source>收发的信标</source>
+        <translation>Received and transmitted beacons</translation>
+    </message>
+    <message>
+        <source>KISS</source>
+        <translation>KISS</translation>
+    </message>
+    <message>
+        <source>GPWPL</source>
+        <translation>GPWPL</translation>
+    </message>
+    <message>
+        <source>UI文本</source>
+        <translation>UI text</translation>
+    </message>
+</context>
+<context>
+    <name>BASIC_SETTING_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|功能设置|</source>
+        <translation>|Function Settings|</translation>
+    </message>
+    <message>
+        <source>▼『收发相关』</source>
+        <translation>▼『Transmit / Receive』</translation>
+    </message>
+    <message>
+        <source>收发模式</source>
+        <translation>TX/RX mode</translation>
+    </message>
+    <message>
+        <source>跨段中转模式</source>
+        <translation>Cross-band repeat mode</translation>
+    </message>
+    <message>
+        <source>跨段中转监听</source>
+        <translation>Cross-band repeat monitor</translation>
+    </message>
+    <message>
+        <source>静噪等级</source>
+        <translation>Squelch level</translation>
+    </message>
+    <message>
+        <source>发射超时定时器</source>
+        <translation>TX time-out timer</translation>
+    </message>
+    <message>
+        <source>发射信道</source>
+        <translation>TX channel</translation>
+    </message>
+    <message>
+        <source>呼叫保持时间</source>
+        <translation>Call hold time</translation>
+    </message>
+    <message>
+        <source>A段工作方式</source>
+        <translation>Band A work mode</translation>
+    </message>
+    <message>
+        <source>B段工作方式</source>
+        <translation>Band B work mode</translation>
+    </message>
+    <message>
+        <source>自动中继</source>
+        <translation>Auto repeater</translation>
+    </message>
+    <message>
+        <source>自动AM模式</source>
+        <translation>Auto AM mode</translation>
+    </message>
+    <message>
+        <source>▼『CI-T』</source>
+        <translation>▼『CI-T』</translation>
+    </message>
+    <message>
+        <source>USB虚拟串口</source>
+        <translation>USB virtual serial port</translation>
+    </message>
+    <message>
+        <source>SPP经典蓝牙</source>
+        <translation>SPP classic Bluetooth</translation>
+    </message>
+    <message>
+        <source>BLE低功耗蓝牙</source>
+        <translation>BLE low-energy Bluetooth</translation>
+    </message>
+    <message>
+        <source>▼『尾音编码』</source>
+        <translation>▼『Squelch Tail』</translation>
+    </message>
+    <message>
+        <source>无信令尾音</source>
+        <translation>Tail tone without signalling</translation>
+    </message>
+    <message>
+        <source>模拟亚音尾音</source>
+        <translation>CTCSS tail tone</translation>
+    </message>
+    <message>
+        <source>数字亚音尾音</source>
+        <translation>DCS tail tone</translation>
+    </message>
+    <message>
+        <source>尾音信令持续时间</source>
+        <translation>Tail signal duration</translation>
+    </message>
+    <message>
+        <source>▼『Tone Burst』</source>
+        <translation>▼『Tone Burst』</translation>
+    </message>
+    <message>
+        <source>TBST频率</source>
+        <translation>Tone burst frequency</translation>
+    </message>
+    <message>
+        <source>TBST持续时间</source>
+        <translation>Tone burst duration</translation>
+    </message>
+    <message>
+        <source>TBST侧音</source>
+        <translation>Tone burst side tone</translation>
+    </message>
+    <message>
+        <source>▼『扫描』</source>
+        <translation>▼『Scan』</translation>
+    </message>
+    <message>
+        <source>扫描模式</source>
+        <translation>Scan mode</translation>
+    </message>
+    <message>
+        <source>MR扫描类型</source>
+        <translation>Memory scan type</translation>
+    </message>
+    <message>
+        <source>载波恢复延时</source>
+        <translation>Carrier resume delay</translation>
+    </message>
+    <message>
+        <source>时间停台</source>
+        <translation>Time-operated hold</translation>
+    </message>
+    <message>
+        <source>扫描驻留时间</source>
+        <translation>Scan dwell time</translation>
+    </message>
+    <message>
+        <source>▼『省电』</source>
+        <translation>▼『Power Saving』</translation>
+    </message>
+    <message>
+        <source>省电开关</source>
+        <translation>Power saving</translation>
+    </message>
+    <message>
+        <source>省电延时</source>
+        <translation>Power saving delay</translation>
+    </message>
+    <message>
+        <source>▼『天气信道』</source>
+        <translation>▼『Weather Channels』</translation>
+    </message>
+    <message>
+        <source>静噪控制</source>
+        <translation>Squelch control</translation>
+    </message>
+    <message>
+        <source>接收模式</source>
+        <translation>Receive mode</translation>
+    </message>
+    <message>
+        <source>扫描信道选择</source>
+        <translation>Scan channels</translation>
+    </message>
+    <message>
+        <source>解码复位时间</source>
+        <translation>Decode reset time</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>存储模式</source>
+        <translation>Memory mode</translation>
+    </message>
+    <message>
+        <source>频率模式</source>
+        <translation>Frequency mode</translation>
+    </message>
+    <message>
+        <source>呼叫模式</source>
+        <translation>Call mode</translation>
+    </message>
+    <message>
+        <source>天气模式</source>
+        <translation>Weather mode</translation>
+    </message>
+    <message>
+        <source>单收发</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>双守候单发射</source>
+        <translation>Dual watch, single TX</translation>
+    </message>
+    <message>
+        <source>双接收单发射</source>
+        <translation>Dual receive, single TX</translation>
+    </message>
+    <message>
+        <source>跨段中转</source>
+        <translation>Cross-band repeat</translation>
+    </message>
+    <message>
+        <source>单向中转</source>
+        <translation>One-way</translation>
+    </message>
+    <message>
+        <source>双向中转</source>
+        <translation>Two-way</translation>
+    </message>
+    <message>
+        <source>%1级</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>%1分钟</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>主信道</source>
+        <translation>Main channel</translation>
+    </message>
+    <message>
+        <source>最后通话信道</source>
+        <translation>Last call channel</translation>
+    </message>
+    <message>
+        <source>55Hz</source>
+        <translation>55Hz</translation>
+    </message>
+    <message>
+        <source>相移120°</source>
+        <translation>Phase 120°</translation>
+    </message>
+    <message>
+        <source>相移180°</source>
+        <translation>Phase 180°</translation>
+    </message>
+    <message>
+        <source>相移240°</source>
+        <translation>Phase 240°</translation>
+    </message>
+    <message>
+        <source>134.4Hz</source>
+        <translation>134.4Hz</translation>
+    </message>
+    <message>
+        <source>55.2Hz</source>
+        <translation>55.2Hz</translation>
+    </message>
+    <message>
+        <source>259.2Hz</source>
+        <translation>259.2Hz</translation>
+    </message>
+    <message>
+        <source>%1ms</source>
+        <translation>%1ms</translation>
+    </message>
+    <message>
+        <source>1S</source>
+        <translation>1S</translation>
+    </message>
+    <message>
+        <source>持续</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000Hz</translation>
+    </message>
+    <message>
+        <source>1450Hz</source>
+        <translation>1450Hz</translation>
+    </message>
+    <message>
+        <source>1750Hz</source>
+        <translation>1750Hz</translation>
+    </message>
+    <message>
+        <source>2100Hz</source>
+        <translation>2100Hz</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>载波</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>优先</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>1050信令</source>
+        <translation>1050 Hz signalling</translation>
+    </message>
+    <message>
+        <source>单一信道守候</source>
+        <translation>Watch one channel</translation>
+    </message>
+    <message>
+        <source>多信道扫描</source>
+        <translation>Scan several channels</translation>
+    </message>
+    <message>
+        <source>45S</source>
+        <translation>45 s</translation>
+    </message>
+</context>
+<context>
+    <name>BLUETOOTH_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|蓝牙设置|</source>
+        <translation>|Bluetooth Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>蓝牙开关</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>蓝牙模式</source>
+        <translation>Bluetooth Mode</translation>
+    </message>
+    <message>
+        <source>本机喇叭控制</source>
+        <translation>Own Speaker</translation>
+    </message>
+    <message>
+        <source>本机麦克风控制</source>
+        <translation>Own Microphone</translation>
+    </message>
+    <message>
+        <source>蓝牙喇叭增益</source>
+        <translation>Bluetooth Speaker Gain</translation>
+    </message>
+    <message>
+        <source>蓝牙麦克风增益</source>
+        <translation>Bluetooth Microphone Gain</translation>
+    </message>
+    <message>
+        <source>蓝牙保持时间</source>
+        <translation>Bluetooth Hold Time</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>1级</source>
+        <translation>Level 1</translation>
+    </message>
+    <message>
+        <source>2级</source>
+        <translation>Level 2</translation>
+    </message>
+    <message>
+        <source>3级</source>
+        <translation>Level 3</translation>
+    </message>
+    <message>
+        <source>4级</source>
+        <translation>Level 4</translation>
+    </message>
+    <message>
+        <source>5级</source>
+        <translation>Level 5</translation>
+    </message>
+    <message>
+        <source>6级</source>
+        <translation>Level 6</translation>
+    </message>
+    <message>
+        <source>7级</source>
+        <translation>Level 7</translation>
+    </message>
+    <message>
+        <source>8级</source>
+        <translation>Level 8</translation>
+    </message>
+    <message>
+        <source>主机模式</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>从机模式</source>
+        <translation>Slave</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>无限</source>
+        <translation>Unlimited</translation>
+    </message>
+</context>
+<context>
+    <name>CHANNEL_INFO_FORM</name>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>负差频</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>正差频</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>收发分离</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>脱网</source>
+        <translation>Talkaround</translation>
+    </message>
+    <message>
+        <source>倒频</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>FM-N</source>
+        <translation>FM-N</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>AM-N</source>
+        <translation>AM-N</translation>
+    </message>
+    <message>
+        <source>低功</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中功</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>高功</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>只接收</source>
+        <translation>RX only</translation>
+    </message>
+    <message>
+        <source>中继</source>
+        <translation>Repeater</translation>
+    </message>
+    <message>
+        <source>载波</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>优先</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>2700</source>
+        <translation>2700</translation>
+    </message>
+    <message>
+        <source>2800</source>
+        <translation>2800</translation>
+    </message>
+    <message>
+        <source>2900</source>
+        <translation>2900</translation>
+    </message>
+    <message>
+        <source>3000</source>
+        <translation>3000</translation>
+    </message>
+    <message>
+        <source>3100</source>
+        <translation>3100</translation>
+    </message>
+    <message>
+        <source>3200</source>
+        <translation>3200</translation>
+    </message>
+    <message>
+        <source>3300</source>
+        <translation>3300</translation>
+    </message>
+    <message>
+        <source>3400</source>
+        <translation>3400</translation>
+    </message>
+    <message>
+        <source>发射</source>
+        <translation>TX</translation>
+    </message>
+    <message>
+        <source>接收</source>
+        <translation>RX</translation>
+    </message>
+    <message>
+        <source>收发</source>
+        <translation>TX/RX</translation>
+    </message>
+    <message>
+        <source>数模亚音</source>
+        <translation>CTCSS/DCS</translation>
+    </message>
+    <message>
+        <source>可选信令</source>
+        <translation>Opt. signal</translation>
+    </message>
+    <message>
+        <source>亚音和信令</source>
+        <translation>Tone and signal</translation>
+    </message>
+    <message>
+        <source>亚音或信令</source>
+        <translation>Tone or signal</translation>
+    </message>
+    <message>
+        <source>模拟</source>
+        <translation>CTCSS</translation>
+    </message>
+    <message>
+        <source>数字</source>
+        <translation>DCS</translation>
+    </message>
+    <message>
+        <source>模拟反向</source>
+        <translation>CTCSS inv.</translation>
+    </message>
+    <message>
+        <source>数字反向</source>
+        <translation>DCS inv.</translation>
+    </message>
+    <message>
+        <source>正向</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>发正收反</source>
+        <translation>TX N/RX R</translation>
+    </message>
+    <message>
+        <source>发反收正</source>
+        <translation>TX R/RX N</translation>
+    </message>
+    <message>
+        <source>反向</source>
+        <translation>Reversed</translation>
+    </message>
+    <message>
+        <source>DTMF</source>
+        <translation>DTMF</translation>
+    </message>
+    <message>
+        <source>2-TONE</source>
+        <translation>2-TONE</translation>
+    </message>
+    <message>
+        <source>5-TONE</source>
+        <translation>5-TONE</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>打开(静音)</source>
+        <translation>On (muted)</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|存储信道|</source>
+        <translation>|Memory channels|</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>扫描列表</source>
+        <translation>Scan list</translation>
+    </message>
+    <message>
+        <source>|VFO信道|</source>
+        <translation>|VFO channels|</translation>
+    </message>
+    <message>
+        <source>|CALL信道|</source>
+        <translation>|CALL channels|</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>RX frequency</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>TX frequency</translation>
+    </message>
+    <message>
+        <source>   信道名称   </source>
+        <translation>   Channel name   </translation>
+    </message>
+    <message>
+        <source>差频模式</source>
+        <translation>Offset direction</translation>
+    </message>
+    <message>
+        <source>差频频率</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>脱网
+倒频</source>
+        <translation>Talkaround
+reverse</translation>
+    </message>
+    <message>
+        <source> 频率 
+ 步进 </source>
+        <translation> Freq. 
+ step </translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation>TX power</translation>
+    </message>
+    <message>
+        <source>仅接收</source>
+        <translation>RX only</translation>
+    </message>
+    <message>
+        <source>遇忙
+禁发</source>
+        <translation>Busy
+lockout</translation>
+    </message>
+    <message>
+        <source>扫描
+标记</source>
+        <translation>Scan
+mark</translation>
+    </message>
+    <message>
+        <source>扰频</source>
+        <translation>Scrambler</translation>
+    </message>
+    <message>
+        <source>压扩</source>
+        <translation>Compander</translation>
+    </message>
+    <message>
+        <source>静噪类型</source>
+        <translation>Squelch type</translation>
+    </message>
+    <message>
+        <source>亚音
+编码类型</source>
+        <translation>TX tone
+type</translation>
+    </message>
+    <message>
+        <source>亚音
+解码类型</source>
+        <translation>RX tone
+type</translation>
+    </message>
+    <message>
+        <source>编码
+亚音</source>
+        <translation>TX
+tone</translation>
+    </message>
+    <message>
+        <source>解码
+亚音</source>
+        <translation>RX
+tone</translation>
+    </message>
+    <message>
+        <source>数字亚音
+极性</source>
+        <translation>DCS
+polarity</translation>
+    </message>
+    <message>
+        <source>PTT  ID</source>
+        <translation>PTT  ID</translation>
+    </message>
+    <message>
+        <source>2TONE
+解码</source>
+        <translation>2-tone
+decode</translation>
+    </message>
+    <message>
+        <source>APRS接收</source>
+        <translation>APRS RX</translation>
+    </message>
+    <message>
+        <source>                     区域                     </source>
+        <translation>                     Zones                     </translation>
+    </message>
+    <message>
+        <source>                 扫描列表                 </source>
+        <translation>                 Scan lists                 </translation>
+    </message>
+    <message>
+        <source>位置不是整数</source>
+        <translation>Location is not an integer</translation>
+    </message>
+    <message>
+        <source>位置超出信道范围</source>
+        <translation>Location is outside the memory channels</translation>
+    </message>
+    <message>
+        <source>频率不是数字</source>
+        <translation>Frequency is not a number</translation>
+    </message>
+    <message>
+        <source>收发分离缺少发射频率</source>
+        <translation>Split channel without a transmit frequency</translation>
+    </message>
+    <message>
+        <source>差频不是数字</source>
+        <translation>Offset is not a number</translation>
+    </message>
+    <message>
+        <source>本机不支持此亚音</source>
+        <translation>Tone or code not supported by the radio</translation>
+    </message>
+</context>
+<context>
+    <name>DISPLAY_SETTING_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|显示设置|</source>
+        <translation>|Display Settings|</translation>
+    </message>
+    <message>
+        <source>▼『LCD背光』</source>
+        <translation>▼『LCD Backlight』</translation>
+    </message>
+    <message>
+        <source>显示背光等级</source>
+        <translation>Backlight level</translation>
+    </message>
+    <message>
+        <source>自动调光</source>
+        <translation>Auto dimming</translation>
+    </message>
+    <message>
+        <source>自动调光延时</source>
+        <translation>Auto dimming delay</translation>
+    </message>
+    <message>
+        <source>接收退出自动调光</source>
+        <translation>Receiving ends dimming</translation>
+    </message>
+    <message>
+        <source>发射退出自动调光</source>
+        <translation>Transmitting ends dimming</translation>
+    </message>
+    <message>
+        <source>▼『开机显示』</source>
+        <translation>▼『Power-on Display』</translation>
+    </message>
+    <message>
+        <source>开机图片显示</source>
+        <translation>Show boot picture</translation>
+    </message>
+    <message>
+        <source>开机消息显示</source>
+        <translation>Show boot message</translation>
+    </message>
+    <message>
+        <source>固件版本显示</source>
+        <translation>Show firmware version</translation>
+    </message>
+    <message>
+        <source>电池电压显示</source>
+        <translation>Show battery voltage</translation>
+    </message>
+    <message>
+        <source>开机消息</source>
+        <translation>Boot message</translation>
+    </message>
+    <message>
+        <source>KVR-27P</source>
+        <translation>KVR-27P</translation>
+    </message>
+    <message>
+        <source>▼『存储信道显示方式』</source>
+        <translation>▼『Memory Channel Display』</translation>
+    </message>
+    <message>
+        <source>信道频率</source>
+        <translation>Channel frequency</translation>
+    </message>
+    <message>
+        <source>信道名称</source>
+        <translation>Channel name</translation>
+    </message>
+    <message>
+        <source>区域名称</source>
+        <translation>Zone name</translation>
+    </message>
+    <message>
+        <source>▼『单位』</source>
+        <translation>▼『Units』</translation>
+    </message>
+    <message>
+        <source>经纬度</source>
+        <translation>Latitude/longitude</translation>
+    </message>
+    <message>
+        <source>网格精度</source>
+        <translation>Grid precision</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>海拔</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>降雨量</source>
+        <translation>Rainfall</translation>
+    </message>
+    <message>
+        <source>风速</source>
+        <translation>Wind speed</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>▼『其它』</source>
+        <translation>▼『Other』</translation>
+    </message>
+    <message>
+        <source>系统主题</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>系统语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>菜单自动退出</source>
+        <translation>Menu auto exit</translation>
+    </message>
+    <message>
+        <source>电池显示样式</source>
+        <translation>Battery display style</translation>
+    </message>
+    <message>
+        <source>接收指示灯</source>
+        <translation>Receive indicator lamp</translation>
+    </message>
+    <message>
+        <source>息屏指示灯</source>
+        <translation>Screen-off indicator lamp</translation>
+    </message>
+    <message>
+        <source>接收信号强度</source>
+        <translation>Received signal strength</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1分钟</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1级</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>自动关闭</source>
+        <translation>Auto off</translation>
+    </message>
+    <message>
+        <source>自动调光%1级</source>
+        <translation>Auto dim to level %1</translation>
+    </message>
+    <message>
+        <source>1小时</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>简体中文</source>
+        <translation>Simplified Chinese</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>Traditional Chinese</translation>
+    </message>
+    <message>
+        <source>ENGLISH</source>
+        <translation>ENGLISH</translation>
+    </message>
+    <message>
+        <source>Türkçe</source>
+        <translation>Türkçe</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>白色</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>黑色</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>图标</source>
+        <translation>Icon</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>图标和电压</source>
+        <translation>Icon and voltage</translation>
+    </message>
+    <message>
+        <source>dBm</source>
+        <translation>dBm</translation>
+    </message>
+    <message>
+        <source>RSSI等级</source>
+        <translation>RSSI level</translation>
+    </message>
+    <message>
+        <source>RSSI等级/dBm</source>
+        <translation>RSSI level/dBm</translation>
+    </message>
+    <message>
+        <source>D.D°</source>
+        <translation>D.D°</translation>
+    </message>
+    <message>
+        <source>D°M.M′</source>
+        <translation>D°M.M′</translation>
+    </message>
+    <message>
+        <source>D°M′S″</source>
+        <translation>D°M′S″</translation>
+    </message>
+    <message>
+        <source>网格</source>
+        <translation>Grid locator</translation>
+    </message>
+    <message>
+        <source>4位</source>
+        <translation>4 characters</translation>
+    </message>
+    <message>
+        <source>6位</source>
+        <translation>6 characters</translation>
+    </message>
+    <message>
+        <source>8位</source>
+        <translation>8 characters</translation>
+    </message>
+    <message>
+        <source>m/s,km/h</source>
+        <translation>m/s,km/h</translation>
+    </message>
+    <message>
+        <source>MPH</source>
+        <translation>MPH</translation>
+    </message>
+    <message>
+        <source>Knot</source>
+        <translation>Knot</translation>
+    </message>
+    <message>
+        <source>m,km</source>
+        <translation>m,km</translation>
+    </message>
+    <message>
+        <source>mile</source>
+        <translation>mile</translation>
+    </message>
+    <message>
+        <source>n mile</source>
+        <translation>n mile</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>foot</source>
+        <translation>foot</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>mph</source>
+        <translation>mph</translation>
+    </message>
+    <message>
+        <source>knot</source>
+        <translation>knot</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+</context>
+<context>
+    <name>DTMF_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|DTMF设置|</source>
+        <translation>|DTMF Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>自身ID码</source>
+        <translation>Own ID</translation>
+    </message>
+    <message>
+        <source>888</source>
+        <translation>888</translation>
+    </message>
+    <message>
+        <source>分隔符</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>组呼码</source>
+        <translation>Group Call Code</translation>
+    </message>
+    <message>
+        <source>拨号器类型</source>
+        <translation>Dialer Type</translation>
+    </message>
+    <message>
+        <source>▼『编码器设置』</source>
+        <translation>▼『Encoder Settings』</translation>
+    </message>
+    <message>
+        <source>发码侧音</source>
+        <translation>Side Tone</translation>
+    </message>
+    <message>
+        <source>DTMF发送时间</source>
+        <translation>DTMF Send Time</translation>
+    </message>
+    <message>
+        <source>首位数码时间</source>
+        <translation>First Digit Time</translation>
+    </message>
+    <message>
+        <source>预载波时间</source>
+        <translation>Pre-Carrier Time</translation>
+    </message>
+    <message>
+        <source>发码后延迟时间</source>
+        <translation>Delay After Sending</translation>
+    </message>
+    <message>
+        <source>D码停顿</source>
+        <translation>D Code Pause</translation>
+    </message>
+    <message>
+        <source>PTT ID暂停时间</source>
+        <translation>PTT ID Pause Time</translation>
+    </message>
+    <message>
+        <source>▼『解码器设置』</source>
+        <translation>▼『Decoder Settings』</translation>
+    </message>
+    <message>
+        <source>解码响应</source>
+        <translation>Decode Response</translation>
+    </message>
+    <message>
+        <source>自动复位时间</source>
+        <translation>Auto Reset Time</translation>
+    </message>
+    <message>
+        <source>ANI显示</source>
+        <translation>ANI Display</translation>
+    </message>
+    <message>
+        <source>▼『遥晕|遥毙|唤醒设置』</source>
+        <translation>▼『Stun|Kill|Wake-up Settings』</translation>
+    </message>
+    <message>
+        <source>遥毙码</source>
+        <translation>Kill Code</translation>
+    </message>
+    <message>
+        <source>遥晕码</source>
+        <translation>Stun Code</translation>
+    </message>
+    <message>
+        <source>唤醒码</source>
+        <translation>Wake-up Code</translation>
+    </message>
+    <message>
+        <source>▼『DTMF编码列表』</source>
+        <translation>▼『DTMF Code List』</translation>
+    </message>
+    <message>
+        <source>编码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>d0</source>
+        <translation>d0</translation>
+    </message>
+    <message>
+        <source>0123456789ABCD*#01234567</source>
+        <translation>0123456789ABCD*#01234567</translation>
+    </message>
+    <message>
+        <source>d1</source>
+        <translation>d1</translation>
+    </message>
+    <message>
+        <source>d2</source>
+        <translation>d2</translation>
+    </message>
+    <message>
+        <source>d3</source>
+        <translation>d3</translation>
+    </message>
+    <message>
+        <source>d4</source>
+        <translation>d4</translation>
+    </message>
+    <message>
+        <source>d5</source>
+        <translation>d5</translation>
+    </message>
+    <message>
+        <source>d6</source>
+        <translation>d6</translation>
+    </message>
+    <message>
+        <source>d7</source>
+        <translation>d7</translation>
+    </message>
+    <message>
+        <source>d8</source>
+        <translation>d8</translation>
+    </message>
+    <message>
+        <source>d9</source>
+        <translation>d9</translation>
+    </message>
+    <message>
+        <source>dA</source>
+        <translation>dA</translation>
+    </message>
+    <message>
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>dC</source>
+        <translation>dC</translation>
+    </message>
+    <message>
+        <source>dD</source>
+        <translation>dD</translation>
+    </message>
+    <message>
+        <source>d*</source>
+        <translation>d*</translation>
+    </message>
+    <message>
+        <source>d#</source>
+        <translation>d#</translation>
+    </message>
+    <message>
+        <source>▼『PTT ID列表』</source>
+        <translation>▼『PTT ID List』</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>结束</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>发射开始</source>
+        <translation>TX Start</translation>
+    </message>
+    <message>
+        <source>发射结束</source>
+        <translation>TX End</translation>
+    </message>
+    <message>
+        <source>开始结束</source>
+        <translation>Start and End</translation>
+    </message>
+    <message>
+        <source>匹配ID</source>
+        <translation>Matching ID</translation>
+    </message>
+    <message>
+        <source>任意ID</source>
+        <translation>Any ID</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Tone</translation>
+    </message>
+    <message>
+        <source>提示音并回复</source>
+        <translation>Tone and reply</translation>
+    </message>
+</context>
+<context>
+    <name>FIVE_TONE_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|5-TONE设置|</source>
+        <translation>|5-TONE Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>自身ID码</source>
+        <translation>Own ID Code</translation>
+    </message>
+    <message>
+        <source>88888888</source>
+        <translation>88888888</translation>
+    </message>
+    <message>
+        <source>▼『编码器设置』</source>
+        <translation>▼『Encoder Settings』</translation>
+    </message>
+    <message>
+        <source>侧音</source>
+        <translation>Side Tone</translation>
+    </message>
+    <message>
+        <source>预载波时间</source>
+        <translation>Pre-carrier Time</translation>
+    </message>
+    <message>
+        <source>结束延迟时间</source>
+        <translation>End Delay Time</translation>
+    </message>
+    <message>
+        <source>首位数码时间</source>
+        <translation>First Digit Time</translation>
+    </message>
+    <message>
+        <source>停顿码</source>
+        <translation>Pause Code</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>停顿码时间长度</source>
+        <translation>Pause Code Duration</translation>
+    </message>
+    <message>
+        <source>停顿码后首码时间</source>
+        <translation>First Code Time After Pause</translation>
+    </message>
+    <message>
+        <source>PTT ID暂停时间</source>
+        <translation>PTT ID Pause Time</translation>
+    </message>
+    <message>
+        <source>▼『解码器设置』</source>
+        <translation>▼『Decoder Settings』</translation>
+    </message>
+    <message>
+        <source>解码标准</source>
+        <translation>Decode Standard</translation>
+    </message>
+    <message>
+        <source>解码位数设定</source>
+        <translation>Decode Digit Setting</translation>
+    </message>
+    <message>
+        <source>解码响应</source>
+        <translation>Decode Response</translation>
+    </message>
+    <message>
+        <source>自动复位时间</source>
+        <translation>Auto Reset Time</translation>
+    </message>
+    <message>
+        <source>ANI显示</source>
+        <translation>ANI Display</translation>
+    </message>
+    <message>
+        <source>▼『5-TONE编码列表』</source>
+        <translation>▼『5-TONE Code List』</translation>
+    </message>
+    <message>
+        <source>发码标准</source>
+        <translation>Encode Standard</translation>
+    </message>
+    <message>
+        <source>编码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>▼『PTT ID列表』</source>
+        <translation>▼『PTT ID List』</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>结束</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>▼『5-TONE信息码列表』</source>
+        <translation>▼『5-TONE Information Code List』</translation>
+    </message>
+    <message>
+        <source>功能</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>信息码</source>
+        <translation>Information Code</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>▼『5-TONE标准对照表』</source>
+        <translation>▼『5-TONE Standard Table』</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>音长</source>
+        <translation>Tone Length</translation>
+    </message>
+    <message>
+        <source>组呼码</source>
+        <translation>Group Call Digit</translation>
+    </message>
+    <message>
+        <source>重复码</source>
+        <translation>Repeat Digit</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>发射开始</source>
+        <translation>Transmit Start</translation>
+    </message>
+    <message>
+        <source>发射结束</source>
+        <translation>Transmit End</translation>
+    </message>
+    <message>
+        <source>开始结束</source>
+        <translation>Start and End</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>匹配ID</source>
+        <translation>Matching ID</translation>
+    </message>
+    <message>
+        <source>任意ID</source>
+        <translation>Any ID</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Alert Tone</translation>
+    </message>
+    <message>
+        <source>提示音并回复</source>
+        <translation>Alert Tone and Reply</translation>
+    </message>
+    <message>
+        <source>信息码选呼</source>
+        <translation>Selective Call</translation>
+    </message>
+    <message>
+        <source>信息码组呼</source>
+        <translation>Group Call</translation>
+    </message>
+    <message>
+        <source>信息码全呼</source>
+        <translation>All Call</translation>
+    </message>
+    <message>
+        <source>遥晕</source>
+        <translation>Stun</translation>
+    </message>
+    <message>
+        <source>遥毙</source>
+        <translation>Kill</translation>
+    </message>
+    <message>
+        <source>激活</source>
+        <translation>Revive</translation>
+    </message>
+</context>
+<context>
+    <name>FM_RADIO_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|收音机设置|</source>
+        <translation>|FM Radio Settings|</translation>
+    </message>
+    <message>
+        <source>▼『收音机存储信道』</source>
+        <translation>▼『FM Memories』</translation>
+    </message>
+    <message>
+        <source>信道名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>信道频率</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>▼『收音机设置』</source>
+        <translation>▼『FM Radio Settings』</translation>
+    </message>
+    <message>
+        <source>收音机开关</source>
+        <translation>FM Radio</translation>
+    </message>
+    <message>
+        <source>收音机模式</source>
+        <translation>FM Mode</translation>
+    </message>
+    <message>
+        <source>VFO模式频率</source>
+        <translation>VFO Frequency</translation>
+    </message>
+    <message>
+        <source>90.4</source>
+        <translation>90.4</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>频率模式</source>
+        <translation>Frequency Mode</translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>Channel Mode</translation>
+    </message>
+</context>
+<context>
+    <name>Firmware_File</name>
+    <message>
+        <source>打开固件失败，请选择正确的固件文件！</source>
+        <translation>Opening the firmware failed; choose a correct firmware file!</translation>
+    </message>
+    <message>
+        <source>读取固件失败，请载入正确的固件文件！</source>
+        <translation>Reading the firmware failed; load a correct firmware file!</translation>
+    </message>
+    <message>
+        <source>固件数据长度有问题！</source>
+        <translation>The firmware data length is wrong!</translation>
+    </message>
+    <message>
+        <source>固件数据无法通过校验，可能被非法串改，更新退出！</source>
+        <translation>The firmware data failed its check and may have been tampered with; update stopped!</translation>
+    </message>
+</context>
+<context>
+    <name>Flash_Dat_File</name>
+    <message>
+        <source>Flash数据文件打开失败！</source>
+        <translation>Opening the flash data file failed!</translation>
+    </message>
+    <message>
+        <source>Flash数据文件格式错误！</source>
+        <translation>The flash data file has a format error!</translation>
+    </message>
+    <message>
+        <source>进度诊断：Flash待写入=%1字节，文件数=%2。</source>
+        <translation>Progress diagnosis: flash to write = %1 bytes, files = %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GPS_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|GPS设置|</source>
+        <translation>|GPS Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>GPS开关</source>
+        <translation>GPS Switch</translation>
+    </message>
+    <message>
+        <source>GPS时区设置</source>
+        <translation>GPS Time Zone</translation>
+    </message>
+    <message>
+        <source>    ▼▼『GPS模式』</source>
+        <translation>    ▼▼『GPS Mode』</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>北斗</source>
+        <translation>BeiDou</translation>
+    </message>
+    <message>
+        <source>格洛纳斯</source>
+        <translation>GLONASS</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>KVR-27P写频软件 [版本:1.0]</source>
@@ -428,10 +2809,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>MultiSelectDelegate</name>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
     <name>OPTION_MENU_FORM</name>
     <message>
         <source>|菜单设置|</source>
         <translation>|Menu Settings|</translation>
+    </message>
+    <message>
+        <source>打开所有子菜单</source>
+        <translation>Switch all sub-menus on</translation>
+    </message>
+    <message>
+        <source>关闭所有子菜单</source>
+        <translation>Switch all sub-menus off</translation>
     </message>
     <message>
         <source>主菜单</source>
@@ -1089,14 +3485,6 @@ p, li { white-space: pre-wrap; }
         <source>固件生成时间</source>
         <translation>Firmware build time</translation>
     </message>
-    <message>
-        <source>打开所有子菜单</source>
-        <translation>Switch all sub-menus on</translation>
-    </message>
-    <message>
-        <source>关闭所有子菜单</source>
-        <translation>Switch all sub-menus off</translation>
-    </message>
 </context>
 <context>
     <name>OTHER_SETTING_FORM</name>
@@ -1290,10 +3678,688 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>发射的信标</source>
+        <translation>Transmitted beacons</translation>
+    </message>
+    <message>
+        <source>接收的信标</source>
+        <translation>Received beacons</translation>
+    </message>
+    <message>
+        <source>收发的信标</source>
+        <translation>Received and transmitted beacons</translation>
+    </message>
+    <message>
+        <source>KISS</source>
+        <translation>KISS</translation>
+    </message>
+    <message>
+        <source>GPWPL</source>
+        <translation>GPWPL</translation>
+    </message>
+    <message>
+        <source>UI文本</source>
+        <translation>UI text</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+</context>
+<context>
+    <name>RADIO_INFO_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|对讲机基本信息|</source>
+        <translation>|Radio Information|</translation>
+    </message>
+    <message>
+        <source>机型信息</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>硬件版本</source>
+        <translation>Hardware version</translation>
+    </message>
+    <message>
+        <source>软件版本</source>
+        <translation>Software version</translation>
+    </message>
+    <message>
+        <source>图片版本</source>
+        <translation>Picture version</translation>
+    </message>
+    <message>
+        <source>语言版本</source>
+        <translation>Language version</translation>
+    </message>
+    <message>
+        <source>字体版本</source>
+        <translation>Font version</translation>
+    </message>
+</context>
+<context>
     <name>SCANLIST_SET_FORM</name>
     <message>
         <source>扫描列表%1</source>
         <translation>Scan List%1</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|扫描列表设置|</source>
+        <translation>|Scan List Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>A段扫描列表</source>
+        <translation>Band A Scan List</translation>
+    </message>
+    <message>
+        <source>B段扫描列表</source>
+        <translation>Band B Scan List</translation>
+    </message>
+    <message>
+        <source>▼『扫描列表名称』</source>
+        <translation>▼『Scan List Names』</translation>
+    </message>
+    <message>
+        <source>无可用的扫描列表</source>
+        <translation>No scan list available</translation>
+    </message>
+    <message>
+        <source>全信道</source>
+        <translation>All channels</translation>
+    </message>
+    <message>
+        <source>已选 %1 个列表</source>
+        <translation>%1 lists selected</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>SCANLIST_TABLE_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|扫描列表X|</source>
+        <translation>|Scan List X|</translation>
+    </message>
+</context>
+<context>
+    <name>SCAN_EDGE_SET_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|VFO 扫描边界|</source>
+        <translation>|VFO Scan Edges|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>A段VFO扫描边界</source>
+        <translation>Band A VFO Scan Edge</translation>
+    </message>
+    <message>
+        <source>B段VFO扫描边界</source>
+        <translation>Band B VFO Scan Edge</translation>
+    </message>
+    <message>
+        <source>▼『扫描边界列表』</source>
+        <translation>▼『Scan Edge List』</translation>
+    </message>
+</context>
+<context>
+    <name>SHORTCUTS_SETTING_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|按键设置|</source>
+        <translation>|Key Settings|</translation>
+    </message>
+    <message>
+        <source>▼『可编程按键』</source>
+        <translation>▼『Programmable Keys』</translation>
+    </message>
+    <message>
+        <source>侧键1短按</source>
+        <translation>Side key 1 short press</translation>
+    </message>
+    <message>
+        <source>侧键1长按</source>
+        <translation>Side key 1 long press</translation>
+    </message>
+    <message>
+        <source>侧键2短按</source>
+        <translation>Side key 2 short press</translation>
+    </message>
+    <message>
+        <source>侧键2长按</source>
+        <translation>Side key 2 long press</translation>
+    </message>
+    <message>
+        <source>顶键短按</source>
+        <translation>Top key short press</translation>
+    </message>
+    <message>
+        <source>顶键长按</source>
+        <translation>Top key long press</translation>
+    </message>
+    <message>
+        <source>菜单键长按</source>
+        <translation>Menu key long press</translation>
+    </message>
+    <message>
+        <source>返回键长按</source>
+        <translation>Back key long press</translation>
+    </message>
+    <message>
+        <source>数字0长按</source>
+        <translation>Key 0 long press</translation>
+    </message>
+    <message>
+        <source>数字1长按</source>
+        <translation>Key 1 long press</translation>
+    </message>
+    <message>
+        <source>数字2长按</source>
+        <translation>Key 2 long press</translation>
+    </message>
+    <message>
+        <source>数字3长按</source>
+        <translation>Key 3 long press</translation>
+    </message>
+    <message>
+        <source>数字4长按</source>
+        <translation>Key 4 long press</translation>
+    </message>
+    <message>
+        <source>数字5长按</source>
+        <translation>Key 5 long press</translation>
+    </message>
+    <message>
+        <source>数字6长按</source>
+        <translation>Key 6 long press</translation>
+    </message>
+    <message>
+        <source>数字7长按</source>
+        <translation>Key 7 long press</translation>
+    </message>
+    <message>
+        <source>数字8长按</source>
+        <translation>Key 8 long press</translation>
+    </message>
+    <message>
+        <source>数字9长按</source>
+        <translation>Key 9 long press</translation>
+    </message>
+    <message>
+        <source>▼『键盘锁』</source>
+        <translation>▼『Keypad Lock』</translation>
+    </message>
+    <message>
+        <source>自动锁定</source>
+        <translation>Auto lock</translation>
+    </message>
+    <message>
+        <source>锁定延时</source>
+        <translation>Lock delay</translation>
+    </message>
+    <message>
+        <source>    ▼▼『锁定类型』</source>
+        <translation>    ▼▼『Lock Type』</translation>
+    </message>
+    <message>
+        <source>PF1</source>
+        <translation>PF1</translation>
+    </message>
+    <message>
+        <source>PF2</source>
+        <translation>PF2</translation>
+    </message>
+    <message>
+        <source>顶键</source>
+        <translation>Top key</translation>
+    </message>
+    <message>
+        <source>编码开关</source>
+        <translation>Rotary encoder</translation>
+    </message>
+    <message>
+        <source>其他按键</source>
+        <translation>Other keys</translation>
+    </message>
+    <message>
+        <source>PTT</source>
+        <translation>PTT</translation>
+    </message>
+    <message>
+        <source>▼『#键工作方式』</source>
+        <translation>▼『# Key Work Modes』</translation>
+    </message>
+    <message>
+        <source>存储模式</source>
+        <translation>Memory mode</translation>
+    </message>
+    <message>
+        <source>频率模式</source>
+        <translation>Frequency mode</translation>
+    </message>
+    <message>
+        <source>呼叫模式</source>
+        <translation>Call mode</translation>
+    </message>
+    <message>
+        <source>天气模式</source>
+        <translation>Weather mode</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>声控</source>
+        <translation>VOX</translation>
+    </message>
+    <message>
+        <source>TBST发送</source>
+        <translation>Tone burst</translation>
+    </message>
+    <message>
+        <source>信标发送</source>
+        <translation>Send beacon</translation>
+    </message>
+    <message>
+        <source>静噪关闭</source>
+        <translation>Squelch off</translation>
+    </message>
+    <message>
+        <source>扫描</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>扰频</source>
+        <translation>Scrambler</translation>
+    </message>
+    <message>
+        <source>脱网</source>
+        <translation>Talk-around</translation>
+    </message>
+    <message>
+        <source>降噪</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>一键对频</source>
+        <translation>One-key frequency match</translation>
+    </message>
+    <message>
+        <source>功率切换</source>
+        <translation>TX power</translation>
+    </message>
+    <message>
+        <source>倒频</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>收音机开关</source>
+        <translation>FM radio on/off</translation>
+    </message>
+    <message>
+        <source>工作方式切换</source>
+        <translation>Work mode switch</translation>
+    </message>
+    <message>
+        <source>紧急报警</source>
+        <translation>Emergency alarm</translation>
+    </message>
+    <message>
+        <source>APRS站点</source>
+        <translation>APRS stations</translation>
+    </message>
+    <message>
+        <source>静噪等级</source>
+        <translation>Squelch level</translation>
+    </message>
+    <message>
+        <source>亚音频扫描</source>
+        <translation>Tone scan</translation>
+    </message>
+    <message>
+        <source>GPS开关</source>
+        <translation>GPS on/off</translation>
+    </message>
+    <message>
+        <source>GPS定位信息</source>
+        <translation>GPS position</translation>
+    </message>
+    <message>
+        <source>GPS卫星信息</source>
+        <translation>GPS satellites</translation>
+    </message>
+    <message>
+        <source>蓝牙开关</source>
+        <translation>Bluetooth on/off</translation>
+    </message>
+    <message>
+        <source>区域选择</source>
+        <translation>Zone select</translation>
+    </message>
+    <message>
+        <source>扫描列表选择</source>
+        <translation>Scan list select</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>复制到MR</source>
+        <translation>Copy to memory</translation>
+    </message>
+    <message>
+        <source>监听</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>主题切换</source>
+        <translation>Theme switch</translation>
+    </message>
+    <message>
+        <source>自动中继</source>
+        <translation>Auto repeater</translation>
+    </message>
+    <message>
+        <source>扫描边界选择</source>
+        <translation>Scan edge select</translation>
+    </message>
+    <message>
+        <source>收发模式切换</source>
+        <translation>TX/RX mode switch</translation>
+    </message>
+    <message>
+        <source>信道模式切换</source>
+        <translation>Channel mode switch</translation>
+    </message>
+    <message>
+        <source>频率步进</source>
+        <translation>Frequency step</translation>
+    </message>
+    <message>
+        <source>蓝牙模式</source>
+        <translation>Bluetooth mode</translation>
+    </message>
+    <message>
+        <source>差频模式</source>
+        <translation>Offset mode</translation>
+    </message>
+    <message>
+        <source>扫描模式</source>
+        <translation>Scan mode</translation>
+    </message>
+    <message>
+        <source>扫描驻留时间</source>
+        <translation>Scan dwell time</translation>
+    </message>
+    <message>
+        <source>跨段中转模式</source>
+        <translation>Cross-band repeat mode</translation>
+    </message>
+    <message>
+        <source>液晶背光等级</source>
+        <translation>LCD backlight level</translation>
+    </message>
+    <message>
+        <source>蓝牙喇叭音量</source>
+        <translation>Bluetooth speaker volume</translation>
+    </message>
+    <message>
+        <source>调试信息</source>
+        <translation>Debug information</translation>
+    </message>
+    <message>
+        <source>副频PTT</source>
+        <translation>Sub-band PTT</translation>
+    </message>
+    <message>
+        <source>主频段切换</source>
+        <translation>Main band switch</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1分钟</source>
+        <translation>%1 min</translation>
+    </message>
+</context>
+<context>
+    <name>SOUNDS_SETTING_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|音频设置|</source>
+        <translation>|Audio Settings|</translation>
+    </message>
+    <message>
+        <source>▼『语音报号』</source>
+        <translation>▼『Voice Announcement』</translation>
+    </message>
+    <message>
+        <source>报号音开关</source>
+        <translation>Voice announcement</translation>
+    </message>
+    <message>
+        <source>报号音音量</source>
+        <translation>Announcement volume</translation>
+    </message>
+    <message>
+        <source>▼『提示音』</source>
+        <translation>▼『Prompt Tones』</translation>
+    </message>
+    <message>
+        <source>提示音总开关</source>
+        <translation>All prompt tones</translation>
+    </message>
+    <message>
+        <source>按键提示音</source>
+        <translation>Key tone</translation>
+    </message>
+    <message>
+        <source>低电提示音</source>
+        <translation>Low battery tone</translation>
+    </message>
+    <message>
+        <source>开机提示音</source>
+        <translation>Power-on tone</translation>
+    </message>
+    <message>
+        <source>发射超时提示音</source>
+        <translation>TX time-out tone</translation>
+    </message>
+    <message>
+        <source>提示音音量</source>
+        <translation>Prompt tone volume</translation>
+    </message>
+    <message>
+        <source>通话开始提示音</source>
+        <translation>Call start tone</translation>
+    </message>
+    <message>
+        <source>通话结束提示音</source>
+        <translation>Call end tone</translation>
+    </message>
+    <message>
+        <source>选择音色；是否播放仍由通话结束提示音开关决定。</source>
+        <translation>Chooses the sound; whether it plays is still decided by the call end tone switch.</translation>
+    </message>
+    <message>
+        <source>扫描开始提示音</source>
+        <translation>Scan start tone</translation>
+    </message>
+    <message>
+        <source>扫描暂停提示音</source>
+        <translation>Scan pause tone</translation>
+    </message>
+    <message>
+        <source>扫描停止提示音</source>
+        <translation>Scan stop tone</translation>
+    </message>
+    <message>
+        <source>语音播报类型</source>
+        <translation>Announcement language</translation>
+    </message>
+    <message>
+        <source>▼『接收增益』</source>
+        <translation>▼『Receive Gain』</translation>
+    </message>
+    <message>
+        <source>AM模拟增益</source>
+        <translation>AM analog gain</translation>
+    </message>
+    <message>
+        <source>AM数字增益</source>
+        <translation>AM digital gain</translation>
+    </message>
+    <message>
+        <source>AM-N模拟增益</source>
+        <translation>AM-N analog gain</translation>
+    </message>
+    <message>
+        <source>AM-N数字增益</source>
+        <translation>AM-N digital gain</translation>
+    </message>
+    <message>
+        <source>▼『AI声控』</source>
+        <translation>▼『AI VOX』</translation>
+    </message>
+    <message>
+        <source>AI声控开关</source>
+        <translation>AI VOX</translation>
+    </message>
+    <message>
+        <source>AI声控灵敏度</source>
+        <translation>AI VOX sensitivity</translation>
+    </message>
+    <message>
+        <source>AI声控延时</source>
+        <translation>AI VOX delay</translation>
+    </message>
+    <message>
+        <source>▼『AI降噪』</source>
+        <translation>▼『AI Noise Reduction』</translation>
+    </message>
+    <message>
+        <source>AI降噪开关</source>
+        <translation>AI noise reduction</translation>
+    </message>
+    <message>
+        <source>▼『其它设置』</source>
+        <translation>▼『Other Settings』</translation>
+    </message>
+    <message>
+        <source>麦克风增益</source>
+        <translation>Microphone gain</translation>
+    </message>
+    <message>
+        <source>USB声卡声控</source>
+        <translation>USB sound card VOX</translation>
+    </message>
+    <message>
+        <source>▼『声控』</source>
+        <translation>▼『VOX』</translation>
+    </message>
+    <message>
+        <source>声控开关</source>
+        <translation>VOX</translation>
+    </message>
+    <message>
+        <source>声控灵敏度</source>
+        <translation>VOX sensitivity</translation>
+    </message>
+    <message>
+        <source>声控延时</source>
+        <translation>VOX delay</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>中文报号</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>英文报号</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>%1级</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>超高</source>
+        <translation>Very high</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -1399,10 +4465,179 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>TWO_TONE_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|2-TONE设置|</source>
+        <translation>|2-TONE Settings|</translation>
+    </message>
+    <message>
+        <source>▼『编码解码设置』</source>
+        <translation>▼『Encode and Decode Settings』</translation>
+    </message>
+    <message>
+        <source>第一音持续时间</source>
+        <translation>First Tone Duration</translation>
+    </message>
+    <message>
+        <source>第二音持续时间</source>
+        <translation>Second Tone Duration</translation>
+    </message>
+    <message>
+        <source>长音持续时间</source>
+        <translation>Long Tone Duration</translation>
+    </message>
+    <message>
+        <source>间隔时间</source>
+        <translation>Interval Time</translation>
+    </message>
+    <message>
+        <source>发码侧音</source>
+        <translation>Side Tone</translation>
+    </message>
+    <message>
+        <source>自动复位时间</source>
+        <translation>Auto Reset Time</translation>
+    </message>
+    <message>
+        <source>▼『编码列表』</source>
+        <translation>▼『Encode List』</translation>
+    </message>
+    <message>
+        <source>▼『解码列表』</source>
+        <translation>▼『Decode List』</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Tone</translation>
+    </message>
+    <message>
+        <source>提示音并回复</source>
+        <translation>Tone and reply</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>音频1
+[Hz]</source>
+        <translation>Tone 1
+[Hz]</translation>
+    </message>
+    <message>
+        <source>音频2
+[Hz]</source>
+        <translation>Tone 2
+[Hz]</translation>
+    </message>
+    <message>
+        <source>    名称    </source>
+        <translation>    Name    </translation>
+    </message>
+    <message>
+        <source>  解码响应  </source>
+        <translation>  Response  </translation>
+    </message>
+</context>
+<context>
+    <name>Version_Compare</name>
+    <message>
+        <source>当前固件版本已是目标版本，跳过固件写入。</source>
+        <translation>The firmware is already at the target version; skipping the firmware write.</translation>
+    </message>
+    <message>
+        <source>自动升级包中存在多个不同的图片、语言或字体目标版本，更新退出！</source>
+        <translation>The update package holds several different picture, language or font target versions; update stopped!</translation>
+    </message>
+    <message>
+        <source>读取当前语言版本失败，自动升级已在写入前停止！</source>
+        <translation>Reading the current language version failed; the automatic update stopped before writing!</translation>
+    </message>
+    <message>
+        <source>读取当前字体版本失败，自动升级已在写入前停止！</source>
+        <translation>Reading the current font version failed; the automatic update stopped before writing!</translation>
+    </message>
+    <message>
+        <source>当前图片版本已是目标版本，跳过图片数据写入。</source>
+        <translation>The picture data is already at the target version; skipping the picture data write.</translation>
+    </message>
+    <message>
+        <source>当前语言版本已是目标版本，跳过语言数据写入。</source>
+        <translation>The language data is already at the target version; skipping the language data write.</translation>
+    </message>
+    <message>
+        <source>当前字体版本已是目标版本，跳过字体数据写入。</source>
+        <translation>The font data is already at the target version; skipping the font data write.</translation>
+    </message>
+</context>
+<context>
     <name>ZONE_SET_FORM</name>
     <message>
         <source>区域%1</source>
         <translation>Zone%1</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|区域设置|</source>
+        <translation>|Zone Settings|</translation>
+    </message>
+    <message>
+        <source>▼『基本设置』</source>
+        <translation>▼『Basic Settings』</translation>
+    </message>
+    <message>
+        <source>A段区域</source>
+        <translation>Band A Zone</translation>
+    </message>
+    <message>
+        <source>B段区域</source>
+        <translation>Band B Zone</translation>
+    </message>
+    <message>
+        <source>▼『区域名称』</source>
+        <translation>▼『Zone Names』</translation>
+    </message>
+    <message>
+        <source>无可用的区域</source>
+        <translation>No zone available</translation>
+    </message>
+    <message>
+        <source>全区域</source>
+        <translation>All zones</translation>
+    </message>
+    <message>
+        <source>已选 %1 个区域</source>
+        <translation>%1 zones selected</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>ZONE_TABLE_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|区域X|</source>
+        <translation>|Zone X|</translation>
     </message>
 </context>
 </TS>

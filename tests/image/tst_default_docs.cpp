@@ -132,7 +132,15 @@ void Tst_Default_Docs::header_and_scan_edge_block()
     header.replace(0, 10, Hex("52434647 0200 FFFF 2000"));
     QCOMPARE(At(doc, 0x17F00, 32).toHex(), header.toHex());
     QCOMPARE(At(doc, 0x1EB00, 6), QByteArray("EDG1\x02\x00", 6));
-    QCOMPARE(At(doc, 0x1EB06, 2042), QByteArray(2042, char(0xFF)));
+    // No edge selected for either band (indexes FF, masks zero), every record empty.
+    QCOMPARE(At(doc, 0x1EB06, 10), Hex("FFFF 00000000 00000000"));
+    QCOMPARE(At(doc, 0x1EB10, 2032), QByteArray(2032, char(0xFF)));
+    // Band selections: nothing selected, in every encoding the name pages write.
+    QCOMPARE(At(doc, 0x1E300, 2), Hex("FFFF"));
+    QCOMPARE(At(doc, 0x1E300 + 66, 9), Hex("00000000 00000000 5A"));
+    QCOMPARE(At(doc, 0x1E800, 2), Hex("FFFF"));
+    QCOMPARE(At(doc, 0x1E800 + 18, 5), Hex("0000 0000 53"));
+    QCOMPARE(At(doc, 0x1E800 + 34, 9), Hex("00000000 00000000 53"));
 }
 
 // What every save writes into the image; a template that already holds it saves unchanged.

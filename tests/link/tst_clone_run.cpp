@@ -440,8 +440,8 @@ private slots:
         if (!answer.isEmpty()) {
             QCOMPARE(label, mode == 0 ? QStringLiteral("请输入读频密码") : QStringLiteral("请输入写频密码"));
             QVERIFY(form_hidden);
-            // A run that needed a password identifies the radio to nobody.
-            QVERIFY(run.notices.isEmpty());
+            // A protected radio is identified once its password is accepted, and only then.
+            QCOMPARE(run.notices.size(), result == 1 ? 1 : 0);
         } else {
             QCOMPARE(run.notices.size(), 1);
         }

@@ -7,9 +7,12 @@
 // erased state 0xFF except the blocks below, which hold the values the program itself treats as
 // defaults. Keep the tables here in step with the pages that own the blocks.
 
+#include "aprs/aprs_setting_data.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "shell/save_patches.h"
+#include "zones/list_block_codec.h"
+#include "zones/scan_edge_block.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -167,6 +170,19 @@ constexpr int Boot_Message_Byte = 100;
 constexpr int Boot_Message_Len = 50;
 const char* const Boot_Message_Default = "KVR-27P";
 
+// ---- GPS bytes of 0x15400 and the APRS block 0x15500 ----------------------------------------------------------
+
+// GPS off, the GPS system alone, time zone "UTC".
+constexpr int Gps_Bytes = 1;
+const quint8 Gps_Defaults[] = {0x00, 0x00, 0x0E};
+
+// The APRS block as the APRS pages show it before any load; unused bytes stay erased.
+QByteArray Default_Aprs_Block()
+{
+    const QString erased(2 * Memory_Map::Aprs_Settings_Len, QLatin1Char('F'));
+    return QByteArray::fromHex(Encode_APRS_Block(APRS_Default_Setting_Data(), erased).toLatin1());
+}
+
 // ---- Layout header and scan edges ------------------------------------------------------------------------------
 
 // "RCFG", layout version 2 (little-endian), FF FF, 20 00, the rest FF.
@@ -179,6 +195,24 @@ QByteArray Layout_Header()
     h[Memory_Map::Layout_Header_Extra_Offset] = char(0x20);
     h[Memory_Map::Layout_Header_Extra_Offset + 1] = char(0x00);
     return h;
+}
+
+// ---- Zone and scan-list band selections, scan edges ------------------------------------------------------------
+
+// Nothing selected, in every encoding the name pages write: single indexes FF, masks zero, markers.
+QByteArray Empty_Band_Block(List_Block::Band_Kind kind, int len)
+{
+    const QString stored = QString(2 * len, QLatin1Char('F'));
+    return QByteArray::fromHex(List_Block::Encode_Band_Block(stored, kind, 0, 0).toLatin1());
+}
+
+// No edge and no band selection, as the scan-edge page saves it: the masks zero, the records empty.
+QByteArray Empty_Scan_Edge_Block()
+{
+    QByteArray block;
+    DATA_FILE_READ_WRITE::Build_Default_Scan_Edge_Block(block);
+    Put_Scan_Edge_Header(block, 0, 0);
+    return block;
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -212,10 +246,14 @@ Radio_Memory Build_Default_Memory(int system_language)
     mem.Put(Block::Function_Settings + Boot_Message_Byte,
             Zero_Padded(QByteArray(Boot_Message_Default), Boot_Message_Len));
 
+    for (int i = 0; i < int(sizeof Gps_Defaults); ++i)
+        mem.Put_U8(Block::Function_Settings + Gps_Bytes + i, Gps_Defaults[i]);
+    mem.Put(Block::Aprs_Settings, Default_Aprs_Block());
+
     mem.Put(Block::Layout_Header, Layout_Header());
-    QByteArray scan_edges;
-    DATA_FILE_READ_WRITE::Build_Default_Scan_Edge_Block(scan_edges);
-    mem.Put(Block::Scan_Edge, scan_edges);
+    mem.Put(Block::Zone_Band, Empty_Band_Block(List_Block::Band_Kind::Zone, Block::Zone_Band_Len));
+    mem.Put(Block::Scan_List_Band, Empty_Band_Block(List_Block::Band_Kind::Scan_List, Block::Scan_List_Band_Len));
+    mem.Put(Block::Scan_Edge, Empty_Scan_Edge_Block());
     return mem;
 }
 

@@ -1,0 +1,35 @@
+#ifndef APRS_DECODER_PAGE_H
+#define APRS_DECODER_PAGE_H
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+struct APRS_Setting_Data;
+namespace Ui {
+class APRS_DECODER_PAGE;
+}
+
+// Reception: CRC check and, per report type, decode filter, popup mode and ring. Band A/B
+// decoding is carried through but not shown.
+class APRS_DECODER_PAGE : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit APRS_DECODER_PAGE(QWidget *parent = nullptr);
+    ~APRS_DECODER_PAGE() override;
+
+    void Set_Page_Data_From_APRS_Setting_Data(const APRS_Setting_Data *data);
+    void Get_Page_Data_To_APRS_Setting_Data(APRS_Setting_Data *data);
+    void Retranslate_Windows_Text();
+
+private:
+    QCheckBox *Filter_Box(int i) const;
+    QComboBox *Popup_Box(int i) const;
+    QCheckBox *Ring_Box(int i) const;
+
+    Ui::APRS_DECODER_PAGE *ui;
+};
+
+#endif

@@ -1,0 +1,79 @@
+#ifndef APRS_ENCODER_PAGE_H
+#define APRS_ENCODER_PAGE_H
+
+#include <QStringList>
+#include <QWidget>
+
+class QComboBox;
+class QTableWidgetItem;
+struct APRS_Setting_Data;
+namespace Ui {
+class APRS_ENCODER_PAGE;
+}
+
+// Beacon transmission: destination, beacon type and timing, beacon channel with the table of the
+// eight custom beacon channels, manual beacon, fixed position, digipeater path and comment.
+class APRS_ENCODER_PAGE : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit APRS_ENCODER_PAGE(QWidget *parent = nullptr);
+    ~APRS_ENCODER_PAGE() override;
+
+    void Set_Page_Data_From_APRS_Setting_Data(const APRS_Setting_Data *data);
+    void Get_Page_Data_To_APRS_Setting_Data(APRS_Setting_Data *data);
+    void Retranslate_Windows_Text();
+    void Fill_ComboBox_Lists();
+    void Update_Current_Channel_Hint();
+
+    void Setup_Beacon_Channel_Table();
+    void Set_Beacon_Channel_Table_Headers();
+    void Open_Cell_Combo_Editor(int row, int column, const QStringList &items);
+    QString Normalize_Tx_Freq_Text(const QString &text) const;
+    void Tx_Freq_Cell_Changed(QTableWidgetItem *item);
+    void Tone_Type_Cell_Changed(QTableWidgetItem *item);
+
+    const int VHF_Band_Low = 136000000;
+    const int VHF_Band_High = 174000000;
+    const int UHF_Band_Low = 400000000;
+    const int UHF_Band_High = 470000000;
+
+private slots:
+    void on_comboBox_31_currentIndexChanged(int index);
+    void on_tableWidget_currentCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn);
+    void on_tableWidget_cellDoubleClicked(int row, int column);
+    void on_combox_item_changed(int index);
+    void on_tableWidget_cellDoubleClicked_Tx_Power(int row, int column);
+    void on_tableWidget_cellDoubleClicked_WN(int row, int column);
+    void on_tableWidget_cellDoubleClicked_Tone_Type(int row, int column);
+    void on_tableWidget_cellDoubleClicked_CTCSS_Value(int row, int column);
+    void on_tableWidget_cellDoubleClicked_DTCSS_Value(int row, int column);
+    void on_tableWidget_cellDoubleClicked_NULL(int row, int column);
+    void on_tableWidget_itemChanged(QTableWidgetItem *item);
+
+private:
+    QString Cell_Text(int row, int column) const;
+    void Set_Cell_Text(int row, int column, const QString &text);
+    void Set_Row_Background(int row, const QColor &colour);
+    void Discard_Open_Editors();
+    void Close_Cell_Combo_Editor();
+
+    Ui::APRS_ENCODER_PAGE *ui;
+    QStringList Tx_Power_List;
+    QStringList WN_List;
+    QStringList Tone_Type_List;
+    QStringList CTCSS_Value_List;
+    QStringList DTCSS_Value_List;
+    QStringList NULL_Value_List;
+    QStringList Manual_Beacon_Interval_List;
+    QStringList Off_On_List;
+    QString Cell_Combo_Style;
+    QComboBox *Cell_Combo_Editor = nullptr;
+    int Cell_Editor_Row = -1;
+    int Cell_Editor_Column = -1;
+    // Programmatic cell changes in progress: not handled as edits.
+    int Table_Change_Suspended = 0;
+};
+
+#endif

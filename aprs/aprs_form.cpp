@@ -1,0 +1,110 @@
+#include "aprs/aprs_form.h"
+
+#include "aprs/aprs_basic_page.h"
+#include "aprs/aprs_decoder_page.h"
+#include "aprs/aprs_encoder_page.h"
+#include "aprs/aprs_tnc_page.h"
+#include "shell/page_registry.h"
+
+#include <QMetaObject>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const bool Registered = Register_Page(APRS_Page, [] {
+    Page_Hooks hooks;
+    hooks.Create = [](QWidget *parent, int) -> QWidget * { return new APRS_FORM(parent); };
+    hooks.Load = [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) {
+        static_cast<APRS_FORM *>(page)->Set_Windows_Data_From_SP_Read(image);
+    };
+    hooks.Save = [](QWidget *page, DATA_FILE_READ_WRITE *image) {
+        static_cast<APRS_FORM *>(page)->Save_Windows_Data_To_Ram(image);
+    };
+    hooks.Retranslate = [](QWidget *page, bool) { static_cast<APRS_FORM *>(page)->Retranslate_Windows_Text(); };
+    hooks.Select_Sub_Page = [](QWidget *page, int index) { static_cast<APRS_FORM *>(page)->Select_Sub_Page(index); };
+    return hooks;
+}());
+
+}  // namespace
+
+APRS_FORM::APRS_FORM(QWidget *parent) : QWidget(parent), Layout(new Layout_Holder)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("APRS_FORM"));
+    resize(1271, 800);
+    Layout->verticalLayout_root = new QVBoxLayout(this);
+    Layout->verticalLayout_root->setObjectName(QStringLiteral("verticalLayout_root"));
+    Layout->verticalLayout_root->setSpacing(0);
+    Layout->verticalLayout_root->setContentsMargins(0, 0, 0, 0);
+    Layout->stackedWidget = new QStackedWidget(this);
+    Layout->stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    Layout->verticalLayout_root->addWidget(Layout->stackedWidget);
+    setWindowTitle(tr("Form"));
+    QMetaObject::connectSlotsByName(this);
+
+    Basic_Page = new APRS_BASIC_PAGE(this);
+    Encoder_Page = new APRS_ENCODER_PAGE(this);
+    Decoder_Page = new APRS_DECODER_PAGE(this);
+    TNC_Page = new APRS_TNC_PAGE(this);
+    Layout->stackedWidget->addWidget(Basic_Page);
+    Layout->stackedWidget->addWidget(Encoder_Page);
+    Layout->stackedWidget->addWidget(Decoder_Page);
+    Layout->stackedWidget->addWidget(TNC_Page);
+    Retranslate_Windows_Text();
+}
+
+APRS_FORM::~APRS_FORM()
+{
+    delete Layout;
+}
+
+void APRS_FORM::Set_Page_Data_From_APRS_Setting_Data()
+{
+    Basic_Page->Set_Page_Data_From_APRS_Setting_Data(&Setting_Data);
+    Encoder_Page->Set_Page_Data_From_APRS_Setting_Data(&Setting_Data);
+    Decoder_Page->Set_Page_Data_From_APRS_Setting_Data(&Setting_Data);
+    TNC_Page->Set_Page_Data_From_APRS_Setting_Data(&Setting_Data);
+}
+
+void APRS_FORM::Get_Page_Data_To_APRS_Setting_Data()
+{
+    Basic_Page->Get_Page_Data_To_APRS_Setting_Data(&Setting_Data);
+    Encoder_Page->Get_Page_Data_To_APRS_Setting_Data(&Setting_Data);
+    Decoder_Page->Get_Page_Data_To_APRS_Setting_Data(&Setting_Data);
+    TNC_Page->Get_Page_Data_To_APRS_Setting_Data(&Setting_Data);
+}
+
+void APRS_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File)
+{
+    Decoder_APRS_Setting_Data(Read_Wirte_Temp_File, &Setting_Data);
+    Record_Loaded = true;
+    Set_Page_Data_From_APRS_Setting_Data();
+}
+
+bool APRS_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File)
+{
+    // Before the first load the sub-pages hold only their defaults: nothing of the image to write.
+    if (!Record_Loaded)
+        return false;
+    Get_Page_Data_To_APRS_Setting_Data();
+    return Encoder_APRS_Setting_Data(Read_Wirte_Temp_File, &Setting_Data);
+}
+
+void APRS_FORM::Retranslate_Windows_Text()
+{
+    if (Record_Loaded)
+        Get_Page_Data_To_APRS_Setting_Data();
+    Basic_Page->Retranslate_Windows_Text();
+    Encoder_Page->Retranslate_Windows_Text();
+    Decoder_Page->Retranslate_Windows_Text();
+    TNC_Page->Retranslate_Windows_Text();
+    if (Record_Loaded)
+        Set_Page_Data_From_APRS_Setting_Data();
+}
+
+void APRS_FORM::Select_Sub_Page(int index)
+{
+    if (index >= 0 && index < Layout->stackedWidget->count())
+        Layout->stackedWidget->setCurrentIndex(index);
+}

@@ -1,0 +1,171 @@
+#include "aprs/gps_form.h"
+#include "ui_gps_form.h"
+
+#include "image/data_file_read_write.h"
+#include "image/hex_convert.h"
+#include "image/memory_map.h"
+#include "settings/scroll_bar_style.h"
+#include "shell/page_registry.h"
+
+#include <QCheckBox>
+#include <QSignalBlocker>
+
+namespace {
+
+namespace Gps_Byte {
+constexpr int Switch = 1;
+constexpr int Systems = 2;
+constexpr int Time_Zone = 3;
+}  // namespace Gps_Byte
+
+const char *const Time_Zones[] = {
+    "UTC-12:00", "UTC-11:00", "UTC-10:00", "UTC-09:30", "UTC-09:00", "UTC-08:00", "UTC-07:00", "UTC-06:00",
+    "UTC-05:00", "UTC-04:00", "UTC-03:30", "UTC-03:00", "UTC-02:00", "UTC-01:00", "UTC",       "UTC+01:00",
+    "UTC+02:00", "UTC+03:00", "UTC+03:30", "UTC+04:00", "UTC+04:30", "UTC+05:00", "UTC+05:30", "UTC+05:45",
+    "UTC+06:00", "UTC+06:30", "UTC+07:00", "UTC+08:00", "UTC+09:00", "UTC+09:30", "UTC+10:00", "UTC+10:30",
+    "UTC+11:00", "UTC+12:00", "UTC+12:45", "UTC+13:00", "UTC+14:00"};
+
+// Byte n of the block text; -1 when missing or not hexadecimal.
+int Block_Byte(const QString &hex, int n)
+{
+    if (2 * n + 2 > hex.size())
+        return -1;
+    const int hi = Hex_Digit_Value(hex.at(2 * n));
+    const int lo = Hex_Digit_Value(hex.at(2 * n + 1));
+    return hi < 0 || lo < 0 ? -1 : hi * 16 + lo;
+}
+
+void Put_Byte(QString &hex, int n, int value)
+{
+    hex.replace(2 * n, 2, Int_To_Hex_String(value & 0xFF, 2));
+}
+
+const bool Registered = Register_Page(GPS_Page, [] {
+    Page_Hooks hooks;
+    hooks.Create = [](QWidget *parent, int) -> QWidget * { return new GPS_FORM(parent); };
+    hooks.Load = [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) {
+        static_cast<GPS_FORM *>(page)->Set_Windows_Data_From_SP_Read(image);
+    };
+    hooks.Save = [](QWidget *page, DATA_FILE_READ_WRITE *image) {
+        static_cast<GPS_FORM *>(page)->Save_Windows_Data_To_Ram(image);
+    };
+    hooks.Retranslate = [](QWidget *page, bool) { static_cast<GPS_FORM *>(page)->Retranslate_Windows_Text(); };
+    return hooks;
+}());
+
+}  // namespace
+
+int GPS_Systems_Byte(bool gps, bool beidou, bool glonass)
+{
+    return (gps ? 1 : 0) + (beidou ? 2 : 0) + (glonass ? 4 : 0) - 1;
+}
+
+void GPS_Systems_From_Byte(int byte, bool *gps, bool *beidou, bool *glonass)
+{
+    const int v = byte + 1;
+    *gps = v & 1;
+    *beidou = v & 2;
+    *glonass = v & 4;
+}
+
+GPS_FORM::GPS_FORM(QWidget *parent) : QWidget(parent), ui(new Ui::GPS_FORM)
+{
+    ui->setupUi(this);
+    Retranslate_Windows_Text();
+}
+
+GPS_FORM::~GPS_FORM()
+{
+    delete ui;
+}
+
+void GPS_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File)
+{
+    const QString hex = Read_Wirte_Temp_File ? Read_Wirte_Temp_File->Read_String_From_Ram_File(
+                                                   Memory_Map::Function_Settings, Memory_Map::Function_Settings_Len)
+                                             : QString();
+    Loaded = true;
+    // A missing or unreadable byte counts as 0.
+    const int sw = qMax(0, Block_Byte(hex, Gps_Byte::Switch));
+    const int systems = qMax(0, Block_Byte(hex, Gps_Byte::Systems));
+    const int zone = qMax(0, Block_Byte(hex, Gps_Byte::Time_Zone));
+
+    ui->comboBox_1->setCurrentIndex(sw < ui->comboBox_1->count() ? sw : -1);
+    bool gps = false, beidou = false, glonass = false;
+    GPS_Systems_From_Byte(systems, &gps, &beidou, &glonass);
+    qDebug("%s %s %s %d %s", "\x1b[32m", "[INFO] ", "GPS_FORM::Set_Windows_Data_From_SP_Read:", systems + 1,
+           "\x1b[0m");
+    {
+        // The stored systems are shown as they are; the keep-one rule is for the user's clicks.
+        const QSignalBlocker b1(ui->checkBox), b2(ui->checkBox_2), b3(ui->checkBox_3);
+        ui->checkBox->setChecked(gps);
+        ui->checkBox_2->setChecked(beidou);
+        ui->checkBox_3->setChecked(glonass);
+    }
+    ui->comboBox_3->setCurrentIndex(zone < ui->comboBox_3->count() ? zone : -1);
+}
+
+void GPS_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File)
+{
+    if (!Read_Wirte_Temp_File || !Loaded)
+        return;
+    QString hex = Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Function_Settings,
+                                                                  Memory_Map::Function_Settings_Len);
+    if (hex.size() != 2 * Memory_Map::Function_Settings_Len) {
+        qWarning("GPS_FORM::Save_Windows_Data_To_Ram: the function settings block at 0x%X is not wholly in the "
+                 "image; the GPS settings are not written",
+                 Memory_Map::Function_Settings);
+        return;
+    }
+    // A field the page cannot show (no current item, no system checked) keeps its stored byte.
+    const int sw = ui->comboBox_1->currentIndex();
+    if (sw >= 0)
+        Put_Byte(hex, Gps_Byte::Switch, sw);
+    const int systems = GPS_Systems_Byte(ui->checkBox->isChecked(), ui->checkBox_2->isChecked(),
+                                         ui->checkBox_3->isChecked());
+    if (systems >= 0)
+        Put_Byte(hex, Gps_Byte::Systems, systems);
+    const int zone = ui->comboBox_3->currentIndex();
+    if (zone >= 0)
+        Put_Byte(hex, Gps_Byte::Time_Zone, zone);
+    Read_Wirte_Temp_File->Write_String_To_Ram_File(Memory_Map::Function_Settings, hex.toUpper());
+}
+
+void GPS_FORM::Retranslate_Windows_Text()
+{
+    ui->retranslateUi(this);
+    Fill_ComboBox_Lists();
+}
+
+void GPS_FORM::Fill_ComboBox_Lists()
+{
+    Switch_List = QStringList{tr("关闭"), tr("打开")};
+    ui->comboBox_1->clear();
+    ui->comboBox_1->addItems(Switch_List);
+    Time_Zone_List.clear();
+    for (const char *zone : Time_Zones)
+        Time_Zone_List << QString::fromLatin1(zone);
+    ui->comboBox_3->clear();
+    ui->comboBox_3->addItems(Time_Zone_List);
+}
+
+void GPS_FORM::Keep_One_System(bool checked, QCheckBox *box)
+{
+    if (!checked && !ui->checkBox->isChecked() && !ui->checkBox_2->isChecked() && !ui->checkBox_3->isChecked())
+        box->setChecked(true);
+}
+
+void GPS_FORM::on_checkBox_toggled(bool checked)
+{
+    Keep_One_System(checked, ui->checkBox);
+}
+
+void GPS_FORM::on_checkBox_2_toggled(bool checked)
+{
+    Keep_One_System(checked, ui->checkBox_2);
+}
+
+void GPS_FORM::on_checkBox_3_toggled(bool checked)
+{
+    Keep_One_System(checked, ui->checkBox_3);
+}

@@ -1,0 +1,336 @@
+// Channel page: what an edited cell changes in its row, the defaults of a new channel, and the
+// double click that picks a cell's editor.
+#include "channels/channel_info_form.h"
+#include "ui_channel_info_form.h"
+
+#include "channels/channel_record.h"
+#if __has_include("channels/zone_scan_check_list_editor.h")
+#include "channels/zone_scan_check_list_editor.h"
+#define KVR_HAS_CHECK_LIST_EDITOR 1
+#endif
+
+#include <QHeaderView>
+
+namespace C = Channel_Column;
+
+namespace {
+const char Default_FM_Step[] = "25k";  // an FM channel whose step is not an FM step
+}
+
+void CHANNEL_INFO_FORM::on_tableWidget_itemChanged(QTableWidgetItem *item)
+{
+    if (Change_Slot_Is_Suspended() || !item)
+        return;
+    Change_Slot_Suspension suspended(this);
+    QTableWidget *table = ui->tableWidget;
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+
+    const int c = item->tableWidget() ? item->column() : 0;
+    switch (c) {
+    case C::Rx_Freq: Rx_Freq_Item_Changed(item); break;
+    case C::Tx_Freq: Normalize_Tx_Freq_Item(item); break;
+    case C::Name: Limit_Name_Item(item); break;
+    case C::Duplex: Duplex_Item_Changed(item); break;
+    case C::Offset_Freq: Offset_Freq_Item_Changed(item); break;
+    case C::Step:
+    case C::Mode: Mode_Or_Step_Item_Changed(item); break;
+    case C::Squelch_Type: Squelch_Type_Item_Changed(item); break;
+    case C::Tone_Encode_Type: Tone_Encode_Type_Item_Changed(item); break;
+    case C::Tone_Decode_Type: Tone_Decode_Type_Item_Changed(item); break;
+    case C::Optional_Signal: Optional_Signal_Item_Changed(item); break;
+    default: break;
+    }
+
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Save_One_Channel_Row(item);
+
+    const int row = item->row();
+    static const QList<int> Shown_By_Tables = {C::Rx_Freq, C::Tx_Freq, C::Name,  C::Duplex,
+                                               C::Offset_Freq, C::Mode, C::Power, C::Squelch_Type};
+    if (Channel_Type == Memory && Shown_By_Tables.contains(c) && row >= 0 && row < Channel_Mem_Count) {
+        int result = -1;
+        const quint32 zones = quint32(Decoder_Get_One_Channel_Zone_Flag_Bitmap(row));
+        for (int i = 0; i < 32; ++i)
+            if (zones & (quint32(1) << i))
+                emit Zone_CH_List_Update_One_Display_Signal(result, i, row);
+        const quint32 lists = quint32(Decoder_Get_One_Channel_ScanList_Flag_Bitmap(row));
+        for (int i = 0; i < 32; ++i)
+            if (lists & (quint32(1) << i))
+                emit Scan_CH_List_Update_One_Display_Signal(result, i, row);
+    }
+}
+
+QString CHANNEL_INFO_FORM::Normalize_Rx_Freq_Text(const QString &rx_text, const QString &mode_text,
+                                                  const QString &step_text) const
+{
+    const bool am_833 = !Mode_List_FM.contains(mode_text) && step_text == QLatin1String("8.33k");
+    return Hz_To_Freq_Text(Normalize_Rx_Freq_Hz(Freq_Text_To_Hz(rx_text), Freq_Limits(), am_833));
+}
+
+void CHANNEL_INFO_FORM::Rx_Freq_Item_Changed(QTableWidgetItem *item)
+{
+    const int row = item->row();
+    QString mode = Cell_Text(row, C::Mode);
+    if (!Mode_List.contains(mode)) {
+        Set_Cell_Text(row, C::Mode, Mode_List_FM.value(0));
+        mode = Cell_Text(row, C::Mode);
+    }
+    if (Mode_List_FM.contains(mode)) {
+        if (!Step_List_FM.contains(Cell_Text(row, C::Step)))
+            Set_Cell_Text(row, C::Step, QLatin1String(Default_FM_Step));
+    } else if (!Step_List_AM.contains(Cell_Text(row, C::Step))) {
+        Set_Cell_Text(row, C::Step, Step_List_AM.value(0));
+    }
+    const QString rx = Normalize_Rx_Freq_Text(item->text(), mode, Cell_Text(row, C::Step));
+    item->setText(rx);
+
+    if (Cell_Text(row, C::Tx_Freq).isEmpty()) {
+        Set_New_Channel_Defaults(row, rx);
+        return;
+    }
+    const int d = Duplex_List.indexOf(Cell_Text(row, C::Duplex));
+    if (d == 0) {
+        Set_Cell_Text(row, C::Tx_Freq, rx);
+        return;
+    }
+    if (d > 2)
+        return;
+    Set_Cell_Text(row, C::Tx_Freq, Calc_Tx_Freq_Text(Cell_Text(row, C::Rx_Freq), Cell_Text(row, C::Offset_Freq), d));
+}
+
+void CHANNEL_INFO_FORM::Mode_Or_Step_Item_Changed(QTableWidgetItem *item)
+{
+    // One rule for a channel's raster: a new mode or step puts its receive frequency on it again.
+    const int row = item->row();
+    QTableWidgetItem *rx = ui->tableWidget->item(row, C::Rx_Freq);
+    if (rx && !rx->text().isEmpty() && !Cell_Text(row, C::Tx_Freq).isEmpty())
+        Rx_Freq_Item_Changed(rx);
+}
+
+void CHANNEL_INFO_FORM::Set_New_Channel_Defaults(int row, const QString &rx_text)
+{
+    Change_Slot_Suspension suspended(this);
+    Set_Cell_Text(row, C::Tx_Freq, rx_text);
+    Set_Cell_Dimmed(row, C::Tx_Freq, true);
+    if (Channel_Type == Memory)
+        Set_Cell_Text(row, C::Name, QStringLiteral("CH-%1").arg(row, 3, 10, QLatin1Char('0')));
+    else if (Channel_Type == Call)
+        Set_Cell_Text(row, C::Name, QStringLiteral("CALL-%1").arg(row));
+
+    Set_Cell_Text(row, C::Duplex, Duplex_List.value(0));
+    Set_Cell_Text(row, C::Offset_Freq, QStringLiteral("0.600000"));
+    Set_Cell_Text(row, C::Reverse, Reverse_List.value(0));
+    Set_Cell_Text(row, C::Mode, Mode_List_FM.value(0));
+    Set_Cell_Text(row, C::Step, Step_List_FM.value(Step_Code_5k));
+    Set_Cell_Text(row, C::Power, Power_List.value(2));
+    Set_Cell_Text(row, C::Rx_Only, Rx_Only_List.value(0));
+    Set_Cell_Text(row, C::Busy_Lock, Busy_Lock_List.value(0));
+    Set_Cell_Text(row, C::Scan_Mark, Scan_Mark_List.value(0));
+    Set_Cell_Text(row, C::Scramble, Scramble_List.value(0));
+    Set_Cell_Text(row, C::Compander, Compander_List.value(0));
+    Set_Cell_Text(row, C::Squelch_Type, Squelch_Type_List.value(0));
+    Set_Cell_Text(row, C::Tone_Encode_Type, Tone_Encode_Type_List.value(0));
+    Set_Cell_Text(row, C::Tone_Decode_Type, Tone_Decode_Type_List.value(0));
+    Set_Cell_Text(row, C::Encode_Tone, CTCSS_List.value(0));
+    Set_Cell_Text(row, C::Decode_Tone, CTCSS_List.value(0));
+    Set_Cell_Text(row, C::DCS_Polarity, DCS_Polarity_List.value(0));
+    Set_Cell_Text(row, C::Optional_Signal, Optional_Signal_List.value(0));
+    Set_Cell_Text(row, C::PTT_ID, PTT_ID_List.value(0));
+    Set_Cell_Text(row, C::Two_Tone_Decode, Two_Tone_Decode_List.value(0));
+    Set_Cell_Text(row, C::APRS_Rx, APRS_Rx_List.value(0));
+
+    for (int c = C::Tone_Encode_Type; c < ui->tableWidget->columnCount(); ++c)
+        Set_Cell_Dimmed(row, c, true);
+    Set_Cell_Dimmed(row, C::Optional_Signal, false);
+    Set_Cell_Dimmed(row, C::APRS_Rx, false);
+
+    // Memberships and presence belong to the memory channels only.
+    if (Channel_Type == Memory) {
+        Set_Cell_Text(row, C::Zones, tr("无"));
+        Set_Cell_Dimmed(row, C::Zones, false);
+        Encoder_Update_One_Channel_Zone_Set_Flag_With_Siganl_Emit_Set(row, 0, false, true);
+        Set_Cell_Text(row, C::Scan_Lists, tr("无"));
+        Set_Cell_Dimmed(row, C::Scan_Lists, false);
+        Encoder_Update_One_Channel_ScanList_Set_Flag_With_Siganl_Emit_Set(row, 0, false, true);
+        Update_One_Channel_Flag(true, row);
+    }
+}
+
+void CHANNEL_INFO_FORM::Duplex_Item_Changed(QTableWidgetItem *item)
+{
+    const int row = item->row();
+    const int d = Duplex_List.indexOf(item->text());
+    if (d < 3) {
+        Set_Cell_Dimmed(row, C::Tx_Freq, true);
+        if (!Cell_Text(row, C::Rx_Freq).isEmpty())
+            Set_Cell_Text(row, C::Tx_Freq,
+                          Calc_Tx_Freq_Text(Cell_Text(row, C::Rx_Freq), Cell_Text(row, C::Offset_Freq), d));
+    } else {
+        Set_Cell_Dimmed(row, C::Tx_Freq, false);
+    }
+}
+
+void CHANNEL_INFO_FORM::Offset_Freq_Item_Changed(QTableWidgetItem *item)
+{
+    const int row = item->row();
+    item->setText(Normalize_Offset_Freq_Text(item->text()));
+    const int d = Duplex_List.indexOf(Cell_Text(row, C::Duplex));
+    if (d == 1 || d == 2)
+        Set_Cell_Text(row, C::Tx_Freq, Calc_Tx_Freq_Text(Cell_Text(row, C::Rx_Freq), Cell_Text(row, C::Offset_Freq), d));
+}
+
+void CHANNEL_INFO_FORM::Squelch_Type_Item_Changed(QTableWidgetItem *item)
+{
+    const int row = item->row();
+    const int s = Squelch_Type_List.indexOf(item->text());
+    const int g = Optional_Signal_List.indexOf(Cell_Text(row, C::Optional_Signal));
+    auto dim_tones = [&](bool dimmed, int last) {
+        for (int c = C::Tone_Encode_Type; c <= last; ++c)
+            Set_Cell_Dimmed(row, c, dimmed);
+    };
+    if (s <= 0) {
+        dim_tones(true, C::DCS_Polarity);
+        Set_Cell_Dimmed(row, C::Two_Tone_Decode, true);
+        return;
+    }
+    if (s == 1) {
+        dim_tones(false, C::DCS_Polarity);
+        Set_Cell_Dimmed(row, C::Two_Tone_Decode, true);
+    } else if (s == 2) {
+        dim_tones(true, C::DCS_Polarity);
+        Set_Cell_Dimmed(row, C::Two_Tone_Decode, g != 2);
+    } else {
+        dim_tones(false, C::Decode_Tone);
+        Set_Cell_Dimmed(row, C::Two_Tone_Decode, g != 2);
+    }
+    const int e = Tone_Encode_Type_List.indexOf(Cell_Text(row, C::Tone_Encode_Type));
+    const int d = Tone_Decode_Type_List.indexOf(Cell_Text(row, C::Tone_Decode_Type));
+    if (e <= 0)
+        Set_Cell_Dimmed(row, C::Encode_Tone, true);
+    if (d <= 0)
+        Set_Cell_Dimmed(row, C::Decode_Tone, true);
+    if (s == 2)
+        Set_Cell_Dimmed(row, C::DCS_Polarity, true);
+    else
+        Set_Cell_Dimmed(row, C::DCS_Polarity, !(e == 2 || d == 2 || d == 4));
+}
+
+void CHANNEL_INFO_FORM::Tone_Encode_Type_Item_Changed(QTableWidgetItem *item)
+{
+    const int row = item->row();
+    const int e = Tone_Encode_Type_List.indexOf(item->text());
+    Set_Cell_Dimmed(row, C::Encode_Tone, e <= 0);
+    Set_Cell_Text(row, C::Encode_Tone, e == 2 ? DCS_List.value(0) : CTCSS_List.value(0));
+    const int d = Tone_Decode_Type_List.indexOf(Cell_Text(row, C::Tone_Decode_Type));
+    Set_Cell_Dimmed(row, C::DCS_Polarity, !(d == 2 || d == 4 || e == 2));
+}
+
+void CHANNEL_INFO_FORM::Tone_Decode_Type_Item_Changed(QTableWidgetItem *item)
+{
+    const int row = item->row();
+    const int d = Tone_Decode_Type_List.indexOf(item->text());
+    Set_Cell_Dimmed(row, C::Decode_Tone, d <= 0);
+    Set_Cell_Text(row, C::Decode_Tone, (d == 2 || d == 4) ? DCS_List.value(0) : CTCSS_List.value(0));
+    const int e = Tone_Encode_Type_List.indexOf(Cell_Text(row, C::Tone_Encode_Type));
+    Set_Cell_Dimmed(row, C::DCS_Polarity, !(e == 2 || d == 2 || d == 4));
+}
+
+void CHANNEL_INFO_FORM::Optional_Signal_Item_Changed(QTableWidgetItem *item)
+{
+    const int row = item->row();
+    const int g = Optional_Signal_List.indexOf(item->text());
+    const int s = Squelch_Type_List.indexOf(Cell_Text(row, C::Squelch_Type));
+    if (g == 2) {
+        Set_Cell_Dimmed(row, C::Two_Tone_Decode, !(s >= 2 && s <= 4));
+        Set_Cell_Dimmed(row, C::PTT_ID, true);
+    } else {
+        Set_Cell_Dimmed(row, C::PTT_ID, g == 0);
+        Set_Cell_Dimmed(row, C::Two_Tone_Decode, true);
+    }
+}
+
+void CHANNEL_INFO_FORM::Erase_One_Channel(int channel)
+{
+    const int digits = 2 * Channel_Info_Each_Len;
+    One_Channel_Hex = QString(digits, QLatin1Char('F'));
+    if (channel >= 0 && Channel_Info_Hex.size() >= digits * (channel + 1))
+        Channel_Info_Hex.replace(digits * channel, digits, One_Channel_Hex);
+    if (Channel_Type != Memory)
+        return;
+    Encoder_Update_One_Channel_Zone_Set_Flag_With_Siganl_Emit_Set(channel, 0, false, true);
+    Encoder_Update_One_Channel_ScanList_Set_Flag_With_Siganl_Emit_Set(channel, 0, false, true);
+    // An empty channel has no scan mark.
+    Scan_Mark_Set(Scan_Mark_Hex, channel, Scan_Mark_None);
+    Update_One_Channel_Flag(false, channel);
+}
+
+void CHANNEL_INFO_FORM::on_tableWidget_cellDoubleClicked(int row, int column)
+{
+    QTableWidget *table = ui->tableWidget;
+    Set_Edit_Triggers_For(row, column);
+
+    if (Cell_Text(row, C::Rx_Freq).isEmpty()) {
+        // A channel always begins with its receive frequency.
+        Change_Slot_Suspension suspended(this);
+        Set_Cell_Text(row, C::Rx_Freq, QString());
+        QTableWidgetItem *rx = table->item(row, C::Rx_Freq);
+        table->setCurrentItem(rx);
+        table->editItem(rx);
+        table->setEditTriggers(QAbstractItemView::AnyKeyPressed);
+        table->scrollToItem(rx, QAbstractItemView::EnsureVisible);
+        table->clearSelection();
+        return;
+    }
+
+    switch (column) {
+    case C::Duplex: Open_Duplex_Editor(row, column); break;
+    case C::Reverse: Open_Reverse_Editor(row, column); break;
+    case C::Step: Open_Step_Editor(row, column); break;
+    case C::Mode: Open_Mode_Editor(row, column); break;
+    case C::Power: Open_Power_Editor(row, column); break;
+    case C::Rx_Only: Open_Rx_Only_Editor(row, column); break;
+    case C::Busy_Lock: Open_Busy_Lock_Editor(row, column); break;
+    case C::Scan_Mark: Open_Scan_Mark_Editor(row, column); break;
+    case C::Scramble: Open_Scramble_Editor(row, column); break;
+    case C::Compander: Open_Compander_Editor(row, column); break;
+    case C::Squelch_Type: Open_Squelch_Type_Editor(row, column); break;
+    case C::Tone_Encode_Type: Open_Tone_Encode_Type_Editor(row, column); break;
+    case C::Tone_Decode_Type: Open_Tone_Decode_Type_Editor(row, column); break;
+    case C::Encode_Tone: Open_Encode_Tone_Editor(row, column); break;
+    case C::Decode_Tone: Open_Decode_Tone_Editor(row, column); break;
+    case C::DCS_Polarity: Open_DCS_Polarity_Editor(row, column); break;
+    case C::Optional_Signal: Open_Optional_Signal_Editor(row, column); break;
+    case C::PTT_ID: Open_PTT_ID_Editor(row, column); break;
+    case C::Two_Tone_Decode: Open_Two_Tone_Decode_Editor(row, column); break;
+    case C::APRS_Rx: Open_APRS_Rx_Editor(row, column); break;
+    default: break;
+    }
+
+    if ((column == C::Zones || column == C::Scan_Lists) && Channel_Type == Memory) {
+        const bool zone = column == C::Zones;
+        QStringList &titles = zone ? Zone_Title_List : ScanList_Title_List;
+        titles.clear();
+        for (int i = 0; i < 32; ++i)
+            titles << Membership_Title(i, zone);
+        const quint32 mask = quint32(zone ? Decoder_Get_One_Channel_Zone_Flag_Bitmap(row)
+                                          : Decoder_Get_One_Channel_ScanList_Flag_Bitmap(row));
+#ifdef KVR_HAS_CHECK_LIST_EDITOR
+        if (auto *delegate = qobject_cast<MultiSelectDelegate *>(table->itemDelegateForColumn(column))) {
+            const QList<int> &counts = zone ? Zone_Member_Counts : ScanList_Member_Counts;
+            QList<int> disabled;
+            for (int i = 0; i < 32; ++i)
+                if (counts.value(i) > 127 && !(mask & (quint32(1) << i)))
+                    disabled << i;
+            delegate->Set_Disabled_Items(disabled);
+        }
+#endif
+        QTableWidgetItem *cell = table->item(row, column);
+        {
+            Change_Slot_Suspension suspended(this);
+            cell->setData(Qt::UserRole, int(mask));
+        }
+        table->editItem(cell);
+    }
+}

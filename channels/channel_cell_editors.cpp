@@ -1,0 +1,284 @@
+// Channel page: the cell editors and the normalisers of typed frequencies, offsets and names.
+#include "channels/channel_info_form.h"
+#include "ui_channel_info_form.h"
+
+#include "channels/channel_record.h"
+#include "channels/shared_cell_editors.h"
+#if __has_include("channels/zone_scan_check_list_editor.h")
+#include "channels/zone_scan_check_list_editor.h"
+#define KVR_HAS_CHECK_LIST_EDITOR 1
+#endif
+
+#include <QAbstractItemDelegate>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+namespace C = Channel_Column;
+
+void CHANNEL_INFO_FORM::Init_Item_Delegates()
+{
+    auto *frequency = new CustomItemDelegrate(QRegularExpression(QStringLiteral("^[0-9\\.]+$")), this);
+    for (int c : {int(C::Rx_Freq), int(C::Tx_Freq), int(C::Offset_Freq)})
+        ui->tableWidget->setItemDelegateForColumn(c, frequency);
+
+#ifdef KVR_HAS_CHECK_LIST_EDITOR
+    auto *zones = new MultiSelectDelegate(&Zone_Title_List, this);
+    zones->Set_Title(tr("区域"));
+    ui->tableWidget->setItemDelegateForColumn(C::Zones, zones);
+    connect(zones, &MultiSelectDelegate::Encoder_Update_One_Channel_Zone_Set_Flag, this,
+            &CHANNEL_INFO_FORM::Encoder_Update_One_Channel_Zone_Set_Flag);
+
+    auto *lists = new MultiSelectDelegate(&ScanList_Title_List, this);
+    lists->Set_Title(tr("扫描列表"));
+    ui->tableWidget->setItemDelegateForColumn(C::Scan_Lists, lists);
+    connect(lists, &MultiSelectDelegate::Encoder_Update_One_Channel_ScanList_Set_Flag, this,
+            &CHANNEL_INFO_FORM::Encoder_Update_One_Channel_ScanList_Set_Flag);
+#endif
+}
+
+void CHANNEL_INFO_FORM::Discard_Cell_Editors()
+{
+    QTableWidget *table = ui->tableWidget;
+    if (Cell_ComboBox) {
+        // Detached first, so that its closing activates nothing; the removal schedules its deletion.
+        disconnect(Cell_ComboBox, nullptr, this, nullptr);
+        Cell_ComboBox->hidePopup();
+        if (Cell_ComboBox_Row >= 0 && Cell_ComboBox_Column >= 0)
+            table->removeCellWidget(Cell_ComboBox_Row, Cell_ComboBox_Column);
+        else
+            Cell_ComboBox->deleteLater();
+        Cell_ComboBox = nullptr;
+        Cell_ComboBox_Row = -1;
+    }
+    // An open line or check-list editor belongs to the current cell; closing it without a
+    // commit drops its text.
+    // (The page sets no other index widgets than the combo, already removed above.)
+    if (QWidget *editor = table->indexWidget(table->currentIndex()))
+        QMetaObject::invokeMethod(table, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget *, editor),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+}
+
+void CHANNEL_INFO_FORM::Set_Edit_Triggers_For(int row, int column)
+{
+    const QAbstractItemView::EditTriggers typing = QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed;
+    QAbstractItemView::EditTriggers triggers = QAbstractItemView::NoEditTriggers;
+    switch (column) {
+    case C::Rx_Freq: triggers = typing; break;
+    case C::Tx_Freq:
+        if (Cell_Text(row, C::Duplex) == Duplex_List.value(3))
+            triggers = typing;
+        break;
+    case C::Name:
+    case C::Offset_Freq:
+        if (!Cell_Text(row, C::Rx_Freq).isEmpty())
+            triggers = typing;
+        break;
+    default: break;
+    }
+    ui->tableWidget->setEditTriggers(triggers);
+}
+
+void CHANNEL_INFO_FORM::on_tableWidget_currentCellChanged(int currentRow, int currentColumn, int previousRow,
+                                                          int previousColumn)
+{
+    Q_UNUSED(previousColumn);
+    if (Cell_ComboBox_Row != -1 && Cell_ComboBox_Column != -1)
+        on_combox_item_changed(0);
+    Set_Edit_Triggers_For(currentRow, currentColumn);
+    if (currentRow == previousRow)
+        return;
+    Change_Slot_Suspension suspended(this);
+    QTableWidget *table = ui->tableWidget;
+    const QBrush current(Current_Row_Color);
+    const QBrush white(QColor(255, 255, 255, 255));
+    for (int c = 0; c < table->columnCount(); ++c) {
+        if (currentRow >= 0 && currentRow < table->rowCount())
+            if (QTableWidgetItem *item = table->item(currentRow, c))
+                item->setBackground(current);
+        if (previousRow >= 0 && previousRow < table->rowCount())
+            if (QTableWidgetItem *item = table->item(previousRow, c))
+                item->setBackground(white);
+    }
+}
+
+void CHANNEL_INFO_FORM::Open_Cell_ComboBox(int row, int column, const QStringList &items)
+{
+    if (Cell_ComboBox)
+        on_combox_item_changed(0);
+    Cell_ComboBox = new QComboBox(ui->tableWidget);
+    Cell_ComboBox->setFrame(false);
+    Cell_ComboBox->setFont(QFont(QStringLiteral("Segoe UI"), 11, QFont::Normal));
+    Cell_ComboBox->setStyleSheet(ComboBox_Style_Sheet);
+    Cell_ComboBox->addItems(items);
+    Cell_ComboBox->setCurrentIndex(items.indexOf(Cell_Text(row, column)));
+    ui->tableWidget->setCellWidget(row, column, Cell_ComboBox);
+    Cell_ComboBox_Row = row;
+    Cell_ComboBox_Column = column;
+    connect(Cell_ComboBox, QOverload<int>::of(&QComboBox::activated), this, &CHANNEL_INFO_FORM::on_combox_item_changed);
+    Cell_ComboBox->showPopup();
+}
+
+void CHANNEL_INFO_FORM::on_combox_item_changed(int index)
+{
+    Q_UNUSED(index);
+    QComboBox *combo = Cell_ComboBox;
+    const int r = Cell_ComboBox_Row;
+    const int c = Cell_ComboBox_Column;
+    if (!combo || r < 0 || c < 0)
+        return;
+    QTableWidget *table = ui->tableWidget;
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // A combo without a current item leaves the cell as it was.
+    const bool chosen = combo->currentIndex() >= 0;
+    const QString text = combo->currentText();
+    disconnect(combo, nullptr, this, nullptr);
+    Cell_ComboBox = nullptr;
+    Cell_ComboBox_Row = -1;
+    // Never deleted inside its own signal: the removal schedules the deletion.
+    table->removeCellWidget(r, c);
+
+    if (chosen)
+        Set_Cell_Text(r, c, text);  // the change slot handles and stores the edit
+    {
+        Change_Slot_Suspension suspended(this);
+        if (QTableWidgetItem *item = table->item(r, c)) {
+            item->setTextAlignment(Qt::AlignCenter);
+            item->setBackground(QBrush(Current_Row_Color));
+        }
+        if (chosen && c == C::Mode && Mode_List_FM.contains(text) && !Step_List_FM.contains(Cell_Text(r, C::Step))) {
+            Set_Cell_Text(r, C::Step, Step_List_FM.value(Step_List_FM.indexOf(QStringLiteral("25k"))));
+            Save_One_Channel_Row(table->item(r, C::Rx_Freq));
+        }
+    }
+    table->setFocus();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+// ---- the combo editors ----
+
+namespace {
+// Squelch types whose tone cells are in effect: neither carrier (0) nor optional signalling only (2).
+bool Squelch_Uses_Tones(int position) { return position != 0 && position != 2; }
+}  // namespace
+
+void CHANNEL_INFO_FORM::Open_Duplex_Editor(int row, int column) { Open_Cell_ComboBox(row, column, Duplex_List); }
+void CHANNEL_INFO_FORM::Open_Reverse_Editor(int row, int column) { Open_Cell_ComboBox(row, column, Reverse_List); }
+
+void CHANNEL_INFO_FORM::Open_Step_Editor(int row, int column)
+{
+    const bool am = Mode_List_FM.indexOf(Cell_Text(row, C::Mode)) < 0;
+    Open_Cell_ComboBox(row, column, am ? Step_List_AM : Step_List_FM);
+}
+
+void CHANNEL_INFO_FORM::Open_Mode_Editor(int row, int column) { Open_Cell_ComboBox(row, column, Mode_List); }
+void CHANNEL_INFO_FORM::Open_Power_Editor(int row, int column) { Open_Cell_ComboBox(row, column, Power_List); }
+void CHANNEL_INFO_FORM::Open_Rx_Only_Editor(int row, int column) { Open_Cell_ComboBox(row, column, Rx_Only_List); }
+void CHANNEL_INFO_FORM::Open_Busy_Lock_Editor(int row, int column) { Open_Cell_ComboBox(row, column, Busy_Lock_List); }
+void CHANNEL_INFO_FORM::Open_Scan_Mark_Editor(int row, int column) { Open_Cell_ComboBox(row, column, Scan_Mark_List); }
+void CHANNEL_INFO_FORM::Open_Scramble_Editor(int row, int column) { Open_Cell_ComboBox(row, column, Scramble_List); }
+void CHANNEL_INFO_FORM::Open_Compander_Editor(int row, int column) { Open_Cell_ComboBox(row, column, Compander_List); }
+
+void CHANNEL_INFO_FORM::Open_Squelch_Type_Editor(int row, int column)
+{
+    Open_Cell_ComboBox(row, column, Squelch_Type_List);
+}
+
+void CHANNEL_INFO_FORM::Open_Tone_Encode_Type_Editor(int row, int column)
+{
+    if (Squelch_Uses_Tones(Squelch_Type_List.indexOf(Cell_Text(row, C::Squelch_Type))))
+        Open_Cell_ComboBox(row, column, Tone_Encode_Type_List);
+}
+
+void CHANNEL_INFO_FORM::Open_Tone_Decode_Type_Editor(int row, int column)
+{
+    if (Squelch_Uses_Tones(Squelch_Type_List.indexOf(Cell_Text(row, C::Squelch_Type))))
+        Open_Cell_ComboBox(row, column, Tone_Decode_Type_List);
+}
+
+void CHANNEL_INFO_FORM::Open_Encode_Tone_Editor(int row, int column)
+{
+    if (!Squelch_Uses_Tones(Squelch_Type_List.indexOf(Cell_Text(row, C::Squelch_Type))))
+        return;
+    const int type = Tone_Encode_Type_List.indexOf(Cell_Text(row, C::Tone_Encode_Type));
+    if (type > 0)
+        Open_Cell_ComboBox(row, column, type == 1 ? CTCSS_List : DCS_List);
+}
+
+void CHANNEL_INFO_FORM::Open_Decode_Tone_Editor(int row, int column)
+{
+    if (!Squelch_Uses_Tones(Squelch_Type_List.indexOf(Cell_Text(row, C::Squelch_Type))))
+        return;
+    const int type = Tone_Decode_Type_List.indexOf(Cell_Text(row, C::Tone_Decode_Type));
+    if (type > 0)
+        Open_Cell_ComboBox(row, column, (type == 1 || type == 3) ? CTCSS_List : DCS_List);
+}
+
+void CHANNEL_INFO_FORM::Open_DCS_Polarity_Editor(int row, int column)
+{
+    if (!Squelch_Uses_Tones(Squelch_Type_List.indexOf(Cell_Text(row, C::Squelch_Type))))
+        return;
+    const int decode = Tone_Decode_Type_List.indexOf(Cell_Text(row, C::Tone_Decode_Type));
+    const int encode = Tone_Encode_Type_List.indexOf(Cell_Text(row, C::Tone_Encode_Type));
+    if (decode == 2 || decode == 4 || encode == 2)
+        Open_Cell_ComboBox(row, column, DCS_Polarity_List);
+}
+
+void CHANNEL_INFO_FORM::Open_Optional_Signal_Editor(int row, int column)
+{
+    Open_Cell_ComboBox(row, column, Optional_Signal_List);
+}
+
+void CHANNEL_INFO_FORM::Open_PTT_ID_Editor(int row, int column)
+{
+    const int signal = Optional_Signal_List.indexOf(Cell_Text(row, C::Optional_Signal));
+    if (signal == 1 || signal == 3)
+        Open_Cell_ComboBox(row, column, PTT_ID_List);
+}
+
+void CHANNEL_INFO_FORM::Open_Two_Tone_Decode_Editor(int row, int column)
+{
+    const int squelch = Squelch_Type_List.indexOf(Cell_Text(row, C::Squelch_Type));
+    const int signal = Optional_Signal_List.indexOf(Cell_Text(row, C::Optional_Signal));
+    if (squelch >= 2 && squelch <= 4 && signal == 2)
+        Open_Cell_ComboBox(row, column, Two_Tone_Decode_List);
+}
+
+void CHANNEL_INFO_FORM::Open_APRS_Rx_Editor(int row, int column) { Open_Cell_ComboBox(row, column, APRS_Rx_List); }
+
+// ---- normalisers ----
+
+QString CHANNEL_INFO_FORM::Normalize_Offset_Freq_Text(const QString &text) const
+{
+    return Hz_To_Freq_Text(Normalize_Offset_Freq_Hz(Freq_Text_To_Hz(text), Freq_Limits()));
+}
+
+QString CHANNEL_INFO_FORM::Normalize_Tx_Freq_Text(const QString &text) const
+{
+    return Hz_To_Freq_Text(Normalize_Tx_Freq_Hz(Freq_Text_To_Hz(text), Freq_Limits()));
+}
+
+void CHANNEL_INFO_FORM::Normalize_Tx_Freq_Item(QTableWidgetItem *item)
+{
+    if (item)
+        item->setText(Normalize_Tx_Freq_Text(item->text()));
+}
+
+QString CHANNEL_INFO_FORM::Calc_Tx_Freq_Text(const QString &rx_text, const QString &offset_text, int duplex) const
+{
+    if (duplex == 0 || duplex > 2)
+        return rx_text;
+    return Hz_To_Freq_Text(Calc_Tx_Freq_Hz(Freq_Text_To_Hz(rx_text), Freq_Text_To_Hz(offset_text), duplex, Freq_Limits()));
+}
+
+void CHANNEL_INFO_FORM::Limit_Name_Item(QTableWidgetItem *item)
+{
+    if (!item)
+        return;
+    const QString fitted = Channel_Name_Fit(item->text());
+    if (fitted != item->text())
+        item->setText(fitted);
+}

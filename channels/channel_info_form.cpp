@@ -1,0 +1,752 @@
+// Channel page: construction, column model, layout, load and save, membership.
+#include "channels/channel_info_form.h"
+#include "ui_channel_info_form.h"
+
+#include "channels/channel_record.h"
+#include "image/data_file_read_write.h"
+#include "image/memory_map.h"
+#include "shell/system_config.h"
+
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QTimer>
+
+const QColor CHANNEL_INFO_FORM::Normal_Text_Color(0, 0, 0, 255);
+const QColor CHANNEL_INFO_FORM::Dimmed_Text_Color(0, 0, 0, 80);
+const QColor CHANNEL_INFO_FORM::Current_Row_Color(223, 223, 223, 255);
+
+namespace {
+
+const int List_Slot_Count = 128;
+
+const char Header_Style[] =
+    "QHeaderView::section{background-color:rgba(0,0,0,70%);color:rgba(56,245,250,100%);"
+    "border-radius:4px;border:1px solid white;padding-left:10px;padding-right:10px;"
+    "padding-top:%1px;padding-bottom:%1px;}"
+    "QHeaderView::section:checked{background-color:rgba(0,0,0,100%);color:rgba(255,255,255,100%);"
+    "border-radius:6px;border:2px solid white;padding-left:8px;padding-right:8px;"
+    "padding-top:%1px;padding-bottom:%1px;}";
+
+const char Vertical_Scroll_Style[] =
+    "QScrollBar:vertical{width:12px;background:transparent;border:none;margin-top:%2px;padding-top:%1px;}"
+    "QScrollBar::handle:vertical{width:8px;border-radius:4px;background:rgba(200,200,200,255);"
+    "min-height:60px;margin:2px;}"
+    "QScrollBar::handle:vertical:hover,QScrollBar::handle:vertical:pressed{background:black;}"
+    "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}"
+    "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:transparent;}";
+
+const char Horizontal_Scroll_Style[] =
+    "QScrollBar:horizontal{height:12px;background:transparent;border:none;}"
+    "QScrollBar::handle:horizontal{height:8px;border-radius:4px;background:rgba(200,200,200,255);"
+    "min-width:60px;margin:2px;}"
+    "QScrollBar::handle:horizontal:hover,QScrollBar::handle:horizontal:pressed{background:black;}"
+    "QScrollBar::add-line:horizontal,QScrollBar::sub-line:horizontal{width:0px;}"
+    "QScrollBar::add-page:horizontal,QScrollBar::sub-page:horizontal{background:transparent;}";
+
+const char Combo_Style[] =
+    "QComboBox{border:none;background-color:rgba(223,223,223,255);color:black;}"
+    "QComboBox::drop-down{border:none;width:0px;}"
+    "QComboBox::down-arrow{image:none;}"
+    "QComboBox QAbstractItemView{background-color:rgba(223,223,223,125);}"
+    "QComboBox QScrollBar:vertical{width:6px;background:transparent;}"
+    "QComboBox QScrollBar::handle:vertical{background:rgba(0,0,0,50%);"
+    "border-left:2px solid rgba(223,223,223,125);min-height:30px;}"
+    "QComboBox QScrollBar::handle:vertical:hover,QComboBox QScrollBar::handle:vertical:pressed,"
+    "QComboBox QScrollBar::handle:vertical:disabled{background:black;}"
+    "QComboBox QScrollBar::add-line:vertical,QComboBox QScrollBar::sub-line:vertical{height:0px;}";
+
+const char Progress_Style[] =
+    "QProgressBar{border:1px solid grey;background-color:rgba(255,255,255,100);padding:1px;"
+    "border-radius:4px;text-align:right;color:rgb(85,0,255,0);}"
+    "QProgressDialog{background-color:white;}"
+    "QProgressBar::chunk{border-radius:4px;background:qlineargradient(spread:reflect,x1:0,y1:0,x2:1,y2:0,"
+    "stop:0 rgba(58,172,222,255),stop:0.11 rgba(23,131,195,255),stop:0.22 rgba(110,80,166,255),"
+    "stop:0.33 rgba(150,62,148,255),stop:0.44 rgba(235,70,74,255),stop:0.55 rgba(248,120,59,255),"
+    "stop:0.66 rgba(255,198,50,255),stop:0.77 rgba(249,229,36,255),stop:0.88 rgba(155,211,76,255),"
+    "stop:1 rgba(88,195,101,255));}";
+
+// Reads exactly byte_count bytes: a gap or a short line never shifts later bytes; bytes that are
+// missing read as 0xFF and are reported through whole (and per byte in missing, when given).
+QString Read_Exact_Hex(DATA_FILE_READ_WRITE *image, int address, int byte_count, bool *whole,
+                       QVector<bool> *missing = nullptr)
+{
+    if (missing)
+        missing->fill(false, byte_count);
+    QString hex = image ? image->Read_String_From_Ram_File(address, byte_count) : QString();
+    if (hex.size() == 2 * byte_count) {
+        *whole = true;
+        return hex;
+    }
+    *whole = false;
+    QString out;
+    out.reserve(2 * byte_count);
+    for (int i = 0; i < byte_count; ++i) {
+        const QString pair = image ? image->Read_String_From_Ram_File(address + i, 1) : QString();
+        if (pair.size() == 2) {
+            out += pair;
+        } else {
+            out += QLatin1String("FF");
+            if (missing)
+                (*missing)[i] = true;
+        }
+    }
+    return out;
+}
+
+QList<int> Count_List_Members(DATA_FILE_READ_WRITE *image, int address)
+{
+    QList<int> counts;
+    bool whole = false;
+    const QString hex = Read_Exact_Hex(image, address, Memory_Map::Zone_Lists_Len, &whole);
+    for (int list = 0; list < Memory_Map::Zone_Count; ++list) {
+        int n = 0;
+        for (int slot = 0; slot < List_Slot_Count; ++slot) {
+            bool ok = false;
+            const int channel = hex.mid(list * 2 * Memory_Map::List_Members_Len + 4 * slot, 4).toInt(&ok, 16);
+            if (ok && channel < Memory_Map::Memory_Channel_Count)
+                ++n;
+        }
+        counts << n;
+    }
+    return counts;
+}
+
+}  // namespace
+
+CHANNEL_INFO_FORM::CHANNEL_INFO_FORM(QWidget *parent, int kind)
+    : QWidget(parent), ui(new Ui::CHANNEL_INFO_FORM)
+{
+    Channel_Type = (kind == Vfo || kind == Call) ? kind : Memory;
+    Read_System_Config();
+    ui->setupUi(this);
+    // The change slot is connected once the cells exist, and only once: the name connection of
+    // the form goes (a connection by name is undone only by name).
+    disconnect(ui->tableWidget, SIGNAL(itemChanged(QTableWidgetItem *)), this,
+               SLOT(on_tableWidget_itemChanged(QTableWidgetItem *)));
+    for (int i = 0; i < Memory_Map::Zone_Count; ++i) {
+        Zone_Member_Counts << 0;
+        ScanList_Member_Counts << 0;
+    }
+
+    Init_Table_Style(false);
+    ui->tableWidget->horizontalHeader()->setResizeContentsPrecision(0);
+    ui->tableWidget->verticalHeader()->setResizeContentsPrecision(0);
+    for (int r = 0; r < ui->tableWidget->rowCount(); ++r) {
+        for (int c = 0; c < ui->tableWidget->columnCount(); ++c) {
+            auto *item = new QTableWidgetItem(QString());
+            item->setTextAlignment(Qt::AlignCenter);
+            ui->tableWidget->setItem(r, c, item);
+        }
+    }
+    Retranslate_Windows_Text(true);
+    ui->tableWidget->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Init_Item_Delegates();
+    connect(ui->tableWidget, &QTableWidget::itemChanged, this, &CHANNEL_INFO_FORM::on_tableWidget_itemChanged,
+            Qt::UniqueConnection);
+    ui->tableWidget->installEventFilter(this);
+    connect(ui->tableWidget->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &CHANNEL_INFO_FORM::HorizontalScrollBar_Value_Changed);
+}
+
+CHANNEL_INFO_FORM::~CHANNEL_INFO_FORM()
+{
+    // Editors closing with the table must not reach a page that is going away.
+    Suspend_Change_Slot();
+    ui->tableWidget->disconnect(this);
+    delete ui;
+    ui = nullptr;
+}
+
+bool CHANNEL_INFO_FORM::eventFilter(QObject *watched, QEvent *event) { return QWidget::eventFilter(watched, event); }
+
+void CHANNEL_INFO_FORM::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (Table_Layout_Pending) {
+        Table_Layout_Pending = false;
+        QTimer::singleShot(0, this, [this] { Adjust_Table_Layout(); });
+    }
+}
+
+void CHANNEL_INFO_FORM::Read_System_Config()
+{
+    System_Config settings;
+    auto i = [&settings](const char *key) { return settings.value(QLatin1String(key), QVariant()).toInt(); };
+    Freq_Limit_Left = i("/SYSTEM_SETTING/FREQ_LIMIT_LEFT");
+    Freq_Limit_Right = i("/SYSTEM_SETTING/FREQ_LIMIT_RIGHT");
+    Offset_Freq_Limit_Left = i("/SYSTEM_SETTING/OFFSET_FREQ_LIMIT_LEFT");
+    Offset_Freq_Limit_Right = i("/SYSTEM_SETTING/OFFSET_FREQ_LIMIT_RIGHT");
+    Freq_Tx_Limit_Left_1 = i("/SYSTEM_SETTING/FREQ_TX_LIMIT_LEFT_1");
+    Freq_Tx_Limit_Left_2 = i("/SYSTEM_SETTING/FREQ_TX_LIMIT_LEFT_2");
+    Freq_Tx_Limit_Right_1 = i("/SYSTEM_SETTING/FREQ_TX_LIMIT_RIGHT_1");
+    Freq_Tx_Limit_Right_2 = i("/SYSTEM_SETTING/FREQ_TX_LIMIT_RIGHT_2");
+    Channel_Info_Store_Addr = i("/SYSTEM_SETTING/CHANNEL_INFO_STORE_ADDR");
+    Channel_Info_Each_Len = i("/SYSTEM_SETTING/CHANNEL_INFO_EACH_LEN");
+    Channel_Mem_Count = i("/SYSTEM_SETTING/CHANNEL_MEM_COUNT");
+    Channel_Vfo_Count = i("/SYSTEM_SETTING/CHANNEL_VFO_COUNT");
+    Channel_Call_Count = i("/SYSTEM_SETTING/CHANNEL_CALL_COUNT");
+    Function_GPS = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_GPS"), QVariant()).toBool();
+    Function_Scramble = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_SCRAMBLE"), QVariant()).toBool();
+    // Counts beyond the link-word and bitmap blocks would address past them.
+    Channel_Mem_Count = qBound(0, Channel_Mem_Count, Memory_Map::Memory_Channel_Count);
+    Channel_Vfo_Count = qMax(0, Channel_Vfo_Count);
+    Channel_Call_Count = qMax(0, Channel_Call_Count);
+    if (Channel_Info_Each_Len <= 0)
+        Channel_Info_Each_Len = Memory_Map::Channel_Record_Len;
+}
+
+Channel_Freq_Limits CHANNEL_INFO_FORM::Freq_Limits() const
+{
+    Channel_Freq_Limits l;
+    l.Freq_Limit_Left = Freq_Limit_Left;
+    l.Freq_Limit_Right = Freq_Limit_Right;
+    l.Offset_Freq_Limit_Left = Offset_Freq_Limit_Left;
+    l.Offset_Freq_Limit_Right = Offset_Freq_Limit_Right;
+    l.Freq_Tx_Limit_Left_1 = Freq_Tx_Limit_Left_1;
+    l.Freq_Tx_Limit_Right_1 = Freq_Tx_Limit_Right_1;
+    l.Freq_Tx_Limit_Left_2 = Freq_Tx_Limit_Left_2;
+    l.Freq_Tx_Limit_Right_2 = Freq_Tx_Limit_Right_2;
+    return l;
+}
+
+// ---- rows and cells ----
+
+int CHANNEL_INFO_FORM::Page_Row_Count() const
+{
+    switch (Channel_Type) {
+    case Vfo: return Channel_Vfo_Count;
+    case Call: return Channel_Call_Count;
+    default: return Channel_Mem_Count;
+    }
+}
+
+int CHANNEL_INFO_FORM::Page_First_Channel() const
+{
+    switch (Channel_Type) {
+    case Vfo: return Channel_Mem_Count;
+    case Call: return Channel_Mem_Count + Channel_Vfo_Count;
+    default: return 0;
+    }
+}
+
+int CHANNEL_INFO_FORM::Channel_Of_Row(int row) const { return Page_First_Channel() + row; }
+
+int CHANNEL_INFO_FORM::Row_Of_Channel(int channel) const
+{
+    if (channel < Channel_Mem_Count)
+        return channel;
+    if (channel < Channel_Mem_Count + Channel_Vfo_Count)
+        return channel - Channel_Mem_Count;
+    return channel - Channel_Mem_Count - Channel_Vfo_Count;
+}
+
+QString CHANNEL_INFO_FORM::Cell_Text(int row, int column) const
+{
+    const QTableWidgetItem *item = ui->tableWidget->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void CHANNEL_INFO_FORM::Set_Cell_Text(int row, int column, const QString &text)
+{
+    QTableWidgetItem *item = ui->tableWidget->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem(text);
+        item->setTextAlignment(Qt::AlignCenter);
+        ui->tableWidget->setItem(row, column, item);
+    } else {
+        item->setText(text);
+    }
+}
+
+void CHANNEL_INFO_FORM::Set_Cell_Dimmed(int row, int column, bool dimmed)
+{
+    if (QTableWidgetItem *item = ui->tableWidget->item(row, column))
+        item->setForeground(QBrush(dimmed ? Dimmed_Text_Color : Normal_Text_Color));
+}
+
+// ---- column model ----
+
+void CHANNEL_INFO_FORM::Init_Table_Style(bool auto_width)
+{
+    QTableWidget *table = ui->tableWidget;
+    table->setRowCount(Page_Row_Count());
+    HorizontalScrollBar_Value_Changed(0);
+    table->setAlternatingRowColors(false);
+
+    QFont header_font(QStringLiteral("Segoe UI"), 12);
+    header_font.setBold(true);
+    QHeaderView *vertical = table->verticalHeader();
+    vertical->setStyleSheet(QString::fromLatin1(Header_Style).arg(0));
+    vertical->setFont(header_font);
+    vertical->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView *horizontal = table->horizontalHeader();
+    horizontal->setFont(header_font);
+    horizontal->setSectionResizeMode(auto_width ? QHeaderView::ResizeToContents : QHeaderView::Fixed);
+    horizontal->setStyleSheet(QString::fromLatin1(Header_Style).arg(4));
+
+    table->verticalScrollBar()->setStyleSheet(QString::fromLatin1(Vertical_Scroll_Style).arg(0).arg(0));
+    table->horizontalScrollBar()->setStyleSheet(QString::fromLatin1(Horizontal_Scroll_Style));
+    ComboBox_Style_Sheet = QString::fromLatin1(Combo_Style);
+    Progress_Style_Sheet = QString::fromLatin1(Progress_Style);
+    Set_Table_Header(true);
+}
+
+void CHANNEL_INFO_FORM::Retranslate_Table_Header() { Set_Table_Header(false); }
+
+void CHANNEL_INFO_FORM::Set_Table_Header(bool with_columns)
+{
+    if (Channel_Type == Vfo)
+        ui->label->setText(tr("|VFO信道|"));
+    else if (Channel_Type == Call)
+        ui->label->setText(tr("|CALL信道|"));
+    else
+        ui->label->setText(tr("|存储信道|"));
+
+    const QStringList headers = {
+        tr("接收频率"), tr("发射频率"), tr("   信道名称   "), tr("差频模式"), tr("差频频率"), tr("脱网\n倒频"),
+        tr(" 频率 \n 步进 "), tr("信道模式"), tr("发射功率"), tr("仅接收"), tr("遇忙\n禁发"), tr("扫描\n标记"),
+        tr("扰频"), tr("压扩"), tr("静噪类型"), tr("亚音\n编码类型"), tr("亚音\n解码类型"), tr("编码\n亚音"),
+        tr("解码\n亚音"), tr("数字亚音\n极性"), tr("可选信令"), tr("PTT  ID"), tr("2TONE\n解码"), tr("APRS接收"),
+        tr("                     区域                     "), tr("                 扫描列表                 ")};
+    QTableWidget *table = ui->tableWidget;
+    if (with_columns) {
+        table->setColumnCount(Channel_Column::Count);
+        table->setHorizontalHeaderLabels(headers);
+        Reset_Column_Order();
+        Update_Column_Visibility();
+        return;
+    }
+    Release_Auto_Column_Widths();
+    table->setUpdatesEnabled(false);
+    for (int c = 0; c < headers.size() && c < table->columnCount(); ++c) {
+        if (QTableWidgetItem *header = table->horizontalHeaderItem(c))
+            header->setText(headers[c]);
+        else
+            table->setHorizontalHeaderItem(c, new QTableWidgetItem(headers[c]));
+    }
+    table->setUpdatesEnabled(true);
+}
+
+void CHANNEL_INFO_FORM::Reset_Column_Order()
+{
+    QHeaderView *header = ui->tableWidget->horizontalHeader();
+    header->setSectionsMovable(true);
+    for (int logical = 0; logical < Channel_Column::Count; ++logical) {
+        const int visual = header->visualIndex(logical);
+        if (visual >= 0 && visual != logical)
+            header->moveSection(visual, logical);
+    }
+    const int step = header->visualIndex(Channel_Column::Step);
+    const int mode = header->visualIndex(Channel_Column::Mode);
+    if (step >= 0 && mode >= 0 && step != mode)
+        header->moveSection(mode, step);
+    header->setSectionsMovable(false);
+}
+
+bool CHANNEL_INFO_FORM::Is_Column_Hidden(int column) const
+{
+    switch (column) {
+    case Channel_Column::Name: return Channel_Type == Vfo;
+    case Channel_Column::Scan_Mark:
+    case Channel_Column::Zones:
+    case Channel_Column::Scan_Lists: return Channel_Type == Vfo || Channel_Type == Call;
+    case Channel_Column::Scramble: return !Function_Scramble;
+    case Channel_Column::Compander: return true;
+    case Channel_Column::APRS_Rx: return !Function_GPS;
+    default: return false;
+    }
+}
+
+void CHANNEL_INFO_FORM::Update_Column_Visibility()
+{
+    for (int c = 0; c < Channel_Column::Count; ++c)
+        ui->tableWidget->setColumnHidden(c, Is_Column_Hidden(c));
+}
+
+void CHANNEL_INFO_FORM::Option_Select_Update(bool gps, bool scramble)
+{
+    Function_GPS = gps;
+    Function_Scramble = scramble;
+    Update_Column_Visibility();
+}
+
+void CHANNEL_INFO_FORM::Release_Auto_Column_Widths()
+{
+    QHeaderView *header = ui->tableWidget->horizontalHeader();
+    if (!header)
+        return;
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->sectionResizeMode(c) == QHeaderView::ResizeToContents)
+            header->setSectionResizeMode(c, QHeaderView::Interactive);
+    }
+}
+
+void CHANNEL_INFO_FORM::Adjust_Table_Layout()
+{
+    if (!ui || !ui->tableWidget)
+        return;
+    ui->tableWidget->resizeColumnsToContents();
+    Fit_Membership_Column_Widths();
+    ui->tableWidget->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    ui->tableWidget->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+void CHANNEL_INFO_FORM::Request_Table_Layout() { Table_Layout_Pending = true; }
+
+void CHANNEL_INFO_FORM::Fit_Membership_Column_Widths()
+{
+    if (Channel_Type != Memory || !ui || !ui->tableWidget)
+        return;
+    QTableWidget *table = ui->tableWidget;
+    const QFontMetrics header_metrics(table->horizontalHeader()->font());
+    const QFontMetrics cell_metrics(table->font());
+    for (int c : {int(Channel_Column::Zones), int(Channel_Column::Scan_Lists)}) {
+        int width = 0;
+        if (QTableWidgetItem *header = table->horizontalHeaderItem(c))
+            width = header_metrics.horizontalAdvance(header->text()) + 16;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            if (QTableWidgetItem *item = table->item(r, c))
+                width = qMax(width, cell_metrics.horizontalAdvance(item->text()) + 16);
+        }
+        if (table->columnWidth(c) < width)
+            table->setColumnWidth(c, width);
+    }
+}
+
+int CHANNEL_INFO_FORM::Pick_List_Max_Height() const
+{
+    return qBound(120, ui->tableWidget->viewport()->height() - 16, 408);
+}
+
+void CHANNEL_INFO_FORM::HorizontalScrollBar_Value_Changed(int value)
+{
+    QTableWidget *table = ui->tableWidget;
+    const int rows = table->rowCount();
+    auto label = [&](int r) -> QString {
+        if (Channel_Type == Memory) {
+            if (value <= 0)
+                return QString::number(r);
+            return QStringLiteral("[%1] : %2 ").arg(r, 3, 10, QLatin1Char('0')).arg(Cell_Text(r, 0));
+        }
+        const QString kind = Channel_Type == Vfo ? QStringLiteral("VFO") : QStringLiteral("CALL");
+        if (value <= 0)
+            return QStringLiteral("%1 %2").arg(kind).arg(r);
+        return QStringLiteral("[%1 %2] : %3").arg(kind).arg(r).arg(Cell_Text(r, 0));
+    };
+    for (int r = 0; r < rows; ++r) {
+        const QString text = label(r);
+        if (QTableWidgetItem *header = table->verticalHeaderItem(r)) {
+            if (header->text() != text)
+                header->setText(text);
+        } else {
+            table->setVerticalHeaderItem(r, new QTableWidgetItem(text));
+        }
+    }
+}
+
+qint64 CHANNEL_INFO_FORM::Retranslate_Windows_Text(bool also_headers)
+{
+    Discard_Cell_Editors();
+    setWindowTitle(QCoreApplication::translate("CHANNEL_INFO_FORM", "Form"));
+    ui->label->setText(QCoreApplication::translate("CHANNEL_INFO_FORM", "|存储信道|"));
+    ui->label_4->setText(QString());
+    if (also_headers)
+        Set_Table_Header(false);
+    QElapsedTimer timer;
+    timer.start();
+    Fill_ComboBox_Lists();
+    return timer.elapsed();
+}
+
+// ---- load and save ----
+
+void CHANNEL_INFO_FORM::Write_Block(int address, const QString &hex, bool whole)
+{
+    if (whole && Read_Wirte_Temp_File)
+        Read_Wirte_Temp_File->Write_String_To_Ram_File(address, hex);
+}
+
+QList<int> CHANNEL_INFO_FORM::Count_Zone_Members(DATA_FILE_READ_WRITE *image) const
+{
+    return Count_List_Members(image, Memory_Map::Zone_Lists);
+}
+
+QList<int> CHANNEL_INFO_FORM::Count_ScanList_Members(DATA_FILE_READ_WRITE *image) const
+{
+    return Count_List_Members(image, Memory_Map::Scan_Lists);
+}
+
+void CHANNEL_INFO_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image, bool resize)
+{
+    Discard_Cell_Editors();
+    Read_Wirte_Temp_File = image;
+    Membership_Image = image;
+    Channel_Flag_Hex = Read_Exact_Hex(image, Memory_Map::Channel_Present_Bitmap,
+                                      Memory_Map::Channel_Present_Bitmap_Len, &Channel_Flag_Whole);
+    Scan_Mark_Hex = Read_Exact_Hex(image, Memory_Map::Scan_Mark_Bitmap, Memory_Map::Scan_Mark_Bitmap_Len,
+                                   &Scan_Mark_Whole);
+    Zone_Flag_Hex = Read_Exact_Hex(image, Memory_Map::Zone_Link_Words, Memory_Map::Link_Words_Len, &Zone_Flag_Whole);
+    ScanList_Flag_Hex = Read_Exact_Hex(image, Memory_Map::Scan_List_Link_Words, Memory_Map::Link_Words_Len,
+                                       &ScanList_Flag_Whole);
+    Zone_Member_Counts = Count_Zone_Members(image);
+    ScanList_Member_Counts = Count_ScanList_Members(image);
+
+    const int records = Channel_Mem_Count + Channel_Vfo_Count + Channel_Call_Count;
+    bool all_whole = false;
+    QVector<bool> missing;
+    Channel_Info_Hex = Read_Exact_Hex(image, Channel_Info_Store_Addr, records * Channel_Info_Each_Len, &all_whole,
+                                      &missing);
+    Channel_Record_Whole.fill(true, records);
+    if (!all_whole) {
+        for (int i = 0; i < missing.size(); ++i) {
+            if (missing[i])
+                Channel_Record_Whole[i / Channel_Info_Each_Len] = false;
+        }
+    }
+
+    Change_Slot_Suspension suspended(this);
+    QTableWidget *table = ui->tableWidget;
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    const int record_digits = 2 * Channel_Info_Each_Len;
+    const int first = Page_First_Channel();
+    for (int i = first; i < first + Page_Row_Count(); ++i) {
+        const int row = i - first;
+        if (Channel_Flag_Get(Channel_Flag_Hex, i)) {
+            One_Channel_Hex = Channel_Info_Hex.mid(record_digits * i, record_digits);
+            Decoder_One_Channel_Info_To_Table(i, One_Channel_Hex);
+        } else {
+            for (int c = 0; c < Channel_Column::Count; ++c)
+                Set_Cell_Text(row, c, QString());
+        }
+    }
+    HorizontalScrollBar_Value_Changed(table->horizontalScrollBar()->value());
+    if (resize)
+        table->resizeColumnsToContents();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+void CHANNEL_INFO_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *image)
+{
+    Read_Wirte_Temp_File = image;
+    if (!image)
+        return;
+    const int record_digits = 2 * Channel_Info_Each_Len;
+    const int first = Page_First_Channel();
+    const int count = Page_Row_Count();
+
+    if (Channel_Type == Memory) {
+        Channel_Flag_Hex = Read_Exact_Hex(image, Memory_Map::Channel_Present_Bitmap,
+                                          Memory_Map::Channel_Present_Bitmap_Len, &Channel_Flag_Whole);
+        for (int row = 0; row < count; ++row)
+            Set_One_Channel_Flag(!Cell_Text(row, Channel_Column::Rx_Freq).isEmpty(), row);
+        Write_Channel_Flag_To_Ram();
+        // The scan marks are kept current by every stored or erased row; a mark nobody touched
+        // is written back as it was loaded.
+        Write_Block(Memory_Map::Scan_Mark_Bitmap, Scan_Mark_Hex, Scan_Mark_Whole);
+    }
+
+    bool all_whole = true;
+    for (int i = first; i < first + count; ++i)
+        all_whole = all_whole && Channel_Record_Whole.value(i, false);
+    if (all_whole) {
+        image->Write_String_To_Ram_File(Channel_Info_Store_Addr + first * Channel_Info_Each_Len,
+                                        Channel_Info_Hex.mid(record_digits * first, record_digits * count));
+        return;
+    }
+    for (int i = first; i < first + count; ++i) {
+        if (Channel_Record_Whole.value(i, false))
+            image->Write_String_To_Ram_File(Channel_Info_Store_Addr + i * Channel_Info_Each_Len,
+                                            Channel_Info_Hex.mid(record_digits * i, record_digits));
+    }
+}
+
+void CHANNEL_INFO_FORM::Set_One_Channel_Flag(bool present, int channel)
+{
+    if (channel < Channel_Mem_Count)
+        Channel_Flag_Set(Channel_Flag_Hex, channel, present);
+}
+
+void CHANNEL_INFO_FORM::Write_Channel_Flag_To_Ram()
+{
+    Write_Block(Memory_Map::Channel_Present_Bitmap, Channel_Flag_Hex, Channel_Flag_Whole);
+}
+
+void CHANNEL_INFO_FORM::Update_One_Channel_Flag(bool present, int channel)
+{
+    Set_One_Channel_Flag(present, channel);
+    Write_Channel_Flag_To_Ram();
+}
+
+void CHANNEL_INFO_FORM::Rebuild_Channel_Flags()
+{
+    if (Channel_Type != Memory)
+        return;
+    for (int row = 0; row < Channel_Mem_Count; ++row)
+        Set_One_Channel_Flag(!Cell_Text(row, Channel_Column::Rx_Freq).isEmpty(), row);
+    Write_Channel_Flag_To_Ram();
+}
+
+QString CHANNEL_INFO_FORM::Encoder_One_Channel_Scan_Mark(QString scan_mark_hex, int channel,
+                                                         const QString &mark_text) const
+{
+    Scan_Mark_Set(scan_mark_hex, channel, Scan_Mark_List.indexOf(mark_text));
+    return scan_mark_hex;
+}
+
+void CHANNEL_INFO_FORM::Save_One_Channel_Row(QTableWidgetItem *item)
+{
+    if (!item)
+        return;
+    const int row = item->row();
+    if (row < 0 || row >= Page_Row_Count())
+        return;
+    const int channel = Channel_Of_Row(row);
+    One_Channel_Hex = Encoder_One_Channel_Info_From_Table(channel);
+    const int record_digits = 2 * Channel_Info_Each_Len;
+    if (Channel_Type == Memory) {
+        if (Read_Wirte_Temp_File && Channel_Record_Whole.value(channel, false))
+            Read_Wirte_Temp_File->Write_String_To_Ram_File(Channel_Info_Store_Addr + channel * Channel_Info_Each_Len,
+                                                           One_Channel_Hex);
+        Update_One_Channel_Flag(true, channel);
+        Scan_Mark_Hex = Encoder_One_Channel_Scan_Mark(Scan_Mark_Hex, channel, Cell_Text(row, Channel_Column::Scan_Mark));
+    }
+    if (Channel_Info_Hex.size() >= record_digits * (channel + 1))
+        Channel_Info_Hex.replace(record_digits * channel, record_digits, One_Channel_Hex);
+    HorizontalScrollBar_Value_Changed(ui->tableWidget->horizontalScrollBar()->value());
+}
+
+// ---- membership ----
+
+int CHANNEL_INFO_FORM::Decoder_Get_One_Channel_Zone_Flag_Bitmap(int CH_Num)
+{
+    return int(Decode_Link_Word(Link_Word_Of(Zone_Flag_Hex, CH_Num)));
+}
+
+int CHANNEL_INFO_FORM::Decoder_Get_One_Channel_ScanList_Flag_Bitmap(int CH_Num)
+{
+    return int(Decode_Link_Word(Link_Word_Of(ScanList_Flag_Hex, CH_Num)));
+}
+
+void CHANNEL_INFO_FORM::Update_Mask(bool zone, int CH_Num, quint32 Bitmap, bool Write_Ram_File_Later,
+                                    bool Signal_Emit)
+{
+    // Only the memory page keeps link words; the VFO and CALL channels have none.
+    if (Channel_Type != Memory || CH_Num < 0 || CH_Num >= Channel_Mem_Count)
+        return;
+    QString &words = zone ? Zone_Flag_Hex : ScanList_Flag_Hex;
+    QList<int> &counts = zone ? Zone_Member_Counts : ScanList_Member_Counts;
+    const quint32 old = Decode_Link_Word(Link_Word_Of(words, CH_Num));
+    if (Bitmap != old) {
+        for (int z = 0; z < 32; ++z) {
+            const quint32 bit = quint32(1) << z;
+            if ((Bitmap & bit) == (old & bit))
+                continue;
+            int Result = -1;
+            const bool joins = Bitmap & bit;
+            if (Signal_Emit) {
+                if (zone)
+                    emit Zone_CH_List_Change_Signal(Result, !joins, z, CH_Num);
+                else
+                    emit Scan_CH_List_Change_Signal(Result, !joins, z, CH_Num);
+            }
+            if (z < counts.size())
+                counts[z] = joins ? qMin(counts[z] + 1, List_Slot_Count) : qMax(counts[z] - 1, 0);
+        }
+    }
+    Set_Link_Word(words, CH_Num, Bitmap);
+    if (!Write_Ram_File_Later)
+        Write_Block(zone ? Memory_Map::Zone_Link_Words : Memory_Map::Scan_List_Link_Words, words,
+                    zone ? Zone_Flag_Whole : ScanList_Flag_Whole);
+}
+
+void CHANNEL_INFO_FORM::Encoder_Update_One_Channel_Zone_Set_Flag_With_Siganl_Emit_Set(int CH_Num, int Bitmap,
+                                                                                       bool Write_Ram_File_Later,
+                                                                                       bool Signal_Emit)
+{
+    Update_Mask(true, CH_Num, quint32(Bitmap), Write_Ram_File_Later, Signal_Emit);
+}
+
+void CHANNEL_INFO_FORM::Encoder_Update_One_Channel_Zone_Set_Flag(int CH_Num, int Bitmap, bool Write_Ram_File_Later)
+{
+    Update_Mask(true, CH_Num, quint32(Bitmap), Write_Ram_File_Later, true);
+}
+
+void CHANNEL_INFO_FORM::Encoder_Update_One_Channel_ScanList_Set_Flag_With_Siganl_Emit_Set(int CH_Num, int Bitmap,
+                                                                                           bool Write_Ram_File_Later,
+                                                                                           bool Signal_Emit)
+{
+    Update_Mask(false, CH_Num, quint32(Bitmap), Write_Ram_File_Later, Signal_Emit);
+}
+
+void CHANNEL_INFO_FORM::Encoder_Update_One_Channel_ScanList_Set_Flag(int CH_Num, int Bitmap,
+                                                                     bool Write_Ram_File_Later)
+{
+    Update_Mask(false, CH_Num, quint32(Bitmap), Write_Ram_File_Later, true);
+}
+
+void CHANNEL_INFO_FORM::Zone_CH_List_Change_Slot(int &Result, bool Is_Delete, int Zone_Index, int CH_Num)
+{
+    Q_UNUSED(Result);
+    if (Channel_Type != Memory || CH_Num < 0 || CH_Num >= Channel_Mem_Count || Zone_Index < 0 || Zone_Index > 31)
+        return;
+    QTableWidget *table = ui->tableWidget;
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    {
+        Change_Slot_Suspension suspended(this);
+        quint32 mask = quint32(Decoder_Get_One_Channel_Zone_Flag_Bitmap(CH_Num));
+        const quint32 bit = quint32(1) << Zone_Index;
+        mask = Is_Delete ? (mask & ~bit) : (mask | bit);
+        Update_Mask(true, CH_Num, mask, false, false);
+        Set_Cell_Text(CH_Num, Channel_Column::Zones, mask ? Membership_Text(mask) : tr("无"));
+    }
+    Fit_Membership_Column_Widths();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+void CHANNEL_INFO_FORM::Scan_CH_List_Change_Slot(int &Result, bool Is_Delete, int Scan_List_Index, int CH_Num)
+{
+    Q_UNUSED(Result);
+    if (Channel_Type != Memory || CH_Num < 0 || CH_Num >= Channel_Mem_Count || Scan_List_Index < 0
+        || Scan_List_Index > 31)
+        return;
+    quint32 mask = quint32(Decoder_Get_One_Channel_ScanList_Flag_Bitmap(CH_Num));
+    const quint32 bit = quint32(1) << Scan_List_Index;
+    mask = Is_Delete ? (mask & ~bit) : (mask | bit);
+    Update_Mask(false, CH_Num, mask, false, false);
+    {
+        Change_Slot_Suspension suspended(this);
+        Set_Cell_Text(CH_Num, Channel_Column::Scan_Lists, mask ? Membership_Text(mask) : tr("无"));
+    }
+    Fit_Membership_Column_Widths();
+}
+
+int CHANNEL_INFO_FORM::Count_Channels_Not_In_List(int list_index, const QList<int> &channels, bool zone)
+{
+    int n = 0;
+    const quint32 bit = quint32(1) << list_index;
+    for (int channel : channels) {
+        const quint32 mask = quint32(zone ? Decoder_Get_One_Channel_Zone_Flag_Bitmap(channel)
+                                          : Decoder_Get_One_Channel_ScanList_Flag_Bitmap(channel));
+        if (!(mask & bit))
+            ++n;
+    }
+    return n;
+}
+
+bool CHANNEL_INFO_FORM::Can_Add_Channels_To_List(int list_index, const QList<int> &channels, bool zone)
+{
+    if (list_index < 0 || list_index > 31)
+        return false;
+    const int count = (zone ? Zone_Member_Counts : ScanList_Member_Counts).value(list_index, 0);
+    if (count >= List_Slot_Count)
+        return false;
+    const int c = Count_Channels_Not_In_List(list_index, channels, zone);
+    return c > 0 && List_Slot_Count - count >= c;
+}

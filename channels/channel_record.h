@@ -1,0 +1,108 @@
+#ifndef CHANNEL_RECORD_H
+#define CHANNEL_RECORD_H
+
+#include <QByteArray>
+#include <QString>
+
+// The 48-byte channel record of the memory, VFO and CALL channels and the per-channel bitmaps
+// that go with it (presence, scan mark, zone and scan-list link words). Pure functions on bytes
+// and on the image's hex text; no widgets.
+
+namespace Channel_Record_Offset {
+constexpr int Rx_Freq = 0;        // u32 big-endian, Hz
+constexpr int Tx_Freq = 4;        // u32 big-endian, Hz
+constexpr int Name = 8;           // UTF-8, zero padded
+constexpr int Name_Len = 24;
+constexpr int Offset_Freq = 32;   // u32 big-endian, Hz
+constexpr int Duplex_Reverse_Step = 36;   // bits 0-1 duplex, 2-3 reverse, 4-7 step
+constexpr int Mode_Power = 37;            // bits 0-2 mode, 3-4 power, 5 receive only, 6-7 busy lockout
+constexpr int Squelch_Encode_Type = 38;   // bits 2-4 squelch type, 5-7 encode tone type
+constexpr int Decode_Type_Polarity = 39;  // bits 0-2 decode tone type, 3-4 DCS polarity, 5-6 compander
+constexpr int Encode_Tone = 40;
+constexpr int Decode_Tone = 41;
+constexpr int Optional_Signal = 42;
+constexpr int Two_Tone_Decode = 43;
+constexpr int Scramble = 44;
+constexpr int PTT_ID = 45;
+constexpr int APRS_Rx = 46;
+constexpr int Unused = 47;        // always 0xFF
+constexpr int Record_Len = 48;
+}  // namespace Channel_Record_Offset
+
+// The tone-type codes the tone fields depend on.
+constexpr int Tone_Type_DCS = 2;
+constexpr int Tone_Type_DCS_Inverted = 4;
+constexpr int Step_Code_5k = 2;
+
+// One channel as integer codes; every code is the position of its text in the column's value list.
+struct Channel_Record
+{
+    quint32 Rx_Freq_Hz = 0;
+    quint32 Tx_Freq_Hz = 0;
+    QString Name;
+    quint32 Offset_Freq_Hz = 0;
+    int Duplex = 0;
+    int Reverse = 0;
+    int Step = 0;
+    int Mode = 0;
+    int Power = 0;
+    int Rx_Only = 0;
+    int Busy_Lock = 0;
+    int Squelch_Type = 0;
+    int Tone_Encode_Type = 0;
+    int Tone_Decode_Type = 0;
+    int DCS_Polarity = 0;
+    int Compander = 0;
+    int Encode_Tone = 0;
+    int Decode_Tone = 0;
+    int Optional_Signal = 0;   // decoded from bits 0-2, written as bits 0-1
+    int Two_Tone_Decode = 0;
+    int Scramble = 0;
+    int PTT_ID = 0;
+    int APRS_Rx = 0;
+
+    bool operator==(const Channel_Record &other) const;
+};
+
+// Decodes a record; missing bytes of a short array read as 0xFF (erased memory).
+Channel_Record Decode_Channel_Record(const QByteArray &bytes);
+// Always exactly 48 bytes: every code clamped to its field, the name cut to 24 UTF-8 bytes at a
+// character boundary and zero padded, byte 47 0xFF, unlisted bits 0.
+QByteArray Encode_Channel_Record(const Channel_Record &record);
+
+Channel_Record Channel_Record_From_Hex(const QString &hex);
+QString Channel_Record_To_Hex(const Channel_Record &record);
+
+// The name field: the bytes before the first zero byte as UTF-8 (invalid bytes become U+FFFD),
+// trailing U+0001 removed.
+QString Decode_Channel_Name(const QByteArray &field);
+// The longest prefix of text, in whole characters, whose UTF-8 form fits max_bytes.
+QString Channel_Name_Fit(const QString &text, int max_bytes = Channel_Record_Offset::Name_Len);
+
+// Bytes <-> upper-case hex text. A pair that is not hexadecimal reads as 0, a lone last digit
+// is dropped.
+QString Bytes_To_Hex(const QByteArray &bytes);
+QByteArray Hex_To_Bytes(const QString &hex);
+
+// Presence bitmap (128 bytes as 256 hex digits): bit (i mod 8) of byte (i div 8).
+bool Channel_Flag_Get(const QString &bitmap_hex, int channel);
+// Memory channels only: the VFO and CALL bits (1000 and above) are taken as they come.
+void Channel_Flag_Set(QString &bitmap_hex, int channel, bool present);
+
+// Scan-mark bitmap (256 bytes): two bits per channel, channel 4k in the lowest two bits.
+constexpr int Scan_Mark_None = 3;
+int Scan_Mark_Get(const QString &bitmap_hex, int channel);
+// mark -1 (no list item) stores 3.
+void Scan_Mark_Set(QString &bitmap_hex, int channel, int mark);
+
+// Link words: one inverted little-endian 32-bit word per channel, bit n = member of list n.
+quint32 Decode_Link_Word(const QString &word_hex);
+QString Encode_Link_Word(quint32 mask);
+// "0,3,17," for lists 0, 3 and 17; "" for no list.
+QString Membership_Text(quint32 mask);
+
+// The 8 digits of channel's link word in a link-word block, and their replacement.
+QString Link_Word_Of(const QString &block_hex, int channel);
+void Set_Link_Word(QString &block_hex, int channel, quint32 mask);
+
+#endif  // CHANNEL_RECORD_H

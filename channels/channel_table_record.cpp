@@ -1,0 +1,147 @@
+// Channel page: one record to one table row and back.
+#include "channels/channel_info_form.h"
+#include "ui_channel_info_form.h"
+
+#include "channels/channel_record.h"
+
+#include <limits>
+
+namespace {
+
+// A code at or beyond the end of its list selects item 0.
+QString Item_Or_First(const QStringList &list, int code)
+{
+    if (list.isEmpty())
+        return QString();
+    return (code >= 0 && code < list.size()) ? list[code] : list[0];
+}
+
+int Code_Of(const QStringList &list, const QString &text) { return qMax(0, list.indexOf(text)); }
+
+bool Tone_Less(int squelch) { return (squelch & 5) == 0; }
+
+// The decoder reads frequencies as signed 32-bit numbers: the erased 0xFFFFFFFF shows as 0.
+QString Stored_Freq_Text(quint32 hertz)
+{
+    return Hz_To_Freq_Text(hertz > quint32(std::numeric_limits<int>::max()) ? 0 : qint64(hertz));
+}
+
+// Texts are read as typed (the change handling keeps them normalised); clamped to the field.
+quint32 Cell_Hz(const QString &text)
+{
+    return quint32(qBound<qint64>(0, Freq_Text_To_Hz(text), std::numeric_limits<quint32>::max()));
+}
+
+}  // namespace
+
+void CHANNEL_INFO_FORM::Decoder_One_Channel_Info_To_Table(int channel, const QString &record_hex)
+{
+    int row = channel;
+    if (Channel_Type == Vfo)
+        row = channel - Channel_Mem_Count;
+    else if (Channel_Type == Call)
+        row = channel - Channel_Mem_Count - Channel_Vfo_Count;
+    if (row < 0 || row >= ui->tableWidget->rowCount())
+        return;
+    One_Channel_Hex = record_hex;
+    const Channel_Record r = Channel_Record_From_Hex(record_hex);
+    namespace C = Channel_Column;
+
+    Set_Cell_Text(row, C::Rx_Freq, Stored_Freq_Text(r.Rx_Freq_Hz));
+    Set_Cell_Text(row, C::Tx_Freq, Stored_Freq_Text(r.Tx_Freq_Hz));
+    Set_Cell_Text(row, C::Name, r.Name);
+    Set_Cell_Text(row, C::Offset_Freq, Stored_Freq_Text(r.Offset_Freq_Hz));
+    Set_Cell_Text(row, C::Duplex, Item_Or_First(Duplex_List, r.Duplex));
+    Set_Cell_Text(row, C::Reverse, Item_Or_First(Reverse_List, r.Reverse));
+    Set_Cell_Text(row, C::Step, Step_List.value(r.Step, Step_List.value(Step_Code_5k)));
+    Set_Cell_Text(row, C::Mode, Item_Or_First(Mode_List, r.Mode));
+    Set_Cell_Text(row, C::Power, Item_Or_First(Power_List, r.Power));
+    Set_Cell_Text(row, C::Rx_Only, Item_Or_First(Rx_Only_List, r.Rx_Only));
+    Set_Cell_Text(row, C::Busy_Lock, Item_Or_First(Busy_Lock_List, r.Busy_Lock));
+    Set_Cell_Text(row, C::Squelch_Type, Item_Or_First(Squelch_Type_List, r.Squelch_Type));
+    Set_Cell_Text(row, C::Tone_Encode_Type, Item_Or_First(Tone_Encode_Type_List, r.Tone_Encode_Type));
+    Set_Cell_Text(row, C::Tone_Decode_Type, Item_Or_First(Tone_Decode_Type_List, r.Tone_Decode_Type));
+    Set_Cell_Text(row, C::DCS_Polarity, Item_Or_First(DCS_Polarity_List, r.DCS_Polarity));
+    Set_Cell_Text(row, C::Compander, Item_Or_First(Compander_List, r.Compander));
+    Set_Cell_Text(row, C::Scramble, Item_Or_First(Scramble_List, r.Scramble));
+    const bool dcs_encode = r.Tone_Encode_Type == Tone_Type_DCS;
+    const bool dcs_decode = r.Tone_Decode_Type == Tone_Type_DCS || r.Tone_Decode_Type == Tone_Type_DCS_Inverted;
+    Set_Cell_Text(row, C::Encode_Tone, Item_Or_First(dcs_encode ? DCS_List : CTCSS_List, r.Encode_Tone));
+    Set_Cell_Text(row, C::Decode_Tone, Item_Or_First(dcs_decode ? DCS_List : CTCSS_List, r.Decode_Tone));
+    Set_Cell_Text(row, C::Optional_Signal, Item_Or_First(Optional_Signal_List, r.Optional_Signal));
+    Set_Cell_Text(row, C::Two_Tone_Decode, Item_Or_First(Two_Tone_Decode_List, r.Two_Tone_Decode));
+    Set_Cell_Text(row, C::PTT_ID, Item_Or_First(PTT_ID_List, r.PTT_ID));
+    Set_Cell_Text(row, C::APRS_Rx, Item_Or_First(APRS_Rx_List, r.APRS_Rx));
+    Apply_Decoded_Colors(row, r);
+
+    if (Channel_Type == Memory) {
+        Set_Cell_Text(row, C::Scan_Mark, Item_Or_First(Scan_Mark_List, Scan_Mark_Get(Scan_Mark_Hex, channel)));
+        const quint32 zones = quint32(Decoder_Get_One_Channel_Zone_Flag_Bitmap(channel));
+        const quint32 lists = quint32(Decoder_Get_One_Channel_ScanList_Flag_Bitmap(channel));
+        Set_Cell_Text(row, C::Zones, zones ? Membership_Text(zones) : tr("无"));
+        Set_Cell_Text(row, C::Scan_Lists, lists ? Membership_Text(lists) : tr("无"));
+    }
+}
+
+void CHANNEL_INFO_FORM::Apply_Decoded_Colors(int row, const Channel_Record &r)
+{
+    namespace C = Channel_Column;
+    const bool tone_less = Tone_Less(r.Squelch_Type);
+    const int enc = r.Tone_Encode_Type;
+    const int dec = r.Tone_Decode_Type;
+    Set_Cell_Dimmed(row, C::Tx_Freq, r.Duplex != 3);
+    Set_Cell_Dimmed(row, C::Tone_Encode_Type, tone_less);
+    Set_Cell_Dimmed(row, C::Tone_Decode_Type, tone_less);
+    Set_Cell_Dimmed(row, C::Encode_Tone, enc == 0 || tone_less);
+    Set_Cell_Dimmed(row, C::Decode_Tone, dec == 0 || tone_less);
+    Set_Cell_Dimmed(row, C::DCS_Polarity,
+                    tone_less || !(dec == Tone_Type_DCS || dec == Tone_Type_DCS_Inverted || enc == Tone_Type_DCS));
+    Set_Cell_Dimmed(row, C::PTT_ID, (r.Optional_Signal & 5) != 1);
+    Set_Cell_Dimmed(row, C::Two_Tone_Decode, r.Squelch_Type < 2 || r.Optional_Signal != 2);
+    Set_Cell_Dimmed(row, C::APRS_Rx, false);
+}
+
+QString CHANNEL_INFO_FORM::Encoder_One_Channel_Info_From_Table(int channel) const
+{
+    int row = channel;
+    if (channel >= Channel_Mem_Count + Channel_Vfo_Count)
+        row = channel - Channel_Mem_Count - Channel_Vfo_Count;
+    else if (channel >= Channel_Mem_Count)
+        row = channel - Channel_Mem_Count;
+    namespace C = Channel_Column;
+    auto text = [this, row](int column) { return Cell_Text(row, column); };
+
+    Channel_Record r;
+    r.Rx_Freq_Hz = Cell_Hz(text(C::Rx_Freq));
+    r.Tx_Freq_Hz = Cell_Hz(text(C::Tx_Freq));
+    r.Name = text(C::Name);
+    r.Offset_Freq_Hz = Cell_Hz(text(C::Offset_Freq));
+    r.Duplex = Code_Of(Duplex_List, text(C::Duplex));
+    r.Reverse = Code_Of(Reverse_List, text(C::Reverse));
+    const int step = Step_List.indexOf(text(C::Step));
+    r.Step = step < 0 ? Step_Code_5k : step;
+    r.Mode = Code_Of(Mode_List, text(C::Mode));
+    r.Power = Code_Of(Power_List, text(C::Power));
+    r.Rx_Only = Code_Of(Rx_Only_List, text(C::Rx_Only));
+    r.Busy_Lock = Code_Of(Busy_Lock_List, text(C::Busy_Lock));
+    r.Squelch_Type = Code_Of(Squelch_Type_List, text(C::Squelch_Type));
+    r.Tone_Encode_Type = Code_Of(Tone_Encode_Type_List, text(C::Tone_Encode_Type));
+    r.Tone_Decode_Type = Code_Of(Tone_Decode_Type_List, text(C::Tone_Decode_Type));
+    r.DCS_Polarity = Code_Of(DCS_Polarity_List, text(C::DCS_Polarity));
+    r.Compander = Code_Of(Compander_List, text(C::Compander));
+    r.Scramble = Code_Of(Scramble_List, text(C::Scramble));
+    const bool dcs_encode = r.Tone_Encode_Type == Tone_Type_DCS;
+    const bool dcs_decode = r.Tone_Decode_Type == Tone_Type_DCS || r.Tone_Decode_Type == Tone_Type_DCS_Inverted;
+    r.Encode_Tone = Code_Of(dcs_encode ? DCS_List : CTCSS_List, text(C::Encode_Tone));
+    r.Decode_Tone = Code_Of(dcs_decode ? DCS_List : CTCSS_List, text(C::Decode_Tone));
+    r.Optional_Signal = Code_Of(Optional_Signal_List, text(C::Optional_Signal));
+    r.Two_Tone_Decode = Code_Of(Two_Tone_Decode_List, text(C::Two_Tone_Decode));
+    r.PTT_ID = Code_Of(PTT_ID_List, text(C::PTT_ID));
+    r.APRS_Rx = Code_Of(APRS_Rx_List, text(C::APRS_Rx));
+
+    QString hex = Channel_Record_To_Hex(r);
+    // Settings other than the 48-byte record are padded or cut, never shifting the next record.
+    if (Channel_Info_Each_Len != Channel_Record_Offset::Record_Len)
+        hex = hex.leftJustified(2 * Channel_Info_Each_Len, QLatin1Char('F'), true);
+    return hex;
+}

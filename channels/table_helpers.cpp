@@ -1,0 +1,127 @@
+#include "channels/table_helpers.h"
+
+#include "settings/scroll_bar_style.h"
+
+#include <QFont>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVariant>
+
+const char Table_Row_Header_Style[] =
+    "QHeaderView::section {background-color: rgba(0,0,0, 70%);color: rgba(56,245,250, 100%);"
+    "border-radius: 4px;padding-left: 10px;padding-right: 10px;padding-top: 0px;padding-bottom: 0px;"
+    "border: 1px solid white;}"
+    "QHeaderView::section:checked {background-color: rgba(0,0,0, 100%);color: rgba(255,255,255, 100%);"
+    "border-radius: 6px;padding-top: 0px;padding-bottom: 0px;padding-left: 8px;padding-right: 8px;"
+    "border: 2px solid white;}";
+
+const char Table_Column_Header_Style[] =
+    "QHeaderView::section {background-color: rgba(0,0,0, 70%);color: rgba(56,245,250, 100%);"
+    "border-radius: 4px;padding-left: 10px;padding-right: 10px;padding-top: 0px;padding-bottom: 0px;"
+    "border: 1px solid white;}"
+    "QHeaderView::section:checked {background-color: rgba(0,0,0, 100%);color: rgba(255,255,255, 100%);"
+    "border-radius: 6px;padding-left: 10px;padding-right: 10px;padding-top: 0px;padding-bottom: 0px;"
+    "border: 2px solid white;}";
+
+namespace {
+
+constexpr int Default_Scroll_Bar_Width = 12;
+
+QFont Header_Font()
+{
+    QFont font(QStringLiteral("Segoe UI"), 12);
+    font.setBold(true);
+    return font;
+}
+
+// The row header counts while it is not hidden, also before the table is first shown.
+int Row_Header_Width(QTableView *table)
+{
+    QHeaderView *header = table->verticalHeader();
+    return header && !header->isHidden() ? header->width() : 0;
+}
+
+}  // namespace
+
+void Table_Fix_Width(QTableView *table)
+{
+    if (!table || !table->horizontalHeader())
+        return;
+    int width = table->horizontalHeader()->length();
+    if (width < 1)
+        return;
+    width += 2 * table->frameWidth();
+    width += Row_Header_Width(table);
+    if (table->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+        const int bar = table->verticalScrollBar() ? table->verticalScrollBar()->sizeHint().width() : 0;
+        width += bar < 1 ? Default_Scroll_Bar_Width : bar;
+    }
+    table->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    table->setFixedWidth(width);
+}
+
+void Widgets_Match_Table_Width(QWidget *first, QWidget *second, QTableView *table)
+{
+    if (!first || !table)
+        return;
+    int width = table->horizontalHeader() ? table->horizontalHeader()->length() : 0;
+    width += Row_Header_Width(table);
+    if (width <= 0)
+        return;
+    first->setFixedWidth(width);
+    if (second)
+        second->setFixedWidth(width);
+    Table_Fix_Width(table);
+}
+
+void Table_Number_Row_Headers(QTableWidget *table)
+{
+    if (!table)
+        return;
+    QStringList labels;
+    labels.reserve(table->rowCount());
+    for (int row = 0; row < table->rowCount(); ++row)
+        labels.append(QString::number(row));
+    table->setVerticalHeaderLabels(labels);
+    QHeaderView *header = table->verticalHeader();
+    header->setVisible(true);
+    header->setStyleSheet(QString::fromLatin1(Table_Row_Header_Style));
+    header->setFont(Header_Font());
+    header->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+void Table_Apply_Name_List_Style(QAbstractItemView *view)
+{
+    auto *table = qobject_cast<QTableView *>(view);
+    if (!table)
+        return;
+    table->setAlternatingRowColors(false);
+    QHeaderView *columns = table->horizontalHeader();
+    columns->setStretchLastSection(false);
+    columns->setResizeContentsPrecision(0);
+    table->verticalHeader()->setResizeContentsPrecision(0);
+    columns->setSectionResizeMode(QHeaderView::Fixed);
+
+    const QString widths = table->property("nameListColumnWidths").toString();
+    if (!widths.isEmpty()) {
+        QStringList parts;
+        for (const QString &part : widths.split(QLatin1Char(','))) {
+            const QString trimmed = part.trimmed();
+            if (!trimmed.isEmpty())
+                parts.append(trimmed);
+        }
+        const int column_count = table->model() ? table->model()->columnCount() : 0;
+        for (int i = 0; i < parts.size() && i < column_count; ++i) {
+            bool ok = false;
+            const int width = parts.at(i).toInt(&ok, 10);
+            if (ok && width > 0)
+                table->setColumnWidth(i, width);
+        }
+    }
+
+    columns->setFont(Header_Font());
+    columns->setStyleSheet(QString::fromLatin1(Table_Column_Header_Style));
+    Style_Scroll_Bars(table);
+    Table_Fix_Width(table);
+}

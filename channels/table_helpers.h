@@ -1,0 +1,32 @@
+#ifndef TABLE_HELPERS_H
+#define TABLE_HELPERS_H
+
+#include "channels/hex_record_fields.h"
+
+class QAbstractItemView;
+class QTableView;
+class QTableWidget;
+class QWidget;
+
+// Layout helpers of the table pages; each does nothing for a null table (or first widget).
+
+// Fixes the table's width to its columns, frame, visible row header and vertical scroll bar
+// (12 pixels when the bar reports no width; nothing when the bar is always off).
+void Table_Fix_Width(QTableView *table);
+
+// Gives first (and second, when given) the width of the table's columns and visible row header,
+// then Table_Fix_Width.
+void Widgets_Match_Table_Width(QWidget *first, QWidget *second, QTableView *table);
+
+// Row labels "0" .. row count - 1 in the house header style, fixed row heights.
+void Table_Number_Row_Headers(QTableWidget *table);
+
+// The look of the name tables: fixed columns, widths from the view's property
+// "nameListColumnWidths" (decimal widths separated by commas), the house header and scroll bars.
+void Table_Apply_Name_List_Style(QAbstractItemView *view);
+
+// The house style of a table header section (used by the row and column headers alike).
+extern const char Table_Row_Header_Style[];
+extern const char Table_Column_Header_Style[];
+
+#endif  // TABLE_HELPERS_H

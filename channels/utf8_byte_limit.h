@@ -1,0 +1,29 @@
+#ifndef UTF8_BYTE_LIMIT_H
+#define UTF8_BYTE_LIMIT_H
+
+#include <QString>
+#include <QValidator>
+
+// The radio stores names as UTF-8 in fixed fields: an ASCII character takes 1 byte, a Chinese one 3.
+
+// Removes characters from the end until the text's UTF-8 length is at most limit. A surrogate pair
+// goes as one character, so the cut never leaves half a character behind.
+void Utf8_Chop_To_Byte_Limit(QString &text, int limit);
+
+// Refuses any text longer than its limit in UTF-8 bytes; never Intermediate.
+class Utf8ByteLimitValidator : public QValidator
+{
+public:
+    explicit Utf8ByteLimitValidator(int byte_limit, QObject *parent = nullptr);
+    ~Utf8ByteLimitValidator() override;
+
+    State validate(QString &input, int &position) const override;
+    void fixup(QString &input) const override;
+
+    int Byte_Limit() const { return Limit; }
+
+private:
+    int Limit;
+};
+
+#endif  // UTF8_BYTE_LIMIT_H

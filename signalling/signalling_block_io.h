@@ -1,0 +1,19 @@
+#ifndef SIGNALLING_BLOCK_IO_H
+#define SIGNALLING_BLOCK_IO_H
+
+#include <QByteArray>
+
+class DATA_FILE_READ_WRITE;
+
+// How the signalling pages move their blocks between the image and their codecs.
+
+// The bytes of [address, address + length) as the image holds them, up to the first byte it
+// lacks; a pair that is no hexadecimal number counts as 0x00. The result is shorter than
+// length when the block is not held whole.
+QByteArray Read_Signalling_Block(DATA_FILE_READ_WRITE *image, int address, int length);
+
+// Writes the block back when it is whole and differs from what was read.
+void Write_Signalling_Block(DATA_FILE_READ_WRITE *image, int address, int length, const QByteArray &read,
+                            const QByteArray &block);
+
+#endif

@@ -1,0 +1,644 @@
+// The APRS page with its four sub-pages and the GPS page, on real widgets over real images.
+
+#include "aprs/aprs_basic_page.h"
+#include "aprs/aprs_decoder_page.h"
+#include "aprs/aprs_encoder_page.h"
+#include "aprs/aprs_form.h"
+#include "aprs/aprs_tnc_page.h"
+#include "aprs/gps_form.h"
+#include "image/data_file_read_write.h"
+#include "image/memory_map.h"
+#include "run_folder.h"
+#include "shell/page_registry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+constexpr int Aprs = Memory_Map::Aprs_Settings;
+constexpr int Aprs_Len = Memory_Map::Aprs_Settings_Len;
+constexpr int Func = Memory_Map::Function_Settings;
+
+template <class T>
+T *Child(QWidget *page, const char *name)
+{
+    T *w = page->findChild<T *>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no widget %s", name);
+    return w;
+}
+
+QString Default_Document(const char *name)
+{
+    return QString(KVR_APP_DIR) + "/Default/" + name;
+}
+
+// Every byte of the image's lines, in address order.
+QByteArray All_Bytes(DATA_FILE_READ_WRITE &image, int start, int len)
+{
+    return QByteArray::fromHex(image.Read_String_From_Ram_File(start, len).toLatin1());
+}
+
+void Set_Image(DATA_FILE_READ_WRITE &image, const QByteArray &document)
+{
+    image.Ram_File_Text = QString::fromLatin1(document);
+    image.Build_Addr_Index();
+}
+
+QByteArray Random_Document(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    return Make_Document(0x15300, 0x15A00, [&random](int) { return quint8(random.bounded(256)); });
+}
+
+// Document around the two blocks; the APRS block's bytes come from aprs, the GPS bytes from gps.
+QByteArray Document(const QByteArray &aprs, const QByteArray &gps = QByteArray::fromHex("000000"))
+{
+    return Make_Document(0x15300, 0x15A00, [&](int a) -> quint8 {
+        if (a >= Aprs && a < Aprs + Aprs_Len)
+            return quint8(a - Aprs < aprs.size() ? aprs.at(a - Aprs) : 0xFF);
+        if (a >= Func + 1 && a <= Func + 3)
+            return quint8(gps.at(a - Func - 1));
+        return quint8(a * 13);
+    });
+}
+
+QImage Picture(const QString &resource)
+{
+    return QPixmap(resource).toImage();
+}
+
+} // namespace
+
+class Tst_Aprs_Pages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pages_are_registered();
+    void default_documents_are_fixed_points_data();
+    void default_documents_are_fixed_points();
+    void random_document_changes_only_own_bytes_once_data();
+    void random_document_changes_only_own_bytes_once();
+    void save_before_load_writes_nothing();
+    void user_edits_survive_save_and_reopen();
+    void select_sub_page();
+    void retranslate_keeps_unsaved_edits();
+    void language_switch_to_english();
+    void symbol_picture_follows_the_choice_data();
+    void symbol_picture_follows_the_choice();
+    void symbol_table_switch_keeps_symbol();
+    void call_sign_validator_refuses_bad_keys();
+    void beacon_channel_combo();
+    void beacon_table_cells_data();
+    void beacon_table_cells();
+    void beacon_table_list_editor();
+    void row_load_discards_open_editor();
+    void decoder_and_tnc_out_of_range_values();
+    void gps_loads_and_saves_data();
+    void gps_loads_and_saves();
+    void gps_keeps_one_system();
+    void gps_short_block_is_not_written();
+
+private:
+    Run_Folder Folder;
+};
+
+void Tst_Aprs_Pages::initTestCase()
+{
+    QVERIFY(Folder.Is_Valid());
+}
+
+void Tst_Aprs_Pages::pages_are_registered()
+{
+    for (Page_Id id : {APRS_Page, GPS_Page}) {
+        const Page_Hooks *hooks = Find_Page_Hooks(id);
+        QVERIFY(hooks);
+        QVERIFY(hooks->Load && hooks->Save && hooks->Retranslate);
+    }
+    QVERIFY(Find_Page_Hooks(APRS_Page)->Select_Sub_Page);
+}
+
+void Tst_Aprs_Pages::default_documents_are_fixed_points_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("CN") << Default_Document("Default_CN.PF");
+    QTest::newRow("EN") << Default_Document("Default_EN.PF");
+}
+
+void Tst_Aprs_Pages::default_documents_are_fixed_points()
+{
+    QFETCH(QString, path);
+    DATA_FILE_READ_WRITE image(Folder.File("TempFile.Dat"));
+    QVERIFY(image.Read_All_File_Data_To_Ram(path));
+    const QString before = image.Ram_File_Text;
+    APRS_FORM aprs;
+    GPS_FORM gps;
+    aprs.Set_Windows_Data_From_SP_Read(&image);
+    gps.Set_Windows_Data_From_SP_Read(&image);
+    QVERIFY(aprs.Save_Windows_Data_To_Ram(&image));
+    gps.Save_Windows_Data_To_Ram(&image);
+    QCOMPARE(image.Ram_File_Text, before);
+    // The default shows what a new page shows: current channel, 24 N 118 E.
+    QCOMPARE(Child<QComboBox>(aprs.Encoder_Page, "comboBox_31")->currentData().toInt(), 8);
+    QCOMPARE(Child<QLineEdit>(aprs.Encoder_Page, "lineEdit_5")->text(), QString("24.000000"));
+    QCOMPARE(Child<QComboBox>(&gps, "comboBox_3")->currentText(), QString("UTC"));
+}
+
+void Tst_Aprs_Pages::random_document_changes_only_own_bytes_once_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {5u, 6u, 7u, 8u})
+        QTest::newRow(qPrintable(QString::number(seed))) << seed;
+}
+
+void Tst_Aprs_Pages::random_document_changes_only_own_bytes_once()
+{
+    QFETCH(quint32, seed);
+    DATA_FILE_READ_WRITE image;
+    Set_Image(image, Random_Document(seed));
+    const QByteArray before = All_Bytes(image, 0x15300, 0x700);
+    APRS_FORM aprs;
+    GPS_FORM gps;
+    aprs.Set_Windows_Data_From_SP_Read(&image);
+    gps.Set_Windows_Data_From_SP_Read(&image);
+    aprs.Save_Windows_Data_To_Ram(&image);
+    gps.Save_Windows_Data_To_Ram(&image);
+    const QByteArray first = All_Bytes(image, 0x15300, 0x700);
+    for (int i = 0; i < first.size(); ++i) {
+        const int a = 0x15300 + i;
+        const bool own = (a >= Aprs && a < Aprs + Aprs_Len) || (a >= Func + 1 && a <= Func + 3);
+        if (!own && first[i] != before[i])
+            QFAIL(qPrintable(QString("byte 0x%1 changed").arg(a, 0, 16)));
+    }
+    aprs.Set_Windows_Data_From_SP_Read(&image);
+    gps.Set_Windows_Data_From_SP_Read(&image);
+    aprs.Save_Windows_Data_To_Ram(&image);
+    gps.Save_Windows_Data_To_Ram(&image);
+    QCOMPARE(All_Bytes(image, 0x15300, 0x700).toHex(), first.toHex());
+}
+
+void Tst_Aprs_Pages::save_before_load_writes_nothing()
+{
+    DATA_FILE_READ_WRITE image;
+    Set_Image(image, Document(QByteArray(Aprs_Len, char(0xFF)), QByteArray::fromHex("FFFFFF")));
+    const QString before = image.Ram_File_Text;
+    APRS_FORM aprs;
+    GPS_FORM gps;
+    QVERIFY(!aprs.Save_Windows_Data_To_Ram(&image));
+    gps.Save_Windows_Data_To_Ram(&image);
+    QCOMPARE(image.Ram_File_Text, before);
+}
+
+void Tst_Aprs_Pages::user_edits_survive_save_and_reopen()
+{
+    DATA_FILE_READ_WRITE image(Folder.File("TempFile.Dat"));
+    QVERIFY(image.Read_All_File_Data_To_Ram(Default_Document("Default_EN.PF")));
+    {
+        APRS_FORM aprs;
+        aprs.Set_Windows_Data_From_SP_Read(&image);
+        QTest::keyClicks(Child<QLineEdit>(aprs.Basic_Page, "lineEdit_1"), "BG7XYZ");
+        Child<QComboBox>(aprs.Basic_Page, "comboBox_1")->setCurrentIndex(9);
+        Child<QComboBox>(aprs.Basic_Page, "comboBox_3")->setCurrentIndex(1);
+        Child<QComboBox>(aprs.Basic_Page, "comboBox_4")->setCurrentIndex(29);
+        QWidget *enc = aprs.Encoder_Page;
+        Child<QLineEdit>(enc, "lineEdit_5")->setText("33.5");
+        Child<QComboBox>(enc, "comboBox_13")->setCurrentIndex(1);
+        Child<QLineEdit>(enc, "lineEdit_23")->setText("WIDE1-1,WIDE2-2");
+        Child<QLineEdit>(enc, "lineEdit_24")->setText("Hello");
+        Child<QComboBox>(enc, "comboBox_31")->setCurrentIndex(4); // channel 3
+        auto *table = Child<QTableWidget>(enc, "tableWidget");
+        table->item(3, 0)->setText("438.5");
+        Child<QCheckBox>(aprs.Decoder_Page, "checkBox_46")->setChecked(true);
+        Child<QComboBox>(aprs.Decoder_Page, "comboBox_35")->setCurrentIndex(27);
+        Child<QComboBox>(aprs.TNC_Page, "comboBox_22")->setCurrentIndex(2);
+        QVERIFY(aprs.Save_Windows_Data_To_Ram(&image));
+    }
+    const QByteArray block = All_Bytes(image, Aprs, Aprs_Len);
+    QCOMPARE(block.left(9).toHex(), QByteArray("42473758595a09011d"));
+    QCOMPARE(int(block[200]), 3);
+    QCOMPARE(int(block[235]), 0);
+    QCOMPARE(block.mid(70, 10).toHex().toUpper(), QByteArray("1A22FAA0FF0002000000"));
+    QCOMPARE(block.mid(255, 15).toHex().toUpper(), QByteArray("025749444531000157494445320002"));
+
+    APRS_FORM reopened;
+    reopened.Set_Windows_Data_From_SP_Read(&image);
+    QCOMPARE(Child<QLineEdit>(reopened.Basic_Page, "lineEdit_1")->text(), QString("BG7XYZ"));
+    QCOMPARE(Child<QComboBox>(reopened.Basic_Page, "comboBox_4")->currentText(), QString(">:NV:29 No. Car"));
+    QWidget *enc = reopened.Encoder_Page;
+    QCOMPARE(Child<QLineEdit>(enc, "lineEdit_5")->text(), QString("33.500000"));
+    QCOMPARE(Child<QComboBox>(enc, "comboBox_13")->currentText(), QString("S"));
+    QCOMPARE(Child<QLineEdit>(enc, "lineEdit_23")->text(), QString("WIDE1-1,WIDE2-2,"));
+    QCOMPARE(Child<QLineEdit>(enc, "lineEdit_24")->text(), QString("Hello"));
+    QCOMPARE(Child<QComboBox>(enc, "comboBox_31")->currentText(), QString("3"));
+    auto *table = Child<QTableWidget>(enc, "tableWidget");
+    QCOMPARE(table->item(3, 0)->text(), QString("438.500000"));
+    QCOMPARE(table->item(3, 1)->text(), reopened.Encoder_Page->tr("高功"));
+    QVERIFY(Child<QCheckBox>(reopened.Decoder_Page, "checkBox_46")->isChecked());
+    QCOMPARE(Child<QComboBox>(reopened.Decoder_Page, "comboBox_35")->currentIndex(), 27);
+    QCOMPARE(Child<QComboBox>(reopened.TNC_Page, "comboBox_22")->currentIndex(), 2);
+    // A second save of what was read changes nothing.
+    const QString text = image.Ram_File_Text;
+    QVERIFY(reopened.Save_Windows_Data_To_Ram(&image));
+    QCOMPARE(image.Ram_File_Text, text);
+}
+
+void Tst_Aprs_Pages::select_sub_page()
+{
+    APRS_FORM aprs;
+    auto *stack = Child<QStackedWidget>(&aprs, "stackedWidget");
+    QCOMPARE(stack->currentIndex(), 0);
+    aprs.Select_Sub_Page(3);
+    QCOMPARE(stack->currentWidget(), static_cast<QWidget *>(aprs.TNC_Page));
+    aprs.Select_Sub_Page(-1);
+    aprs.Select_Sub_Page(4);
+    QCOMPARE(stack->currentIndex(), 3);
+}
+
+void Tst_Aprs_Pages::retranslate_keeps_unsaved_edits()
+{
+    APRS_FORM before_load;
+    before_load.Retranslate_Windows_Text();
+    QCOMPARE(Child<QComboBox>(before_load.Basic_Page, "comboBox_1")->currentIndex(), 0);
+
+    DATA_FILE_READ_WRITE image(Folder.File("TempFile.Dat"));
+    QVERIFY(image.Read_All_File_Data_To_Ram(Default_Document("Default_CN.PF")));
+    APRS_FORM aprs;
+    aprs.Set_Windows_Data_From_SP_Read(&image);
+    Child<QComboBox>(aprs.Basic_Page, "comboBox_1")->setCurrentIndex(7);
+    Child<QComboBox>(aprs.Decoder_Page, "comboBox_32")->setCurrentIndex(11);
+    Child<QComboBox>(aprs.TNC_Page, "comboBox_17")->setCurrentIndex(3);
+    Child<QTableWidget>(aprs.Encoder_Page, "tableWidget")->item(0, 0)->setText("145");
+    aprs.Retranslate_Windows_Text();
+    QCOMPARE(Child<QComboBox>(aprs.Basic_Page, "comboBox_1")->currentIndex(), 7);
+    QCOMPARE(Child<QComboBox>(aprs.Decoder_Page, "comboBox_32")->currentText(), QString("12S"));
+    QCOMPARE(Child<QComboBox>(aprs.TNC_Page, "comboBox_17")->currentIndex(), 3);
+    QCOMPARE(Child<QTableWidget>(aprs.Encoder_Page, "tableWidget")->item(0, 0)->text(), QString("145.000000"));
+}
+
+void Tst_Aprs_Pages::language_switch_to_english()
+{
+    DATA_FILE_READ_WRITE image(Folder.File("TempFile.Dat"));
+    QVERIFY(image.Read_All_File_Data_To_Ram(Default_Document("Default_CN.PF")));
+    APRS_FORM aprs;
+    GPS_FORM gps;
+    aprs.Set_Windows_Data_From_SP_Read(&image);
+    gps.Set_Windows_Data_From_SP_Read(&image);
+    auto *table = Child<QTableWidget>(aprs.Encoder_Page, "tableWidget");
+    table->item(0, 0)->setText("145");
+    table->item(0, 1)->setText(aprs.Encoder_Page->tr("中功"));
+    Child<QComboBox>(aprs.TNC_Page, "comboBox_19")->setCurrentIndex(1);
+    Child<QCheckBox>(&gps, "checkBox_2")->setChecked(true);
+
+    QTranslator english;
+    QVERIFY(english.load(QString(KVR_APP_DIR) + "/Config/English.qm"));
+    QCoreApplication::installTranslator(&english);
+    aprs.Retranslate_Windows_Text();
+    gps.Retranslate_Windows_Text();
+    QCoreApplication::removeTranslator(&english);
+
+    QCOMPARE(table->item(0, 1)->text(), QString("Middle"));
+    QCOMPARE(table->item(0, 2)->text(), QString("Wide"));
+    QCOMPARE(table->item(0, 4)->text(), QString("None"));
+    QCOMPARE(table->horizontalHeaderItem(0)->text(), QString("Tx Frequency[MHz]"));
+    QCOMPARE(Child<QComboBox>(aprs.TNC_Page, "comboBox_19")->currentText(), QString("Transmitted beacons"));
+    QCOMPARE(Child<QComboBox>(aprs.Basic_Page, "comboBox_3")->currentText(), QString("/:Primary"));
+    QCOMPARE(Child<QComboBox>(aprs.Encoder_Page, "comboBox_31")->currentText(), QString("Current Channel"));
+    QVERIFY(Child<QCheckBox>(&gps, "checkBox_2")->isChecked());
+    QCOMPARE(Child<QComboBox>(&gps, "comboBox_1")->currentText(), QString("Off"));
+    QCOMPARE(Child<QComboBox>(&gps, "comboBox_3")->currentIndex(), 0);
+    // The values survive into the block.
+    QVERIFY(aprs.Save_Windows_Data_To_Ram(&image));
+    const QByteArray block = All_Bytes(image, Aprs, Aprs_Len);
+    QCOMPARE(block.mid(40, 10).toHex().toUpper(), QByteArray("08A48640FF0001000000"));
+    QCOMPARE(int(block[578]), 1);
+}
+
+void Tst_Aprs_Pages::symbol_picture_follows_the_choice_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("symbol");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("primary 0") << 0 << 0 << "!:BB:0 Police Stn" << ":/ICON/APRS_Symbol/Primary/aprs-symbols-64-0_01.png";
+    QTest::newRow("primary 8") << 0 << 8 << ")" ":BJ:8 WheelChair" << ":/ICON/APRS_Symbol/Primary/aprs-symbols-64-0_09.png";
+    QTest::newRow("primary 9") << 0 << 9 << "*:BK:9 Snowmobile" << ":/ICON/APRS_Symbol/Primary/aprs-symbols-64-0_10.png";
+    QTest::newRow("alternate 93") << 1 << 93 << "~:Q4:93 TNC Stream SW"
+                                  << ":/ICON/APRS_Symbol/Alternate/aprs-symbols-64-1_94.png";
+    QTest::newRow("erased") << 255 << 255 << "" << "";
+}
+
+void Tst_Aprs_Pages::symbol_picture_follows_the_choice()
+{
+    QFETCH(int, table);
+    QFETCH(int, symbol);
+    QFETCH(QString, item);
+    QFETCH(QString, picture);
+    APRS_Setting_Data d = APRS_Default_Setting_Data();
+    d.Symbol_Table = table;
+    d.Symbol_Index = symbol;
+    APRS_BASIC_PAGE page;
+    page.Set_Page_Data_From_APRS_Setting_Data(&d);
+    auto *symbols = Child<QComboBox>(&page, "comboBox_4");
+    QCOMPARE(symbols->currentText(), item);
+    const QPixmap *shown = Child<QLabel>(&page, "label_11")->pixmap();
+    if (picture.isEmpty()) {
+        QVERIFY(!shown || shown->isNull());
+        QCOMPARE(symbols->itemText(0), QString("!:OB:0 Emergency")); // table 255 reads as the alternate one
+    } else {
+        QVERIFY(shown && !shown->isNull());
+        QVERIFY(!Picture(picture).isNull());
+        QCOMPARE(shown->toImage(), Picture(picture));
+    }
+    // Nothing the box cannot show is handed back changed.
+    APRS_Setting_Data back = d;
+    page.Get_Page_Data_To_APRS_Setting_Data(&back);
+    QCOMPARE(back.Symbol_Table, table);
+    QCOMPARE(back.Symbol_Index, symbol);
+}
+
+void Tst_Aprs_Pages::symbol_table_switch_keeps_symbol()
+{
+    APRS_BASIC_PAGE page;
+    auto *tables = Child<QComboBox>(&page, "comboBox_3");
+    auto *symbols = Child<QComboBox>(&page, "comboBox_4");
+    symbols->setCurrentIndex(30);
+    QCOMPARE(symbols->currentText(), QString("?:MW:30 File svr"));
+    tables->setCurrentIndex(1);
+    QCOMPARE(symbols->currentIndex(), 30);
+    QCOMPARE(symbols->currentText(), QString("?:NW:30 Info Kiosk"));
+    QCOMPARE(Child<QLabel>(&page, "label_11")->pixmap()->toImage(),
+             Picture(":/ICON/APRS_Symbol/Alternate/aprs-symbols-64-1_31.png"));
+    // Neighbouring pictures differ.
+    QVERIFY(Picture(":/ICON/APRS_Symbol/Alternate/aprs-symbols-64-1_31.png")
+            != Picture(":/ICON/APRS_Symbol/Alternate/aprs-symbols-64-1_32.png"));
+    QVERIFY(Picture(":/ICON/APRS_Symbol/Primary/aprs-symbols-64-0_31.png")
+            != Picture(":/ICON/APRS_Symbol/Alternate/aprs-symbols-64-1_31.png"));
+}
+
+void Tst_Aprs_Pages::call_sign_validator_refuses_bad_keys()
+{
+    APRS_BASIC_PAGE page;
+    auto *call = Child<QLineEdit>(&page, "lineEdit_1");
+    QTest::keyClicks(call, "a- ");
+    QCOMPARE(call->text(), QString());
+    QTest::keyClicks(call, "A1B2C3D");
+    QCOMPARE(call->text(), QString("A1B2C3"));
+    APRS_ENCODER_PAGE enc;
+    auto *path = Child<QLineEdit>(&enc, "lineEdit_23");
+    QTest::keyClicks(path, "WIDE1-1,WIDE2-1 x;");
+    QCOMPARE(path->text(), QString("WIDE1-1,WIDE2-1"));
+    auto *lat = Child<QLineEdit>(&enc, "lineEdit_5");
+    lat->clear();
+    QTest::keyClicks(lat, "90.5");
+    QCOMPARE(lat->text(), QString("90."));
+}
+
+void Tst_Aprs_Pages::beacon_channel_combo()
+{
+    APRS_ENCODER_PAGE page;
+    page.show();
+    auto *combo = Child<QComboBox>(&page, "comboBox_31");
+    auto *hint = Child<QLabel>(&page, "label_call_channel_hint");
+    QCOMPARE(combo->currentData().toInt(), 8);
+    QVERIFY(hint->isVisible());
+    combo->setCurrentIndex(1);
+    QVERIFY(!hint->isVisible());
+
+    APRS_Setting_Data d = APRS_Default_Setting_Data();
+    d.Beacon_Use_Current_Channel = 1;
+    d.Beacon_Channel = 200;
+    page.Set_Page_Data_From_APRS_Setting_Data(&d);
+    QCOMPARE(combo->currentIndex(), 0);
+    QVERIFY(hint->isVisible());
+    page.Get_Page_Data_To_APRS_Setting_Data(&d);
+    QCOMPARE(d.Beacon_Channel, 200); // left for the codec, which stores it as 0
+
+    d.Beacon_Use_Current_Channel = 0;
+    d.Beacon_Channel = 9;
+    d.Dest_SSID = 255;
+    page.Set_Page_Data_From_APRS_Setting_Data(&d);
+    QCOMPARE(combo->currentIndex(), -1);
+    QVERIFY(!hint->isVisible());
+    QCOMPARE(Child<QComboBox>(&page, "comboBox_5")->currentIndex(), -1);
+    page.Get_Page_Data_To_APRS_Setting_Data(&d);
+    QCOMPARE(d.Beacon_Use_Current_Channel, 0);
+    QCOMPARE(d.Beacon_Channel, 0);
+    QCOMPARE(d.Dest_SSID, 255);
+    QCOMPARE(Child<QComboBox>(&page, "comboBox_11")->count(), 51);
+    QCOMPARE(Child<QComboBox>(&page, "comboBox_11")->itemText(23), QString("45S"));
+    QCOMPARE(Child<QComboBox>(&page, "comboBox_11")->itemText(50), QString("300S"));
+    QCOMPARE(Child<QComboBox>(&page, "comboBox_8")->count(), 39);
+}
+
+void Tst_Aprs_Pages::beacon_table_cells_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("145.5") << "145.5" << "145.500000";
+    QTest::newRow("145.006") << "145.006" << "145.006250";
+    QTest::newRow("300") << "300" << "400.000000";
+    QTest::newRow("spaces") << "  " << "136.000000";
+}
+
+void Tst_Aprs_Pages::beacon_table_cells()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    APRS_ENCODER_PAGE page;
+    auto *table = Child<QTableWidget>(&page, "tableWidget");
+    table->item(2, 0)->setText(typed);
+    QCOMPARE(table->item(2, 0)->text(), shown);
+    QStringList row;
+    for (int c = 1; c < 5; ++c)
+        row << table->item(2, c)->text();
+    QCOMPARE(row, QStringList({page.tr("高功"), page.tr("宽带"), page.tr("无"), page.tr("无")}));
+    // Tone rule on column 3.
+    table->item(2, 3)->setText(page.tr("模拟亚音"));
+    QCOMPARE(table->item(2, 4)->text(), QString("67.0"));
+    table->item(2, 4)->setText("88.5");
+    table->item(2, 3)->setText(page.tr("数字亚音"));
+    QCOMPARE(table->item(2, 4)->text(), QString("023"));
+    // A new frequency keeps the other cells; an emptied one frees the row.
+    table->item(2, 0)->setText("146");
+    QCOMPARE(table->item(2, 3)->text(), page.tr("数字亚音"));
+    table->item(2, 1)->setText("");
+    APRS_Setting_Data d;
+    page.Get_Page_Data_To_APRS_Setting_Data(&d);
+    QCOMPARE(d.Beacon_Channel_List[2].Tx_Power, 0);
+    QCOMPARE(d.Beacon_Channel_List[2].Tone_Type, 2);
+    table->item(2, 0)->setText("");
+    for (int c = 1; c < 5; ++c)
+        QCOMPARE(table->item(2, c)->text(), QString());
+    page.Get_Page_Data_To_APRS_Setting_Data(&d);
+    QCOMPARE(d.Beacon_Channel_List[2], APRS_Beacon_Channel());
+}
+
+void Tst_Aprs_Pages::beacon_table_list_editor()
+{
+    APRS_ENCODER_PAGE page;
+    page.show();
+    auto *table = Child<QTableWidget>(&page, "tableWidget");
+    table->item(1, 0)->setText("438.5");
+    table->setCurrentCell(1, 3);
+    emit table->cellDoubleClicked(1, 3);
+    auto *editor = qobject_cast<QComboBox *>(table->cellWidget(1, 3));
+    QVERIFY(editor);
+    QCOMPARE(editor->currentText(), page.tr("无"));
+    QCOMPARE(editor->count(), 3);
+    editor->setCurrentIndex(1);
+    emit editor->activated(1);
+    QVERIFY(!table->cellWidget(1, 3));
+    QCOMPARE(table->item(1, 3)->text(), page.tr("模拟亚音"));
+    QCOMPARE(table->item(1, 4)->text(), QString("67.0"));
+    // Column 4 offers the CTCSS tones now.
+    emit table->cellDoubleClicked(1, 4);
+    editor = qobject_cast<QComboBox *>(table->cellWidget(1, 4));
+    QVERIFY(editor);
+    QCOMPARE(editor->count(), 50);
+    // Moving to another row closes it with its text.
+    editor->setCurrentIndex(8);
+    table->setCurrentCell(5, 0);
+    QVERIFY(!table->cellWidget(1, 4));
+    QCOMPARE(table->item(1, 4)->text(), QString("88.5"));
+    QCOMPARE(table->item(5, 0)->background().color(), QColor(223, 223, 223));
+    QCOMPARE(table->item(1, 0)->background().color(), QColor(255, 255, 255));
+    // A double-click on a free row starts the frequency entry, never a list editor.
+    emit table->cellDoubleClicked(6, 2);
+    QVERIFY(!table->cellWidget(6, 2));
+}
+
+void Tst_Aprs_Pages::row_load_discards_open_editor()
+{
+    APRS_ENCODER_PAGE page;
+    page.show();
+    auto *table = Child<QTableWidget>(&page, "tableWidget");
+    table->item(0, 0)->setText("145");
+    table->setCurrentCell(0, 1);
+    emit table->cellDoubleClicked(0, 1);
+    auto *editor = qobject_cast<QComboBox *>(table->cellWidget(0, 1));
+    QVERIFY(editor);
+    editor->setCurrentIndex(0);
+    APRS_Setting_Data d = APRS_Default_Setting_Data();
+    d.Beacon_Channel_List[0] = {"144.390000", 1, 0, 0, "x"};
+    page.Set_Page_Data_From_APRS_Setting_Data(&d);
+    QVERIFY(!table->cellWidget(0, 1));
+    table->setCurrentCell(4, 0);
+    QCOMPARE(table->item(0, 1)->text(), page.tr("中功"));
+    // A typed frequency editor is dropped by a load as well.
+    table->editItem(table->item(3, 0));
+    auto *line = table->viewport()->findChild<QLineEdit *>();
+    QVERIFY(line);
+    line->setText("146");
+    page.Set_Page_Data_From_APRS_Setting_Data(&d);
+    QTest::qWait(1);
+    table->setCurrentCell(6, 0);
+    QCOMPARE(table->item(3, 0)->text(), QString());
+}
+
+void Tst_Aprs_Pages::decoder_and_tnc_out_of_range_values()
+{
+    QByteArray block(Aprs_Len, char(0xFF));
+    // TNC bytes one past their lists, a popup of 255, a ring byte of 2.
+    block.replace(576, 9, QByteArray::fromHex("040300000000020000"));
+    block[25] = 2;
+    block[200] = 0;
+    DATA_FILE_READ_WRITE image;
+    Set_Image(image, Document(block));
+    APRS_FORM aprs;
+    aprs.Set_Windows_Data_From_SP_Read(&image);
+    QCOMPARE(Child<QComboBox>(aprs.TNC_Page, "comboBox_17")->currentIndex(), 0);
+    QCOMPARE(Child<QComboBox>(aprs.TNC_Page, "comboBox_18")->currentIndex(), 0);
+    QCOMPARE(Child<QComboBox>(aprs.TNC_Page, "comboBox_23")->currentIndex(), 0);
+    QCOMPARE(Child<QComboBox>(aprs.Decoder_Page, "comboBox_32")->currentIndex(), -1);
+    QVERIFY(Child<QCheckBox>(aprs.Decoder_Page, "checkBox_39")->isChecked());
+    QVERIFY(aprs.Save_Windows_Data_To_Ram(&image));
+    const QByteArray saved = All_Bytes(image, Aprs, Aprs_Len);
+    QCOMPARE(saved.mid(576, 9).toHex(), QByteArray("000000000000000000"));
+    QCOMPARE(int(quint8(saved[18])), 255); // no current item: stored as loaded
+    QCOMPARE(int(saved[25]), 1);
+    QCOMPARE(int(quint8(saved[228])), 255); // altitude unit 255 stays
+    QCOMPARE(saved.mid(512, 64), QByteArray(64, '\0'));
+}
+
+void Tst_Aprs_Pages::gps_loads_and_saves_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("sw");
+    QTest::addColumn<QString>("systems");
+    QTest::addColumn<QString>("zone");
+    QTest::newRow("on, all, +8") << QByteArray::fromHex("01061B") << "on" << "111" << "UTC+08:00";
+    QTest::newRow("off, gps, utc") << QByteArray::fromHex("00000E") << "off" << "100" << "UTC";
+    QTest::newRow("beidou") << QByteArray::fromHex("000100") << "off" << "010" << "UTC-12:00";
+    QTest::newRow("out of lists") << QByteArray::fromHex("020725") << "" << "000" << "";
+    QTest::newRow("erased") << QByteArray::fromHex("FFFFFF") << "" << "000" << "";
+}
+
+void Tst_Aprs_Pages::gps_loads_and_saves()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, sw);
+    QFETCH(QString, systems);
+    QFETCH(QString, zone);
+    DATA_FILE_READ_WRITE image;
+    Set_Image(image, Document(QByteArray(Aprs_Len, char(0xFF)), bytes));
+    const QString before = image.Ram_File_Text;
+    GPS_FORM gps;
+    // Shown before: GPS alone, so that the load must clear it for BeiDou alone.
+    Child<QCheckBox>(&gps, "checkBox")->setChecked(true);
+    gps.Set_Windows_Data_From_SP_Read(&image);
+    const QString expected_sw = sw == "on" ? gps.tr("打开") : sw == "off" ? gps.tr("关闭") : QString();
+    QCOMPARE(Child<QComboBox>(&gps, "comboBox_1")->currentText(), expected_sw);
+    const QString shown = QString(Child<QCheckBox>(&gps, "checkBox")->isChecked() ? "1" : "0")
+                          + (Child<QCheckBox>(&gps, "checkBox_2")->isChecked() ? "1" : "0")
+                          + (Child<QCheckBox>(&gps, "checkBox_3")->isChecked() ? "1" : "0");
+    QCOMPARE(shown, systems);
+    QCOMPARE(Child<QComboBox>(&gps, "comboBox_3")->currentText(), zone);
+    gps.Save_Windows_Data_To_Ram(&image);
+    QCOMPARE(image.Ram_File_Text, before);
+}
+
+void Tst_Aprs_Pages::gps_keeps_one_system()
+{
+    DATA_FILE_READ_WRITE image;
+    Set_Image(image, Document(QByteArray(Aprs_Len, char(0xFF)), QByteArray::fromHex("000200")));
+    GPS_FORM gps;
+    gps.Set_Windows_Data_From_SP_Read(&image);
+    auto *g = Child<QCheckBox>(&gps, "checkBox");
+    auto *b = Child<QCheckBox>(&gps, "checkBox_2");
+    g->setChecked(false);
+    QVERIFY(!g->isChecked() && b->isChecked());
+    b->setChecked(false);
+    QVERIFY(b->isChecked()); // the last one stays
+    gps.Save_Windows_Data_To_Ram(&image);
+    QCOMPARE(All_Bytes(image, Func + 1, 3).toHex(), QByteArray("000100"));
+    Child<QComboBox>(&gps, "comboBox_3")->setCurrentIndex(36);
+    gps.Retranslate_Windows_Text();
+    QVERIFY(b->isChecked());
+    QCOMPARE(Child<QComboBox>(&gps, "comboBox_3")->currentIndex(), 0);
+}
+
+void Tst_Aprs_Pages::gps_short_block_is_not_written()
+{
+    DATA_FILE_READ_WRITE image;
+    Set_Image(image, Make_Document(Func, Func + 128, [](int) { return 0x00; }));
+    const QString before = image.Ram_File_Text;
+    GPS_FORM gps;
+    gps.Set_Windows_Data_From_SP_Read(&image);
+    Child<QComboBox>(&gps, "comboBox_1")->setCurrentIndex(1);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^GPS_FORM::Save_Windows_Data_To_Ram: .* not wholly"));
+    gps.Save_Windows_Data_To_Ram(&image);
+    QCOMPARE(image.Ram_File_Text, before);
+}
+
+QTEST_MAIN(Tst_Aprs_Pages)
+#include "tst_aprs_pages.moc"

@@ -1,0 +1,125 @@
+// The APRS and GPS pages over a memory read from the simulated radio: reading, saving and writing
+// change nothing the user did not touch, and the user's edits reach the radio.
+
+#include "dialog_answer.h"
+#include "sim_radio_process.h"
+#include "sim_work_dir.h"
+
+#include "aprs/aprs_basic_page.h"
+#include "aprs/aprs_form.h"
+#include "aprs/gps_form.h"
+#include "image/data_file_read_write.h"
+#include "image/memory_map.h"
+#include "shell/mainwindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+constexpr int Start = 0x8000;
+constexpr int Length = 0x21000 - 0x8000;
+constexpr int Aprs = Memory_Map::Aprs_Settings;
+constexpr int Func = Memory_Map::Function_Settings;
+
+// The default document with a station set up: call sign, symbol, beacon channel, GPS on.
+QByteArray Radio_Memory()
+{
+    QByteArray memory;
+    int missing = 0;
+    Sim_Record_Bytes(QString(KVR_APP_DIR) + "/Default/Default_EN.PF", Start, Length, &memory, &missing);
+    auto put = [&memory](int address, const QByteArray &bytes) { memory.replace(address - Start, bytes.size(), bytes); };
+    put(Aprs, QByteArray("BG7XYZ\x09\x00\x1D", 9));
+    put(Aprs + 40, QByteArray::fromHex("089B3770FF0102010800"));
+    put(Aprs + 200, QByteArray::fromHex("00"));
+    put(Aprs + 235, QByteArray::fromHex("00"));
+    put(Aprs + 255, QByteArray::fromHex("01574944453100 01"));
+    put(Func + 1, QByteArray::fromHex("01061B"));
+    return memory;
+}
+
+} // namespace
+
+class Tst_Aprs_Radio : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void read_save_and_write_back();
+};
+
+void Tst_Aprs_Radio::read_save_and_write_back()
+{
+    QVERIFY2(!Sim_Radio_Process::Program().isEmpty(), "radio-sim is needed");
+    QMap<QString, QVariant> range;
+    range.insert(QStringLiteral("SP_READ_WRITE_ADDR_START"), Start);
+    range.insert(QStringLiteral("SP_READ_WRITE_ADDR_STOP"), Start + Length - 1);
+    Sim_Work_Dir folder(range);
+    QVERIFY(folder.Is_Valid());
+    folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_GPS"), true);
+
+    const QByteArray memory = Radio_Memory();
+    const QString radio_doc = folder.File(QStringLiteral("radio.PF"));
+    const QString radio_out = folder.File(QStringLiteral("radio-out.PF"));
+    QVERIFY(Sim_Write_File(radio_doc, Make_Document(Start, Start + Length, [&memory](int a) {
+        return quint8(memory.at(a - Start));
+    })));
+    Sim_Radio_Process sim;
+    QVERIFY2(sim.Start({QStringLiteral("--in=") + radio_doc, QStringLiteral("--out=") + radio_out}),
+             qPrintable(sim.Error()));
+    sim.Offer_As_Cable_Port();
+    folder.Set_Setting(QStringLiteral("COM_SETTING/PORT"), sim.Device_Path());
+
+    MainWindow window;
+    window.Ensure_Page(APRS_Page);
+    window.Ensure_Page(GPS_Page);
+    auto *aprs = qobject_cast<APRS_FORM *>(window.Page(APRS_Page));
+    auto *gps = qobject_cast<GPS_FORM *>(window.Page(GPS_Page));
+    QVERIFY(aprs && gps);
+
+    Dialog_Answer::Accept_Message_Box();
+    window.on_action_5_triggered();
+    QVERIFY2(Dialog_Answer::Seen_Boxes().last().startsWith(QStringLiteral("读频成功")),
+             qPrintable(Dialog_Answer::Seen_Boxes().last()));
+    QCOMPARE(aprs->Basic_Page->findChild<QLineEdit *>("lineEdit_1")->text(), QString("BG7XYZ"));
+    QCOMPARE(gps->findChild<QComboBox *>("comboBox_3")->currentText(), QString("UTC+08:00"));
+    QVERIFY(gps->findChild<QCheckBox *>("checkBox_3")->isChecked());
+
+    // Saving what was read changes no byte of the memory.
+    const QString saved = folder.File(QStringLiteral("saved.PF"));
+    QVERIFY(window.Save_Windows_Data_To_File(saved));
+    QByteArray bytes;
+    int missing = 0;
+    QVERIFY(Sim_Record_Bytes(saved, Start, Length, &bytes, &missing));
+    QCOMPARE(missing, 0);
+    QVERIFY(bytes == memory);
+
+    // Edits go to the radio, nothing else changes.
+    QLineEdit *call = aprs->Basic_Page->findChild<QLineEdit *>("lineEdit_1");
+    call->clear();
+    QTest::keyClicks(call, "BH4ABC");
+    gps->findChild<QComboBox *>("comboBox_1")->setCurrentIndex(0);
+    Dialog_Answer::Accept_Message_Box();
+    window.on_action_8_triggered();
+    QVERIFY2(Dialog_Answer::Seen_Boxes().last().startsWith(QStringLiteral("写频成功")),
+             qPrintable(Dialog_Answer::Seen_Boxes().last()));
+    QVERIFY(sim.Stop());
+    QVERIFY(Sim_Record_Bytes(radio_out, Start, Length, &bytes, &missing));
+    QByteArray expected = memory;
+    expected.replace(Aprs - Start, 6, QByteArray("BH4ABC"));
+    expected[Func + 1 - Start] = 0;
+    for (int i = 0; i < Length; ++i) {
+        if (bytes[i] != expected[i])
+            QFAIL(qPrintable(QString("radio byte 0x%1 is %2, expected %3")
+                                 .arg(Start + i, 0, 16)
+                                 .arg(quint8(bytes[i]), 2, 16, QChar('0'))
+                                 .arg(quint8(expected[i]), 2, 16, QChar('0'))));
+    }
+    QCOMPARE(Dialog_Answer::Pending(), 0);
+}
+
+QTEST_MAIN(Tst_Aprs_Radio)
+#include "tst_aprs_radio.moc"

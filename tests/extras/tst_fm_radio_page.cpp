@@ -1,0 +1,282 @@
+#include "extras/fm_radio_block.h"
+#include "extras/fm_radio_form.h"
+#include "tests/extras/extras_fixtures.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+
+QLineEdit *Edit(QWidget &page, const QString &name)
+{
+    return page.findChild<QLineEdit *>(name);
+}
+
+QLineEdit *Frequency(QWidget &page, int memory)
+{
+    return Edit(page, QString("lineEdit_%1").arg(2 * memory + 2));
+}
+
+QLineEdit *Name(QWidget &page, int memory)
+{
+    return Edit(page, memory == 0 ? QString("lineEdit") : QString("lineEdit_%1").arg(2 * memory + 1));
+}
+
+// As the user types: the page tells typing from its own changes.
+void Type(QLineEdit *edit, const QString &text)
+{
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+void Choose(QComboBox *box, int index)
+{
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+QString Erased_Document()
+{
+    return Extras_Fixture::Document([](int, int size) { return QByteArray(size, char(0xFF)); });
+}
+
+// The bytes this page owns: the memories, bitmap bytes 0-3, mode and VFO, switch.
+bool Owned(int address)
+{
+    using namespace Memory_Map;
+    return (address >= Fm_Memories && address < Fm_Memories + 0x400)
+           || (address >= Fm_Present_Bitmap && address < Fm_Present_Bitmap + 4) || address == Mode_Settings + 9
+           || (address >= Mode_Settings + 18 && address < Mode_Settings + 22) || address == Function_Settings + 4;
+}
+
+} // namespace
+
+class Tst_Fm_Radio_Page : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void Frequency_Text_data()
+    {
+        QTest::addColumn<uint>("hz");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("lowest") << 64000000u << "64.0";
+        QTest::newRow("highest, truncated") << 108099999u << "108.0";
+        QTest::newRow("below") << 63999999u << "";
+        QTest::newRow("above") << 108100000u << "";
+        QTest::newRow("90.4") << 90400000u << "90.4";
+        QTest::newRow("100.0") << 100000000u << "100.0";
+        QTest::newRow("erased") << 0xFFFFFFFFu << "";
+    }
+    void Frequency_Text()
+    {
+        QFETCH(uint, hz);
+        QFETCH(QString, text);
+        QCOMPARE(Fm_Frequency_Text(hz), text);
+    }
+
+    void Typed_Frequency_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("below the band") << "63.9" << "64.0";
+        QTest::newRow("top") << "108" << "108.0";
+        QTest::newRow("rounds up to the top") << "107.96" << "108.0";
+        QTest::newRow("no number") << "abc" << "64.0";
+        QTest::newRow("rounded") << "95.26" << "95.3";
+        QTest::newRow("whole") << "95" << "95.0";
+        QTest::newRow("minus") << "-95" << "64.0";
+    }
+    void Typed_Frequency()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QCOMPARE(Fm_Normalize_Frequency_Text(typed), shown);
+        QCOMPARE(Fm_Text_To_Hz(shown) % 100000, 0u);
+    }
+
+    void Stored_Names_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("zero padded") << QByteArray("FM ONE") << "FM ONE";
+        QTest::newRow("trailing 0x01") << QByteArray("ABC\x01\x01") << "ABC";
+        QTest::newRow("three zero bytes dropped first") << QByteArray("A\0\0\0B", 5) << "AB";
+        QTest::newRow("utf-8") << QByteArray("\xE6\x94\xB6\xE9\x9F\xB3") << QString::fromUtf8("收音");
+    }
+    void Stored_Names()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, name);
+        QByteArray bytes = field;
+        bytes.append(QByteArray(24 - bytes.size(), '\0'));
+        QCOMPARE(Fm_Decode_Name(QString::fromLatin1(bytes.toHex().toUpper())), name);
+    }
+
+    void Record_Encoding()
+    {
+        QCOMPARE(Encode_Fm_Record("90.4", "ABC"), QString("05636500414243") + QString(42, '0') + "FFFFFFFF");
+        // A name never spills into the spare bytes.
+        const QString record = Encode_Fm_Record("100.0", QString::fromUtf8("收音机收音机收音机"));
+        QCOMPARE(record.size(), 64);
+        QVERIFY(record.endsWith("FFFFFFFF"));
+    }
+
+    // Open then save changes nothing; a random document changes only this page's bytes, once.
+    void Load_Save_Keeps_Documents_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fixed_point");
+        for (const char *name : {"Default_CN.PF", "Default_EN.PF"}) {
+            QFile file(QString(KVR_APP_DIR) + "/Default/" + name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QTest::newRow(name) << QString::fromLatin1(file.readAll()) << true;
+        }
+        QTest::newRow("erased") << Erased_Document() << true;
+        QTest::newRow("zeroed") << Extras_Fixture::Document([](int, int size) { return QByteArray(size, '\0'); }) << true;
+        for (quint32 seed = 1; seed <= 3; ++seed)
+            QTest::newRow(qPrintable(QString("random %1").arg(seed)))
+                << Extras_Fixture::Document([seed](int at, int size) { return Extras_Fixture::Noise(size, seed + at); })
+                << true;
+    }
+    void Load_Save_Keeps_Documents()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, fixed_point);
+        DATA_FILE_READ_WRITE image;
+        Extras_Fixture::Load(image, text);
+        FM_RADIO_FORM page;
+        page.Set_Windows_Data_From_SP_Read(&image);
+        page.Save_Windows_Data_To_Ram(&image);
+        if (fixed_point)
+            QCOMPARE(image.Ram_File_Text, text);
+        const QString first = image.Ram_File_Text;
+        page.Set_Windows_Data_From_SP_Read(&image);
+        page.Save_Windows_Data_To_Ram(&image);
+        QCOMPARE(image.Ram_File_Text, first);
+    }
+
+    void Edits_Reach_The_Image()
+    {
+        DATA_FILE_READ_WRITE image;
+        Extras_Fixture::Load(image, Extras_Fixture::Document([](int at, int size) {
+            QByteArray bytes(size, char(0xFF));
+            if (at == Memory_Map::Fm_Present_Bitmap - 0x180)
+                bytes.replace(0x180, 8, QByteArray("\x00\x00\x00\x00\x5A\x5A\x5A\x5A", 8));
+            return bytes;
+        }));
+        const QString before = image.Ram_File_Text;
+        FM_RADIO_FORM page;
+        page.Set_Windows_Data_From_SP_Read(&image);
+
+        Type(Frequency(page, 0), "90.4");
+        Type(Name(page, 0), "ABC");
+        // Memory 17: a frequency typed into an empty row gets the default name.
+        Type(Frequency(page, 17), "95");
+        emit Frequency(page, 17)->editingFinished();
+        QCOMPARE(Name(page, 17)->text(), QString("FM-17"));
+        QCOMPARE(Frequency(page, 17)->text(), QString("95.0"));
+        // Memory 5: a name without frequency gets 90.4.
+        Type(Name(page, 5), "X");
+        emit Name(page, 5)->editingFinished();
+        QCOMPARE(Frequency(page, 5)->text(), QString("90.4"));
+        // Memory 31: still being typed when the save comes.
+        Type(Frequency(page, 31), "95.26");
+        Choose(page.findChild<QComboBox *>("comboBox_1"), 1);
+        Choose(page.findChild<QComboBox *>("comboBox_2"), 1);
+        Type(Edit(page, "lineEdit_65"), "");
+        page.Save_Windows_Data_To_Ram(&image);
+
+        QCOMPARE(Frequency(page, 31)->text(), QString("95.3"));
+        QCOMPARE(Name(page, 31)->text(), QString("FM-31"));
+        QCOMPARE(Edit(page, "lineEdit_65")->text(), QString("90.4"));
+        QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Fm_Memories, 32),
+                 QString("05636500414243") + QString(42, '0') + "FFFFFFFF");
+        QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Fm_Memories + 31 * 32, 4), QString("05AE29A0"));
+        // Memories 0, 5 and 17 and 31 in use; bytes 4-7 kept.
+        QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Fm_Present_Bitmap, 8), QString("21000280") + "5A5A5A5A");
+        QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Function_Settings + 4, 1), QString("01"));
+        QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Mode_Settings + 9, 1), QString("06"));
+        QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Mode_Settings + 18, 4), QString("05636500"));
+        // Nothing but the page's own bytes moved.
+        const QByteArray old_bytes = image.Read_Bytes_From_Ram_File(0, 0); // keeps the index warm
+        Q_UNUSED(old_bytes);
+        DATA_FILE_READ_WRITE original;
+        Extras_Fixture::Load(original, before);
+        for (int address : {Memory_Map::Fm_Memories, Memory_Map::Fm_Present_Bitmap - 0x180, Memory_Map::Mode_Settings}) {
+            const QByteArray was = original.Read_Bytes_From_Ram_File(address, 0x200);
+            const QByteArray now = image.Read_Bytes_From_Ram_File(address, 0x200);
+            for (int i = 0; i < was.size(); ++i)
+                if (was.at(i) != now.at(i))
+                    QVERIFY2(Owned(address + i), qPrintable(QString::number(address + i, 16)));
+        }
+
+        // Reopened, the memories come back; emptying a frequency frees its memory.
+        FM_RADIO_FORM reopened;
+        reopened.Set_Windows_Data_From_SP_Read(&image);
+        QCOMPARE(Name(reopened, 0)->text(), QString("ABC"));
+        QCOMPARE(Frequency(reopened, 5)->text(), QString("90.4"));
+        QCOMPARE(reopened.findChild<QComboBox *>("comboBox_2")->currentIndex(), 1);
+        Type(Frequency(reopened, 0), "");
+        emit Frequency(reopened, 0)->editingFinished();
+        QVERIFY(Name(reopened, 0)->text().isEmpty());
+        reopened.Save_Windows_Data_To_Ram(&image);
+        QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Fm_Memories, 32), QString(64, 'F'));
+        QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Fm_Present_Bitmap, 1), QString("20"));
+    }
+
+    void Row_Rules()
+    {
+        FM_RADIO_FORM page;
+        // Emptying the name of a memory that has a frequency empties both.
+        Frequency(page, 3)->setText("100.0");
+        Name(page, 3)->clear();
+        emit Name(page, 3)->editingFinished();
+        QVERIFY(Frequency(page, 3)->text().isEmpty());
+        for (int memory : {0, 18, 31}) {
+            Name(page, memory)->clear();
+            Frequency(page, memory)->setText("88");
+            emit Frequency(page, memory)->editingFinished();
+            QCOMPARE(Name(page, memory)->text(), FM_RADIO_FORM::Default_Name(memory));
+        }
+        QCOMPARE(FM_RADIO_FORM::Default_Name(0), QString("FM-00"));
+    }
+
+    void Stored_Values_Shown()
+    {
+        DATA_FILE_READ_WRITE image;
+        Extras_Fixture::Load(image, Extras_Fixture::Document([](int at, int size) {
+            QByteArray bytes(size, char(0xFF));
+            if (at == Memory_Map::Fm_Memories) {
+                bytes.replace(0, 4, QByteArray("\x03\xD0\x90\x00", 4)); // 64,000,000 Hz
+                bytes.replace(4, 9, QByteArray("LONGNAMES"));
+                bytes.replace(13, 15, QByteArray(15, '\0'));
+                bytes.replace(32, 4, QByteArray("\x06\x71\x60\xFF", 4)); // 108,093,695 Hz
+                bytes.replace(64, 4, QByteArray("\x05\x63\x65\x00", 4)); // valid, but its bit is clear
+            }
+            if (at == Memory_Map::Fm_Present_Bitmap - 0x180)
+                bytes.replace(0x180, 1, QByteArray("\x03", 1));
+            if (at == Memory_Map::Mode_Settings)
+                bytes.replace(9, 1, QByteArray("\x05", 1));
+            return bytes;
+        }));
+        const QString before = image.Ram_File_Text;
+        FM_RADIO_FORM page;
+        page.Set_Windows_Data_From_SP_Read(&image);
+        QCOMPARE(Frequency(page, 0)->text(), QString("64.0"));
+        QCOMPARE(Name(page, 0)->text(), QString("LONGNAME")); // the edit holds eight
+        QCOMPARE(Frequency(page, 1)->text(), QString("108.0"));
+        QVERIFY(Frequency(page, 2)->text().isEmpty());
+        QCOMPARE(page.findChild<QComboBox *>("comboBox_2")->currentIndex(), 0);
+        QCOMPARE(page.findChild<QComboBox *>("comboBox_1")->currentIndex(), -1);
+        QCOMPARE(Edit(page, "lineEdit_65")->text(), QString("90.4"));
+        // Unedited, the ninth character and the switch byte stay as stored.
+        page.Save_Windows_Data_To_Ram(&image);
+        QCOMPARE(image.Ram_File_Text, before);
+    }
+};
+
+QTEST_MAIN(Tst_Fm_Radio_Page)
+#include "tst_fm_radio_page.moc"

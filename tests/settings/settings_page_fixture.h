@@ -1,0 +1,66 @@
+#ifndef SETTINGS_PAGE_FIXTURE_H
+#define SETTINGS_PAGE_FIXTURE_H
+
+// An image holding the mode-settings, function-settings and the following block, for the
+// settings page tests.
+
+#include "image/data_file_read_write.h"
+#include "image/memory_map.h"
+#include "run_folder.h"
+
+#include <QByteArray>
+#include <QComboBox>
+#include <QString>
+
+namespace Settings_Fixture {
+
+constexpr int Start = Memory_Map::Mode_Settings;
+constexpr int Stop = Memory_Map::Aprs_Settings + 256;
+
+// The image's text over Start .. Stop with every byte from fill.
+inline void Fill(DATA_FILE_READ_WRITE &image, const std::function<quint8(int)> &fill)
+{
+    image.Ram_File_Text = QString::fromLatin1(Make_Document(Start, Stop, fill));
+    image.Build_Addr_Index();
+}
+
+// The function block with the given bytes set, every other byte the filler.
+inline void Function_Block(DATA_FILE_READ_WRITE &image, quint8 filler, const QMap<int, int> &bytes,
+                           const QMap<int, int> &mode_bytes = {})
+{
+    Fill(image, [&](int address) -> quint8 {
+        if (address >= Memory_Map::Function_Settings && address < Memory_Map::Function_Settings + 256
+            && bytes.contains(address - Memory_Map::Function_Settings))
+            return quint8(bytes.value(address - Memory_Map::Function_Settings));
+        if (address >= Memory_Map::Mode_Settings && address < Memory_Map::Mode_Settings + 256
+            && mode_bytes.contains(address - Memory_Map::Mode_Settings))
+            return quint8(mode_bytes.value(address - Memory_Map::Mode_Settings));
+        return filler;
+    });
+}
+
+inline int Byte_At(DATA_FILE_READ_WRITE &image, int address)
+{
+    return image.Read_String_From_Ram_File(address, 1).toInt(nullptr, 16);
+}
+
+inline int Function_Byte(DATA_FILE_READ_WRITE &image, int n)
+{
+    return Byte_At(image, Memory_Map::Function_Settings + n);
+}
+
+// What a user's pick does: the index changes and the box reports it as activated.
+inline void Pick(QComboBox *box, int index)
+{
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+inline quint8 Noise(int address)
+{
+    return quint8((address * 2654435761u) >> 13);
+}
+
+}  // namespace Settings_Fixture
+
+#endif

@@ -1,0 +1,168 @@
+#!/usr/bin/env python3
+"""Writes forms/fm_radio_form.ui and forms/bluetooth_form.ui from the tables below."""
+import os
+
+from ui_tree import *  # noqa: F401,F403 (the node kinds and property helpers)
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+FORMS = os.path.join(HERE, "..", "forms")
+
+BANNER_SHEET = ("QLabel{\n\tcolor: rgb(255, 255, 255);\n\tbackground-color: qlineargradient(spread:pad, x1:0, y1:0.5, "
+                "x2:1, y2:0.5, stop:0.0113636 rgba(248, 255, 255, 255), stop:0.5 rgba(85, 0, 180, 255), "
+                "stop:1 rgba(255, 255, 255, 255));\n}")
+SECTION_SHEET = ("QLabel{\n    padding: 2px;\n\tcolor: rgb(255, 255, 255);\n\tbackground-color: qlineargradient("
+                 "spread:pad, x1:0, y1:0.5, x2:1, y2:0.5, stop:0 rgba(85, 0, 180, 255), stop:1 rgba(255, 255, 255, 255));\n}")
+CAPTION_SHEET = "color: rgb(56, 245, 250);\nbackground-color: rgba(76, 76, 76, 255);"
+COMBO_SHEET = "background-color: rgb(255, 255, 255);\ncolor: rgb(0, 0, 0);\n"
+EDIT_SHEET = "background-color: rgb(255, 255, 255);\ncolor: rgb(0, 0, 0);"
+BANNER_FONT = {"family": "微软雅黑", "pointsize": 14, "weight": 75, "bold": True}
+SECTION_FONT = {"pointsize": 12}
+CAPTION_FONT = {"family": "Microsoft YaHei", "pointsize": 11}
+FIELD_FONT = {"family": "Microsoft YaHei", "pointsize": 11, "weight": 50, "bold": False}
+
+
+def banner(name, text):
+    return Widget("QLabel", name, [p_size("minimumSize", 0, 26), p_size("maximumSize", MAX, 26), p_font(BANNER_FONT),
+                                   p_sheet(BANNER_SHEET), p_enum("frameShape", "QFrame::NoFrame"),
+                                   p_string("text", text), p_align(CENTER), p_number("indent", 3)])
+
+
+def gap(name):
+    return Widget("QLabel", name, [p_policy("Expanding", "Preferred"), p_size("minimumSize", 0, 5),
+                                   p_size("maximumSize", MAX, 5), p_string("text", "", notr=True)])
+
+
+def section(name, text):
+    return Widget("QLabel", name, [p_size("minimumSize", 0, 25), p_size("maximumSize", MAX, 25), p_font(SECTION_FONT),
+                                   p_sheet(SECTION_SHEET), p_string("text", text), p_align(LEFT)])
+
+
+def caption(name, text, width=136, notr=False):
+    return Widget("QLabel", name, [p_policy("Fixed", "Preferred")] + p_fixed(width, 22) +
+                  [p_font(CAPTION_FONT), p_sheet(CAPTION_SHEET), p_string("text", text, notr), p_align(RIGHT),
+                   p_number("indent", 3)])
+
+
+def combo(name, minw=120, maxw=180):
+    return Widget("QComboBox", name, [p_policy("Preferred", "Preferred"), p_size("minimumSize", minw, 22),
+                                      p_size("maximumSize", maxw, 22), p_font(FIELD_FONT), p_sheet(COMBO_SHEET),
+                                      p_bool("editable", False), p_bool("frame", False)])
+
+
+def edit(name, text, max_length, width, align=CENTER, clear=False):
+    props = [p_policy("Preferred", "Fixed"), p_size("minimumSize", width, 22), p_size("maximumSize", width, 22),
+             p_font(FIELD_FONT), p_sheet(EDIT_SHEET)]
+    if text is not None:
+        props.append(p_string("text", text))
+    props += [p_number("maxLength", max_length), p_bool("frame", False), p_align(align)]
+    if not clear:
+        props.append(p_bool("clearButtonEnabled", False))
+    return Widget("QLineEdit", name, props)
+
+
+class Lines:
+    """Separator lines named line_1, line_2, ... in creation order, skipping names a form fixes."""
+
+    def __init__(self, taken):
+        self.n, self.taken = 0, set(taken)
+
+    def next(self):
+        self.n += 1
+        while "line_%d" % self.n in self.taken:
+            self.n += 1
+        return hline("line_%d" % self.n)
+
+
+def page_frame(name, width, height, title_name, title, body):
+    top = vbox("verticalLayout", [banner(title_name, title), hline("line_17"), gap("label_4")] + body)
+    top.props += [p_number("leftMargin", 6), p_number("topMargin", 0), p_number("rightMargin", 0),
+                  p_number("bottomMargin", 0)]
+    return Widget("QWidget", name, [("geometry", "<rect><x>0</x><y>0</y><width>%d</width><height>%d</height></rect>"
+                                     % (width, height)), p_string("windowTitle", "Form")], layout=top)
+
+
+def vbox(name, items, spacing=0):
+    return Layout("QVBoxLayout", name, items, [p_number("spacing", spacing)])
+
+
+def hbox(name, items, spacing=0):
+    return Layout("QHBoxLayout", name, items, [p_number("spacing", spacing)])
+
+# ---- FM radio page -------------------------------------------------------------------------------
+
+
+def fm_name_edit(n):
+    return "lineEdit" if n == 0 else "lineEdit_%d" % (2 * n + 1)
+
+
+def fm_frequency_edit(n):
+    return "lineEdit_%d" % (2 * n + 2)
+
+
+def fm_radio_form():
+    lines = Lines(["line_17"])
+    rows = [hbox("horizontalLayout_head", [caption("label_16", "", 28, notr=True),
+                                            Widget("QLabel", "label_17", [p_font(CAPTION_FONT), p_sheet(CAPTION_SHEET),
+                                                                          p_size("minimumSize", 120, 22),
+                                                                          p_size("maximumSize", 120, 22),
+                                                                          p_string("text", "信道名"), p_align(CENTER)]),
+                                            Widget("QLabel", "label_18", [p_font(CAPTION_FONT), p_sheet(CAPTION_SHEET),
+                                                                          p_size("minimumSize", 120, 22),
+                                                                          p_size("maximumSize", 120, 22),
+                                                                          p_string("text", "信道频率"), p_align(CENTER)])],
+                 spacing=2), lines.next()]
+    for n in range(32):
+        rows += [hbox("horizontalLayout_row_%d" % n,
+                      [caption("label_row_%d" % n, str(n), 28, notr=True),
+                       edit(fm_name_edit(n), "FM" if n == 0 else None, 8, 120),
+                       edit(fm_frequency_edit(n), None, 5, 120)], spacing=2), lines.next()]
+    rows.append(Spacer("v", 20, 40, "Expanding"))
+    contents = Widget("QWidget", "scrollAreaWidgetContents",
+                      [("geometry", "<rect><x>0</x><y>0</y><width>313</width><height>900</height></rect>")],
+                      layout=vbox("verticalLayout_memories", rows))
+    scroll = Widget("QScrollArea", "scrollArea", [p_size("minimumSize", 325, 0), p_size("maximumSize", 325, MAX),
+                                                  p_enum("frameShape", "QFrame::NoFrame"),
+                                                  p_bool("widgetResizable", True)], child=contents)
+    memories = vbox("verticalLayout_memory_column", [section("label_3", "▼『收音机存储信道』"), lines.next(), scroll])
+
+    settings_rows = []
+    for label, text, editor in (("label_5", "收音机开关", combo("comboBox_1")),
+                                ("label_6", "收音机模式", combo("comboBox_2")),
+                                ("label_7", "VFO模式频率", edit("lineEdit_65", "90.4", 5, 120, LEFT))):
+        settings_rows += [hbox("horizontalLayout_" + label, [caption(label, text), editor], spacing=2), lines.next()]
+    settings = vbox("verticalLayout_settings_column", [section("label", "▼『收音机设置』"), lines.next()]
+                    + settings_rows + [Spacer("v", 20, 40, "Expanding")])
+    body = hbox("horizontalLayout_body", [memories, Spacer("h", 40, 20, "Fixed"), settings,
+                                          Spacer("h", 40, 20, "Expanding")])
+    return page_frame("FM_RADIO_FORM", 923, 482, "label_2", "|收音机设置|", [body])
+
+# ---- Bluetooth page ------------------------------------------------------------------------------
+
+
+BLUETOOTH_ROWS = [  # caption label, text, combo box; in the order the form shows them
+    ("label_18", "蓝牙开关", "comboBox_0"),
+    ("label_19", "蓝牙模式", "comboBox_5"),
+    ("label_16", "本机喇叭控制", "comboBox_1"),
+    ("label_14", "本机麦克风控制", "comboBox_2"),
+    ("label_15", "蓝牙喇叭增益", "comboBox_3"),
+    ("label_17", "蓝牙麦克风增益", "comboBox_4"),
+    ("label_20", "蓝牙保持时间", "comboBox_6"),
+]
+
+
+def bluetooth_form():
+    lines = Lines(["line_17", "line_20"])
+    items = [section("label_3", "▼『基本设置』"), hline("line_20")]
+    for label, text, box in BLUETOOTH_ROWS:
+        items += [hbox("horizontalLayout_" + label, [caption(label, text), combo(box)], spacing=2), lines.next()]
+    body = hbox("horizontalLayout_body", [vbox("verticalLayout_rows", items), Spacer("h", 40, 20, "Expanding")])
+    return page_frame("BLUETOOTH_FORM", 850, 462, "label_2", "|蓝牙设置|", [body, Spacer("v", 20, 40, "Expanding")])
+
+
+def main():
+    write_ui(os.path.join(FORMS, "fm_radio_form.ui"), fm_radio_form(), "Generated by tools/gen-extras-forms.py; edit the script.")
+    write_ui(os.path.join(FORMS, "bluetooth_form.ui"), bluetooth_form(), "Generated by tools/gen-extras-forms.py; edit the script.")
+
+
+if __name__ == "__main__":
+    main()

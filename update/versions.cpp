@@ -1,0 +1,200 @@
+#include "update/versions.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QVersionNumber>
+
+#include <algorithm>
+
+namespace {
+
+QString Trimmed_Field(const QString &text)
+{
+    int from = 0;
+    int to = text.size();
+    while (from < to && (text.at(from).isSpace() || text.at(from).unicode() == 0))
+        ++from;
+    while (to > from && (text.at(to - 1).isSpace() || text.at(to - 1).unicode() == 0))
+        --to;
+    return text.mid(from, to - from);
+}
+
+} // namespace
+
+QString Version_Text_Normalize(const QString &text)
+{
+    const QStringList parts = Trimmed_Field(text).split(QLatin1Char('.'), Qt::KeepEmptyParts);
+    if (parts.size() < 3)
+        return QString();
+    QStringList numbers;
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        const int value = parts.at(i).toInt(&ok, 10);
+        if (!ok || value < 0)
+            return QString();
+        numbers << QString::number(value);
+    }
+    return numbers.join(QLatin1Char('.'));
+}
+
+QString Version_Bytes_To_Text(const QByteArray &bytes)
+{
+    if (bytes.size() < 3)
+        return QString();
+    return QStringLiteral("%1.%2.%3").arg(quint8(bytes.at(0))).arg(quint8(bytes.at(1))).arg(quint8(bytes.at(2)));
+}
+
+QString Version_Bytes_To_Text_Or_Default(const QByteArray &bytes)
+{
+    if (bytes.size() < 3)
+        return QString();
+    if (bytes.left(3) == QByteArray(3, char(0xFF)))
+        return QStringLiteral("1.0.0");
+    return Version_Text_Normalize(Version_Bytes_To_Text(bytes));
+}
+
+quint32 Firmware_Version_Value(const QString &text)
+{
+    auto field = [&text](int at, int length) {
+        bool ok = false;
+        const uint value = text.mid(at, length).toUInt(&ok, 16);
+        return ok ? value : 0u;
+    };
+    return field(0, 1) * 65536u + field(2, 2) * 256u + field(5, 2);
+}
+
+Package_Data_Target Package_Target_Version_Get(const QString &path)
+{
+    QString name = QFileInfo(path).fileName();
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        name.truncate(dot);
+    static const struct { const char *Word; int Kind; } words[] = {
+        {"Image", Data_Kind_Picture}, {"Language", Data_Kind_Language}, {"Font", Data_Kind_Font}};
+    Package_Data_Target found;
+    int hits = 0;
+    for (const auto &w : words) {
+        const QRegularExpression pattern(
+            QStringLiteral("(?:^|[^A-Za-z])%1\\s+([0-9]+\\.[0-9]+\\.[0-9]+)")
+                .arg(QRegularExpression::escape(QLatin1String(w.Word))),
+            QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = pattern.match(name);
+        const QString version = m.hasMatch() ? Version_Text_Normalize(m.captured(1)) : QString();
+        if (!version.isEmpty()) {
+            ++hits;
+            found.Kind = w.Kind;
+            found.Version = version;
+        }
+    }
+    return hits == 1 ? found : Package_Data_Target();
+}
+
+bool Is_Package_Folder_Name(const QString &name)
+{
+    const QStringList parts = name.trimmed().split(QLatin1Char('.'), Qt::KeepEmptyParts);
+    for (const QString &part : parts) {
+        if (part.isEmpty())
+            return false;
+        for (const QChar c : part) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+        }
+        bool ok = false;
+        part.toInt(&ok, 10);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool Package_File_Less(const QString &folder, const QFileInfo &a, const QFileInfo &b)
+{
+    const QDir root(folder);
+    const QString ra = root.relativeFilePath(a.absoluteFilePath());
+    const QString rb = root.relativeFilePath(b.absoluteFilePath());
+    const int folded = ra.compare(rb, Qt::CaseInsensitive);
+    if (folded != 0)
+        return folded < 0;
+    return ra.compare(rb, Qt::CaseSensitive) < 0;
+}
+
+QFileInfoList Package_Files_Collect(const QString &folder, const QStringList &suffixes)
+{
+    QFileInfoList found;
+    if (!QDir(folder).exists())
+        return found;
+    QDirIterator it(folder, QDir::Files | QDir::Readable | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString name = info.fileName();
+        const int dot = name.lastIndexOf(QLatin1Char('.'));
+        if (dot < 0)
+            continue;
+        const QString suffix = name.mid(dot + 1);
+        if (std::any_of(suffixes.begin(), suffixes.end(),
+                        [&suffix](const QString &s) { return suffix.compare(s, Qt::CaseInsensitive) == 0; }))
+            found.append(info);
+    }
+    std::sort(found.begin(), found.end(),
+              [&folder](const QFileInfo &a, const QFileInfo &b) { return Package_File_Less(folder, a, b); });
+    return found;
+}
+
+bool Version_Package_Newer(const Version_Package &a, const Version_Package &b)
+{
+    const int order = QVersionNumber::compare(QVersionNumber::fromString(a.Version), QVersionNumber::fromString(b.Version));
+    if (order != 0)
+        return order > 0;
+    return a.Version > b.Version;
+}
+
+QStringList Version_Package_Roots(const QString &program_dir, const QString &current_dir)
+{
+    QStringList roots;
+    for (const QString &dir : {program_dir, current_dir}) {
+        const QString root = QDir::cleanPath(QDir(dir).absoluteFilePath(QStringLiteral("Firmware")));
+        if (!roots.contains(root))
+            roots << root;
+    }
+    return roots;
+}
+
+QStringList Version_Package_Roots()
+{
+    return Version_Package_Roots(QCoreApplication::applicationDirPath(), QDir::currentPath());
+}
+
+QVector<Version_Package> Version_Packages_Scan(const QStringList &roots)
+{
+    QVector<Version_Package> packages;
+    for (const QString &root : roots) {
+        const QDir dir(root);
+        if (!dir.exists())
+            continue;
+        const QFileInfoList folders = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QFileInfo &folder : folders) {
+            if (!Is_Package_Folder_Name(folder.fileName()))
+                continue;
+            const QString path = folder.absoluteFilePath();
+            const QFileInfoList firmware = Package_Files_Collect(path, {QStringLiteral("fir")});
+            const QFileInfoList data = Package_Files_Collect(path, {QStringLiteral("dat"), QStringLiteral("pf")});
+            if (firmware.size() > 1 || (firmware.isEmpty() && data.isEmpty()))
+                continue;
+            Version_Package package;
+            package.Version = folder.fileName().trimmed();
+            if (!firmware.isEmpty())
+                package.Firmware_Path = firmware.first().absoluteFilePath();
+            for (const QFileInfo &file : data)
+                package.Data_Paths << file.absoluteFilePath();
+            const bool known = std::any_of(packages.begin(), packages.end(),
+                                           [&package](const Version_Package &p) { return p.Version == package.Version; });
+            if (!known)
+                packages.append(package);
+        }
+    }
+    std::stable_sort(packages.begin(), packages.end(), Version_Package_Newer);
+    return packages;
+}
