@@ -3,6 +3,7 @@
 
 #include "image/data_file_read_write.h"
 #include "options/rounded_window_mask.h"
+#include "settings/settings_block.h"
 #include "shell/page_registry.h"
 
 #include <QRegularExpressionValidator>
@@ -61,9 +62,7 @@ void PASSWORD_MANAGE_DIALOG::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE 
 {
     if (!Read_Wirte_Temp_File)
         return;
-    const QString block =
-        Read_Wirte_Temp_File->Read_String_From_Ram_File(Protection_Bytes::Block, Protection_Bytes::Block_Len);
-    Loaded = Decode_Programming_Protection(block);
+    Loaded = Decode_Programming_Protection(Settings_Block::Read(Read_Wirte_Temp_File, Protection_Bytes::Block));
     Has_Loaded = true;
     Show(Loaded);
 }
@@ -73,16 +72,12 @@ void PASSWORD_MANAGE_DIALOG::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read
     // Never loaded: the widgets hold nothing of the document's.
     if (!Read_Wirte_Temp_File || !Has_Loaded)
         return;
-    QString block =
-        Read_Wirte_Temp_File->Read_String_From_Ram_File(Protection_Bytes::Block, Protection_Bytes::Block_Len);
+    // A block the image does not hold whole is left as it is (the read says so).
+    QString block = Settings_Block::Read(Read_Wirte_Temp_File, Protection_Bytes::Block);
     const Programming_Protection shown = Shown();
-    if (!Encode_Programming_Protection(shown, Loaded, block)) {
-        qWarning("PASSWORD_MANAGE_DIALOG::Save_Windows_Data_To_Ram: the function-settings block at 0x%X is not "
-                 "whole in the document; the protection is not stored",
-                 unsigned(Protection_Bytes::Block));
+    if (!Encode_Programming_Protection(shown, Loaded, block))
         return;
-    }
-    Read_Wirte_Temp_File->Write_String_To_Ram_File(Protection_Bytes::Block, block.toUpper());
+    Settings_Block::Write(Read_Wirte_Temp_File, Protection_Bytes::Block, block);
     // What is stored now is what Cancel goes back to.
     Loaded = shown;
 }

@@ -325,12 +325,12 @@ void Test_Password_Manage_Dialog::block_not_whole()
     Set_Image(image, text);
     PASSWORD_MANAGE_DIALOG dialog;
     Dialog_Widgets w(dialog);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings_Block::Read: ")));
     dialog.Set_Windows_Data_From_SP_Read(&image);
     QVERIFY(!w.Read->isChecked());
     QVERIFY(w.Read_Edit->text().isEmpty());
     w.Read->setChecked(true);
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("^PASSWORD_MANAGE_DIALOG::Save_Windows_Data_To_Ram: ")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings_Block::Read: ")));
     dialog.Save_Windows_Data_To_Ram(&image);
     QCOMPARE(image.Ram_File_Text, text);
 }
