@@ -35,11 +35,15 @@ QFont Header_Font()
     return font;
 }
 
-// The row header counts while it is not hidden, also before the table is first shown.
+// The row header counts while it is not hidden. Its width is the one the table's layout gives it,
+// so a table fixed before it is first shown gets the same width as afterwards.
 int Row_Header_Width(QTableView *table)
 {
     QHeaderView *header = table->verticalHeader();
-    return header && !header->isHidden() ? header->width() : 0;
+    if (!header || header->isHidden())
+        return 0;
+    const int width = qMax(header->minimumWidth(), header->sizeHint().width());
+    return qMin(width, header->maximumWidth());
 }
 
 }  // namespace

@@ -256,6 +256,23 @@ private slots:
         Table_Fix_Width(nullptr);
     }
 
+    // A table fixed before it is first shown keeps its width once shown with its row labels.
+    void Fixed_Width_Counts_The_Row_Header()
+    {
+        QTableWidget table;
+        Set_Up(table, 32, 2);
+        table.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        Table_Number_Row_Headers(&table);
+        Table_Fix_Width(&table);
+        const int before = table.width();
+        QVERIFY(before > 100);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QCOMPARE(before, 100 + table.verticalHeader()->width());
+        Table_Fix_Width(&table);
+        QCOMPARE(table.width(), before);
+    }
+
     void Widgets_Take_The_Table_Width()
     {
         QTableWidget table;

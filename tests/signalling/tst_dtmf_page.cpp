@@ -172,8 +172,9 @@ private slots:
         QCOMPARE(Bytes(image, Block + 794, 24), Code_Field("77", 24));
         QCOMPARE(Bytes(image, Block + 818, 24), Code_Field("#7", 24));
         QCOMPARE(Bytes(image, Block + 924, 24), Code_Field("ABCD", 24));
-        // An untouched erased field stays erased.
-        QCOMPARE(Bytes(image, Block + 88, 24), QByteArray(24, char(0xFF)));
+        // Untouched fields keep their bytes: an empty code of the default document, kept bytes.
+        QCOMPARE(Bytes(image, Block + 88, 24), QByteArray(24, '\0'));
+        QCOMPARE(Bytes(image, Block + 8, 2), QByteArray(2, char(0xFF)));
         QCOMPARE(Bytes(image, 0x8000, Block - 0x8000) + Bytes(image, Block + Len, 0x1000), outside_before);
         QVERIFY(image.Ram_File_Text.contains(QStringLiteral("00016040")));
 
@@ -186,9 +187,31 @@ private slots:
         QCOMPARE(W<QComboBox>(&page, "comboBox_21")->currentIndex(), 3);
         QCOMPARE(W<QLineEdit>(&page, "lineEdit_71")->text(), QStringLiteral("#7"));
         QCOMPARE(W<QLineEdit>(&page, "lineEdit_7")->text(), QStringLiteral("ABCD"));
-        // The erased fields of the default document show empty, their combo boxes nothing.
-        QVERIFY(W<QLineEdit>(&page, "lineEdit_40")->text().isEmpty());
-        QCOMPARE(W<QComboBox>(&page, "comboBox_13")->currentIndex(), -1);
+        // The default document holds what a new page shows.
+        QCOMPARE(W<QLineEdit>(&page, "lineEdit_40")->text(), QStringLiteral("0123456789ABCD*#01234567"));
+        QCOMPARE(W<QComboBox>(&page, "comboBox_13")->currentIndex(), 0);
+        QVERIFY(W<QLineEdit>(&page, "lineEdit_42")->text().isEmpty());
+    }
+
+    // A new page and the default documents show the same.
+    void Default_Document_Shows_Starting_Contents_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::newRow("EN") << Default_Document("Default_EN.PF");
+        QTest::newRow("CN") << Default_Document("Default_CN.PF");
+    }
+    void Default_Document_Shows_Starting_Contents()
+    {
+        QFETCH(QByteArray, document);
+        DATA_FILE_READ_WRITE image;
+        Set_Text(image, document);
+        DTMF_FORM fresh;
+        DTMF_FORM loaded;
+        loaded.Set_Windows_Data_From_SP_Read(&image);
+        for (QLineEdit *edit : fresh.findChildren<QLineEdit *>())
+            QCOMPARE(W<QLineEdit>(&loaded, qPrintable(edit->objectName()))->text(), edit->text());
+        for (QComboBox *combo : fresh.findChildren<QComboBox *>())
+            QCOMPARE(W<QComboBox>(&loaded, qPrintable(combo->objectName()))->currentIndex(), combo->currentIndex());
     }
 
     // Ctrl+S or F6 while the cursor is still in a code: stored tidied.
@@ -244,7 +267,7 @@ private slots:
         window.Switch_Language(QStringLiteral("ENGLISH"));
         QCOMPARE(W<QLineEdit>(page, "lineEdit_3")->text(), QStringLiteral("4321"));
         QCOMPARE(W<QComboBox>(page, "comboBox_4")->currentIndex(), 2);
-        QCOMPARE(W<QComboBox>(page, "comboBox_4")->currentText(), QStringLiteral("Tone and reply"));
+        QCOMPARE(W<QComboBox>(page, "comboBox_4")->currentText(), QStringLiteral("Alert Tone and Reply"));
         QCOMPARE(W<QComboBox>(page, "comboBox_2")->currentText(), QStringLiteral("*"));
         QCOMPARE(W<QComboBox>(page, "comboBox_2")->count(), 6);
         QCOMPARE(W<QLineEdit>(page, "lineEdit_48")->text(), QStringLiteral("88*"));

@@ -319,7 +319,7 @@ private slots:
             Decode(&page)->item(9, 3)->setText(QStringLiteral("D9"));
             page.Save_Windows_Data_To_Ram(&image);
         }
-        QCOMPARE(Bytes(image, Block, 6).toHex(), QByteArray("012305ffff14"));
+        QCOMPARE(Bytes(image, Block, 6).toHex(), QByteArray("012305000014"));
         QCOMPARE(Bytes(image, Block + 10, 12).toHex(), (Le(10005) + Le(20000) + QByteArray("2TENC-00")).toHex());
         QCOMPARE(Bytes(image, Block + 10 + 12 * 15, 12).toHex(),
                  (Le(2880) + Le(0) + QByteArray("LAST-F\0\0", 8)).toHex());
@@ -333,7 +333,7 @@ private slots:
         QCOMPARE(W<QComboBox>(&page, "comboBox_6")->currentIndex(), 1);
         QCOMPARE(W<QComboBox>(&page, "comboBox_5")->currentText(), QStringLiteral("300S"));
         QCOMPARE(W<QComboBox>(&page, "comboBox_1")->currentText(), QStringLiteral("1.0S"));
-        QCOMPARE(W<QComboBox>(&page, "comboBox_2")->currentIndex(), -1);
+        QCOMPARE(W<QComboBox>(&page, "comboBox_2")->currentIndex(), 0);
         QCOMPARE(Column_Texts(Encode(&page), 0).first(), QStringLiteral("1000.5"));
         QCOMPARE(Encode(&page)->item(0, 1)->text(), QStringLiteral("2000.0"));
         QCOMPARE(Encode(&page)->item(15, 2)->text(), QStringLiteral("LAST-F"));
@@ -394,7 +394,7 @@ private slots:
         QCOMPARE(Encode(page)->item(2, 0)->text(), QStringLiteral("1500.0"));
         QCOMPARE(Encode(page)->item(2, 2)->text(), QStringLiteral("2TENC-02"));
         QCOMPARE(Decode(page)->item(4, 0)->text(), QStringLiteral("700.0"));
-        QCOMPARE(Decode(page)->item(4, 2)->text(), QStringLiteral("Tone"));
+        QCOMPARE(Decode(page)->item(4, 2)->text(), QStringLiteral("Alert Tone"));
         QCOMPARE(Decode(page)->horizontalHeaderItem(3)->text(), QStringLiteral("    Name    "));
     }
 };

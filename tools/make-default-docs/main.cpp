@@ -11,6 +11,8 @@
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "shell/save_patches.h"
+#include "signalling/dtmf_block.h"
+#include "signalling/two_tone_block.h"
 #include "zones/list_block_codec.h"
 #include "zones/scan_edge_block.h"
 
@@ -146,6 +148,15 @@ constexpr quint32 Spectrum_Custom_Low_Hz = 146000000;
 constexpr quint32 Spectrum_Custom_High_Hz = 148000000;
 constexpr int Spectrum_Step_25k = 9;
 constexpr int Spectrum_Mode_FM = 0;
+// The spectrum selection as the spectrum page's load repairs an unprogrammed block of a document
+// without channels or scan edges: centre-frequency mode, slow speed, no scan edge but the custom
+// range, no zone, no scan list.
+constexpr int Spectrum_Mode_Byte = 26;
+constexpr int Spectrum_Speed_Byte = 38;
+constexpr int Spectrum_Edge_Mask_Byte = 39;
+constexpr int Spectrum_Custom_Flag_Byte = 43;
+constexpr int Spectrum_Zone_Mask_Byte = 44;
+constexpr int Spectrum_Scan_List_Mask_Byte = 48;
 
 // ---- Function settings 0x15400 ---------------------------------------------------------------------------------
 
@@ -181,6 +192,42 @@ QByteArray Default_Aprs_Block()
 {
     const QString erased(2 * Memory_Map::Aprs_Settings_Len, QLatin1Char('F'));
     return QByteArray::fromHex(Encode_APRS_Block(APRS_Default_Setting_Data(), erased).toLatin1());
+}
+
+// ---- DTMF block 0x16000 and 2-tone block 0x16800 ------------------------------------------------------------
+
+// The DTMF page as it shows before any load: own ID 888, every combo box on its first item, the
+// sample code in memory d0, every other code empty (zero-filled); unused bytes stay erased.
+QByteArray Default_Dtmf_Block()
+{
+    using namespace Dtmf_Offset;
+    QByteArray block(Memory_Map::Dtmf_Settings_Len, char(0xFF));
+    auto clear = [&block](int at, int len) { block.replace(at, len, QByteArray(len, '\0')); };
+    clear(Own_Id, Own_Id_Len);
+    for (int i = 0; i < Code_Count; ++i)
+        clear(Code_List + Code_Len * i, Code_Len);
+    for (int i = 0; i < Ptt_Id_Count; ++i) {
+        clear(Ptt_Id_List + Ptt_Id_Entry_Len * i + Ptt_Id_Start, Code_Len);
+        clear(Ptt_Id_List + Ptt_Id_Entry_Len * i + Ptt_Id_End, Code_Len);
+    }
+    for (int at : {Kill_Code, Stun_Code, Wake_Code})
+        clear(at, Remote_Code_Len);
+    DTMF_BLOCK_VALUES values = Decode_Dtmf_Block(block);
+    values.Own_Id = QStringLiteral("888");
+    values.Settings.fill(0);
+    values.Codes[0] = QStringLiteral("0123456789ABCD*#01234567");
+    for (DTMF_PTT_ID_ENTRY &entry : values.Ptt_Ids)
+        entry.Type = 0;
+    return Encode_Dtmf_Block(values, block);
+}
+
+// The 2-tone settings on their first items and both tables empty (entries erased).
+QByteArray Default_Two_Tone_Block()
+{
+    const QByteArray erased(Memory_Map::Two_Tone_Settings_Len, char(0xFF));
+    TWO_TONE_BLOCK_VALUES values = Decode_Two_Tone_Block(erased);
+    values.Settings.fill(0);
+    return Encode_Two_Tone_Block(values, erased);
 }
 
 // ---- Layout header and scan edges ------------------------------------------------------------------------------
@@ -239,6 +286,12 @@ Radio_Memory Build_Default_Memory(int system_language)
     mem.Put_U32_BE(Block::Mode_Settings + Spectrum_Custom_High_Byte, Spectrum_Custom_High_Hz);
     mem.Put_U8(Block::Mode_Settings + Spectrum_Custom_Step_Byte, Spectrum_Step_25k);
     mem.Put_U8(Block::Mode_Settings + Spectrum_Custom_Mode_Byte, Spectrum_Mode_FM);
+    mem.Put_U8(Block::Mode_Settings + Spectrum_Mode_Byte, 0);
+    mem.Put_U8(Block::Mode_Settings + Spectrum_Speed_Byte, 0);
+    mem.Put_U32_BE(Block::Mode_Settings + Spectrum_Edge_Mask_Byte, 0);
+    mem.Put_U8(Block::Mode_Settings + Spectrum_Custom_Flag_Byte, 1);
+    mem.Put_U32_BE(Block::Mode_Settings + Spectrum_Zone_Mask_Byte, 0);
+    mem.Put_U32_BE(Block::Mode_Settings + Spectrum_Scan_List_Mask_Byte, 0);
 
     mem.Put_U8(Block::Function_Settings + System_Language_Byte, system_language);
     for (const Gain_Default& g : Audio_Gain_Defaults)
@@ -249,6 +302,8 @@ Radio_Memory Build_Default_Memory(int system_language)
     for (int i = 0; i < int(sizeof Gps_Defaults); ++i)
         mem.Put_U8(Block::Function_Settings + Gps_Bytes + i, Gps_Defaults[i]);
     mem.Put(Block::Aprs_Settings, Default_Aprs_Block());
+    mem.Put(Block::Dtmf_Settings, Default_Dtmf_Block());
+    mem.Put(Block::Two_Tone_Settings, Default_Two_Tone_Block());
 
     mem.Put(Block::Layout_Header, Layout_Header());
     mem.Put(Block::Zone_Band, Empty_Band_Block(List_Block::Band_Kind::Zone, Block::Zone_Band_Len));
