@@ -3955,6 +3955,58 @@ p, li { white-space: pre-wrap; }
         <source>▼『扫描边界列表』</source>
         <translation>▼『扫描边界列表』</translation>
     </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>FM-N</source>
+        <translation>FM-N</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>AM-N</source>
+        <translation>AM-N</translation>
+    </message>
+    <message>
+        <source>Edge %1</source>
+        <translation>Edge %1</translation>
+    </message>
+    <message>
+        <source>无可用的 Scan Edge</source>
+        <translation>无可用的 Scan Edge</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>已选 %1 个 Edge</source>
+        <translation>已选 %1 个 Edge</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>频率低 (MHz)</source>
+        <translation>频率低 (MHz)</translation>
+    </message>
+    <message>
+        <source>频率高 (MHz)</source>
+        <translation>频率高 (MHz)</translation>
+    </message>
+    <message>
+        <source>步进</source>
+        <translation>步进</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>模式</translation>
+    </message>
 </context>
 <context>
     <name>SHORTCUTS_SETTING_FORM</name>

@@ -3955,6 +3955,58 @@ decode</translation>
         <source>▼『扫描边界列表』</source>
         <translation>▼『Scan Edge List』</translation>
     </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>FM-N</source>
+        <translation>FM-N</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>AM-N</source>
+        <translation>AM-N</translation>
+    </message>
+    <message>
+        <source>Edge %1</source>
+        <translation>Edge %1</translation>
+    </message>
+    <message>
+        <source>无可用的 Scan Edge</source>
+        <translation>No scan edge available</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>已选 %1 个 Edge</source>
+        <translation>%1 edges selected</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>频率低 (MHz)</source>
+        <translation>Low (MHz)</translation>
+    </message>
+    <message>
+        <source>频率高 (MHz)</source>
+        <translation>High (MHz)</translation>
+    </message>
+    <message>
+        <source>步进</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
+    </message>
 </context>
 <context>
     <name>SHORTCUTS_SETTING_FORM</name>
