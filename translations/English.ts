@@ -4296,11 +4296,11 @@ decode</translation>
     </message>
     <message>
         <source>A段VFO扫描边界</source>
-        <translation>Band A VFO Scan Edge</translation>
+        <translation>Band A Edges</translation>
     </message>
     <message>
         <source>B段VFO扫描边界</source>
-        <translation>Band B VFO Scan Edge</translation>
+        <translation>Band B Edges</translation>
     </message>
     <message>
         <source>▼『扫描边界列表』</source>
