@@ -3151,11 +3151,11 @@ decode</translation>
     </message>
     <message>
         <source>接收退出调光</source>
-        <translation>Leave dimming on receive</translation>
+        <translation>Undim on receive</translation>
     </message>
     <message>
         <source>发射退出调光</source>
-        <translation>Leave dimming on transmit</translation>
+        <translation>Undim on transmit</translation>
     </message>
     <message>
         <source>开机显示</source>
@@ -3355,7 +3355,7 @@ decode</translation>
     </message>
     <message>
         <source>收音机</source>
-        <translation>FM broadcast radio</translation>
+        <translation>FM radio</translation>
     </message>
     <message>
         <source>收音机开关</source>
