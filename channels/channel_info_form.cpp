@@ -150,6 +150,7 @@ CHANNEL_INFO_FORM::CHANNEL_INFO_FORM(QWidget *parent, int kind)
     connect(ui->tableWidget, &QTableWidget::itemChanged, this, &CHANNEL_INFO_FORM::on_tableWidget_itemChanged,
             Qt::UniqueConnection);
     ui->tableWidget->installEventFilter(this);
+    Init_Right_Key_Menu();
     connect(ui->tableWidget->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &CHANNEL_INFO_FORM::HorizontalScrollBar_Value_Changed);
 }
@@ -162,8 +163,6 @@ CHANNEL_INFO_FORM::~CHANNEL_INFO_FORM()
     delete ui;
     ui = nullptr;
 }
-
-bool CHANNEL_INFO_FORM::eventFilter(QObject *watched, QEvent *event) { return QWidget::eventFilter(watched, event); }
 
 void CHANNEL_INFO_FORM::showEvent(QShowEvent *event)
 {
@@ -461,6 +460,7 @@ qint64 CHANNEL_INFO_FORM::Retranslate_Windows_Text(bool also_headers)
     QElapsedTimer timer;
     timer.start();
     Fill_ComboBox_Lists();
+    Retranslate_Right_Key_Menu();
     return timer.elapsed();
 }
 
@@ -485,6 +485,7 @@ QList<int> CHANNEL_INFO_FORM::Count_ScanList_Members(DATA_FILE_READ_WRITE *image
 void CHANNEL_INFO_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image, bool resize)
 {
     Discard_Cell_Editors();
+    Drop_Pending_Cut();
     Read_Wirte_Temp_File = image;
     Membership_Image = image;
     // A channel whose presence bit is missing from the image is no channel.
