@@ -2968,6 +2968,688 @@ decode</translation>
     </message>
 </context>
 <context>
+    <name>OPTION_MENU_FORM</name>
+    <message>
+        <source>|菜单设置|</source>
+        <translation>|Menu Settings|</translation>
+    </message>
+    <message>
+        <source>打开所有子菜单</source>
+        <translation>Switch all sub-menus on</translation>
+    </message>
+    <message>
+        <source>关闭所有子菜单</source>
+        <translation>Switch all sub-menus off</translation>
+    </message>
+    <message>
+        <source>主菜单</source>
+        <translation>Main menu</translation>
+    </message>
+    <message>
+        <source>信道设置</source>
+        <translation>Channel settings</translation>
+    </message>
+    <message>
+        <source>信道操作</source>
+        <translation>Channel operations</translation>
+    </message>
+    <message>
+        <source>收发频率</source>
+        <translation>Receive and transmit frequency</translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation>Transmit power</translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>Channel mode</translation>
+    </message>
+    <message>
+        <source>信道名称</source>
+        <translation>Channel name</translation>
+    </message>
+    <message>
+        <source>脱网|倒频</source>
+        <translation>Talkaround/Reverse</translation>
+    </message>
+    <message>
+        <source>频率步进</source>
+        <translation>Frequency step</translation>
+    </message>
+    <message>
+        <source>仅接收</source>
+        <translation>Receive only</translation>
+    </message>
+    <message>
+        <source>遇忙禁发</source>
+        <translation>Busy channel lockout</translation>
+    </message>
+    <message>
+        <source>扫描标志</source>
+        <translation>Scan flag</translation>
+    </message>
+    <message>
+        <source>扰频</source>
+        <translation>Scrambler</translation>
+    </message>
+    <message>
+        <source>静噪控制</source>
+        <translation>Squelch control</translation>
+    </message>
+    <message>
+        <source>APRS接收</source>
+        <translation>APRS receive</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>扫描列表</source>
+        <translation>Scan list</translation>
+    </message>
+    <message>
+        <source>对讲机设置</source>
+        <translation>Radio settings</translation>
+    </message>
+    <message>
+        <source>功能设置</source>
+        <translation>Function settings</translation>
+    </message>
+    <message>
+        <source>收发模式</source>
+        <translation>Receive/transmit mode</translation>
+    </message>
+    <message>
+        <source>跨段中转模式</source>
+        <translation>Cross-band repeater mode</translation>
+    </message>
+    <message>
+        <source>跨段中转监听</source>
+        <translation>Cross-band repeater monitor</translation>
+    </message>
+    <message>
+        <source>静噪等级</source>
+        <translation>Squelch level</translation>
+    </message>
+    <message>
+        <source>发射超时定时器</source>
+        <translation>Transmit time-out timer</translation>
+    </message>
+    <message>
+        <source>发射信道</source>
+        <translation>Transmit channel</translation>
+    </message>
+    <message>
+        <source>呼叫保持时间</source>
+        <translation>Call hold time</translation>
+    </message>
+    <message>
+        <source>A段工作方式</source>
+        <translation>Band A work mode</translation>
+    </message>
+    <message>
+        <source>B段工作方式</source>
+        <translation>Band B work mode</translation>
+    </message>
+    <message>
+        <source>尾音消除</source>
+        <translation>Squelch tail elimination</translation>
+    </message>
+    <message>
+        <source>单音发码</source>
+        <translation>Single-tone transmit</translation>
+    </message>
+    <message>
+        <source>扫描</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>省电模式</source>
+        <translation>Power save mode</translation>
+    </message>
+    <message>
+        <source>天气信道</source>
+        <translation>Weather channel</translation>
+    </message>
+    <message>
+        <source>自动中继</source>
+        <translation>Automatic repeater</translation>
+    </message>
+    <message>
+        <source>CI-T</source>
+        <translation>CI-T</translation>
+    </message>
+    <message>
+        <source>自动AM模式</source>
+        <translation>Automatic AM mode</translation>
+    </message>
+    <message>
+        <source>显示设置</source>
+        <translation>Display settings</translation>
+    </message>
+    <message>
+        <source>显示主题</source>
+        <translation>Display theme</translation>
+    </message>
+    <message>
+        <source>LCD背光</source>
+        <translation>LCD backlight</translation>
+    </message>
+    <message>
+        <source>背光等级</source>
+        <translation>Backlight level</translation>
+    </message>
+    <message>
+        <source>自动调光</source>
+        <translation>Automatic dimming</translation>
+    </message>
+    <message>
+        <source>自动调光延时</source>
+        <translation>Automatic dimming delay</translation>
+    </message>
+    <message>
+        <source>接收退出调光</source>
+        <translation>Leave dimming on receive</translation>
+    </message>
+    <message>
+        <source>发射退出调光</source>
+        <translation>Leave dimming on transmit</translation>
+    </message>
+    <message>
+        <source>开机显示</source>
+        <translation>Power-on display</translation>
+    </message>
+    <message>
+        <source>系统语言</source>
+        <translation>System language</translation>
+    </message>
+    <message>
+        <source>菜单自动退出</source>
+        <translation>Menu automatic exit</translation>
+    </message>
+    <message>
+        <source>存储信道显示</source>
+        <translation>Memory channel display</translation>
+    </message>
+    <message>
+        <source>电池显示样式</source>
+        <translation>Battery display style</translation>
+    </message>
+    <message>
+        <source>接收指示灯</source>
+        <translation>Receive indicator light</translation>
+    </message>
+    <message>
+        <source>息屏指示灯</source>
+        <translation>Screen-off indicator light</translation>
+    </message>
+    <message>
+        <source>接收信号强度</source>
+        <translation>Received signal strength</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>音频设置</source>
+        <translation>Audio settings</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Prompt tone</translation>
+    </message>
+    <message>
+        <source>通话结束提示音</source>
+        <translation>End-of-call tone</translation>
+    </message>
+    <message>
+        <source>AI降噪</source>
+        <translation>AI noise reduction</translation>
+    </message>
+    <message>
+        <source>AI声控</source>
+        <translation>AI voice control</translation>
+    </message>
+    <message>
+        <source>麦克风增益</source>
+        <translation>Microphone gain</translation>
+    </message>
+    <message>
+        <source>AM接收增益</source>
+        <translation>AM receive gain</translation>
+    </message>
+    <message>
+        <source>AM-N接收增益</source>
+        <translation>AM-N receive gain</translation>
+    </message>
+    <message>
+        <source>按键设置</source>
+        <translation>Key settings</translation>
+    </message>
+    <message>
+        <source>键盘锁</source>
+        <translation>Keypad lock</translation>
+    </message>
+    <message>
+        <source>自动锁键</source>
+        <translation>Automatic key lock</translation>
+    </message>
+    <message>
+        <source>锁键类型</source>
+        <translation>Key lock type</translation>
+    </message>
+    <message>
+        <source>锁定延时</source>
+        <translation>Lock delay</translation>
+    </message>
+    <message>
+        <source>可编程按键</source>
+        <translation>Programmable keys</translation>
+    </message>
+    <message>
+        <source>侧键1短按</source>
+        <translation>Side key 1 short press</translation>
+    </message>
+    <message>
+        <source>侧键1长按</source>
+        <translation>Side key 1 long press</translation>
+    </message>
+    <message>
+        <source>侧键2短按</source>
+        <translation>Side key 2 short press</translation>
+    </message>
+    <message>
+        <source>侧键2长按</source>
+        <translation>Side key 2 long press</translation>
+    </message>
+    <message>
+        <source>頂键短按</source>
+        <translation>Top key short press</translation>
+    </message>
+    <message>
+        <source>頂键长按</source>
+        <translation>Top key long press</translation>
+    </message>
+    <message>
+        <source>菜单键长按</source>
+        <translation>Menu key long press</translation>
+    </message>
+    <message>
+        <source>返回键长按</source>
+        <translation>Back key long press</translation>
+    </message>
+    <message>
+        <source>数字0长按</source>
+        <translation>Digit 0 long press</translation>
+    </message>
+    <message>
+        <source>数字1长按</source>
+        <translation>Digit 1 long press</translation>
+    </message>
+    <message>
+        <source>数字2长按</source>
+        <translation>Digit 2 long press</translation>
+    </message>
+    <message>
+        <source>数字3长按</source>
+        <translation>Digit 3 long press</translation>
+    </message>
+    <message>
+        <source>数字4长按</source>
+        <translation>Digit 4 long press</translation>
+    </message>
+    <message>
+        <source>数字5长按</source>
+        <translation>Digit 5 long press</translation>
+    </message>
+    <message>
+        <source>数字6长按</source>
+        <translation>Digit 6 long press</translation>
+    </message>
+    <message>
+        <source>数字7长按</source>
+        <translation>Digit 7 long press</translation>
+    </message>
+    <message>
+        <source>数字8长按</source>
+        <translation>Digit 8 long press</translation>
+    </message>
+    <message>
+        <source>数字9长按</source>
+        <translation>Digit 9 long press</translation>
+    </message>
+    <message>
+        <source>其他设置</source>
+        <translation>Other settings</translation>
+    </message>
+    <message>
+        <source>设置项初始化</source>
+        <translation>Reset settings</translation>
+    </message>
+    <message>
+        <source>VFO信道初始化</source>
+        <translation>Reset VFO channels</translation>
+    </message>
+    <message>
+        <source>MR信道初始化</source>
+        <translation>Reset MR channels</translation>
+    </message>
+    <message>
+        <source>区域初始化</source>
+        <translation>Reset zones</translation>
+    </message>
+    <message>
+        <source>扫描列表初始化</source>
+        <translation>Reset scan lists</translation>
+    </message>
+    <message>
+        <source>扫描边界初始化</source>
+        <translation>Reset scan edges</translation>
+    </message>
+    <message>
+        <source>整机初始化</source>
+        <translation>Reset the whole radio</translation>
+    </message>
+    <message>
+        <source>收音机</source>
+        <translation>FM broadcast radio</translation>
+    </message>
+    <message>
+        <source>收音机开关</source>
+        <translation>FM radio on/off</translation>
+    </message>
+    <message>
+        <source>收音机模式</source>
+        <translation>FM radio mode</translation>
+    </message>
+    <message>
+        <source>存储信道列表</source>
+        <translation>Memory channel list</translation>
+    </message>
+    <message>
+        <source>APRS</source>
+        <translation>APRS</translation>
+    </message>
+    <message>
+        <source>本机呼号</source>
+        <translation>Own call sign</translation>
+    </message>
+    <message>
+        <source>本机SSID</source>
+        <translation>Own SSID</translation>
+    </message>
+    <message>
+        <source>本机符号</source>
+        <translation>Own symbol</translation>
+    </message>
+    <message>
+        <source>发码设置</source>
+        <translation>Beacon transmit settings</translation>
+    </message>
+    <message>
+        <source>解码设置</source>
+        <translation>Decoding settings</translation>
+    </message>
+    <message>
+        <source>站点列表</source>
+        <translation>Station list</translation>
+    </message>
+    <message>
+        <source>TNC</source>
+        <translation>TNC</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>GPS开关</source>
+        <translation>GPS on/off</translation>
+    </message>
+    <message>
+        <source>GPS模式</source>
+        <translation>GPS mode</translation>
+    </message>
+    <message>
+        <source>时区设置</source>
+        <translation>Time zone</translation>
+    </message>
+    <message>
+        <source>GPS定位信息</source>
+        <translation>GPS position information</translation>
+    </message>
+    <message>
+        <source>GPS卫星信息</source>
+        <translation>GPS satellite information</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>蓝牙开关</source>
+        <translation>Bluetooth on/off</translation>
+    </message>
+    <message>
+        <source>蓝牙模式</source>
+        <translation>Bluetooth mode</translation>
+    </message>
+    <message>
+        <source>蓝牙耳机配对</source>
+        <translation>Bluetooth headset pairing</translation>
+    </message>
+    <message>
+        <source>蓝牙PTT配对</source>
+        <translation>Bluetooth PTT pairing</translation>
+    </message>
+    <message>
+        <source>内置喇叭控制</source>
+        <translation>Built-in speaker control</translation>
+    </message>
+    <message>
+        <source>内置麦克风控制</source>
+        <translation>Built-in microphone control</translation>
+    </message>
+    <message>
+        <source>蓝牙喇叭增益</source>
+        <translation>Bluetooth speaker gain</translation>
+    </message>
+    <message>
+        <source>蓝牙麦克风增益</source>
+        <translation>Bluetooth microphone gain</translation>
+    </message>
+    <message>
+        <source>蓝牙设备列表</source>
+        <translation>Bluetooth device list</translation>
+    </message>
+    <message>
+        <source>蓝牙状态信息</source>
+        <translation>Bluetooth status information</translation>
+    </message>
+    <message>
+        <source>信令系统</source>
+        <translation>Signalling system</translation>
+    </message>
+    <message>
+        <source>DTMF</source>
+        <translation>DTMF</translation>
+    </message>
+    <message>
+        <source>本机ID</source>
+        <translation>Own ID</translation>
+    </message>
+    <message>
+        <source>分隔符</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>组呼码</source>
+        <translation>Group call code</translation>
+    </message>
+    <message>
+        <source>拨号器类型</source>
+        <translation>Dialler type</translation>
+    </message>
+    <message>
+        <source>编码器设置</source>
+        <translation>Encoder settings</translation>
+    </message>
+    <message>
+        <source>解码器设置</source>
+        <translation>Decoder settings</translation>
+    </message>
+    <message>
+        <source>PTT ID列表</source>
+        <translation>PTT ID list</translation>
+    </message>
+    <message>
+        <source>编码列表</source>
+        <translation>Code list</translation>
+    </message>
+    <message>
+        <source>2-TONE</source>
+        <translation>2-TONE</translation>
+    </message>
+    <message>
+        <source>编解码设置  </source>
+        <translation>Encode and decode settings</translation>
+    </message>
+    <message>
+        <source>编码列表  </source>
+        <translation>Encode list</translation>
+    </message>
+    <message>
+        <source>解码列表  </source>
+        <translation>Decode list</translation>
+    </message>
+    <message>
+        <source>5-TONE</source>
+        <translation>5-TONE</translation>
+    </message>
+    <message>
+        <source>本机ID   </source>
+        <translation>Own ID</translation>
+    </message>
+    <message>
+        <source>编码器设置   </source>
+        <translation>Encoder settings</translation>
+    </message>
+    <message>
+        <source>解码器设置   </source>
+        <translation>Decoder settings</translation>
+    </message>
+    <message>
+        <source>PTT ID列表   </source>
+        <translation>PTT ID list</translation>
+    </message>
+    <message>
+        <source>编码列表   </source>
+        <translation>Code list</translation>
+    </message>
+    <message>
+        <source>信息码列表   </source>
+        <translation>Information code list</translation>
+    </message>
+    <message>
+        <source>信道信息</source>
+        <translation>Channel information</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>Receive frequency</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>Transmit frequency</translation>
+    </message>
+    <message>
+        <source>差频模式</source>
+        <translation>Offset direction</translation>
+    </message>
+    <message>
+        <source>差频频率</source>
+        <translation>Offset frequency</translation>
+    </message>
+    <message>
+        <source>PTT ID</source>
+        <translation>PTT ID</translation>
+    </message>
+    <message>
+        <source>静噪类型</source>
+        <translation>Squelch type</translation>
+    </message>
+    <message>
+        <source>亚音编码</source>
+        <translation>Sub-audio tone encode</translation>
+    </message>
+    <message>
+        <source>亚音解码</source>
+        <translation>Sub-audio tone decode</translation>
+    </message>
+    <message>
+        <source>数字亚音极性</source>
+        <translation>Digital sub-audio polarity</translation>
+    </message>
+    <message>
+        <source>可选信令</source>
+        <translation>Optional signalling</translation>
+    </message>
+    <message>
+        <source>对讲机信息</source>
+        <translation>Radio information</translation>
+    </message>
+    <message>
+        <source>本机型号</source>
+        <translation>Radio model</translation>
+    </message>
+    <message>
+        <source>电池电压</source>
+        <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>本机识别码</source>
+        <translation>Radio identification code</translation>
+    </message>
+    <message>
+        <source>图片版本</source>
+        <translation>Picture version</translation>
+    </message>
+    <message>
+        <source>语言版本</source>
+        <translation>Language version</translation>
+    </message>
+    <message>
+        <source>硬件版本</source>
+        <translation>Hardware version</translation>
+    </message>
+    <message>
+        <source>固件版本</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>固件生成日期</source>
+        <translation>Firmware build date</translation>
+    </message>
+    <message>
+        <source>固件生成时间</source>
+        <translation>Firmware build time</translation>
+    </message>
+</context>
+<context>
+    <name>OTHER_SETTING_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Other Settings</translation>
+    </message>
+    <message>
+        <source>|其它设置|</source>
+        <translation>|Other Settings|</translation>
+    </message>
+</context>
+<context>
     <name>Option_Info_Write_Dialog</name>
     <message>
         <source>可选信息写入</source>
@@ -3031,6 +3713,61 @@ decode</translation>
     </message>
 </context>
 <context>
+    <name>Option_Select_Dialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Optional Functions</translation>
+    </message>
+    <message>
+        <source>|可选功能设置|</source>
+        <translation>|Optional Functions|</translation>
+    </message>
+    <message>
+        <source>降噪</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>收音机</source>
+        <translation>FM radio</translation>
+    </message>
+    <message>
+        <source>扰频</source>
+        <translation>Scrambler</translation>
+    </message>
+    <message>
+        <source>VFO</source>
+        <translation>VFO</translation>
+    </message>
+    <message>
+        <source>天气信道</source>
+        <translation>Weather channels</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>可选功能设置未能保存：无法写入设置文件 %1。</source>
+        <translation>The optional functions were not saved: the settings file %1 cannot be written.</translation>
+    </message>
+</context>
+<context>
     <name>PASSWORD_INPUT_DIALOG</name>
     <message>
         <source>Dialog</source>
@@ -3055,6 +3792,41 @@ decode</translation>
     <message>
         <source>请输入读频密码</source>
         <translation>Read password</translation>
+    </message>
+</context>
+<context>
+    <name>PASSWORD_MANAGE_DIALOG</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Programming Protection</translation>
+    </message>
+    <message>
+        <source>|编程保护|</source>
+        <translation>|Programming Protection|</translation>
+    </message>
+    <message>
+        <source>读频保护</source>
+        <translation>Read protection</translation>
+    </message>
+    <message>
+        <source>读频密码</source>
+        <translation>Read password</translation>
+    </message>
+    <message>
+        <source>写频保护</source>
+        <translation>Write protection</translation>
+    </message>
+    <message>
+        <source>写频密码</source>
+        <translation>Write password</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
