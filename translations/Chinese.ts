@@ -962,6 +962,396 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>Batch_Update_Process</name>
+    <message>
+        <source>进度诊断：进度分段按通用速度估算，Firmware=%1 KB/s，Flash=%2 KB/s，Firmware估算=%3秒，Flash估算=%4秒，Firmware区间=0-%5%，Flash区间=%5-%6%。</source>
+        <translation>进度诊断：进度分段按通用速度估算，Firmware=%1 KB/s，Flash=%2 KB/s，Firmware估算=%3秒，Flash估算=%4秒，Firmware区间=0-%5%，Flash区间=%5-%6%。</translation>
+    </message>
+    <message>
+        <source>设备连接成功！</source>
+        <translation>设备连接成功！</translation>
+    </message>
+    <message>
+        <source>写入固件完成！</source>
+        <translation>写入固件完成！</translation>
+    </message>
+    <message>
+        <source>设备已写入固件校验中...</source>
+        <translation>设备已写入固件校验中...</translation>
+    </message>
+    <message>
+        <source>设备更新失败！</source>
+        <translation>设备更新失败！</translation>
+    </message>
+    <message>
+        <source>设备固件校验值为：%1</source>
+        <translation>设备固件校验值为：%1</translation>
+    </message>
+    <message>
+        <source>设备更新成功！(耗时：%1秒)</source>
+        <translation>设备更新成功！(耗时：%1秒)</translation>
+    </message>
+    <message>
+        <source>进度诊断：Firmware写入+校验耗时=%1秒，平均速度=%2。</source>
+        <translation>进度诊断：Firmware写入+校验耗时=%1秒，平均速度=%2。</translation>
+    </message>
+    <message>
+        <source>Flash数据处理中...</source>
+        <translation>Flash数据处理中...</translation>
+    </message>
+    <message>
+        <source>批量写入Flash数据中...</source>
+        <translation>批量写入Flash数据中...</translation>
+    </message>
+    <message>
+        <source>批量写入数据完成！(耗时：%1秒)</source>
+        <translation>批量写入数据完成！(耗时：%1秒)</translation>
+    </message>
+    <message>
+        <source>写入文件名: %1</source>
+        <translation>写入文件名: %1</translation>
+    </message>
+    <message>
+        <source>进度诊断日志文件：%1</source>
+        <translation>进度诊断日志文件：%1</translation>
+    </message>
+    <message>
+        <source>设备连接失败！</source>
+        <translation>设备连接失败！</translation>
+    </message>
+    <message>
+        <source>固件加载读取中...</source>
+        <translation>固件加载读取中...</translation>
+    </message>
+    <message>
+        <source>固件数据校验中...</source>
+        <translation>固件数据校验中...</translation>
+    </message>
+    <message>
+        <source>固件数据校验完毕.</source>
+        <translation>固件数据校验完毕.</translation>
+    </message>
+    <message>
+        <source>固件加载读取成功！</source>
+        <translation>固件加载读取成功！</translation>
+    </message>
+    <message>
+        <source>进度诊断：Firmware文件=%1，大小=%2字节，包数=%3。</source>
+        <translation>进度诊断：Firmware文件=%1，大小=%2字节，包数=%3。</translation>
+    </message>
+    <message>
+        <source>设备连接中...</source>
+        <translation>设备连接中...</translation>
+    </message>
+    <message>
+        <source>读取设备信息中...</source>
+        <translation>读取设备信息中...</translation>
+    </message>
+    <message>
+        <source>设备通信失败！</source>
+        <translation>设备通信失败！</translation>
+    </message>
+    <message>
+        <source>读取设备信息完成！</source>
+        <translation>读取设备信息完成！</translation>
+    </message>
+    <message>
+        <source>设备已是目标版本，无需升级。</source>
+        <translation>设备已是目标版本，无需升级。</translation>
+    </message>
+    <message>
+        <source>设备(</source>
+        <translation>设备(</translation>
+    </message>
+    <message>
+        <source>固件降级提醒</source>
+        <translation>固件降级提醒</translation>
+    </message>
+    <message>
+        <source>当前设备(</source>
+        <translation>当前设备(</translation>
+    </message>
+    <message>
+        <source>的固件版本[  </source>
+        <translation>的固件版本[  </translation>
+    </message>
+    <message>
+        <source>] 高于 加载的固件版本[ </source>
+        <translation>] 高于 加载的固件版本[ </translation>
+    </message>
+    <message>
+        <source>]。
+继续进行降级更新请点击'Yes'，取消降级更新请点击'No'!</source>
+        <translation>]。
+继续进行降级更新请点击'Yes'，取消降级更新请点击'No'!</translation>
+    </message>
+    <message>
+        <source>加载的固件版本低于当前设备的固件版本，用户取消更新操作！</source>
+        <translation>加载的固件版本低于当前设备的固件版本，用户取消更新操作！</translation>
+    </message>
+    <message>
+        <source>固件重刷提醒</source>
+        <translation>固件重刷提醒</translation>
+    </message>
+    <message>
+        <source>固件版本[  </source>
+        <translation>固件版本[  </translation>
+    </message>
+    <message>
+        <source>] 与 加载的固件版本[ </source>
+        <translation>] 与 加载的固件版本[ </translation>
+    </message>
+    <message>
+        <source>]相同。
+重新刷新设备固件请点击'Yes'，取消更新请点击'No'!</source>
+        <translation>]相同。
+重新刷新设备固件请点击'Yes'，取消更新请点击'No'!</translation>
+    </message>
+    <message>
+        <source>加载的固件版本与当前设备的固件版本相同，用户取消更新操作！</source>
+        <translation>加载的固件版本与当前设备的固件版本相同，用户取消更新操作！</translation>
+    </message>
+    <message>
+        <source>该固件仅能适配设备型号为：</source>
+        <translation>该固件仅能适配设备型号为：</translation>
+    </message>
+    <message>
+        <source>的机型，不适用于:</source>
+        <translation>的机型，不适用于:</translation>
+    </message>
+    <message>
+        <source>开始写入固件...</source>
+        <translation>开始写入固件...</translation>
+    </message>
+    <message>
+        <source>进度诊断：Firmware写入开始，进度区间=0-%1%。</source>
+        <translation>进度诊断：Firmware写入开始，进度区间=0-%1%。</translation>
+    </message>
+    <message>
+        <source>通信出错，更新失败！</source>
+        <translation>通信出错，更新失败！</translation>
+    </message>
+    <message>
+        <source>开始写入Flash...</source>
+        <translation>开始写入Flash...</translation>
+    </message>
+    <message>
+        <source>进度诊断：Flash文件%1/%2，文件=%3，大小=%4字节，地址=%5-%6，进度区间=%7-%8%。</source>
+        <translation>进度诊断：Flash文件%1/%2，文件=%3，大小=%4字节，地址=%5-%6，进度区间=%7-%8%。</translation>
+    </message>
+    <message>
+        <source>进度诊断：Flash文件=%1，写入耗时=%2秒，平均速度=%3。</source>
+        <translation>进度诊断：Flash文件=%1，写入耗时=%2秒，平均速度=%3。</translation>
+    </message>
+    <message>
+        <source>开始写入序列号...</source>
+        <translation>开始写入序列号...</translation>
+    </message>
+    <message>
+        <source>写入序列号完成！</source>
+        <translation>写入序列号完成！</translation>
+    </message>
+    <message>
+        <source>设备重启...</source>
+        <translation>设备重启...</translation>
+    </message>
+    <message>
+        <source>更新完成！</source>
+        <translation>更新完成！</translation>
+    </message>
+</context>
+<context>
+    <name>Boot_Picture_Set_Dialog</name>
+    <message>
+        <source>开机图片设置</source>
+        <translation>开机图片设置</translation>
+    </message>
+    <message>
+        <source>|开机图片设置|</source>
+        <translation>|开机图片设置|</translation>
+    </message>
+    <message>
+        <source>选择图片背景色</source>
+        <translation>选择图片背景色</translation>
+    </message>
+    <message>
+        <source>打开图片</source>
+        <translation>打开图片</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>保存图片</translation>
+    </message>
+    <message>
+        <source>请先打开图片!</source>
+        <translation>请先打开图片!</translation>
+    </message>
+    <message>
+        <source>串口:</source>
+        <translation>串口:</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>状态:</source>
+        <translation>状态:</translation>
+    </message>
+    <message>
+        <source>图片已加载: %1
+原始尺寸: %2×%3 像素
+目标尺寸: %4×%5 像素
+背景色: RGB(%6, %7, %8)
+提示: 使用鼠标滚轮缩放, 
+	按住左键拖拽移动</source>
+        <translation>图片已加载: %1
+原始尺寸: %2×%3 像素
+目标尺寸: %4×%5 像素
+背景色: RGB(%6, %7, %8)
+提示: 使用鼠标滚轮缩放, 
+	按住左键拖拽移动</translation>
+    </message>
+    <message>
+        <source>选择背景色</source>
+        <translation>选择背景色</translation>
+    </message>
+    <message>
+        <source>选择开机画面图片</source>
+        <translation>选择开机画面图片</translation>
+    </message>
+    <message>
+        <source>图片文件 (*.png *.jpg *.jpeg *.bmp *.gif *.ico)</source>
+        <translation>图片文件 (*.png *.jpg *.jpeg *.bmp *.gif *.ico)</translation>
+    </message>
+    <message>
+        <source>图片加载失败</source>
+        <translation>图片加载失败</translation>
+    </message>
+    <message>
+        <source>无法加载BMP图片文件: %1</source>
+        <translation>无法加载BMP图片文件: %1</translation>
+    </message>
+    <message>
+        <source>图片无效</source>
+        <translation>图片无效</translation>
+    </message>
+    <message>
+        <source>选择的BMP图片文件无效或已损坏。</source>
+        <translation>选择的BMP图片文件无效或已损坏。</translation>
+    </message>
+    <message>
+        <source>无法加载图片文件: %1</source>
+        <translation>无法加载图片文件: %1</translation>
+    </message>
+    <message>
+        <source>选择的图片文件无效或已损坏。</source>
+        <translation>选择的图片文件无效或已损坏。</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>请先选择一张图片</source>
+        <translation>请先选择一张图片</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>无法获取裁剪后的图片</source>
+        <translation>无法获取裁剪后的图片</translation>
+    </message>
+    <message>
+        <source>保存开机图片</source>
+        <translation>保存开机图片</translation>
+    </message>
+    <message>
+        <source>PNG图片 (*.png);;JPEG图片 (*.jpg *.jpeg);;BMP图片 (*.bmp)</source>
+        <translation>PNG图片 (*.png);;JPEG图片 (*.jpg *.jpeg);;BMP图片 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>图片保存失败</source>
+        <translation>图片保存失败</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>图片保存成功！
+保存路径: %1
+保存尺寸: %2×%3 像素
+背景色: 与预览区域一致</source>
+        <translation>图片保存成功！
+保存路径: %1
+保存尺寸: %2×%3 像素
+背景色: 与预览区域一致</translation>
+    </message>
+    <message>
+        <source>出错</source>
+        <translation>出错</translation>
+    </message>
+    <message>
+        <source>请选择正确的设备串口！</source>
+        <translation>请选择正确的设备串口！</translation>
+    </message>
+    <message>
+        <source>图片处理中:</source>
+        <translation>图片处理中:</translation>
+    </message>
+    <message>
+        <source>图片处理失败!</source>
+        <translation>图片处理失败!</translation>
+    </message>
+    <message>
+        <source>无法生成RGB565 BMP数据</source>
+        <translation>无法生成RGB565 BMP数据</translation>
+    </message>
+    <message>
+        <source>图片处理完成:</source>
+        <translation>图片处理完成:</translation>
+    </message>
+    <message>
+        <source>查找设备中:</source>
+        <translation>查找设备中:</translation>
+    </message>
+    <message>
+        <source>设备未连接！</source>
+        <translation>设备未连接！</translation>
+    </message>
+    <message>
+        <source>设备连接失败！</source>
+        <translation>设备连接失败！</translation>
+    </message>
+    <message>
+        <source>开机图片数据不完整，未写入。</source>
+        <translation>开机图片数据不完整，未写入。</translation>
+    </message>
+    <message>
+        <source>对讲机无应答，开机图片写入失败！请检查线缆连接后重试。</source>
+        <translation>对讲机无应答，开机图片写入失败！请检查线缆连接后重试。</translation>
+    </message>
+    <message>
+        <source>对讲机应答出错，开机图片写入失败！</source>
+        <translation>对讲机应答出错，开机图片写入失败！</translation>
+    </message>
+    <message>
+        <source>写入失败</source>
+        <translation>写入失败</translation>
+    </message>
+    <message>
+        <source>写频中：</source>
+        <translation>写频中：</translation>
+    </message>
+    <message>
+        <source>写频完成：</source>
+        <translation>写频完成：</translation>
+    </message>
+</context>
+<context>
     <name>CHANNEL_INFO_FORM</name>
     <message>
         <source>关闭</source>

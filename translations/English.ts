@@ -962,6 +962,396 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>Batch_Update_Process</name>
+    <message>
+        <source>进度诊断：进度分段按通用速度估算，Firmware=%1 KB/s，Flash=%2 KB/s，Firmware估算=%3秒，Flash估算=%4秒，Firmware区间=0-%5%，Flash区间=%5-%6%。</source>
+        <translation>Progress diagnosis: progress split by general speeds, firmware=%1 KB/s, flash=%2 KB/s, firmware estimate=%3 s, flash estimate=%4 s, firmware range=0-%5%, flash range=%5-%6%.</translation>
+    </message>
+    <message>
+        <source>设备连接成功！</source>
+        <translation>Device connected!</translation>
+    </message>
+    <message>
+        <source>写入固件完成！</source>
+        <translation>Firmware written!</translation>
+    </message>
+    <message>
+        <source>设备已写入固件校验中...</source>
+        <translation>Verifying the firmware written to the device...</translation>
+    </message>
+    <message>
+        <source>设备更新失败！</source>
+        <translation>Device update failed!</translation>
+    </message>
+    <message>
+        <source>设备固件校验值为：%1</source>
+        <translation>Device firmware check value: %1</translation>
+    </message>
+    <message>
+        <source>设备更新成功！(耗时：%1秒)</source>
+        <translation>Device updated! (took %1 s)</translation>
+    </message>
+    <message>
+        <source>进度诊断：Firmware写入+校验耗时=%1秒，平均速度=%2。</source>
+        <translation>Progress diagnosis: firmware write and verify took %1 s, average speed %2.</translation>
+    </message>
+    <message>
+        <source>Flash数据处理中...</source>
+        <translation>Processing flash data...</translation>
+    </message>
+    <message>
+        <source>批量写入Flash数据中...</source>
+        <translation>Writing flash data...</translation>
+    </message>
+    <message>
+        <source>批量写入数据完成！(耗时：%1秒)</source>
+        <translation>Data written! (took %1 s)</translation>
+    </message>
+    <message>
+        <source>写入文件名: %1</source>
+        <translation>File written: %1</translation>
+    </message>
+    <message>
+        <source>进度诊断日志文件：%1</source>
+        <translation>Progress diagnosis log file: %1</translation>
+    </message>
+    <message>
+        <source>设备连接失败！</source>
+        <translation>Cannot connect to the radio!</translation>
+    </message>
+    <message>
+        <source>固件加载读取中...</source>
+        <translation>Loading the firmware...</translation>
+    </message>
+    <message>
+        <source>固件数据校验中...</source>
+        <translation>Checking the firmware data...</translation>
+    </message>
+    <message>
+        <source>固件数据校验完毕.</source>
+        <translation>Firmware data checked.</translation>
+    </message>
+    <message>
+        <source>固件加载读取成功！</source>
+        <translation>Firmware loaded!</translation>
+    </message>
+    <message>
+        <source>进度诊断：Firmware文件=%1，大小=%2字节，包数=%3。</source>
+        <translation>Progress diagnosis: firmware file=%1, size=%2 bytes, packets=%3.</translation>
+    </message>
+    <message>
+        <source>设备连接中...</source>
+        <translation>Connecting to the device...</translation>
+    </message>
+    <message>
+        <source>读取设备信息中...</source>
+        <translation>Reading the device information...</translation>
+    </message>
+    <message>
+        <source>设备通信失败！</source>
+        <translation>Device communication failed!</translation>
+    </message>
+    <message>
+        <source>读取设备信息完成！</source>
+        <translation>Device information read!</translation>
+    </message>
+    <message>
+        <source>设备已是目标版本，无需升级。</source>
+        <translation>The device is already at the target version; no update needed.</translation>
+    </message>
+    <message>
+        <source>设备(</source>
+        <translation>Device (</translation>
+    </message>
+    <message>
+        <source>固件降级提醒</source>
+        <translation> firmware downgrade reminder</translation>
+    </message>
+    <message>
+        <source>当前设备(</source>
+        <translation>Device (</translation>
+    </message>
+    <message>
+        <source>的固件版本[  </source>
+        <translation> firmware version [  </translation>
+    </message>
+    <message>
+        <source>] 高于 加载的固件版本[ </source>
+        <translation>] is higher than the loaded firmware version [ </translation>
+    </message>
+    <message>
+        <source>]。
+继续进行降级更新请点击'Yes'，取消降级更新请点击'No'!</source>
+        <translation>].
+Click 'Yes' to downgrade, 'No' to cancel the downgrade!</translation>
+    </message>
+    <message>
+        <source>加载的固件版本低于当前设备的固件版本，用户取消更新操作！</source>
+        <translation>The loaded firmware is older than the device's firmware; the user cancelled the update!</translation>
+    </message>
+    <message>
+        <source>固件重刷提醒</source>
+        <translation> firmware re-flash reminder</translation>
+    </message>
+    <message>
+        <source>固件版本[  </source>
+        <translation> firmware version [  </translation>
+    </message>
+    <message>
+        <source>] 与 加载的固件版本[ </source>
+        <translation>] equals the loaded firmware version [ </translation>
+    </message>
+    <message>
+        <source>]相同。
+重新刷新设备固件请点击'Yes'，取消更新请点击'No'!</source>
+        <translation>].
+Click 'Yes' to flash the device firmware again, 'No' to cancel the update!</translation>
+    </message>
+    <message>
+        <source>加载的固件版本与当前设备的固件版本相同，用户取消更新操作！</source>
+        <translation>The loaded firmware equals the device's firmware; the user cancelled the update!</translation>
+    </message>
+    <message>
+        <source>该固件仅能适配设备型号为：</source>
+        <translation>This firmware fits only devices of model </translation>
+    </message>
+    <message>
+        <source>的机型，不适用于:</source>
+        <translation>, not </translation>
+    </message>
+    <message>
+        <source>开始写入固件...</source>
+        <translation>Writing the firmware...</translation>
+    </message>
+    <message>
+        <source>进度诊断：Firmware写入开始，进度区间=0-%1%。</source>
+        <translation>Progress diagnosis: firmware write started, progress range=0-%1%.</translation>
+    </message>
+    <message>
+        <source>通信出错，更新失败！</source>
+        <translation>Communication error; the update failed!</translation>
+    </message>
+    <message>
+        <source>开始写入Flash...</source>
+        <translation>Writing flash data...</translation>
+    </message>
+    <message>
+        <source>进度诊断：Flash文件%1/%2，文件=%3，大小=%4字节，地址=%5-%6，进度区间=%7-%8%。</source>
+        <translation>Progress diagnosis: flash file %1/%2, file=%3, size=%4 bytes, addresses=%5-%6, progress range=%7-%8%.</translation>
+    </message>
+    <message>
+        <source>进度诊断：Flash文件=%1，写入耗时=%2秒，平均速度=%3。</source>
+        <translation>Progress diagnosis: flash file=%1, write took %2 s, average speed %3.</translation>
+    </message>
+    <message>
+        <source>开始写入序列号...</source>
+        <translation>Writing the serial number...</translation>
+    </message>
+    <message>
+        <source>写入序列号完成！</source>
+        <translation>Serial number written!</translation>
+    </message>
+    <message>
+        <source>设备重启...</source>
+        <translation>Restarting the device...</translation>
+    </message>
+    <message>
+        <source>更新完成！</source>
+        <translation>Update complete!</translation>
+    </message>
+</context>
+<context>
+    <name>Boot_Picture_Set_Dialog</name>
+    <message>
+        <source>开机图片设置</source>
+        <translation>Boot Picture Settings</translation>
+    </message>
+    <message>
+        <source>|开机图片设置|</source>
+        <translation>|Boot Picture Settings|</translation>
+    </message>
+    <message>
+        <source>选择图片背景色</source>
+        <translation>Choose Background Colour</translation>
+    </message>
+    <message>
+        <source>打开图片</source>
+        <translation>Open Picture</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>请先打开图片!</source>
+        <translation>Please open a picture first!</translation>
+    </message>
+    <message>
+        <source>串口:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>状态:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>图片已加载: %1
+原始尺寸: %2×%3 像素
+目标尺寸: %4×%5 像素
+背景色: RGB(%6, %7, %8)
+提示: 使用鼠标滚轮缩放, 
+	按住左键拖拽移动</source>
+        <translation>Picture loaded: %1
+Original size: %2×%3 pixels
+Target size: %4×%5 pixels
+Background: RGB(%6, %7, %8)
+Hint: zoom with the mouse wheel, 
+	drag with the left button held</translation>
+    </message>
+    <message>
+        <source>选择背景色</source>
+        <translation>Choose Background Colour</translation>
+    </message>
+    <message>
+        <source>选择开机画面图片</source>
+        <translation>Choose Boot Picture</translation>
+    </message>
+    <message>
+        <source>图片文件 (*.png *.jpg *.jpeg *.bmp *.gif *.ico)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.ico)</translation>
+    </message>
+    <message>
+        <source>图片加载失败</source>
+        <translation>Picture Not Loaded</translation>
+    </message>
+    <message>
+        <source>无法加载BMP图片文件: %1</source>
+        <translation>Cannot load the BMP picture file: %1</translation>
+    </message>
+    <message>
+        <source>图片无效</source>
+        <translation>Invalid Picture</translation>
+    </message>
+    <message>
+        <source>选择的BMP图片文件无效或已损坏。</source>
+        <translation>The chosen BMP picture file is invalid or damaged.</translation>
+    </message>
+    <message>
+        <source>无法加载图片文件: %1</source>
+        <translation>Cannot load the picture file: %1</translation>
+    </message>
+    <message>
+        <source>选择的图片文件无效或已损坏。</source>
+        <translation>The chosen picture file is invalid or damaged.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>请先选择一张图片</source>
+        <translation>Please choose a picture first</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>无法获取裁剪后的图片</source>
+        <translation>Cannot get the framed picture</translation>
+    </message>
+    <message>
+        <source>保存开机图片</source>
+        <translation>Save Boot Picture</translation>
+    </message>
+    <message>
+        <source>PNG图片 (*.png);;JPEG图片 (*.jpg *.jpeg);;BMP图片 (*.bmp)</source>
+        <translation>PNG pictures (*.png);;JPEG pictures (*.jpg *.jpeg);;BMP pictures (*.bmp)</translation>
+    </message>
+    <message>
+        <source>图片保存失败</source>
+        <translation>The picture could not be saved</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>图片保存成功！
+保存路径: %1
+保存尺寸: %2×%3 像素
+背景色: 与预览区域一致</source>
+        <translation>Picture saved!
+Path: %1
+Size: %2×%3 pixels
+Background: as in the preview</translation>
+    </message>
+    <message>
+        <source>出错</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>请选择正确的设备串口！</source>
+        <translation>Please choose the radio's port!</translation>
+    </message>
+    <message>
+        <source>图片处理中:</source>
+        <translation>Processing the picture:</translation>
+    </message>
+    <message>
+        <source>图片处理失败!</source>
+        <translation>Picture processing failed!</translation>
+    </message>
+    <message>
+        <source>无法生成RGB565 BMP数据</source>
+        <translation>Cannot build the RGB565 BMP data</translation>
+    </message>
+    <message>
+        <source>图片处理完成:</source>
+        <translation>Picture processed:</translation>
+    </message>
+    <message>
+        <source>查找设备中:</source>
+        <translation>Searching for the radio:</translation>
+    </message>
+    <message>
+        <source>设备未连接！</source>
+        <translation>Radio not connected!</translation>
+    </message>
+    <message>
+        <source>设备连接失败！</source>
+        <translation>Cannot connect to the radio!</translation>
+    </message>
+    <message>
+        <source>开机图片数据不完整，未写入。</source>
+        <translation>The boot picture data is incomplete; nothing was written.</translation>
+    </message>
+    <message>
+        <source>对讲机无应答，开机图片写入失败！请检查线缆连接后重试。</source>
+        <translation>The radio does not answer; the boot picture was not written. Check the cable and try again.</translation>
+    </message>
+    <message>
+        <source>对讲机应答出错，开机图片写入失败！</source>
+        <translation>The radio's reply was wrong; the boot picture was not written.</translation>
+    </message>
+    <message>
+        <source>写入失败</source>
+        <translation>Write Failed</translation>
+    </message>
+    <message>
+        <source>写频中：</source>
+        <translation>Writing:</translation>
+    </message>
+    <message>
+        <source>写频完成：</source>
+        <translation>Write complete:</translation>
+    </message>
+</context>
+<context>
     <name>CHANNEL_INFO_FORM</name>
     <message>
         <source>关闭</source>
