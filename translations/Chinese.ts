@@ -1161,6 +1161,197 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>Boot_Picture_Set_Dialog</name>
+    <message>
+        <source>开机图片设置</source>
+        <translation>开机图片设置</translation>
+    </message>
+    <message>
+        <source>|开机图片设置|</source>
+        <translation>|开机图片设置|</translation>
+    </message>
+    <message>
+        <source>选择图片背景色</source>
+        <translation>选择图片背景色</translation>
+    </message>
+    <message>
+        <source>打开图片</source>
+        <translation>打开图片</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>保存图片</translation>
+    </message>
+    <message>
+        <source>请先打开图片!</source>
+        <translation>请先打开图片!</translation>
+    </message>
+    <message>
+        <source>串口:</source>
+        <translation>串口:</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>状态:</source>
+        <translation>状态:</translation>
+    </message>
+    <message>
+        <source>图片已加载: %1
+原始尺寸: %2×%3 像素
+目标尺寸: %4×%5 像素
+背景色: RGB(%6, %7, %8)
+提示: 使用鼠标滚轮缩放, 
+	按住左键拖拽移动</source>
+        <translation>图片已加载: %1
+原始尺寸: %2×%3 像素
+目标尺寸: %4×%5 像素
+背景色: RGB(%6, %7, %8)
+提示: 使用鼠标滚轮缩放, 
+	按住左键拖拽移动</translation>
+    </message>
+    <message>
+        <source>选择背景色</source>
+        <translation>选择背景色</translation>
+    </message>
+    <message>
+        <source>选择开机画面图片</source>
+        <translation>选择开机画面图片</translation>
+    </message>
+    <message>
+        <source>图片文件 (*.png *.jpg *.jpeg *.bmp *.gif *.ico)</source>
+        <translation>图片文件 (*.png *.jpg *.jpeg *.bmp *.gif *.ico)</translation>
+    </message>
+    <message>
+        <source>图片加载失败</source>
+        <translation>图片加载失败</translation>
+    </message>
+    <message>
+        <source>无法加载BMP图片文件: %1</source>
+        <translation>无法加载BMP图片文件: %1</translation>
+    </message>
+    <message>
+        <source>图片无效</source>
+        <translation>图片无效</translation>
+    </message>
+    <message>
+        <source>选择的BMP图片文件无效或已损坏。</source>
+        <translation>选择的BMP图片文件无效或已损坏。</translation>
+    </message>
+    <message>
+        <source>无法加载图片文件: %1</source>
+        <translation>无法加载图片文件: %1</translation>
+    </message>
+    <message>
+        <source>选择的图片文件无效或已损坏。</source>
+        <translation>选择的图片文件无效或已损坏。</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>请先选择一张图片</source>
+        <translation>请先选择一张图片</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>无法获取裁剪后的图片</source>
+        <translation>无法获取裁剪后的图片</translation>
+    </message>
+    <message>
+        <source>保存开机图片</source>
+        <translation>保存开机图片</translation>
+    </message>
+    <message>
+        <source>PNG图片 (*.png);;JPEG图片 (*.jpg *.jpeg);;BMP图片 (*.bmp)</source>
+        <translation>PNG图片 (*.png);;JPEG图片 (*.jpg *.jpeg);;BMP图片 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>图片保存失败</source>
+        <translation>图片保存失败</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>图片保存成功！
+保存路径: %1
+保存尺寸: %2×%3 像素
+背景色: 与预览区域一致</source>
+        <translation>图片保存成功！
+保存路径: %1
+保存尺寸: %2×%3 像素
+背景色: 与预览区域一致</translation>
+    </message>
+    <message>
+        <source>出错</source>
+        <translation>出错</translation>
+    </message>
+    <message>
+        <source>请选择正确的设备串口！</source>
+        <translation>请选择正确的设备串口！</translation>
+    </message>
+    <message>
+        <source>图片处理中:</source>
+        <translation>图片处理中:</translation>
+    </message>
+    <message>
+        <source>图片处理失败!</source>
+        <translation>图片处理失败!</translation>
+    </message>
+    <message>
+        <source>无法生成RGB565 BMP数据</source>
+        <translation>无法生成RGB565 BMP数据</translation>
+    </message>
+    <message>
+        <source>图片处理完成:</source>
+        <translation>图片处理完成:</translation>
+    </message>
+    <message>
+        <source>查找设备中:</source>
+        <translation>查找设备中:</translation>
+    </message>
+    <message>
+        <source>设备未连接！</source>
+        <translation>设备未连接！</translation>
+    </message>
+    <message>
+        <source>设备连接失败！</source>
+        <translation>设备连接失败！</translation>
+    </message>
+    <message>
+        <source>开机图片数据不完整，未写入。</source>
+        <translation>开机图片数据不完整，未写入。</translation>
+    </message>
+    <message>
+        <source>对讲机无应答，开机图片写入失败！请检查线缆连接后重试。</source>
+        <translation>对讲机无应答，开机图片写入失败！请检查线缆连接后重试。</translation>
+    </message>
+    <message>
+        <source>对讲机应答出错，开机图片写入失败！</source>
+        <translation>对讲机应答出错，开机图片写入失败！</translation>
+    </message>
+    <message>
+        <source>写入失败</source>
+        <translation>写入失败</translation>
+    </message>
+    <message>
+        <source>写频中：</source>
+        <translation>写频中：</translation>
+    </message>
+    <message>
+        <source>写频完成：</source>
+        <translation>写频完成：</translation>
+    </message>
+</context>
+<context>
     <name>CHANNEL_INFO_FORM</name>
     <message>
         <source>关闭</source>

@@ -222,11 +222,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>目标呼号</source>
-        <translation>Destination Call Sign</translation>
+        <translation>Dest. Call Sign</translation>
     </message>
     <message>
         <source>目标SSID</source>
-        <translation>Destination SSID</translation>
+        <translation>Dest. SSID</translation>
     </message>
     <message>
         <source>发码信标类型</source>
@@ -234,7 +234,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>自动信标定时</source>
-        <translation>Auto Beacon Interval</translation>
+        <translation>Auto Beacon Timer</translation>
     </message>
     <message>
         <source>发码预载波</source>
@@ -250,7 +250,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>射频发送信标</source>
-        <translation>Send Beacon over RF</translation>
+        <translation>Beacon over RF</translation>
     </message>
     <message>
         <source>发码信道</source>
@@ -262,7 +262,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>信道参数</source>
-        <translation>Channel parameters</translation>
+        <translation>Ch. params</translation>
     </message>
     <message>
         <source>▼『手动发码』</source>
@@ -270,15 +270,15 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>手动发码模式</source>
-        <translation>Manual Beacon Mode</translation>
+        <translation>Manual Mode</translation>
     </message>
     <message>
         <source>手动发码频段</source>
-        <translation>Manual Beacon Band</translation>
+        <translation>Manual Band</translation>
     </message>
     <message>
         <source>手动发码间隔</source>
-        <translation>Manual Beacon Interval</translation>
+        <translation>Manual Interval</translation>
     </message>
     <message>
         <source>▼『固定信标』</source>
@@ -386,7 +386,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>当前信道</source>
-        <translation>Current Channel</translation>
+        <translation>Current Ch.</translation>
     </message>
     <message>
         <source>%1</source>
@@ -1017,7 +1017,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>设备连接失败！</source>
-        <translation>Device connection failed!</translation>
+        <translation>Cannot connect to the radio!</translation>
     </message>
     <message>
         <source>固件加载读取中...</source>
@@ -1158,6 +1158,197 @@ Click 'Yes' to flash the device firmware again, 'No' to cancel the update!</tran
     <message>
         <source>更新完成！</source>
         <translation>Update complete!</translation>
+    </message>
+</context>
+<context>
+    <name>Boot_Picture_Set_Dialog</name>
+    <message>
+        <source>开机图片设置</source>
+        <translation>Boot Picture Settings</translation>
+    </message>
+    <message>
+        <source>|开机图片设置|</source>
+        <translation>|Boot Picture Settings|</translation>
+    </message>
+    <message>
+        <source>选择图片背景色</source>
+        <translation>Choose Background Colour</translation>
+    </message>
+    <message>
+        <source>打开图片</source>
+        <translation>Open Picture</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>请先打开图片!</source>
+        <translation>Please open a picture first!</translation>
+    </message>
+    <message>
+        <source>串口:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>状态:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>图片已加载: %1
+原始尺寸: %2×%3 像素
+目标尺寸: %4×%5 像素
+背景色: RGB(%6, %7, %8)
+提示: 使用鼠标滚轮缩放, 
+	按住左键拖拽移动</source>
+        <translation>Picture loaded: %1
+Original size: %2×%3 pixels
+Target size: %4×%5 pixels
+Background: RGB(%6, %7, %8)
+Hint: zoom with the mouse wheel, 
+	drag with the left button held</translation>
+    </message>
+    <message>
+        <source>选择背景色</source>
+        <translation>Choose Background Colour</translation>
+    </message>
+    <message>
+        <source>选择开机画面图片</source>
+        <translation>Choose Boot Picture</translation>
+    </message>
+    <message>
+        <source>图片文件 (*.png *.jpg *.jpeg *.bmp *.gif *.ico)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.ico)</translation>
+    </message>
+    <message>
+        <source>图片加载失败</source>
+        <translation>Picture Not Loaded</translation>
+    </message>
+    <message>
+        <source>无法加载BMP图片文件: %1</source>
+        <translation>Cannot load the BMP picture file: %1</translation>
+    </message>
+    <message>
+        <source>图片无效</source>
+        <translation>Invalid Picture</translation>
+    </message>
+    <message>
+        <source>选择的BMP图片文件无效或已损坏。</source>
+        <translation>The chosen BMP picture file is invalid or damaged.</translation>
+    </message>
+    <message>
+        <source>无法加载图片文件: %1</source>
+        <translation>Cannot load the picture file: %1</translation>
+    </message>
+    <message>
+        <source>选择的图片文件无效或已损坏。</source>
+        <translation>The chosen picture file is invalid or damaged.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>请先选择一张图片</source>
+        <translation>Please choose a picture first</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>无法获取裁剪后的图片</source>
+        <translation>Cannot get the framed picture</translation>
+    </message>
+    <message>
+        <source>保存开机图片</source>
+        <translation>Save Boot Picture</translation>
+    </message>
+    <message>
+        <source>PNG图片 (*.png);;JPEG图片 (*.jpg *.jpeg);;BMP图片 (*.bmp)</source>
+        <translation>PNG pictures (*.png);;JPEG pictures (*.jpg *.jpeg);;BMP pictures (*.bmp)</translation>
+    </message>
+    <message>
+        <source>图片保存失败</source>
+        <translation>The picture could not be saved</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>图片保存成功！
+保存路径: %1
+保存尺寸: %2×%3 像素
+背景色: 与预览区域一致</source>
+        <translation>Picture saved!
+Path: %1
+Size: %2×%3 pixels
+Background: as in the preview</translation>
+    </message>
+    <message>
+        <source>出错</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>请选择正确的设备串口！</source>
+        <translation>Please choose the radio's port!</translation>
+    </message>
+    <message>
+        <source>图片处理中:</source>
+        <translation>Processing the picture:</translation>
+    </message>
+    <message>
+        <source>图片处理失败!</source>
+        <translation>Picture processing failed!</translation>
+    </message>
+    <message>
+        <source>无法生成RGB565 BMP数据</source>
+        <translation>Cannot build the RGB565 BMP data</translation>
+    </message>
+    <message>
+        <source>图片处理完成:</source>
+        <translation>Picture processed:</translation>
+    </message>
+    <message>
+        <source>查找设备中:</source>
+        <translation>Searching for the radio:</translation>
+    </message>
+    <message>
+        <source>设备未连接！</source>
+        <translation>Radio not connected!</translation>
+    </message>
+    <message>
+        <source>设备连接失败！</source>
+        <translation>Cannot connect to the radio!</translation>
+    </message>
+    <message>
+        <source>开机图片数据不完整，未写入。</source>
+        <translation>The boot picture data is incomplete; nothing was written.</translation>
+    </message>
+    <message>
+        <source>对讲机无应答，开机图片写入失败！请检查线缆连接后重试。</source>
+        <translation>The radio does not answer; the boot picture was not written. Check the cable and try again.</translation>
+    </message>
+    <message>
+        <source>对讲机应答出错，开机图片写入失败！</source>
+        <translation>The radio's reply was wrong; the boot picture was not written.</translation>
+    </message>
+    <message>
+        <source>写入失败</source>
+        <translation>Write Failed</translation>
+    </message>
+    <message>
+        <source>写频中：</source>
+        <translation>Writing:</translation>
+    </message>
+    <message>
+        <source>写频完成：</source>
+        <translation>Write complete:</translation>
     </message>
 </context>
 <context>
@@ -3350,11 +3541,11 @@ decode</translation>
     </message>
     <message>
         <source>接收退出调光</source>
-        <translation>Leave dimming on receive</translation>
+        <translation>Undim on receive</translation>
     </message>
     <message>
         <source>发射退出调光</source>
-        <translation>Leave dimming on transmit</translation>
+        <translation>Undim on transmit</translation>
     </message>
     <message>
         <source>开机显示</source>
@@ -3554,7 +3745,7 @@ decode</translation>
     </message>
     <message>
         <source>收音机</source>
-        <translation>FM broadcast radio</translation>
+        <translation>FM radio</translation>
     </message>
     <message>
         <source>收音机开关</source>

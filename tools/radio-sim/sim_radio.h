@@ -51,7 +51,8 @@ void Sim_Apply_Faults(const QList<Sim_Fault> &faults, int ordinal, quint8 comman
 class Sim_Radio
 {
 public:
-    static constexpr int Memory_Size = 0x100000;
+    // The clone image below 0x100000 and the flash the boot picture goes to (0x7D0000..0x7F59FF).
+    static constexpr int Memory_Size = 0x800000;
 
     explicit Sim_Radio(const Sim_Options &options);
 
