@@ -487,6 +487,29 @@ private slots:
         QVERIFY(!log.contains(QStringLiteral("packet")));
     }
 
+    void stop_during_a_flash_read()
+    {
+        // The stop reaches the worker while the comparison reads the language header: the run
+        // ends quietly, with no failure state and no message about the read.
+        Radio radio;
+        const QString language = radio.Write(QStringLiteral("Language 1.0.1.dat"), Dat_Of(0x740000, 64, 8));
+        QVERIFY(radio.Start({QStringLiteral("--latency"), QStringLiteral("40")}));
+        Update_Run run(radio.Sim.Device_Path());
+        run.Stop_At_Event = QStringLiteral("AUTO_COMPARE targets:");
+        Update_Run_Args args;
+        args.Flash_Files = QStringList{language};
+        args.Auto_Mode = true;
+        args.Target_Version = QStringLiteral("1.0.6");
+        QVERIFY(run.Run(args));
+        QCOMPARE(run.States, QList<int>{4});
+        QVERIFY2(run.Errors().isEmpty(), qPrintable(run.Errors().join(QLatin1Char('\n'))));
+        QVERIFY(!run.Events.last().startsWith(QLatin1String("N AUTO_COMPARE language")));
+        QCOMPARE(run.Finished_Count, 1);
+        QVERIFY(run.Run_Ended);
+        QVERIFY(run.Has_Event(QStringLiteral(
+            "AUTO_COMPARE targets: firmware=1.0.6 image= language=1.0.1 font= files=1")));
+    }
+
     void automatic_nothing_to_write()
     {
         Radio radio;
