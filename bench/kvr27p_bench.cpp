@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QVector>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -178,6 +179,13 @@ bool Bench_Main_Window(Bench_Context &context)
         window.Ensure_ScanList_Table_Form(i);
     }
     std::printf("main window: %d pages created\n", window.Created_Pages().size());
+    // In use the event loop runs between a page's creation and the next open: let it polish and
+    // lay out the new pages first, so that the figure below is the open's own.
+    window.show();
+    QElapsedTimer settle;
+    settle.start();
+    QCoreApplication::processEvents();
+    Report_Per_Run("first event pass (polish)", settle.nsecsElapsed(), 1);
 
     QElapsedTimer timer;
     timer.start();
@@ -185,6 +193,32 @@ bool Bench_Main_Window(Bench_Context &context)
     Report_Per_Run("open + hydrate", timer.nsecsElapsed(), 1);
     if (window.Current_File_Path != context.Document_Path)
         return false;
+
+    timer.restart();
+    window.HydrateCreatedFormsFromRam(false);
+    Report_Per_Run("hydrate pass again", timer.nsecsElapsed(), 1);
+
+    // Where the hydrate time goes: each created page's own load, slowest first.
+    QVector<QPair<qint64, QString>> loads;
+    for (int id = 0; id < Page_Id_Count; ++id) {
+        const Page_Hooks *hooks = Find_Page_Hooks(Page_Id(id));
+        if (!hooks || !hooks->Load)
+            continue;
+        const QList<QWidget *> pages = id == Zone_Table_Page || id == ScanList_Table_Page
+                                           ? QList<QWidget *>{id == Zone_Table_Page ? window.Zone_Table(0)
+                                                                                    : window.ScanList_Table(0)}
+                                           : QList<QWidget *>{window.Page(Page_Id(id))};
+        for (QWidget *page : pages) {
+            if (!page)
+                continue;
+            timer.restart();
+            hooks->Load(page, window.Read_Wirte_Temp_File, false);
+            loads.append({timer.nsecsElapsed(), QString::fromLatin1(page->metaObject()->className())});
+        }
+    }
+    std::sort(loads.begin(), loads.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (int i = 0; i < qMin(6, loads.size()); ++i)
+        std::printf("  load of %-26s %8.3f ms\n", qPrintable(loads[i].second), loads[i].first / 1e6);
 
     timer.restart();
     const bool saved = window.Save_Windows_Data_To_File(folder.File(QStringLiteral("Data Files/saved.PF")));
