@@ -298,6 +298,7 @@ void APRS_ENCODER_PAGE::Setup_Beacon_Channel_Table()
         }
     }
     --Table_Change_Suspended;
+    table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     table->setAlternatingRowColors(false);
     table->verticalHeader()->setStyleSheet(QString::fromLatin1(Header_Style).arg(0));
     table->verticalHeader()->setFont(Header_Font());

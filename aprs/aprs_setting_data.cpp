@@ -312,7 +312,8 @@ qint32 To_Int32(qint64 v)
 
 qint32 Encode_Position(const QString &text, int hemisphere)
 {
-    const qint64 v = To_Int32(Scaled(Parse_Decimal(text), 7));
+    // Formed in 64 bits and cut to 32 only at the end, so that a decoded 214.999999 settles.
+    const qint64 v = Scaled(Parse_Decimal(text), 7);
     const qint64 d = v / Degree_Units;
     const qint64 r = v - d * Degree_Units;
     qint64 value = d * Degree_Units + (r * 60) / 100;
@@ -352,6 +353,13 @@ QString Encode_Beacon_Row(const APRS_Beacon_Channel &row)
     return Int_To_Hex_String(hertz, 8) + QStringLiteral("FF") + Int_To_Hex_String(row.WN == 1 ? 1 : 0, 2)
            + Int_To_Hex_String(power, 2) + Int_To_Hex_String(type, 2) + Int_To_Hex_String(ctcss, 2)
            + Int_To_Hex_String(dcs, 2);
+}
+
+// The tone value counts only for a CTCSS or DCS row; the "none" text differs by language.
+bool Same_Beacon_Row(const APRS_Beacon_Channel &a, const APRS_Beacon_Channel &b)
+{
+    return a.Tx_Freq == b.Tx_Freq && a.Tx_Power == b.Tx_Power && a.WN == b.WN && a.Tone_Type == b.Tone_Type
+           && ((a.Tone_Type != 1 && a.Tone_Type != 2) || a.Tone_Value == b.Tone_Value);
 }
 
 // Writes the path entries and returns their number; entries after the eighth are dropped.
@@ -495,53 +503,81 @@ bool APRS_Beacon_Channel_Storable(const APRS_Setting_Data &data)
     return data.Beacon_Use_Current_Channel == 1 || quint32(data.Beacon_Channel) <= 7;
 }
 
+// A field is written only when the record differs from what the stored bytes decode to: a field
+// the user did not edit keeps its bytes as loaded, also where they do not decode cleanly (a flag
+// byte of 0x02, an index past its list, erased memory).
 QString Encode_APRS_Block(const APRS_Setting_Data &d, QString hex)
 {
-    Put_Hex(hex, Offset::Own_Call_Sign, Padded_Text_Hex(d.Own_Call_Sign, Offset::Call_Sign_Len));
-    Put_Byte(hex, Offset::Own_SSID, d.Own_SSID);
-    Put_Byte(hex, Offset::Symbol_Table, d.Symbol_Table);
-    Put_Byte(hex, Offset::Symbol_Index, d.Symbol_Index);
-    Put_Flag(hex, Offset::Band_A_Decode, d.Band_A_Decode);
-    Put_Flag(hex, Offset::Band_B_Decode, d.Band_B_Decode);
-    for (int i = 0; i < APRS_Report_Type_Count; ++i)
-        Put_Flag(hex, Offset::Report_Filter + i, d.Report_Filter[i]);
-    for (int i = 0; i < APRS_Report_Type_Count; ++i)
-        Put_Byte(hex, Offset::Report_Popup + i, d.Report_Popup[i]);
-    for (int i = 0; i < APRS_Report_Type_Count; ++i)
-        Put_Flag(hex, Offset::Report_Ring + i, d.Report_Ring[i]);
-    Put_Flag(hex, Offset::Decode_CRC_Check, d.Decode_CRC_Check);
-    Put_Hex(hex, Offset::Dest_Call_Sign, Padded_Text_Hex(d.Dest_Call_Sign, Offset::Call_Sign_Len));
-    Put_Byte(hex, Offset::Dest_SSID, d.Dest_SSID);
-    for (int k = 0; k < APRS_Beacon_Channel_Count; ++k)
-        Put_Hex(hex, Offset::Beacon_Channels + Offset::Beacon_Channel_Len * k, Encode_Beacon_Row(d.Beacon_Channel_List[k]));
+    const APRS_Setting_Data s = Decode_APRS_Block(hex);
+    auto byte = [&hex](int offset, int value, int stored) {
+        if (value != stored)
+            Put_Byte(hex, offset, value);
+    };
+    auto flag = [&hex](int offset, bool value, bool stored) {
+        if (value != stored)
+            Put_Flag(hex, offset, value);
+    };
+    if (d.Own_Call_Sign != s.Own_Call_Sign)
+        Put_Hex(hex, Offset::Own_Call_Sign, Padded_Text_Hex(d.Own_Call_Sign, Offset::Call_Sign_Len));
+    byte(Offset::Own_SSID, d.Own_SSID, s.Own_SSID);
+    byte(Offset::Symbol_Table, d.Symbol_Table, s.Symbol_Table);
+    byte(Offset::Symbol_Index, d.Symbol_Index, s.Symbol_Index);
+    flag(Offset::Band_A_Decode, d.Band_A_Decode, s.Band_A_Decode);
+    flag(Offset::Band_B_Decode, d.Band_B_Decode, s.Band_B_Decode);
+    for (int i = 0; i < APRS_Report_Type_Count; ++i) {
+        flag(Offset::Report_Filter + i, d.Report_Filter[i], s.Report_Filter[i]);
+        byte(Offset::Report_Popup + i, d.Report_Popup[i], s.Report_Popup[i]);
+        flag(Offset::Report_Ring + i, d.Report_Ring[i], s.Report_Ring[i]);
+    }
+    flag(Offset::Decode_CRC_Check, d.Decode_CRC_Check, s.Decode_CRC_Check);
+    if (d.Dest_Call_Sign != s.Dest_Call_Sign)
+        Put_Hex(hex, Offset::Dest_Call_Sign, Padded_Text_Hex(d.Dest_Call_Sign, Offset::Call_Sign_Len));
+    byte(Offset::Dest_SSID, d.Dest_SSID, s.Dest_SSID);
+    for (int k = 0; k < APRS_Beacon_Channel_Count; ++k) {
+        if (!Same_Beacon_Row(d.Beacon_Channel_List[k], s.Beacon_Channel_List[k]))
+            Put_Hex(hex, Offset::Beacon_Channels + Offset::Beacon_Channel_Len * k,
+                    Encode_Beacon_Row(d.Beacon_Channel_List[k]));
+    }
 
     // In current-channel mode the custom channel is not used; one out of range is stored as 0.
     const int channel = quint32(d.Beacon_Channel) <= 7 ? d.Beacon_Channel : 0;
-    Put_Byte(hex, Offset::Beacon_Channel, channel);
-    Put_Byte(hex, Offset::Beacon_Type, d.Beacon_Type);
-    Put_Byte(hex, Offset::Manual_Beacon_Mode, d.Manual_Beacon_Mode);
-    Put_Byte(hex, Offset::Auto_Beacon_Interval, d.Auto_Beacon_Interval);
-    Put_U32_LE(hex, Offset::Latitude, quint32(Encode_Position(d.Fixed_Latitude, d.Latitude_NS)));
+    byte(Offset::Beacon_Channel, channel, s.Beacon_Channel);
+    byte(Offset::Beacon_Type, d.Beacon_Type, s.Beacon_Type);
+    byte(Offset::Manual_Beacon_Mode, d.Manual_Beacon_Mode, s.Manual_Beacon_Mode);
+    byte(Offset::Auto_Beacon_Interval, d.Auto_Beacon_Interval, s.Auto_Beacon_Interval);
+    if (d.Fixed_Latitude != s.Fixed_Latitude || d.Latitude_NS != s.Latitude_NS)
+        Put_U32_LE(hex, Offset::Latitude, quint32(Encode_Position(d.Fixed_Latitude, d.Latitude_NS)));
+    if (d.Fixed_Longitude != s.Fixed_Longitude || d.Longitude_EW != s.Longitude_EW)
+        Put_U32_LE(hex, Offset::Longitude, quint32(Encode_Position(d.Fixed_Longitude, d.Longitude_EW)));
+    if (d.Fixed_Altitude != s.Fixed_Altitude || d.Altitude_Unit != s.Altitude_Unit)
+        Put_U32_LE(hex, Offset::Altitude, quint32(Encode_Altitude(d.Fixed_Altitude, d.Altitude_Unit)));
+    // The radio divides by these; they are always its constants.
     Put_U32_LE(hex, Offset::Latitude_Scale, Position_Scale);
-    Put_U32_LE(hex, Offset::Longitude, quint32(Encode_Position(d.Fixed_Longitude, d.Longitude_EW)));
     Put_U32_LE(hex, Offset::Longitude_Scale, Position_Scale);
-    Put_U32_LE(hex, Offset::Altitude, quint32(Encode_Altitude(d.Fixed_Altitude, d.Altitude_Unit)));
     Put_U32_LE(hex, Offset::Altitude_Scale, Altitude_Scale);
-    Put_Byte(hex, Offset::Altitude_Unit, d.Altitude_Unit);
-    Put_Byte(hex, Offset::Tx_Preamble, d.Tx_Preamble);
-    Put_Byte(hex, Offset::Tx_End_Delay, d.Tx_End_Delay);
-    Put_Flag(hex, Offset::Tx_Side_Tone, d.Tx_Side_Tone);
-    Put_Byte(hex, Offset::Manual_Beacon_Interval, d.Manual_Beacon_Interval);
-    Put_Byte(hex, Offset::Manual_Beacon_Band, d.Manual_Beacon_Band);
-    Put_Byte(hex, Offset::RF_Send_Beacon, d.RF_Send_Beacon);
-    Put_Flag(hex, Offset::Beacon_Use_Current_Channel, d.Beacon_Use_Current_Channel == 1);
-    Put_Byte(hex, Offset::Path_Count, Encode_Path(hex, d.Digi_Path));
-    Put_Hex(hex, Offset::Comment,
-            Bytes_Hex(Utf8_Cut(d.Comment_Text, APRS_Comment_Bytes)).leftJustified(2 * APRS_Comment_Bytes, QLatin1Char('0')));
-    const int tnc[] = {d.TNC_USB_Output, d.TNC_USB_Format, d.TNC_SPP_Output, d.TNC_SPP_Format, d.TNC_BLE_Output,
-                       d.TNC_BLE_Format, d.TNC_USB_Input,  d.TNC_SPP_Input,  d.TNC_BLE_Input};
-    for (int i = 0; i < int(sizeof tnc / sizeof tnc[0]); ++i)
-        Put_Byte(hex, Offset::TNC_USB_Output + i, tnc[i]);
+    byte(Offset::Altitude_Unit, d.Altitude_Unit, s.Altitude_Unit);
+    byte(Offset::Tx_Preamble, d.Tx_Preamble, s.Tx_Preamble);
+    byte(Offset::Tx_End_Delay, d.Tx_End_Delay, s.Tx_End_Delay);
+    flag(Offset::Tx_Side_Tone, d.Tx_Side_Tone, s.Tx_Side_Tone);
+    byte(Offset::Manual_Beacon_Interval, d.Manual_Beacon_Interval, s.Manual_Beacon_Interval);
+    byte(Offset::Manual_Beacon_Band, d.Manual_Beacon_Band, s.Manual_Beacon_Band);
+    byte(Offset::RF_Send_Beacon, d.RF_Send_Beacon, s.RF_Send_Beacon);
+    if ((d.Beacon_Use_Current_Channel == 1) != (s.Beacon_Use_Current_Channel == 1))
+        Put_Flag(hex, Offset::Beacon_Use_Current_Channel, d.Beacon_Use_Current_Channel == 1);
+    if (d.Digi_Path != s.Digi_Path)
+        Put_Byte(hex, Offset::Path_Count, Encode_Path(hex, d.Digi_Path));
+    if (d.Comment_Text != s.Comment_Text)
+        Put_Hex(hex, Offset::Comment,
+                Bytes_Hex(Utf8_Cut(d.Comment_Text, APRS_Comment_Bytes)).leftJustified(2 * APRS_Comment_Bytes, QLatin1Char('0')));
+    byte(Offset::TNC_USB_Output, d.TNC_USB_Output, s.TNC_USB_Output);
+    byte(Offset::TNC_USB_Format, d.TNC_USB_Format, s.TNC_USB_Format);
+    byte(Offset::TNC_SPP_Output, d.TNC_SPP_Output, s.TNC_SPP_Output);
+    byte(Offset::TNC_SPP_Format, d.TNC_SPP_Format, s.TNC_SPP_Format);
+    byte(Offset::TNC_BLE_Output, d.TNC_BLE_Output, s.TNC_BLE_Output);
+    byte(Offset::TNC_BLE_Format, d.TNC_BLE_Format, s.TNC_BLE_Format);
+    byte(Offset::TNC_USB_Input, d.TNC_USB_Input, s.TNC_USB_Input);
+    byte(Offset::TNC_SPP_Input, d.TNC_SPP_Input, s.TNC_SPP_Input);
+    byte(Offset::TNC_BLE_Input, d.TNC_BLE_Input, s.TNC_BLE_Input);
     return hex.toUpper();
 }
 

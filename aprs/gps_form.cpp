@@ -2,9 +2,8 @@
 #include "ui_gps_form.h"
 
 #include "image/data_file_read_write.h"
-#include "image/hex_convert.h"
 #include "image/memory_map.h"
-#include "settings/scroll_bar_style.h"
+#include "settings/settings_block.h"
 #include "shell/page_registry.h"
 
 #include <QCheckBox>
@@ -24,21 +23,6 @@ const char *const Time_Zones[] = {
     "UTC+02:00", "UTC+03:00", "UTC+03:30", "UTC+04:00", "UTC+04:30", "UTC+05:00", "UTC+05:30", "UTC+05:45",
     "UTC+06:00", "UTC+06:30", "UTC+07:00", "UTC+08:00", "UTC+09:00", "UTC+09:30", "UTC+10:00", "UTC+10:30",
     "UTC+11:00", "UTC+12:00", "UTC+12:45", "UTC+13:00", "UTC+14:00"};
-
-// Byte n of the block text; -1 when missing or not hexadecimal.
-int Block_Byte(const QString &hex, int n)
-{
-    if (2 * n + 2 > hex.size())
-        return -1;
-    const int hi = Hex_Digit_Value(hex.at(2 * n));
-    const int lo = Hex_Digit_Value(hex.at(2 * n + 1));
-    return hi < 0 || lo < 0 ? -1 : hi * 16 + lo;
-}
-
-void Put_Byte(QString &hex, int n, int value)
-{
-    hex.replace(2 * n, 2, Int_To_Hex_String(value & 0xFF, 2));
-}
 
 const bool Registered = Register_Page(GPS_Page, [] {
     Page_Hooks hooks;
@@ -86,13 +70,14 @@ void GPS_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *Read_Wirte_Te
                                              : QString();
     Loaded = true;
     // A missing or unreadable byte counts as 0.
-    const int sw = qMax(0, Block_Byte(hex, Gps_Byte::Switch));
-    const int systems = qMax(0, Block_Byte(hex, Gps_Byte::Systems));
-    const int zone = qMax(0, Block_Byte(hex, Gps_Byte::Time_Zone));
+    const int sw = Settings_Block::Byte(hex, Gps_Byte::Switch);
+    const int systems = Settings_Block::Byte(hex, Gps_Byte::Systems);
+    const int zone = Settings_Block::Byte(hex, Gps_Byte::Time_Zone);
 
     ui->comboBox_1->setCurrentIndex(sw < ui->comboBox_1->count() ? sw : -1);
     bool gps = false, beidou = false, glonass = false;
     GPS_Systems_From_Byte(systems, &gps, &beidou, &glonass);
+    Loaded_Systems = systems;
     qDebug("%s %s %s %d %s", "\x1b[32m", "[INFO] ", "GPS_FORM::Set_Windows_Data_From_SP_Read:", systems + 1,
            "\x1b[0m");
     {
@@ -109,26 +94,24 @@ void GPS_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Temp_Fi
 {
     if (!Read_Wirte_Temp_File || !Loaded)
         return;
-    QString hex = Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Function_Settings,
-                                                                  Memory_Map::Function_Settings_Len);
-    if (hex.size() != 2 * Memory_Map::Function_Settings_Len) {
-        qWarning("GPS_FORM::Save_Windows_Data_To_Ram: the function settings block at 0x%X is not wholly in the "
-                 "image; the GPS settings are not written",
-                 Memory_Map::Function_Settings);
+    // Shared with the settings pages: read whole, replace the three GPS bytes, write whole.
+    QString hex = Settings_Block::Read(Read_Wirte_Temp_File, Memory_Map::Function_Settings);
+    if (hex.isEmpty())
         return;
-    }
     // A field the page cannot show (no current item, no system checked) keeps its stored byte.
     const int sw = ui->comboBox_1->currentIndex();
     if (sw >= 0)
-        Put_Byte(hex, Gps_Byte::Switch, sw);
+        Settings_Block::Set_Byte(hex, Gps_Byte::Switch, sw);
     const int systems = GPS_Systems_Byte(ui->checkBox->isChecked(), ui->checkBox_2->isChecked(),
                                          ui->checkBox_3->isChecked());
-    if (systems >= 0)
-        Put_Byte(hex, Gps_Byte::Systems, systems);
+    bool gps = false, beidou = false, glonass = false;
+    GPS_Systems_From_Byte(Loaded_Systems, &gps, &beidou, &glonass);
+    if (systems >= 0 && systems != GPS_Systems_Byte(gps, beidou, glonass))
+        Settings_Block::Set_Byte(hex, Gps_Byte::Systems, systems);
     const int zone = ui->comboBox_3->currentIndex();
     if (zone >= 0)
-        Put_Byte(hex, Gps_Byte::Time_Zone, zone);
-    Read_Wirte_Temp_File->Write_String_To_Ram_File(Memory_Map::Function_Settings, hex.toUpper());
+        Settings_Block::Set_Byte(hex, Gps_Byte::Time_Zone, zone);
+    Settings_Block::Write(Read_Wirte_Temp_File, Memory_Map::Function_Settings, hex);
 }
 
 void GPS_FORM::Retranslate_Windows_Text()

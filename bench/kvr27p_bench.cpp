@@ -1,6 +1,7 @@
 // Timings of the program's heavy paths. Each section is one function taking the
 // shared context; add a section by writing a function and listing it in Sections.
 
+#include "channels/channel_info_form.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "run_folder.h"
@@ -9,6 +10,7 @@
 #include "update/flash_dat_file.h"
 
 #include <QApplication>
+#include <QTableWidget>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -192,6 +194,42 @@ bool Bench_Main_Window(Bench_Context &context)
     return saved && window.Current_Language == QLatin1String("CHINESE");
 }
 
+// The memory channel page with all 1000 channels present: hydrate, save pass, one typed edit.
+bool Bench_Channel_Page(Bench_Context &context)
+{
+    Run_Folder folder;
+    if (!folder.Is_Valid())
+        return false;
+    DATA_FILE_READ_WRITE image(context.Dir.filePath("TempFile.Dat"));
+    if (!image.Read_All_File_Data_To_Ram(context.Document_Path)
+        || !image.Write_String_To_Ram_File(Memory_Map::Channel_Present_Bitmap,
+                                           QString(2 * Memory_Map::Channel_Present_Bitmap_Len, QLatin1Char('F'))))
+        return false;
+    CHANNEL_INFO_FORM page(nullptr, CHANNEL_INFO_FORM::Memory);
+    QTableWidget *table = page.findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+
+    // The first hydrate sets every cell; later ones of the same image find most texts unchanged.
+    QElapsedTimer timer;
+    timer.start();
+    page.Set_Windows_Data_From_SP_Read(&image, false);
+    Report_Per_Run("channel page first hydrate", timer.nsecsElapsed(), 1);
+    timer.restart();
+    for (int i = 0; i < Repeats; ++i)
+        page.Set_Windows_Data_From_SP_Read(&image, false);
+    Report_Per_Run("channel page hydrate again", timer.nsecsElapsed(), Repeats);
+
+    timer.restart();
+    for (int i = 0; i < Repeats; ++i)
+        page.Save_Windows_Data_To_Ram(&image);
+    Report_Per_Run("channel page save", timer.nsecsElapsed(), Repeats);
+
+    timer.restart();
+    for (int i = 0; i < Repeats; ++i)
+        table->item(500, 0)->setText(i % 2 ? QStringLiteral("145.5") : QStringLiteral("435.025"));
+    Report_Per_Run("channel cell edit", timer.nsecsElapsed(), Repeats);
+    return page.Cell_Text(500, 0) == QLatin1String("145.500000");
+}
+
 // The main window with only the radio settings pages created: what they add to a hydrate and
 // to a language switch.
 bool Bench_Settings_Pages(Bench_Context &context)
@@ -297,6 +335,7 @@ const Section Sections[] = {
     {"field reads", Bench_Field_Reads},
     {"field writes", Bench_Field_Writes},
     {"main window", Bench_Main_Window},
+    {"channel page", Bench_Channel_Page},
     {"settings pages", Bench_Settings_Pages},
     {"firmware", Bench_Firmware},
     {"flash data", Bench_Flash_Dat},

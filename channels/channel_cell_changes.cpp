@@ -4,10 +4,7 @@
 #include "ui_channel_info_form.h"
 
 #include "channels/channel_record.h"
-#if __has_include("channels/zone_scan_check_list_editor.h")
 #include "channels/zone_scan_check_list_editor.h"
-#define KVR_HAS_CHECK_LIST_EDITOR 1
-#endif
 
 #include <QHeaderView>
 
@@ -316,7 +313,6 @@ void CHANNEL_INFO_FORM::on_tableWidget_cellDoubleClicked(int row, int column)
             titles << Membership_Title(i, zone);
         const quint32 mask = quint32(zone ? Decoder_Get_One_Channel_Zone_Flag_Bitmap(row)
                                           : Decoder_Get_One_Channel_ScanList_Flag_Bitmap(row));
-#ifdef KVR_HAS_CHECK_LIST_EDITOR
         if (auto *delegate = qobject_cast<MultiSelectDelegate *>(table->itemDelegateForColumn(column))) {
             const QList<int> &counts = zone ? Zone_Member_Counts : ScanList_Member_Counts;
             QList<int> disabled;
@@ -325,7 +321,6 @@ void CHANNEL_INFO_FORM::on_tableWidget_cellDoubleClicked(int row, int column)
                     disabled << i;
             delegate->Set_Disabled_Items(disabled);
         }
-#endif
         QTableWidgetItem *cell = table->item(row, column);
         {
             Change_Slot_Suspension suspended(this);

@@ -4,10 +4,7 @@
 
 #include "channels/channel_record.h"
 #include "channels/shared_cell_editors.h"
-#if __has_include("channels/zone_scan_check_list_editor.h")
 #include "channels/zone_scan_check_list_editor.h"
-#define KVR_HAS_CHECK_LIST_EDITOR 1
-#endif
 
 #include <QAbstractItemDelegate>
 #include <QComboBox>
@@ -23,7 +20,6 @@ void CHANNEL_INFO_FORM::Init_Item_Delegates()
     for (int c : {int(C::Rx_Freq), int(C::Tx_Freq), int(C::Offset_Freq)})
         ui->tableWidget->setItemDelegateForColumn(c, frequency);
 
-#ifdef KVR_HAS_CHECK_LIST_EDITOR
     auto *zones = new MultiSelectDelegate(&Zone_Title_List, this);
     zones->Set_Title(tr("区域"));
     ui->tableWidget->setItemDelegateForColumn(C::Zones, zones);
@@ -35,7 +31,6 @@ void CHANNEL_INFO_FORM::Init_Item_Delegates()
     ui->tableWidget->setItemDelegateForColumn(C::Scan_Lists, lists);
     connect(lists, &MultiSelectDelegate::Encoder_Update_One_Channel_ScanList_Set_Flag, this,
             &CHANNEL_INFO_FORM::Encoder_Update_One_Channel_ScanList_Set_Flag);
-#endif
 }
 
 void CHANNEL_INFO_FORM::Discard_Cell_Editors()

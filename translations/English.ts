@@ -1955,11 +1955,11 @@ decode</translation>
     </message>
     <message>
         <source>提示音</source>
-        <translation>Tone</translation>
+        <translation>Alert Tone</translation>
     </message>
     <message>
         <source>提示音并回复</source>
-        <translation>Tone and reply</translation>
+        <translation>Alert Tone and Reply</translation>
     </message>
 </context>
 <context>
@@ -3040,6 +3040,122 @@ decode</translation>
         <source>|扫描列表X|</source>
         <translation>|Scan List X|</translation>
     </message>
+    <message>
+        <source>信道号</source>
+        <translation>CH No.</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>RX Frequency</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>TX Frequency</translation>
+    </message>
+    <message>
+        <source>   信道名称   </source>
+        <translation>   Channel Name   </translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation>TX Power</translation>
+    </message>
+    <message>
+        <source>静噪类型</source>
+        <translation>Squelch Type</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>FM-N</source>
+        <translation>FM-N</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>AM-N</source>
+        <translation>AM-N</translation>
+    </message>
+    <message>
+        <source>低功</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中功</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>高功</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>载波</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>数模亚音</source>
+        <translation>CTCSS/DCS</translation>
+    </message>
+    <message>
+        <source>可选信令</source>
+        <translation>Opt. signal</translation>
+    </message>
+    <message>
+        <source>亚音和信令</source>
+        <translation>Tone and signal</translation>
+    </message>
+    <message>
+        <source>亚音或信令</source>
+        <translation>Tone or signal</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Move Up</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Move Down</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>插入</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>数据处理中：</source>
+        <translation>Processing data:</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>处理中</source>
+        <translation>Processing</translation>
+    </message>
 </context>
 <context>
     <name>SCAN_EDGE_SET_FORM</name>
@@ -3875,11 +3991,11 @@ decode</translation>
     </message>
     <message>
         <source>提示音</source>
-        <translation>Tone</translation>
+        <translation>Alert Tone</translation>
     </message>
     <message>
         <source>提示音并回复</source>
-        <translation>Tone and reply</translation>
+        <translation>Alert Tone and Reply</translation>
     </message>
     <message>
         <source>关闭</source>
@@ -3997,6 +4113,122 @@ decode</translation>
     <message>
         <source>|区域X|</source>
         <translation>|Zone X|</translation>
+    </message>
+    <message>
+        <source>信道号</source>
+        <translation>CH No.</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>RX Frequency</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>TX Frequency</translation>
+    </message>
+    <message>
+        <source>   信道名称   </source>
+        <translation>   Channel Name   </translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation>TX Power</translation>
+    </message>
+    <message>
+        <source>静噪类型</source>
+        <translation>Squelch Type</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>FM-N</source>
+        <translation>FM-N</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>AM-N</source>
+        <translation>AM-N</translation>
+    </message>
+    <message>
+        <source>低功</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中功</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>高功</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>载波</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>数模亚音</source>
+        <translation>CTCSS/DCS</translation>
+    </message>
+    <message>
+        <source>可选信令</source>
+        <translation>Opt. signal</translation>
+    </message>
+    <message>
+        <source>亚音和信令</source>
+        <translation>Tone and signal</translation>
+    </message>
+    <message>
+        <source>亚音或信令</source>
+        <translation>Tone or signal</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Move Up</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Move Down</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>插入</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>数据处理中：</source>
+        <translation>Processing data:</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>处理中</source>
+        <translation>Processing</translation>
     </message>
 </context>
 </TS>

@@ -197,6 +197,16 @@ void Tst_Aprs_Codec::decode_then_encode_gives_the_block_back_data()
         zeroed[40 + 10 * k + 4] = char(0xFF);
     QTest::newRow("zeroed") << zeroed;
     QTest::newRow("default") << From_Hex(Encode_APRS_Block(APRS_Default_Setting_Data(), To_Hex(Erased())));
+    // Bytes that do not decode cleanly stay as loaded while their fields are not edited.
+    QByteArray odd = Canonical_Block();
+    odd[9] = 0x02;                                            // flag
+    odd[18] = char(200);                                      // popup past its list
+    odd.replace(40 + 10 * 4, 10, Hex_Bytes("089B3770 00 07 05 03 77 88")); // row with bytes past their lists
+    odd[234] = 0x07;                                          // beacon over the air
+    odd[235] = 0x02;                                          // "current channel" other than 1
+    odd.replace(512, 64, QByteArray(64, char(0xFF)));         // erased comment
+    odd.replace(576, 9, Hex_Bytes("04 03 09 09 09 09 02 02 02"));
+    QTest::newRow("undecodable bytes") << odd;
 }
 
 void Tst_Aprs_Codec::decode_then_encode_gives_the_block_back()
@@ -210,6 +220,10 @@ void Tst_Aprs_Codec::second_save_changes_nothing_data()
 {
     QTest::addColumn<QByteArray>("block");
     QTest::newRow("erased") << Erased();
+    QByteArray far = Erased();
+    far[200] = 0;
+    far.replace(204, 4, QByteArray::fromHex("7F5CE97F")); // 214 deg and 59.99 min: near the 32-bit limit
+    QTest::newRow("latitude near the limit") << far;
     for (quint32 seed : {1u, 2u, 3u, 77u, 1234u}) {
         QRandomGenerator random(seed);
         QByteArray b(Block_Len, '\0');
@@ -521,7 +535,8 @@ void Tst_Aprs_Codec::beacon_channel_guard()
         return;
     }
     QCOMPARE(int(quint8(block[200])), stored);
-    QCOMPARE(int(quint8(block[235])), current);
+    // Not in current-channel mode: the erased byte decodes as "no" and is kept as loaded.
+    QCOMPARE(int(quint8(block[235])), current ? 1 : 0xFF);
     QCOMPARE(block.left(6), QByteArray("BG7XYZ"));
     // Nothing outside the block changed.
     const int before = text.indexOf("\n00015500");

@@ -103,7 +103,7 @@ private slots:
     void beacon_table_cells();
     void beacon_table_list_editor();
     void row_load_discards_open_editor();
-    void decoder_and_tnc_out_of_range_values();
+    void out_of_range_values_stay_unless_edited();
     void gps_loads_and_saves_data();
     void gps_loads_and_saves();
     void gps_keeps_one_system();
@@ -545,7 +545,7 @@ void Tst_Aprs_Pages::row_load_discards_open_editor()
     QCOMPARE(table->item(3, 0)->text(), QString());
 }
 
-void Tst_Aprs_Pages::decoder_and_tnc_out_of_range_values()
+void Tst_Aprs_Pages::out_of_range_values_stay_unless_edited()
 {
     QByteArray block(Aprs_Len, char(0xFF));
     // TNC bytes one past their lists, a popup of 255, a ring byte of 2.
@@ -559,15 +559,31 @@ void Tst_Aprs_Pages::decoder_and_tnc_out_of_range_values()
     QCOMPARE(Child<QComboBox>(aprs.TNC_Page, "comboBox_17")->currentIndex(), 0);
     QCOMPARE(Child<QComboBox>(aprs.TNC_Page, "comboBox_18")->currentIndex(), 0);
     QCOMPARE(Child<QComboBox>(aprs.TNC_Page, "comboBox_23")->currentIndex(), 0);
-    QCOMPARE(Child<QComboBox>(aprs.Decoder_Page, "comboBox_32")->currentIndex(), -1);
+    auto *popup = Child<QComboBox>(aprs.Decoder_Page, "comboBox_32");
+    QCOMPARE(popup->currentIndex(), -1);
+    QCOMPARE(popup->count(), 28);
+    const QStringList shown{popup->itemText(10), popup->itemText(11), popup->itemText(20), popup->itemText(21),
+                            popup->itemText(26), popup->itemText(27)};
+    QCOMPARE(shown, QStringList({"10S", "12S", "30S", "35S", "60S", aprs.Decoder_Page->tr("一直显示")}));
     QVERIFY(Child<QCheckBox>(aprs.Decoder_Page, "checkBox_39")->isChecked());
+    // Not edited: every byte stays as loaded.
     QVERIFY(aprs.Save_Windows_Data_To_Ram(&image));
-    const QByteArray saved = All_Bytes(image, Aprs, Aprs_Len);
-    QCOMPARE(saved.mid(576, 9).toHex(), QByteArray("000000000000000000"));
-    QCOMPARE(int(quint8(saved[18])), 255); // no current item: stored as loaded
-    QCOMPARE(int(saved[25]), 1);
+    QByteArray saved = All_Bytes(image, Aprs, Aprs_Len);
+    QCOMPARE(saved.mid(576, 9).toHex(), QByteArray("040300000000020000"));
+    QCOMPARE(int(quint8(saved[18])), 255);
+    QCOMPARE(int(saved[25]), 2);
     QCOMPARE(int(quint8(saved[228])), 255); // altitude unit 255 stays
-    QCOMPARE(saved.mid(512, 64), QByteArray(64, '\0'));
+    QCOMPARE(saved.mid(512, 64), QByteArray(64, char(0xFF)));
+    // Edited: written in the page's terms.
+    Child<QComboBox>(aprs.TNC_Page, "comboBox_18")->setCurrentIndex(1);
+    Child<QCheckBox>(aprs.Decoder_Page, "checkBox_39")->setChecked(false);
+    Child<QCheckBox>(aprs.Decoder_Page, "checkBox_39")->setChecked(true);
+    Child<QComboBox>(aprs.Decoder_Page, "comboBox_32")->setCurrentIndex(3);
+    QVERIFY(aprs.Save_Windows_Data_To_Ram(&image));
+    saved = All_Bytes(image, Aprs, Aprs_Len);
+    QCOMPARE(saved.mid(576, 9).toHex(), QByteArray("040100000000020000"));
+    QCOMPARE(int(saved[18]), 3);
+    QCOMPARE(int(saved[25]), 2); // checked again, as loaded: the byte stays
 }
 
 void Tst_Aprs_Pages::gps_loads_and_saves_data()
@@ -581,6 +597,7 @@ void Tst_Aprs_Pages::gps_loads_and_saves_data()
     QTest::newRow("beidou") << QByteArray::fromHex("000100") << "off" << "010" << "UTC-12:00";
     QTest::newRow("out of lists") << QByteArray::fromHex("020725") << "" << "000" << "";
     QTest::newRow("erased") << QByteArray::fromHex("FFFFFF") << "" << "000" << "";
+    QTest::newRow("systems byte 08") << QByteArray::fromHex("0108FF") << "on" << "100" << "";
 }
 
 void Tst_Aprs_Pages::gps_loads_and_saves()
@@ -635,7 +652,7 @@ void Tst_Aprs_Pages::gps_short_block_is_not_written()
     GPS_FORM gps;
     gps.Set_Windows_Data_From_SP_Read(&image);
     Child<QComboBox>(&gps, "comboBox_1")->setCurrentIndex(1);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^GPS_FORM::Save_Windows_Data_To_Ram: .* not wholly"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Settings_Block::Read: the block at 0x15400 holds 128 of its 256 bytes"));
     gps.Save_Windows_Data_To_Ram(&image);
     QCOMPARE(image.Ram_File_Text, before);
 }

@@ -16,6 +16,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QStackedWidget>
+#include <QTreeWidget>
 #include <QTest>
 
 namespace {
@@ -49,6 +51,7 @@ class Tst_Aprs_Radio : public QObject
 
 private slots:
     void read_save_and_write_back();
+    void page_tree_selects_sub_pages();
 };
 
 void Tst_Aprs_Radio::read_save_and_write_back()
@@ -119,6 +122,31 @@ void Tst_Aprs_Radio::read_save_and_write_back()
                                  .arg(quint8(expected[i]), 2, 16, QChar('0'))));
     }
     QCOMPARE(Dialog_Answer::Pending(), 0);
+}
+
+void Tst_Aprs_Radio::page_tree_selects_sub_pages()
+{
+    Sim_Work_Dir folder;
+    folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_GPS"), true);
+    MainWindow window;
+    auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
+    auto *pages = window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QVERIFY(tree && pages);
+    QTreeWidgetItem *aprs_item = tree->findItems(QStringLiteral("APRS"), Qt::MatchExactly).value(0);
+    QVERIFY(aprs_item && aprs_item->childCount() == 4);
+    for (int i : {2, 0, 3, 1}) {
+        tree->setCurrentItem(aprs_item->child(i));
+        auto *aprs = qobject_cast<APRS_FORM *>(pages->currentWidget());
+        QVERIFY(aprs);
+        QCOMPARE(aprs->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(), i);
+    }
+    QTreeWidgetItem *gps_item = tree->findItems(QStringLiteral("GPS"), Qt::MatchExactly).value(0);
+    QVERIFY(gps_item);
+    tree->setCurrentItem(gps_item);
+    QVERIFY(qobject_cast<GPS_FORM *>(pages->currentWidget()));
+    // Created on selection and loaded at once from the default document.
+    QCOMPARE(pages->currentWidget()->findChild<QComboBox *>(QStringLiteral("comboBox_3"))->currentText(),
+             QString("UTC"));
 }
 
 QTEST_MAIN(Tst_Aprs_Radio)

@@ -2,6 +2,7 @@
 
 #include "channels/channel_info_form.h"
 #include "channels/channel_record.h"
+#include "channels/zone_scan_check_list_editor.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "ui_channel_info_form.h"
@@ -68,6 +69,7 @@ private slots:
     void comboEditor();
     void comboWithoutItemKeepsCell();
     void membershipFromCheckList();
+    void checkListEditor();
     void membershipFromTablePages();
     void capacity();
     void vfoAndCallNeverWriteLinkWords();
@@ -450,6 +452,48 @@ void Tst_Channel_Page::membershipFromCheckList()
     QCOMPARE(again->Cell_Text(12, C::Zones), QStringLiteral("0,31,"));
     QCOMPARE(again->Cell_Text(12, C::Scan_Lists), QStringLiteral("3,"));
     QCOMPARE(again->Cell_Text(13, C::Zones), QString());
+}
+
+void Tst_Channel_Page::checkListEditor()
+{
+    // Zone 3 full with channels 100..227.
+    QByteArray list(256, char(0xFF));
+    for (int slot = 0; slot < 128; ++slot) {
+        list[2 * slot] = char((100 + slot) >> 8);
+        list[2 * slot + 1] = char((100 + slot) & 0xFF);
+    }
+    QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Zone_Lists + 3 * 256, Bytes_To_Hex(list)));
+    CHANNEL_INFO_FORM *page = Page(0, Image);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    page->Set_Cell_Text(6, C::Rx_Freq, QStringLiteral("145.5"));
+    page->Encoder_Update_One_Channel_Zone_Set_Flag(6, 0x2, false);
+    Change_Log log;
+    log.Attach(page);
+    QTableWidget *table = page->ui->tableWidget;
+    table->setCurrentCell(6, C::Zones);
+    page->on_tableWidget_cellDoubleClicked(6, C::Zones);
+    auto *delegate = qobject_cast<MultiSelectDelegate *>(table->itemDelegateForColumn(C::Zones));
+    QVERIFY(delegate);
+    QCOMPARE(delegate->Get_Disabled_Items(), QList<int>({3}));
+    QCOMPARE(page->Zone_Title_List.value(3), QStringLiteral("[3] : 区域3"));
+    auto *editor = qobject_cast<MultiSelectList *>(table->indexWidget(table->model()->index(6, C::Zones)));
+    QVERIFY(editor);
+    QCOMPARE(editor->item(1)->checkState(), Qt::Checked);
+
+    editor->item(2)->setCheckState(Qt::Checked);
+    emit editor->selectionChanged();
+    QTRY_COMPARE(log.Entries, QStringList({"add:2:6"}));
+    QCOMPARE(Image->Read_String_From_Ram_File(Memory_Map::Zone_Link_Words + 24, 4), QStringLiteral("F9FFFFFF"));
+    QCOMPARE(page->Cell_Text(6, C::Zones), QStringLiteral("1,2,"));
+    QCOMPARE(page->Zone_Member_Counts.value(2), 1);
+
+    // A full zone the channel is in can still be left.
+    delegate->commitDataAndClose(editor);
+    int result = 0;
+    page->Zone_CH_List_Change_Slot(result, false, 3, 6);
+    page->on_tableWidget_cellDoubleClicked(6, C::Zones);
+    QCOMPARE(delegate->Get_Disabled_Items(), QList<int>());
 }
 
 void Tst_Channel_Page::membershipFromTablePages()

@@ -394,7 +394,7 @@ private slots:
         QCOMPARE(Encode(page)->item(2, 0)->text(), QStringLiteral("1500.0"));
         QCOMPARE(Encode(page)->item(2, 2)->text(), QStringLiteral("2TENC-02"));
         QCOMPARE(Decode(page)->item(4, 0)->text(), QStringLiteral("700.0"));
-        QCOMPARE(Decode(page)->item(4, 2)->text(), QStringLiteral("Tone"));
+        QCOMPARE(Decode(page)->item(4, 2)->text(), QStringLiteral("Alert Tone"));
         QCOMPARE(Decode(page)->horizontalHeaderItem(3)->text(), QStringLiteral("    Name    "));
     }
 };

@@ -1,0 +1,165 @@
+#ifndef LIST_TABLE_PAGE_H
+#define LIST_TABLE_PAGE_H
+
+// The member table of one zone or scan list: 128 rows, one per slot of the list block, with the
+// slot's channel and six columns of its data; two row editors (channel picker, number editor),
+// the edit menu, and the membership slots the memory channel page reaches through the shell.
+// ZONE_TABLE_FORM and SCANLIST_TABLE_FORM add their form, signal and slot names.
+
+#include <QComboBox>
+#include <QList>
+#include <QPointer>
+#include <QSpinBox>
+#include <QStringList>
+#include <QWidget>
+
+class DATA_FILE_READ_WRITE;
+class QAction;
+class QLabel;
+class QMenu;
+class QTableWidget;
+
+// What the change slots leave in Result after an add: the channel is in the list, or the add
+// was refused (no free slot, or a page whose list block was not read whole). A delete leaves 0.
+constexpr int List_Change_Added = 1;
+constexpr int List_Change_Refused = 0;
+
+class List_Table_Page : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int Row_Count = 128;
+    static constexpr int Column_Count = 7;
+
+    ~List_Table_Page() override;
+
+    void Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File);
+    void Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File);
+    void Retranslate_Windows_Text(bool redo_table_setup);
+    void Fill_ComboBox_Lists();
+    void Set_Title_Label(const QString &name);
+    void Adjust_Table_Layout();
+
+    int List_Index() const { return Index; }
+    const QString &Member_List_Text() const { return Member_List; }
+    bool Is_Read_Only() const { return Read_Only; }
+    QTableWidget *Table() const { return Table_Widget; }
+    QLabel *Title_Label() const { return Title; }
+    QComboBox *Channel_Picker() const { return Picker; }
+    QSpinBox *Channel_Number_Editor() const { return Number_Editor; }
+    QMenu *Edit_Menu() const { return Menu; }
+    // Move up, Move down, Clear, Delete, Cut, Paste, Insert.
+    QList<QAction *> Edit_Actions() const;
+    QList<int> Get_Selected_Rows() const;
+
+    QStringList Mode_List;
+    QStringList Power_List;
+    QStringList Squelch_Type_List;
+    QList<int> Selected_Rows;
+    QList<int> Cut_Rows;
+
+public slots:
+    void on_Mouse_Right_Button_Menu_Requested(QPoint pos);
+    void Mouse_Right_Button_Menu_Move_Up_Slot();
+    void Mouse_Right_Button_Menu_Move_Down_Slot();
+    void Mouse_Right_Button_Menu_Clear_Slot();
+    void Mouse_Right_Button_Menu_Delete_Slot();
+    void Mouse_Right_Button_Menu_Insert_Slot();
+    void Mouse_Right_Button_Menu_Cut_Slot();
+    void Mouse_Right_Button_Menu_Paste_Slot();
+
+protected:
+    struct Form_Widgets
+    {
+        QLabel *Title = nullptr;
+        QWidget *Title_Line = nullptr;
+        QTableWidget *Table = nullptr;
+    };
+
+    List_Table_Page(QWidget *parent, int index, bool zone);
+    void Init_Page(const Form_Widgets &widgets);
+
+    virtual void Emit_Change(int &Result, bool Is_Delete, int CH_Num) = 0;
+    virtual void Retranslate_Form() = 0;
+
+    // The membership slots of the twins.
+    void Change_Slot(int &Result, bool Is_Delete, int List_Index_Argument, int CH_Num);
+    void Update_One_Display_Slot(int &Result, int List_Index_Argument, int CH_Num);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QString Text(const char *source) const;
+    void Init_Table_Widget();
+    void Set_Column_Headers();
+    void Fit_Table_Layout();
+    void Init_Mouse_Right_Button_Menu();
+    void Retranslate_Actions();
+
+    void Refresh_All_Rows();
+    void Show_One_Row(int row, int channel);
+    void Fill_Row_From_Record(int row, const QString &record);
+    void Clear_One_Row(int row);
+    QString Channel_Record(int channel) const;
+    QString Presence() const;
+    bool Is_Present(const QString &presence, int channel) const;
+    void Hold_Headers();
+    void Release_Headers();
+    void Announce_Removal(int channel);
+    bool Editable() const;
+
+    // Row editors.
+    void Open_Channel_Picker(int row);
+    void Span_Edit_Row(int row);
+    void Build_Channel_Picker();
+    QString Channel_Picker_Item_Text(int channel) const;
+    void Choose_Picker_Row(int picker_row);
+    void Close_Edit_Row();
+    void Hide_Picker();
+    void Open_Channel_Number_Editor(int row);
+    void Preview_Number(int value);
+    void Finish_Number_Editor();
+    void Discard_Row_Editors();
+    void Commit_Channel_To_Row(int channel, int row);
+    QList<int> Other_Members(int except_value) const;
+
+    const int Index;
+    const bool Zone;
+    QString Member_List;
+    bool Read_Only = false;
+    bool Busy = false;
+    DATA_FILE_READ_WRITE *Image = nullptr;
+    int Channel_Store = 0x8000;
+    int Channel_Len = 48;
+
+    QLabel *Title = nullptr;
+    QWidget *Title_Line = nullptr;
+    QTableWidget *Table_Widget = nullptr;
+
+    int Editing_Row = -1;
+    int Picker_Channel = -1;
+    int Editor_Row = -1;
+    int Editor_Start = -1;
+    int Editor_Last = -1;
+    int Editor_Shown = 0;
+    bool Editor_Touched = false;
+    bool Editor_Done = true;
+    QPointer<QComboBox> Picker;
+    QPointer<QSpinBox> Number_Editor;
+
+    QMenu *Menu = nullptr;
+    QAction *Move_Up = nullptr;
+    QAction *Move_Down = nullptr;
+    QAction *Clear = nullptr;
+    QAction *Delete = nullptr;
+    QAction *Cut = nullptr;
+    QAction *Paste = nullptr;
+    QAction *Insert = nullptr;
+};
+
+#endif  // LIST_TABLE_PAGE_H
