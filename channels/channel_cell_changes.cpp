@@ -16,7 +16,7 @@ const char Default_FM_Step[] = "25k";  // an FM channel whose step is not an FM 
 
 void CHANNEL_INFO_FORM::on_tableWidget_itemChanged(QTableWidgetItem *item)
 {
-    if (Change_Slot_Is_Suspended() || !item)
+    if (Change_Slot_Is_Suspended() || Row_Operation_Busy() || !item)
         return;
     Change_Slot_Suspension suspended(this);
     QTableWidget *table = ui->tableWidget;
@@ -265,6 +265,8 @@ void CHANNEL_INFO_FORM::Erase_One_Channel(int channel)
 
 void CHANNEL_INFO_FORM::on_tableWidget_cellDoubleClicked(int row, int column)
 {
+    if (Row_Operation_Busy())
+        return;
     QTableWidget *table = ui->tableWidget;
     Set_Edit_Triggers_For(row, column);
 

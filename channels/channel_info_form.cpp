@@ -69,9 +69,9 @@ const char Progress_Style[] =
     "stop:1 rgba(88,195,101,255));}";
 
 // Reads exactly byte_count bytes: a gap or a short line never shifts later bytes; bytes that are
-// missing read as 0xFF and are reported through whole (and per byte in missing, when given).
+// missing read as fill and are reported through whole (and per byte in missing, when given).
 QString Read_Exact_Hex(DATA_FILE_READ_WRITE *image, int address, int byte_count, bool *whole,
-                       QVector<bool> *missing = nullptr)
+                       QVector<bool> *missing = nullptr, QLatin1String fill = QLatin1String("FF"))
 {
     if (missing)
         missing->fill(false, byte_count);
@@ -81,16 +81,19 @@ QString Read_Exact_Hex(DATA_FILE_READ_WRITE *image, int address, int byte_count,
         return hex;
     }
     *whole = false;
-    QString out;
+    // Past a gap or a short line, the read resumes byte by byte until a line holds data again.
+    QString out = hex.left(hex.size() & ~1);
     out.reserve(2 * byte_count);
-    for (int i = 0; i < byte_count; ++i) {
-        const QString pair = image ? image->Read_String_From_Ram_File(address + i, 1) : QString();
-        if (pair.size() == 2) {
-            out += pair;
-        } else {
-            out += QLatin1String("FF");
-            if (missing)
-                (*missing)[i] = true;
+    int done = out.size() / 2;
+    while (done < byte_count) {
+        if (missing)
+            (*missing)[done] = true;
+        out += fill;
+        ++done;
+        if (done < byte_count && image) {
+            const QString more = image->Read_String_From_Ram_File(address + done, byte_count - done);
+            out += more.left(more.size() & ~1);
+            done += more.size() / 2;
         }
     }
     return out;
@@ -147,6 +150,7 @@ CHANNEL_INFO_FORM::CHANNEL_INFO_FORM(QWidget *parent, int kind)
     connect(ui->tableWidget, &QTableWidget::itemChanged, this, &CHANNEL_INFO_FORM::on_tableWidget_itemChanged,
             Qt::UniqueConnection);
     ui->tableWidget->installEventFilter(this);
+    Init_Right_Key_Menu();
     connect(ui->tableWidget->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &CHANNEL_INFO_FORM::HorizontalScrollBar_Value_Changed);
 }
@@ -159,8 +163,6 @@ CHANNEL_INFO_FORM::~CHANNEL_INFO_FORM()
     delete ui;
     ui = nullptr;
 }
-
-bool CHANNEL_INFO_FORM::eventFilter(QObject *watched, QEvent *event) { return QWidget::eventFilter(watched, event); }
 
 void CHANNEL_INFO_FORM::showEvent(QShowEvent *event)
 {
@@ -458,6 +460,7 @@ qint64 CHANNEL_INFO_FORM::Retranslate_Windows_Text(bool also_headers)
     QElapsedTimer timer;
     timer.start();
     Fill_ComboBox_Lists();
+    Retranslate_Right_Key_Menu();
     return timer.elapsed();
 }
 
@@ -482,10 +485,13 @@ QList<int> CHANNEL_INFO_FORM::Count_ScanList_Members(DATA_FILE_READ_WRITE *image
 void CHANNEL_INFO_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image, bool resize)
 {
     Discard_Cell_Editors();
+    Drop_Pending_Cut();
     Read_Wirte_Temp_File = image;
     Membership_Image = image;
+    // A channel whose presence bit is missing from the image is no channel.
     Channel_Flag_Hex = Read_Exact_Hex(image, Memory_Map::Channel_Present_Bitmap,
-                                      Memory_Map::Channel_Present_Bitmap_Len, &Channel_Flag_Whole);
+                                      Memory_Map::Channel_Present_Bitmap_Len, &Channel_Flag_Whole, nullptr,
+                                      QLatin1String("00"));
     Scan_Mark_Hex = Read_Exact_Hex(image, Memory_Map::Scan_Mark_Bitmap, Memory_Map::Scan_Mark_Bitmap_Len,
                                    &Scan_Mark_Whole);
     Zone_Flag_Hex = Read_Exact_Hex(image, Memory_Map::Zone_Link_Words, Memory_Map::Link_Words_Len, &Zone_Flag_Whole);
@@ -541,7 +547,8 @@ void CHANNEL_INFO_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *image)
 
     if (Channel_Type == Memory) {
         Channel_Flag_Hex = Read_Exact_Hex(image, Memory_Map::Channel_Present_Bitmap,
-                                          Memory_Map::Channel_Present_Bitmap_Len, &Channel_Flag_Whole);
+                                          Memory_Map::Channel_Present_Bitmap_Len, &Channel_Flag_Whole, nullptr,
+                                          QLatin1String("00"));
         for (int row = 0; row < count; ++row)
             Set_One_Channel_Flag(!Cell_Text(row, Channel_Column::Rx_Freq).isEmpty(), row);
         Write_Channel_Flag_To_Ram();

@@ -2,18 +2,28 @@
 #define CHANNEL_INFO_FORM_H
 
 #include "channels/channel_frequency.h"
+#include "channels/chirp_csv_mapping.h"
 #include "channels/channel_record.h"
+#include "channels/channel_row_plan.h"
 #include "channels/channel_value_lists.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QList>
+#include <QMap>
 #include <QString>
+#include <QStringList>
+#include <QTableWidgetSelectionRange>
 #include <QVector>
 #include <QWidget>
 
 class DATA_FILE_READ_WRITE;
+class QAction;
 class QComboBox;
+class QKeyEvent;
+class QListWidget;
+class QMenu;
+class QProgressDialog;
 class QTableWidgetItem;
 
 namespace Ui {
@@ -29,6 +39,24 @@ enum {
     Count
 };
 }
+
+// What a memory row holds, as the page keeps it: the record bytes, the scan-mark code and the two
+// membership masks. Row operations move these, never the translated cell texts.
+struct Channel_Row_Content
+{
+    bool Present = false;
+    QString Record_Hex;
+    int Scan_Mark = Scan_Mark_None;
+    quint32 Zones = 0;
+    quint32 Scan_Lists = 0;
+
+    bool operator==(const Channel_Row_Content &other) const
+    {
+        return Present == other.Present && Record_Hex == other.Record_Hex && Scan_Mark == other.Scan_Mark
+               && Zones == other.Zones && Scan_Lists == other.Scan_Lists;
+    }
+    bool operator!=(const Channel_Row_Content &other) const { return !(*this == other); }
+};
 
 // The channel table page: memory channels (kind 0), the two VFO records (kind 1) or the two CALL
 // records (kind 2). Each page keeps hex copies of its blocks; the memory page writes an edited
@@ -143,6 +171,77 @@ public:
     void Set_Cell_Text(int row, int column, const QString &text);
     void Set_Cell_Dimmed(int row, int column, bool dimmed);
 
+    // Right-click menu, selection helpers and the row operations of the memory page.
+    void Init_Right_Key_Menu();
+    void Retranslate_Right_Key_Menu();
+    void on_tableWidget_customContextMenuRequested(const QPoint &pos);
+    // Enables the menu's entries for the current selection (the menu's opening without its popup).
+    void Prepare_Right_Key_Menu();
+    void Prepare_Batch_Add_Sub_Menus();
+    void SelectRanges_Extern_Select_Each_Rows();
+    bool Gather_Selected_Rows(const QList<QTableWidgetSelectionRange> &ranges);
+    QList<int> Selected_Row_Numbers() const;
+    QList<int> Selected_Used_Row_Numbers() const;
+    QList<int> Rows_Not_In_List(int list_index, const QList<int> &rows, bool zone);
+    bool Row_Op_Allowed_Now(Row_Op op) const;
+    bool Handle_Shortcut_Key(QKeyEvent *event);
+    void on_tableWidget_Right_Key_Menu_Cut_triggered();
+    void on_tableWidget_Right_Key_Menu_Copy_triggered();
+    void on_tableWidget_Right_Key_Menu_Paste_triggered();
+    void on_tableWidget_Right_Key_Menu_Delete_triggered();
+    void on_tableWidget_Right_Key_Menu_Clear_triggered();
+    void on_tableWidget_Right_Key_Menu_Insert_triggered();
+    void on_tableWidget_Right_Key_Menu_Move_Up_triggered();
+    void on_tableWidget_Right_Key_Menu_Move_Down_triggered();
+    bool Row_Operation_Busy() const { return Row_Operation_Running; }
+    // A pending cut is held as row numbers: anything that renumbers or empties rows drops it.
+    void Drop_Pending_Cut();
+    bool Clipboard_Held() const { return !Clip_Ranges.isEmpty(); }
+
+    Channel_Row_Content Row_Content(int row) const;
+    // Writes the given rows in one pass: records, marks and presence first, then every removal
+    // from a list, then every addition, then one display update per list of each written row.
+    void Write_Row_Contents(const QMap<int, Channel_Row_Content> &rows, QProgressDialog *progress);
+    QProgressDialog *Create_Progress_Dialog(int count);
+
+    // Batch add to a zone or scan list.
+    void Batch_Add_Channels_To_Zone(int Zone_Index);
+    void Batch_Add_Channels_To_ScanList(int Scan_List_Index);
+    void Batch_Add_Channels(bool zone, int index);
+    bool Batch_Add_Confirm(bool Is_Zone, int Index, const QList<int> &Channels);
+
+    // CHIRP-layout CSV files of the memory channels.
+    bool Export_CHIRP_CSV(const QString &path);
+    bool Import_CHIRP_CSV(const QString &path);
+    Chirp_Channel_Cells Row_Chirp_Cells(int row) const;
+    void Fill_Row_From_Chirp_Cells(int row, const Chirp_Channel_Cells &cells);
+
+    QMenu *Right_Key_Menu = nullptr;
+    QAction *Action_Cut = nullptr;
+    QAction *Action_Copy = nullptr;
+    QAction *Action_Paste = nullptr;
+    QAction *Action_Insert = nullptr;
+    QAction *Action_Delete = nullptr;
+    QAction *Action_Clear = nullptr;
+    QAction *Action_Move_Up = nullptr;
+    QAction *Action_Move_Down = nullptr;
+    QAction *Action_Add_To_Zone = nullptr;
+    QAction *Action_Add_To_ScanList = nullptr;
+    QMenu *Zone_Sub_Menu = nullptr;
+    QMenu *ScanList_Sub_Menu = nullptr;
+    QListWidget *Zone_Pick_List = nullptr;
+    QListWidget *ScanList_Pick_List = nullptr;
+    QList<QTableWidgetSelectionRange> Select_Ranges;
+    QStringList Selected_Used_Rows;
+    QStringList Selected_Rows;
+
+    // The page's clipboard: the ranges of the last cut or copy (empty: nothing held), the rows
+    // of a pending cut, or the rows and contents of a copy.
+    QList<QTableWidgetSelectionRange> Clip_Ranges;
+    QList<int> Copy_Rows;
+    QList<int> Cut_Rows;
+    QList<Channel_Row_Content> Clip_Contents;
+
     static const QColor Normal_Text_Color;
     static const QColor Dimmed_Text_Color;
     static const QColor Current_Row_Color;
@@ -227,6 +326,8 @@ private:
     void Apply_Decoded_Colors(int row, const Channel_Record &record);
 
     int Change_Slot_Suspended = 0;
+    bool Row_Operation_Running = false;
+    friend class Row_Operation_Frame;
 };
 
 // Suspends a page's change slot for the lifetime of the guard.

@@ -22,6 +22,8 @@ Page_Hooks Channel_Page_Hooks(int kind)
     hooks.Request_Table_Layout = [](QWidget *page) { Channel_Page(page)->Request_Table_Layout(); };
     hooks.Adjust_Table_Layout = [](QWidget *page) { Channel_Page(page)->Adjust_Table_Layout(); };
     hooks.Retranslate_Table_Header = [](QWidget *page) { Channel_Page(page)->Retranslate_Table_Header(); };
+    hooks.Import_CHIRP_CSV = [](QWidget *page, const QString &path) { return Channel_Page(page)->Import_CHIRP_CSV(path); };
+    hooks.Export_CHIRP_CSV = [](QWidget *page, const QString &path) { return Channel_Page(page)->Export_CHIRP_CSV(path); };
     return hooks;
 }
 

@@ -1351,6 +1351,158 @@ p, li { white-space: pre-wrap; }
         <source>本机不支持此亚音</source>
         <translation>本机不支持此亚音</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>选区或容量已变化，无法添加。</source>
+        <translation>选区或容量已变化，无法添加。</translation>
+    </message>
+    <message>
+        <source>（共 %1 个）</source>
+        <translation>（共 %1 个）</translation>
+    </message>
+    <message>
+        <source>是否将以下信道%2添加到区域：%1？</source>
+        <translation>是否将以下信道%2添加到区域：%1？</translation>
+    </message>
+    <message>
+        <source>是否将以下信道%2添加到扫描列表：%1？</source>
+        <translation>是否将以下信道%2添加到扫描列表：%1？</translation>
+    </message>
+    <message>
+        <source>添加信道到区域</source>
+        <translation>添加信道到区域</translation>
+    </message>
+    <message>
+        <source>添加信道到扫描列表</source>
+        <translation>添加信道到扫描列表</translation>
+    </message>
+    <message>
+        <source>信道号</source>
+        <translation>信道号</translation>
+    </message>
+    <message>
+        <source>信道名称</source>
+        <translation>信道名称</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>剪切信道</source>
+        <translation>剪切信道</translation>
+    </message>
+    <message>
+        <source>复制信道</source>
+        <translation>复制信道</translation>
+    </message>
+    <message>
+        <source>粘贴信道</source>
+        <translation>粘贴信道</translation>
+    </message>
+    <message>
+        <source>插入信道</source>
+        <translation>插入信道</translation>
+    </message>
+    <message>
+        <source>删除信道</source>
+        <translation>删除信道</translation>
+    </message>
+    <message>
+        <source>清除信道</source>
+        <translation>清除信道</translation>
+    </message>
+    <message>
+        <source>信道上移</source>
+        <translation>信道上移</translation>
+    </message>
+    <message>
+        <source>信道下移</source>
+        <translation>信道下移</translation>
+    </message>
+    <message>
+        <source>添加到区域</source>
+        <translation>添加到区域</translation>
+    </message>
+    <message>
+        <source>添加到扫描列表</source>
+        <translation>添加到扫描列表</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>仅支持导出存储信道。</source>
+        <translation>仅支持导出存储信道。</translation>
+    </message>
+    <message>
+        <source>没有可导出的有效信道。</source>
+        <translation>没有可导出的有效信道。</translation>
+    </message>
+    <message>
+        <source>无法创建文件: </source>
+        <translation>无法创建文件: </translation>
+    </message>
+    <message>
+        <source>无法写入文件: </source>
+        <translation>无法写入文件: </translation>
+    </message>
+    <message>
+        <source>无法打开文件: </source>
+        <translation>无法打开文件: </translation>
+    </message>
+    <message>
+        <source>文件数据异常!</source>
+        <translation>文件数据异常!</translation>
+    </message>
+    <message>
+        <source>第 %1 行：%2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>没有频率</source>
+        <translation>没有频率</translation>
+    </message>
+    <message>
+        <source>频率超出本机范围</source>
+        <translation>频率超出本机范围</translation>
+    </message>
+    <message>
+        <source>文件中没有可导入的信道。</source>
+        <translation>文件中没有可导入的信道。</translation>
+    </message>
+    <message>
+        <source>已导入 %1 行，跳过 %2 行。</source>
+        <translation>已导入 %1 行，跳过 %2 行。</translation>
+    </message>
+    <message>
+        <source>数据处理中：</source>
+        <translation>数据处理中：</translation>
+    </message>
+    <message>
+        <source>处理中</source>
+        <translation>处理中</translation>
+    </message>
+    <message>
+        <source>剪切的信道放不下：粘贴位置之后的行数不够。</source>
+        <translation>剪切的信道放不下：粘贴位置之后的行数不够。</translation>
+    </message>
+    <message>
+        <source>冲突提示</source>
+        <translation>冲突提示</translation>
+    </message>
+    <message>
+        <source>插入信道后，最后一个信道将被移除，是否插入信道？</source>
+        <translation>插入信道后，最后一个信道将被移除，是否插入信道？</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>
@@ -3182,6 +3334,58 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>▼『扫描边界列表』</source>
         <translation>▼『扫描边界列表』</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>FM-N</source>
+        <translation>FM-N</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>AM-N</source>
+        <translation>AM-N</translation>
+    </message>
+    <message>
+        <source>Edge %1</source>
+        <translation>Edge %1</translation>
+    </message>
+    <message>
+        <source>无可用的 Scan Edge</source>
+        <translation>无可用的 Scan Edge</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>已选 %1 个 Edge</source>
+        <translation>已选 %1 个 Edge</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>频率低 (MHz)</source>
+        <translation>频率低 (MHz)</translation>
+    </message>
+    <message>
+        <source>频率高 (MHz)</source>
+        <translation>频率高 (MHz)</translation>
+    </message>
+    <message>
+        <source>步进</source>
+        <translation>步进</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>模式</translation>
     </message>
 </context>
 <context>

@@ -1351,6 +1351,158 @@ decode</translation>
         <source>本机不支持此亚音</source>
         <translation>Tone or code not supported by the radio</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>选区或容量已变化，无法添加。</source>
+        <translation>The selection or the capacity has changed; the channels cannot be added.</translation>
+    </message>
+    <message>
+        <source>（共 %1 个）</source>
+        <translation>(%1 in total)</translation>
+    </message>
+    <message>
+        <source>是否将以下信道%2添加到区域：%1？</source>
+        <translation>Add the following channels %2 to zone %1?</translation>
+    </message>
+    <message>
+        <source>是否将以下信道%2添加到扫描列表：%1？</source>
+        <translation>Add the following channels %2 to scan list %1?</translation>
+    </message>
+    <message>
+        <source>添加信道到区域</source>
+        <translation>Add channels to zone</translation>
+    </message>
+    <message>
+        <source>添加信道到扫描列表</source>
+        <translation>Add channels to scan list</translation>
+    </message>
+    <message>
+        <source>信道号</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>信道名称</source>
+        <translation>Channel name</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>剪切信道</source>
+        <translation>Cut channels</translation>
+    </message>
+    <message>
+        <source>复制信道</source>
+        <translation>Copy channels</translation>
+    </message>
+    <message>
+        <source>粘贴信道</source>
+        <translation>Paste channels</translation>
+    </message>
+    <message>
+        <source>插入信道</source>
+        <translation>Insert channel</translation>
+    </message>
+    <message>
+        <source>删除信道</source>
+        <translation>Delete channels</translation>
+    </message>
+    <message>
+        <source>清除信道</source>
+        <translation>Clear channels</translation>
+    </message>
+    <message>
+        <source>信道上移</source>
+        <translation>Move channels up</translation>
+    </message>
+    <message>
+        <source>信道下移</source>
+        <translation>Move channels down</translation>
+    </message>
+    <message>
+        <source>添加到区域</source>
+        <translation>Add to zone</translation>
+    </message>
+    <message>
+        <source>添加到扫描列表</source>
+        <translation>Add to scan list</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>仅支持导出存储信道。</source>
+        <translation>Only memory channels can be exported.</translation>
+    </message>
+    <message>
+        <source>没有可导出的有效信道。</source>
+        <translation>There is no valid channel to export.</translation>
+    </message>
+    <message>
+        <source>无法创建文件: </source>
+        <translation>Cannot create file: </translation>
+    </message>
+    <message>
+        <source>无法写入文件: </source>
+        <translation>Cannot write file: </translation>
+    </message>
+    <message>
+        <source>无法打开文件: </source>
+        <translation>Cannot open file: </translation>
+    </message>
+    <message>
+        <source>文件数据异常!</source>
+        <translation>Abnormal file data!</translation>
+    </message>
+    <message>
+        <source>第 %1 行：%2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>没有频率</source>
+        <translation>no frequency</translation>
+    </message>
+    <message>
+        <source>频率超出本机范围</source>
+        <translation>frequency outside the radio's range</translation>
+    </message>
+    <message>
+        <source>文件中没有可导入的信道。</source>
+        <translation>The file holds no channel that can be imported.</translation>
+    </message>
+    <message>
+        <source>已导入 %1 行，跳过 %2 行。</source>
+        <translation>Imported %1 lines, skipped %2 lines.</translation>
+    </message>
+    <message>
+        <source>数据处理中：</source>
+        <translation>Processing data:</translation>
+    </message>
+    <message>
+        <source>处理中</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <source>剪切的信道放不下：粘贴位置之后的行数不够。</source>
+        <translation>The cut channels do not fit: there are not enough rows below the paste position.</translation>
+    </message>
+    <message>
+        <source>冲突提示</source>
+        <translation>Conflict</translation>
+    </message>
+    <message>
+        <source>插入信道后，最后一个信道将被移除，是否插入信道？</source>
+        <translation>Inserting a channel removes the last channel. Insert a channel?</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>
@@ -3182,6 +3334,58 @@ decode</translation>
     <message>
         <source>▼『扫描边界列表』</source>
         <translation>▼『Scan Edge List』</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>FM-N</source>
+        <translation>FM-N</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>AM-N</source>
+        <translation>AM-N</translation>
+    </message>
+    <message>
+        <source>Edge %1</source>
+        <translation>Edge %1</translation>
+    </message>
+    <message>
+        <source>无可用的 Scan Edge</source>
+        <translation>No scan edge available</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>已选 %1 个 Edge</source>
+        <translation>%1 edges selected</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>频率低 (MHz)</source>
+        <translation>Low (MHz)</translation>
+    </message>
+    <message>
+        <source>频率高 (MHz)</source>
+        <translation>High (MHz)</translation>
+    </message>
+    <message>
+        <source>步进</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,8 @@ private slots:
     void defaultDocumentsAreFixedPoints_data();
     void defaultDocumentsAreFixedPoints();
     void randomDocumentIsStable();
+    void erasedRecordRow();
+    void imageWithoutTheBlocks();
     void typingANewChannel();
     void newChannelNames_data();
     void newChannelNames();
@@ -178,6 +180,49 @@ void Tst_Channel_Page::randomDocumentIsStable()
         page->Save_Windows_Data_To_Ram(Image);
     }
     QCOMPARE(Image->Ram_File_Text, before);
+}
+
+void Tst_Channel_Page::erasedRecordRow()
+{
+    // A presence bit over an erased record shows the record's own reading; saving keeps its bytes.
+    QString bitmap = Image->Read_String_From_Ram_File(Memory_Map::Channel_Present_Bitmap, 128);
+    Channel_Flag_Set(bitmap, 4, true);
+    QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Channel_Present_Bitmap, bitmap));
+    CHANNEL_INFO_FORM *page = Page(0, Image);
+    const QStringList expected = {
+        "0.000000", "0.000000", QString(24, QChar(0xFFFD)), "收发分离", "0.000000", "关闭", "5k", "FM", "低功",
+        "只接收",   "关闭",     "关闭", "关闭",              "收发",     "载波",     "关闭", "关闭", "67.0", "67.0",
+        "反向",     "关闭",     "关闭", "0",                 "关闭",     "无",       "无"};
+    for (int c = 0; c < C::Count; ++c)
+        QCOMPARE(page->Cell_Text(4, c), expected[c]);
+    QCOMPARE(page->ui->tableWidget->item(4, C::Tx_Freq)->foreground().color(), CHANNEL_INFO_FORM::Normal_Text_Color);
+    page->Save_Windows_Data_To_Ram(Image);
+    QCOMPARE(Record_Hex(*Image, 4), QString(96, QLatin1Char('F')));
+    // Edited, it is written whole: 48 bytes, the name cut to whole characters.
+    page->Set_Cell_Text(4, C::Power, QStringLiteral("高功"));
+    const QString record = Record_Hex(*Image, 4);
+    QCOMPARE(record.size(), 96);
+    QCOMPARE(record.mid(16, 48), QStringLiteral("EFBFBD").repeated(8));
+    QCOMPARE(Record_Hex(*Image, 5), QString(96, QLatin1Char('F')));
+}
+
+void Tst_Channel_Page::imageWithoutTheBlocks()
+{
+    // An image holding none of the channel blocks shows no channel and writes nothing back.
+    DATA_FILE_READ_WRITE image;
+    image.Ram_File_Text = QStringLiteral("0001540000020102\n");
+    QVERIFY(image.Ensure_Addr_Index_Ready());
+    const QString before = image.Ram_File_Text;
+    QList<CHANNEL_INFO_FORM *> pages = {Page(0, &image), Page(1, &image), Page(2, &image)};
+    for (CHANNEL_INFO_FORM *page : pages) {
+        for (int r = 0; r < page->ui->tableWidget->rowCount(); r += 97)
+            QCOMPARE(page->Cell_Text(r, C::Rx_Freq), QString());
+        page->Save_Windows_Data_To_Ram(&image);
+    }
+    pages[0]->Set_Cell_Text(3, C::Rx_Freq, QStringLiteral("145.5"));
+    pages[0]->Encoder_Update_One_Channel_Zone_Set_Flag(3, 1, false);
+    QCOMPARE(pages[0]->Cell_Text(3, C::Name), QStringLiteral("CH-003"));
+    QCOMPARE(image.Ram_File_Text, before);
 }
 
 void Tst_Channel_Page::typingANewChannel()

@@ -1,0 +1,215 @@
+// Channel page: export of the memory channels to a CHIRP-layout CSV file and import from one.
+#include "channels/channel_info_form.h"
+#include "ui_channel_info_form.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QSaveFile>
+#include <QScrollBar>
+
+namespace C = Channel_Column;
+
+Chirp_Channel_Cells CHANNEL_INFO_FORM::Row_Chirp_Cells(int row) const
+{
+    auto text = [this, row](int column) { return Cell_Text(row, column).trimmed(); };
+    Chirp_Channel_Cells cells;
+    cells.Rx_Freq = text(C::Rx_Freq);
+    cells.Tx_Freq = text(C::Tx_Freq);
+    cells.Name = text(C::Name);
+    cells.Duplex = text(C::Duplex);
+    cells.Offset = text(C::Offset_Freq);
+    cells.Step = text(C::Step);
+    cells.Mode = text(C::Mode);
+    cells.Power = text(C::Power);
+    cells.Rx_Only = text(C::Rx_Only);
+    cells.Scan_Mark = text(C::Scan_Mark);
+    cells.Squelch_Type = text(C::Squelch_Type);
+    cells.Tx_Tone_Type = text(C::Tone_Encode_Type);
+    cells.Rx_Tone_Type = text(C::Tone_Decode_Type);
+    cells.Tx_Tone = text(C::Encode_Tone);
+    cells.Rx_Tone = text(C::Decode_Tone);
+    cells.DCS_Polarity = text(C::DCS_Polarity);
+    return cells;
+}
+
+bool CHANNEL_INFO_FORM::Export_CHIRP_CSV(const QString &path)
+{
+    if (Channel_Type != Memory) {
+        QMessageBox::warning(this, tr("错误"), tr("仅支持导出存储信道。"));
+        return false;
+    }
+    QByteArray data = QByteArray(Chirp_CSV_Header) + '\n';
+    int exported = 0;
+    for (int row = 0; row < Channel_Mem_Count; ++row) {
+        if (!Is_Channel_Exportable(row, Channel_Mem_Count, Channel_Flag_Hex, Cell_Text(row, C::Rx_Freq)))
+            continue;
+        data += Chirp_Row_To_Line(Channel_Cells_To_Chirp_Row(row, Row_Chirp_Cells(row), *this)).toUtf8() + '\n';
+        ++exported;
+    }
+    // Nothing is written, and an existing file stays as it was, when there is nothing to export.
+    if (exported == 0) {
+        QMessageBox::information(this, tr("提示"), tr("没有可导出的有效信道。"));
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        QMessageBox::critical(this, tr("错误"), tr("无法创建文件: ") + file.errorString());
+        return false;
+    }
+    if (file.write(data) != data.size() || !file.commit()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        QMessageBox::critical(this, tr("错误"), tr("无法写入文件: ") + reason);
+        return false;
+    }
+    return true;
+}
+
+void CHANNEL_INFO_FORM::Fill_Row_From_Chirp_Cells(int row, const Chirp_Channel_Cells &cells)
+{
+    QTableWidget *table = ui->tableWidget;
+    for (int c = 0; c < Channel_Column::Count; ++c)
+        Set_Cell_Text(row, c, QString());
+    auto item = [table, row](int column) { return table->item(row, column); };
+    auto set = [this, row](int column, const QString &text) {
+        if (!text.isEmpty())
+            Set_Cell_Text(row, column, text);
+    };
+
+    // An empty transmit cell makes this a new channel: the defaults fill every cell.
+    item(C::Rx_Freq)->setText(cells.Rx_Freq);
+    Rx_Freq_Item_Changed(item(C::Rx_Freq));
+    set(C::Name, cells.Name);
+    // The raster follows mode and step, so the frequency is put on it again from the file's text.
+    set(C::Mode, cells.Mode);
+    set(C::Step, cells.Step);
+    item(C::Rx_Freq)->setText(cells.Rx_Freq);
+    Mode_Or_Step_Item_Changed(item(C::Mode));
+
+    set(C::Duplex, cells.Duplex);
+    set(C::Offset_Freq, cells.Offset);
+    if (Duplex_List.indexOf(cells.Duplex) == 3) {
+        Set_Cell_Text(row, C::Tx_Freq, cells.Tx_Freq);
+        Normalize_Tx_Freq_Item(item(C::Tx_Freq));
+    }
+    Duplex_Item_Changed(item(C::Duplex));
+    Offset_Freq_Item_Changed(item(C::Offset_Freq));
+
+    set(C::Power, cells.Power);
+    set(C::Rx_Only, cells.Rx_Only);
+    set(C::Scan_Mark, cells.Scan_Mark);
+    set(C::Squelch_Type, cells.Squelch_Type);
+    Squelch_Type_Item_Changed(item(C::Squelch_Type));
+    if (!cells.Tx_Tone_Type.isEmpty()) {
+        Set_Cell_Text(row, C::Tone_Encode_Type, cells.Tx_Tone_Type);
+        Tone_Encode_Type_Item_Changed(item(C::Tone_Encode_Type));
+    }
+    if (!cells.Rx_Tone_Type.isEmpty()) {
+        Set_Cell_Text(row, C::Tone_Decode_Type, cells.Rx_Tone_Type);
+        Tone_Decode_Type_Item_Changed(item(C::Tone_Decode_Type));
+    }
+    set(C::Encode_Tone, cells.Tx_Tone);
+    set(C::Decode_Tone, cells.Rx_Tone);
+    set(C::DCS_Polarity, cells.DCS_Polarity);
+}
+
+bool CHANNEL_INFO_FORM::Import_CHIRP_CSV(const QString &path)
+{
+    if (Channel_Type != Memory || Row_Operation_Running)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        QMessageBox::critical(this, tr("错误"), tr("无法打开文件: ") + file.errorString());
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        QMessageBox::critical(this, tr("错误"), tr("无法打开文件: ") + file.errorString());
+        return false;
+    }
+    file.close();
+
+    // The whole file is read and checked before a single row changes.
+    const QVector<CSV_Record> records = CSV_Split_Text(Decode_CSV_Bytes(bytes));
+    const Chirp_Columns columns = records.isEmpty() ? Chirp_Columns() : Chirp_Header_Columns(records.first().Fields);
+    if (!columns.Valid) {
+        QMessageBox::critical(this, tr("错误"), tr("文件数据异常!"));
+        return false;
+    }
+    struct Import_Line
+    {
+        int Line;
+        Chirp_Import_Channel Channel;
+    };
+    QList<Import_Line> lines;
+    int skipped = 0;
+    QString first_refusal;
+    auto refuse = [&](int line, const QString &reason) {
+        ++skipped;
+        if (first_refusal.isEmpty())
+            first_refusal = tr("第 %1 行：%2").arg(line).arg(reason);
+    };
+    for (int i = 1; i < records.size(); ++i) {
+        const CSV_Record &record = records[i];
+        const Chirp_Row row = Chirp_Row_From_Fields(record.Fields, columns);
+        if (row.Frequency.isEmpty()) {
+            refuse(record.Line, tr("没有频率"));
+            continue;
+        }
+        const Chirp_Import_Channel channel = Chirp_Row_To_Channel_Cells(row, Channel_Mem_Count, *this);
+        if (!channel.Ok) {
+            refuse(record.Line, channel.Error);
+            continue;
+        }
+        const qint64 hertz = Freq_Text_To_Hz(row.Frequency);
+        if (hertz < Freq_Limit_Left || hertz > Freq_Limit_Right) {
+            refuse(record.Line, tr("频率超出本机范围"));
+            continue;
+        }
+        lines << Import_Line{record.Line, channel};
+    }
+    if (lines.isEmpty()) {
+        QString text = tr("文件中没有可导入的信道。");
+        if (!first_refusal.isEmpty())
+            text += QLatin1Char('\n') + first_refusal;
+        QMessageBox::critical(this, tr("错误"), text);
+        return false;
+    }
+
+    Drop_Pending_Cut();
+    QTableWidget *table = ui->tableWidget;
+    {
+        Change_Slot_Suspension suspended(this);
+        Discard_Cell_Editors();
+        QScopedPointer<QProgressDialog> progress(Create_Progress_Dialog(Channel_Mem_Count + lines.size()));
+        Row_Operation_Running = true;
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        // Rows 1 onwards are cleared the way the page's own clear does it, memberships included;
+        // the first channel stays unless the file names it.
+        QMap<int, Channel_Row_Content> cleared;
+        for (int row = 1; row < Channel_Mem_Count; ++row)
+            cleared.insert(row, Channel_Row_Content());
+        Write_Row_Contents(cleared, progress.data());
+        int done = 0;
+        for (const Import_Line &line : lines) {
+            progress->setMaximum(lines.size());
+            progress->setValue(done++);
+            QCoreApplication::processEvents();
+            const int row = line.Channel.Row;
+            Fill_Row_From_Chirp_Cells(row, line.Channel.Cells);
+            Save_One_Channel_Row(table->item(row, C::Rx_Freq));
+        }
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        HorizontalScrollBar_Value_Changed(table->horizontalScrollBar()->value());
+        Row_Operation_Running = false;
+    }
+    QString report = tr("已导入 %1 行，跳过 %2 行。").arg(lines.size()).arg(skipped);
+    if (!first_refusal.isEmpty())
+        report += QLatin1Char('\n') + first_refusal;
+    QMessageBox::information(this, tr("提示"), report);
+    return true;
+}
