@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -96,6 +97,9 @@ void Dialog_Answer::File_Dialog(const QString &path)
             return;
         }
         dialog->selectFile(path);
+        // selectFile leaves the name field alone while it has the focus, which it may already have.
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(path);
         static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides accept()
     });
 }
