@@ -591,6 +591,22 @@ APRS_Setting_Data APRS_Default_Setting_Data()
     return d;
 }
 
+QString APRS_Default_Block()
+{
+    // Every byte a field owns starts at 0x00, so that no field is left erased where its default
+    // decodes the same as 0xFF would.
+    QString hex(2 * Memory_Map::Aprs_Settings_Len, QLatin1Char('F'));
+    const struct { int First, Last; } owned[] = {
+        {Offset::Own_Call_Sign, Offset::Beacon_Channels + APRS_Beacon_Channel_Count * Offset::Beacon_Channel_Len - 1},
+        {Offset::Beacon_Channel, Offset::Beacon_Use_Current_Channel},
+        {Offset::Path_Count, Offset::Path_Entries + APRS_Path_Entry_Max * Offset::Path_Entry_Len - 1},
+        {Offset::Comment, Offset::TNC_BLE_Input},
+    };
+    for (const auto &range : owned)
+        Put_Hex(hex, range.First, QString(2 * (range.Last - range.First + 1), QLatin1Char('0')));
+    return Encode_APRS_Block(APRS_Default_Setting_Data(), hex);
+}
+
 int Decoder_APRS_Setting_Data(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File, APRS_Setting_Data *data)
 {
     if (!data)

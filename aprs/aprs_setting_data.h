@@ -94,8 +94,10 @@ QString Encode_APRS_Block(const APRS_Setting_Data &data, QString hex);
 // Whether the block can take the record: a custom beacon channel 0-7, or current-channel mode.
 bool APRS_Beacon_Channel_Storable(const APRS_Setting_Data &data);
 
-// The record the pages show before any load; the default documents carry it.
+// The record the pages show before any load, and the block the default documents carry: that
+// record in clean bytes (unused bytes erased).
 APRS_Setting_Data APRS_Default_Setting_Data();
+QString APRS_Default_Block();
 
 // Image side: read the block into the record (always 1) and write the record back (true only
 // when the whole block was read and written).

@@ -9,6 +9,8 @@
 #include "shell/mainwindow.h"
 #include "update/firmware_file.h"
 #include "update/flash_dat_file.h"
+#include "zones/scanlist_table_form.h"
+#include "zones/zone_table_form.h"
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -293,6 +295,47 @@ bool Bench_Channel_Rows(Bench_Context &context)
     return exported && imported && Dialog_Answer::Pending() == 0;
 }
 
+// The 64 zone and scan-list tables with every list full (128 present channels each): hydrate of
+// all 64 and their save pass, the work they add to every load and save of the main window.
+bool Bench_Zone_Tables(Bench_Context &context)
+{
+    Run_Folder folder;
+    if (!folder.Is_Valid())
+        return false;
+    DATA_FILE_READ_WRITE image(context.Dir.filePath("TempFile.Dat"));
+    if (!image.Read_All_File_Data_To_Ram(context.Document_Path))
+        return false;
+    image.Write_String_To_Ram_File(Memory_Map::Channel_Present_Bitmap,
+                                   QString(2 * Memory_Map::Channel_Present_Bitmap_Len, QLatin1Char('F')));
+    QString lists;
+    for (int n = 0; n < 64; ++n) {
+        for (int k = 0; k < 128; ++k)
+            lists += Hex(quint32((n * 128 + k * 7) % 1000), 4);
+    }
+    image.Write_String_To_Ram_File(Memory_Map::Zone_Lists, lists.left(2 * Memory_Map::Zone_Lists_Len));
+    image.Write_String_To_Ram_File(Memory_Map::Scan_Lists, lists.mid(2 * Memory_Map::Zone_Lists_Len));
+    QList<List_Table_Page *> tables;
+    for (int i = 0; i < 32; ++i) {
+        tables << new ZONE_TABLE_FORM(nullptr, i) << new SCANLIST_TABLE_FORM(nullptr, i);
+        tables[2 * i]->Retranslate_Windows_Text(true);
+        tables[2 * i + 1]->Retranslate_Windows_Text(true);
+    }
+    QElapsedTimer timer;
+    timer.start();
+    for (List_Table_Page *table : tables)
+        table->Set_Windows_Data_From_SP_Read(&image);
+    Report_Per_Run("64 tables hydrate", timer.nsecsElapsed(), 1);
+    timer.restart();
+    for (int i = 0; i < Repeats; ++i) {
+        for (List_Table_Page *table : tables)
+            table->Save_Windows_Data_To_Ram(&image);
+    }
+    Report_Per_Run("64 tables save", timer.nsecsElapsed(), Repeats);
+    const bool full = tables.last()->Table()->item(127, 0)->text().size() > 0;
+    qDeleteAll(tables);
+    return full;
+}
+
 // The test keys of the shipped settings file: with them the cipher is the published XXTEA.
 Update_Keys Bench_Update_Keys()
 {
@@ -375,6 +418,7 @@ const Section Sections[] = {
     {"main window", Bench_Main_Window},
     {"channel page", Bench_Channel_Page},
     {"channel rows", Bench_Channel_Rows},
+    {"zone tables", Bench_Zone_Tables},
     {"firmware", Bench_Firmware},
     {"flash data", Bench_Flash_Dat},
 };

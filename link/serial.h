@@ -32,6 +32,8 @@ public:
     void Resend_Last_Frame();
     // Restarts the frame wait without sending, for a reply that announces a later one.
     void Wait_Next_Frame();
+    // Empties the receive buffer without sending, for a wait on a frame the peer sends unasked.
+    void Clear_Receive() { Clear_Rx_Buffer(); }
     void Close_Port();
     bool Is_Open() const;
 

@@ -2,7 +2,7 @@
 """Refreshes translations/*.ts from the sources with lupdate, then fills translations.
 
 English.ts takes its texts from the tab-separated files given on the command line
-(context<TAB>Chinese source<TAB>English); Chinese.ts shows every source text as it stands.
+(context<TAB>Chinese source<TAB>English, with \\n and \\t for a line break and a tab); Chinese.ts shows every source text as it stands.
 Prints the English entries still missing."""
 import subprocess
 import sys
@@ -36,7 +36,7 @@ def read_glossary(files):
                 if len(parts) != 3:
                     print("skipped line in %s: %r" % (path, line), file=sys.stderr)
                     continue
-                context, source, english = (p.replace("\\n", "\n") for p in parts)
+                context, source, english = (p.replace("\\n", "\n").replace("\\t", "\t") for p in parts)
                 glossary[(context, source)] = english
     return glossary
 

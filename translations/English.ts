@@ -962,6 +962,396 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>Batch_Update_Process</name>
+    <message>
+        <source>进度诊断：进度分段按通用速度估算，Firmware=%1 KB/s，Flash=%2 KB/s，Firmware估算=%3秒，Flash估算=%4秒，Firmware区间=0-%5%，Flash区间=%5-%6%。</source>
+        <translation>Progress diagnosis: progress split by general speeds, firmware=%1 KB/s, flash=%2 KB/s, firmware estimate=%3 s, flash estimate=%4 s, firmware range=0-%5%, flash range=%5-%6%.</translation>
+    </message>
+    <message>
+        <source>设备连接成功！</source>
+        <translation>Device connected!</translation>
+    </message>
+    <message>
+        <source>写入固件完成！</source>
+        <translation>Firmware written!</translation>
+    </message>
+    <message>
+        <source>设备已写入固件校验中...</source>
+        <translation>Verifying the firmware written to the device...</translation>
+    </message>
+    <message>
+        <source>设备更新失败！</source>
+        <translation>Device update failed!</translation>
+    </message>
+    <message>
+        <source>设备固件校验值为：%1</source>
+        <translation>Device firmware check value: %1</translation>
+    </message>
+    <message>
+        <source>设备更新成功！(耗时：%1秒)</source>
+        <translation>Device updated! (took %1 s)</translation>
+    </message>
+    <message>
+        <source>进度诊断：Firmware写入+校验耗时=%1秒，平均速度=%2。</source>
+        <translation>Progress diagnosis: firmware write and verify took %1 s, average speed %2.</translation>
+    </message>
+    <message>
+        <source>Flash数据处理中...</source>
+        <translation>Processing flash data...</translation>
+    </message>
+    <message>
+        <source>批量写入Flash数据中...</source>
+        <translation>Writing flash data...</translation>
+    </message>
+    <message>
+        <source>批量写入数据完成！(耗时：%1秒)</source>
+        <translation>Data written! (took %1 s)</translation>
+    </message>
+    <message>
+        <source>写入文件名: %1</source>
+        <translation>File written: %1</translation>
+    </message>
+    <message>
+        <source>进度诊断日志文件：%1</source>
+        <translation>Progress diagnosis log file: %1</translation>
+    </message>
+    <message>
+        <source>设备连接失败！</source>
+        <translation>Cannot connect to the radio!</translation>
+    </message>
+    <message>
+        <source>固件加载读取中...</source>
+        <translation>Loading the firmware...</translation>
+    </message>
+    <message>
+        <source>固件数据校验中...</source>
+        <translation>Checking the firmware data...</translation>
+    </message>
+    <message>
+        <source>固件数据校验完毕.</source>
+        <translation>Firmware data checked.</translation>
+    </message>
+    <message>
+        <source>固件加载读取成功！</source>
+        <translation>Firmware loaded!</translation>
+    </message>
+    <message>
+        <source>进度诊断：Firmware文件=%1，大小=%2字节，包数=%3。</source>
+        <translation>Progress diagnosis: firmware file=%1, size=%2 bytes, packets=%3.</translation>
+    </message>
+    <message>
+        <source>设备连接中...</source>
+        <translation>Connecting to the device...</translation>
+    </message>
+    <message>
+        <source>读取设备信息中...</source>
+        <translation>Reading the device information...</translation>
+    </message>
+    <message>
+        <source>设备通信失败！</source>
+        <translation>Device communication failed!</translation>
+    </message>
+    <message>
+        <source>读取设备信息完成！</source>
+        <translation>Device information read!</translation>
+    </message>
+    <message>
+        <source>设备已是目标版本，无需升级。</source>
+        <translation>The device is already at the target version; no update needed.</translation>
+    </message>
+    <message>
+        <source>设备(</source>
+        <translation>Device (</translation>
+    </message>
+    <message>
+        <source>固件降级提醒</source>
+        <translation> firmware downgrade reminder</translation>
+    </message>
+    <message>
+        <source>当前设备(</source>
+        <translation>Device (</translation>
+    </message>
+    <message>
+        <source>的固件版本[  </source>
+        <translation> firmware version [  </translation>
+    </message>
+    <message>
+        <source>] 高于 加载的固件版本[ </source>
+        <translation>] is higher than the loaded firmware version [ </translation>
+    </message>
+    <message>
+        <source>]。
+继续进行降级更新请点击'Yes'，取消降级更新请点击'No'!</source>
+        <translation>].
+Click 'Yes' to downgrade, 'No' to cancel the downgrade!</translation>
+    </message>
+    <message>
+        <source>加载的固件版本低于当前设备的固件版本，用户取消更新操作！</source>
+        <translation>The loaded firmware is older than the device's firmware; the user cancelled the update!</translation>
+    </message>
+    <message>
+        <source>固件重刷提醒</source>
+        <translation> firmware re-flash reminder</translation>
+    </message>
+    <message>
+        <source>固件版本[  </source>
+        <translation> firmware version [  </translation>
+    </message>
+    <message>
+        <source>] 与 加载的固件版本[ </source>
+        <translation>] equals the loaded firmware version [ </translation>
+    </message>
+    <message>
+        <source>]相同。
+重新刷新设备固件请点击'Yes'，取消更新请点击'No'!</source>
+        <translation>].
+Click 'Yes' to flash the device firmware again, 'No' to cancel the update!</translation>
+    </message>
+    <message>
+        <source>加载的固件版本与当前设备的固件版本相同，用户取消更新操作！</source>
+        <translation>The loaded firmware equals the device's firmware; the user cancelled the update!</translation>
+    </message>
+    <message>
+        <source>该固件仅能适配设备型号为：</source>
+        <translation>This firmware fits only devices of model </translation>
+    </message>
+    <message>
+        <source>的机型，不适用于:</source>
+        <translation>, not </translation>
+    </message>
+    <message>
+        <source>开始写入固件...</source>
+        <translation>Writing the firmware...</translation>
+    </message>
+    <message>
+        <source>进度诊断：Firmware写入开始，进度区间=0-%1%。</source>
+        <translation>Progress diagnosis: firmware write started, progress range=0-%1%.</translation>
+    </message>
+    <message>
+        <source>通信出错，更新失败！</source>
+        <translation>Communication error; the update failed!</translation>
+    </message>
+    <message>
+        <source>开始写入Flash...</source>
+        <translation>Writing flash data...</translation>
+    </message>
+    <message>
+        <source>进度诊断：Flash文件%1/%2，文件=%3，大小=%4字节，地址=%5-%6，进度区间=%7-%8%。</source>
+        <translation>Progress diagnosis: flash file %1/%2, file=%3, size=%4 bytes, addresses=%5-%6, progress range=%7-%8%.</translation>
+    </message>
+    <message>
+        <source>进度诊断：Flash文件=%1，写入耗时=%2秒，平均速度=%3。</source>
+        <translation>Progress diagnosis: flash file=%1, write took %2 s, average speed %3.</translation>
+    </message>
+    <message>
+        <source>开始写入序列号...</source>
+        <translation>Writing the serial number...</translation>
+    </message>
+    <message>
+        <source>写入序列号完成！</source>
+        <translation>Serial number written!</translation>
+    </message>
+    <message>
+        <source>设备重启...</source>
+        <translation>Restarting the device...</translation>
+    </message>
+    <message>
+        <source>更新完成！</source>
+        <translation>Update complete!</translation>
+    </message>
+</context>
+<context>
+    <name>Boot_Picture_Set_Dialog</name>
+    <message>
+        <source>开机图片设置</source>
+        <translation>Boot Picture Settings</translation>
+    </message>
+    <message>
+        <source>|开机图片设置|</source>
+        <translation>|Boot Picture Settings|</translation>
+    </message>
+    <message>
+        <source>选择图片背景色</source>
+        <translation>Choose Background Colour</translation>
+    </message>
+    <message>
+        <source>打开图片</source>
+        <translation>Open Picture</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>请先打开图片!</source>
+        <translation>Please open a picture first!</translation>
+    </message>
+    <message>
+        <source>串口:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>状态:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>图片已加载: %1
+原始尺寸: %2×%3 像素
+目标尺寸: %4×%5 像素
+背景色: RGB(%6, %7, %8)
+提示: 使用鼠标滚轮缩放, 
+	按住左键拖拽移动</source>
+        <translation>Picture loaded: %1
+Original size: %2×%3 pixels
+Target size: %4×%5 pixels
+Background: RGB(%6, %7, %8)
+Hint: zoom with the mouse wheel, 
+	drag with the left button held</translation>
+    </message>
+    <message>
+        <source>选择背景色</source>
+        <translation>Choose Background Colour</translation>
+    </message>
+    <message>
+        <source>选择开机画面图片</source>
+        <translation>Choose Boot Picture</translation>
+    </message>
+    <message>
+        <source>图片文件 (*.png *.jpg *.jpeg *.bmp *.gif *.ico)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.ico)</translation>
+    </message>
+    <message>
+        <source>图片加载失败</source>
+        <translation>Picture Not Loaded</translation>
+    </message>
+    <message>
+        <source>无法加载BMP图片文件: %1</source>
+        <translation>Cannot load the BMP picture file: %1</translation>
+    </message>
+    <message>
+        <source>图片无效</source>
+        <translation>Invalid Picture</translation>
+    </message>
+    <message>
+        <source>选择的BMP图片文件无效或已损坏。</source>
+        <translation>The chosen BMP picture file is invalid or damaged.</translation>
+    </message>
+    <message>
+        <source>无法加载图片文件: %1</source>
+        <translation>Cannot load the picture file: %1</translation>
+    </message>
+    <message>
+        <source>选择的图片文件无效或已损坏。</source>
+        <translation>The chosen picture file is invalid or damaged.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>请先选择一张图片</source>
+        <translation>Please choose a picture first</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>无法获取裁剪后的图片</source>
+        <translation>Cannot get the framed picture</translation>
+    </message>
+    <message>
+        <source>保存开机图片</source>
+        <translation>Save Boot Picture</translation>
+    </message>
+    <message>
+        <source>PNG图片 (*.png);;JPEG图片 (*.jpg *.jpeg);;BMP图片 (*.bmp)</source>
+        <translation>PNG pictures (*.png);;JPEG pictures (*.jpg *.jpeg);;BMP pictures (*.bmp)</translation>
+    </message>
+    <message>
+        <source>图片保存失败</source>
+        <translation>The picture could not be saved</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>图片保存成功！
+保存路径: %1
+保存尺寸: %2×%3 像素
+背景色: 与预览区域一致</source>
+        <translation>Picture saved!
+Path: %1
+Size: %2×%3 pixels
+Background: as in the preview</translation>
+    </message>
+    <message>
+        <source>出错</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>请选择正确的设备串口！</source>
+        <translation>Please choose the radio's port!</translation>
+    </message>
+    <message>
+        <source>图片处理中:</source>
+        <translation>Processing the picture:</translation>
+    </message>
+    <message>
+        <source>图片处理失败!</source>
+        <translation>Picture processing failed!</translation>
+    </message>
+    <message>
+        <source>无法生成RGB565 BMP数据</source>
+        <translation>Cannot build the RGB565 BMP data</translation>
+    </message>
+    <message>
+        <source>图片处理完成:</source>
+        <translation>Picture processed:</translation>
+    </message>
+    <message>
+        <source>查找设备中:</source>
+        <translation>Searching for the radio:</translation>
+    </message>
+    <message>
+        <source>设备未连接！</source>
+        <translation>Radio not connected!</translation>
+    </message>
+    <message>
+        <source>设备连接失败！</source>
+        <translation>Cannot connect to the radio!</translation>
+    </message>
+    <message>
+        <source>开机图片数据不完整，未写入。</source>
+        <translation>The boot picture data is incomplete; nothing was written.</translation>
+    </message>
+    <message>
+        <source>对讲机无应答，开机图片写入失败！请检查线缆连接后重试。</source>
+        <translation>The radio does not answer; the boot picture was not written. Check the cable and try again.</translation>
+    </message>
+    <message>
+        <source>对讲机应答出错，开机图片写入失败！</source>
+        <translation>The radio's reply was wrong; the boot picture was not written.</translation>
+    </message>
+    <message>
+        <source>写入失败</source>
+        <translation>Write Failed</translation>
+    </message>
+    <message>
+        <source>写频中：</source>
+        <translation>Writing:</translation>
+    </message>
+    <message>
+        <source>写频完成：</source>
+        <translation>Write complete:</translation>
+    </message>
+</context>
+<context>
     <name>CHANNEL_INFO_FORM</name>
     <message>
         <source>关闭</source>
@@ -2968,6 +3358,688 @@ decode</translation>
     </message>
 </context>
 <context>
+    <name>OPTION_MENU_FORM</name>
+    <message>
+        <source>|菜单设置|</source>
+        <translation>|Menu Settings|</translation>
+    </message>
+    <message>
+        <source>打开所有子菜单</source>
+        <translation>Switch all sub-menus on</translation>
+    </message>
+    <message>
+        <source>关闭所有子菜单</source>
+        <translation>Switch all sub-menus off</translation>
+    </message>
+    <message>
+        <source>主菜单</source>
+        <translation>Main menu</translation>
+    </message>
+    <message>
+        <source>信道设置</source>
+        <translation>Channel settings</translation>
+    </message>
+    <message>
+        <source>信道操作</source>
+        <translation>Channel operations</translation>
+    </message>
+    <message>
+        <source>收发频率</source>
+        <translation>Receive and transmit frequency</translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation>Transmit power</translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>Channel mode</translation>
+    </message>
+    <message>
+        <source>信道名称</source>
+        <translation>Channel name</translation>
+    </message>
+    <message>
+        <source>脱网|倒频</source>
+        <translation>Talkaround/Reverse</translation>
+    </message>
+    <message>
+        <source>频率步进</source>
+        <translation>Frequency step</translation>
+    </message>
+    <message>
+        <source>仅接收</source>
+        <translation>Receive only</translation>
+    </message>
+    <message>
+        <source>遇忙禁发</source>
+        <translation>Busy channel lockout</translation>
+    </message>
+    <message>
+        <source>扫描标志</source>
+        <translation>Scan flag</translation>
+    </message>
+    <message>
+        <source>扰频</source>
+        <translation>Scrambler</translation>
+    </message>
+    <message>
+        <source>静噪控制</source>
+        <translation>Squelch control</translation>
+    </message>
+    <message>
+        <source>APRS接收</source>
+        <translation>APRS receive</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>扫描列表</source>
+        <translation>Scan list</translation>
+    </message>
+    <message>
+        <source>对讲机设置</source>
+        <translation>Radio settings</translation>
+    </message>
+    <message>
+        <source>功能设置</source>
+        <translation>Function settings</translation>
+    </message>
+    <message>
+        <source>收发模式</source>
+        <translation>Receive/transmit mode</translation>
+    </message>
+    <message>
+        <source>跨段中转模式</source>
+        <translation>Cross-band repeater mode</translation>
+    </message>
+    <message>
+        <source>跨段中转监听</source>
+        <translation>Cross-band repeater monitor</translation>
+    </message>
+    <message>
+        <source>静噪等级</source>
+        <translation>Squelch level</translation>
+    </message>
+    <message>
+        <source>发射超时定时器</source>
+        <translation>Transmit time-out timer</translation>
+    </message>
+    <message>
+        <source>发射信道</source>
+        <translation>Transmit channel</translation>
+    </message>
+    <message>
+        <source>呼叫保持时间</source>
+        <translation>Call hold time</translation>
+    </message>
+    <message>
+        <source>A段工作方式</source>
+        <translation>Band A work mode</translation>
+    </message>
+    <message>
+        <source>B段工作方式</source>
+        <translation>Band B work mode</translation>
+    </message>
+    <message>
+        <source>尾音消除</source>
+        <translation>Squelch tail elimination</translation>
+    </message>
+    <message>
+        <source>单音发码</source>
+        <translation>Single-tone transmit</translation>
+    </message>
+    <message>
+        <source>扫描</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>省电模式</source>
+        <translation>Power save mode</translation>
+    </message>
+    <message>
+        <source>天气信道</source>
+        <translation>Weather channel</translation>
+    </message>
+    <message>
+        <source>自动中继</source>
+        <translation>Automatic repeater</translation>
+    </message>
+    <message>
+        <source>CI-T</source>
+        <translation>CI-T</translation>
+    </message>
+    <message>
+        <source>自动AM模式</source>
+        <translation>Automatic AM mode</translation>
+    </message>
+    <message>
+        <source>显示设置</source>
+        <translation>Display settings</translation>
+    </message>
+    <message>
+        <source>显示主题</source>
+        <translation>Display theme</translation>
+    </message>
+    <message>
+        <source>LCD背光</source>
+        <translation>LCD backlight</translation>
+    </message>
+    <message>
+        <source>背光等级</source>
+        <translation>Backlight level</translation>
+    </message>
+    <message>
+        <source>自动调光</source>
+        <translation>Automatic dimming</translation>
+    </message>
+    <message>
+        <source>自动调光延时</source>
+        <translation>Automatic dimming delay</translation>
+    </message>
+    <message>
+        <source>接收退出调光</source>
+        <translation>Undim on receive</translation>
+    </message>
+    <message>
+        <source>发射退出调光</source>
+        <translation>Undim on transmit</translation>
+    </message>
+    <message>
+        <source>开机显示</source>
+        <translation>Power-on display</translation>
+    </message>
+    <message>
+        <source>系统语言</source>
+        <translation>System language</translation>
+    </message>
+    <message>
+        <source>菜单自动退出</source>
+        <translation>Menu automatic exit</translation>
+    </message>
+    <message>
+        <source>存储信道显示</source>
+        <translation>Memory channel display</translation>
+    </message>
+    <message>
+        <source>电池显示样式</source>
+        <translation>Battery display style</translation>
+    </message>
+    <message>
+        <source>接收指示灯</source>
+        <translation>Receive indicator light</translation>
+    </message>
+    <message>
+        <source>息屏指示灯</source>
+        <translation>Screen-off indicator light</translation>
+    </message>
+    <message>
+        <source>接收信号强度</source>
+        <translation>Received signal strength</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>音频设置</source>
+        <translation>Audio settings</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Prompt tone</translation>
+    </message>
+    <message>
+        <source>通话结束提示音</source>
+        <translation>End-of-call tone</translation>
+    </message>
+    <message>
+        <source>AI降噪</source>
+        <translation>AI noise reduction</translation>
+    </message>
+    <message>
+        <source>AI声控</source>
+        <translation>AI voice control</translation>
+    </message>
+    <message>
+        <source>麦克风增益</source>
+        <translation>Microphone gain</translation>
+    </message>
+    <message>
+        <source>AM接收增益</source>
+        <translation>AM receive gain</translation>
+    </message>
+    <message>
+        <source>AM-N接收增益</source>
+        <translation>AM-N receive gain</translation>
+    </message>
+    <message>
+        <source>按键设置</source>
+        <translation>Key settings</translation>
+    </message>
+    <message>
+        <source>键盘锁</source>
+        <translation>Keypad lock</translation>
+    </message>
+    <message>
+        <source>自动锁键</source>
+        <translation>Automatic key lock</translation>
+    </message>
+    <message>
+        <source>锁键类型</source>
+        <translation>Key lock type</translation>
+    </message>
+    <message>
+        <source>锁定延时</source>
+        <translation>Lock delay</translation>
+    </message>
+    <message>
+        <source>可编程按键</source>
+        <translation>Programmable keys</translation>
+    </message>
+    <message>
+        <source>侧键1短按</source>
+        <translation>Side key 1 short press</translation>
+    </message>
+    <message>
+        <source>侧键1长按</source>
+        <translation>Side key 1 long press</translation>
+    </message>
+    <message>
+        <source>侧键2短按</source>
+        <translation>Side key 2 short press</translation>
+    </message>
+    <message>
+        <source>侧键2长按</source>
+        <translation>Side key 2 long press</translation>
+    </message>
+    <message>
+        <source>頂键短按</source>
+        <translation>Top key short press</translation>
+    </message>
+    <message>
+        <source>頂键长按</source>
+        <translation>Top key long press</translation>
+    </message>
+    <message>
+        <source>菜单键长按</source>
+        <translation>Menu key long press</translation>
+    </message>
+    <message>
+        <source>返回键长按</source>
+        <translation>Back key long press</translation>
+    </message>
+    <message>
+        <source>数字0长按</source>
+        <translation>Digit 0 long press</translation>
+    </message>
+    <message>
+        <source>数字1长按</source>
+        <translation>Digit 1 long press</translation>
+    </message>
+    <message>
+        <source>数字2长按</source>
+        <translation>Digit 2 long press</translation>
+    </message>
+    <message>
+        <source>数字3长按</source>
+        <translation>Digit 3 long press</translation>
+    </message>
+    <message>
+        <source>数字4长按</source>
+        <translation>Digit 4 long press</translation>
+    </message>
+    <message>
+        <source>数字5长按</source>
+        <translation>Digit 5 long press</translation>
+    </message>
+    <message>
+        <source>数字6长按</source>
+        <translation>Digit 6 long press</translation>
+    </message>
+    <message>
+        <source>数字7长按</source>
+        <translation>Digit 7 long press</translation>
+    </message>
+    <message>
+        <source>数字8长按</source>
+        <translation>Digit 8 long press</translation>
+    </message>
+    <message>
+        <source>数字9长按</source>
+        <translation>Digit 9 long press</translation>
+    </message>
+    <message>
+        <source>其他设置</source>
+        <translation>Other settings</translation>
+    </message>
+    <message>
+        <source>设置项初始化</source>
+        <translation>Reset settings</translation>
+    </message>
+    <message>
+        <source>VFO信道初始化</source>
+        <translation>Reset VFO channels</translation>
+    </message>
+    <message>
+        <source>MR信道初始化</source>
+        <translation>Reset MR channels</translation>
+    </message>
+    <message>
+        <source>区域初始化</source>
+        <translation>Reset zones</translation>
+    </message>
+    <message>
+        <source>扫描列表初始化</source>
+        <translation>Reset scan lists</translation>
+    </message>
+    <message>
+        <source>扫描边界初始化</source>
+        <translation>Reset scan edges</translation>
+    </message>
+    <message>
+        <source>整机初始化</source>
+        <translation>Reset the whole radio</translation>
+    </message>
+    <message>
+        <source>收音机</source>
+        <translation>FM radio</translation>
+    </message>
+    <message>
+        <source>收音机开关</source>
+        <translation>FM radio on/off</translation>
+    </message>
+    <message>
+        <source>收音机模式</source>
+        <translation>FM radio mode</translation>
+    </message>
+    <message>
+        <source>存储信道列表</source>
+        <translation>Memory channel list</translation>
+    </message>
+    <message>
+        <source>APRS</source>
+        <translation>APRS</translation>
+    </message>
+    <message>
+        <source>本机呼号</source>
+        <translation>Own call sign</translation>
+    </message>
+    <message>
+        <source>本机SSID</source>
+        <translation>Own SSID</translation>
+    </message>
+    <message>
+        <source>本机符号</source>
+        <translation>Own symbol</translation>
+    </message>
+    <message>
+        <source>发码设置</source>
+        <translation>Beacon transmit settings</translation>
+    </message>
+    <message>
+        <source>解码设置</source>
+        <translation>Decoding settings</translation>
+    </message>
+    <message>
+        <source>站点列表</source>
+        <translation>Station list</translation>
+    </message>
+    <message>
+        <source>TNC</source>
+        <translation>TNC</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>GPS开关</source>
+        <translation>GPS on/off</translation>
+    </message>
+    <message>
+        <source>GPS模式</source>
+        <translation>GPS mode</translation>
+    </message>
+    <message>
+        <source>时区设置</source>
+        <translation>Time zone</translation>
+    </message>
+    <message>
+        <source>GPS定位信息</source>
+        <translation>GPS position information</translation>
+    </message>
+    <message>
+        <source>GPS卫星信息</source>
+        <translation>GPS satellite information</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>蓝牙开关</source>
+        <translation>Bluetooth on/off</translation>
+    </message>
+    <message>
+        <source>蓝牙模式</source>
+        <translation>Bluetooth mode</translation>
+    </message>
+    <message>
+        <source>蓝牙耳机配对</source>
+        <translation>Bluetooth headset pairing</translation>
+    </message>
+    <message>
+        <source>蓝牙PTT配对</source>
+        <translation>Bluetooth PTT pairing</translation>
+    </message>
+    <message>
+        <source>内置喇叭控制</source>
+        <translation>Built-in speaker control</translation>
+    </message>
+    <message>
+        <source>内置麦克风控制</source>
+        <translation>Built-in microphone control</translation>
+    </message>
+    <message>
+        <source>蓝牙喇叭增益</source>
+        <translation>Bluetooth speaker gain</translation>
+    </message>
+    <message>
+        <source>蓝牙麦克风增益</source>
+        <translation>Bluetooth microphone gain</translation>
+    </message>
+    <message>
+        <source>蓝牙设备列表</source>
+        <translation>Bluetooth device list</translation>
+    </message>
+    <message>
+        <source>蓝牙状态信息</source>
+        <translation>Bluetooth status information</translation>
+    </message>
+    <message>
+        <source>信令系统</source>
+        <translation>Signalling system</translation>
+    </message>
+    <message>
+        <source>DTMF</source>
+        <translation>DTMF</translation>
+    </message>
+    <message>
+        <source>本机ID</source>
+        <translation>Own ID</translation>
+    </message>
+    <message>
+        <source>分隔符</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>组呼码</source>
+        <translation>Group call code</translation>
+    </message>
+    <message>
+        <source>拨号器类型</source>
+        <translation>Dialler type</translation>
+    </message>
+    <message>
+        <source>编码器设置</source>
+        <translation>Encoder settings</translation>
+    </message>
+    <message>
+        <source>解码器设置</source>
+        <translation>Decoder settings</translation>
+    </message>
+    <message>
+        <source>PTT ID列表</source>
+        <translation>PTT ID list</translation>
+    </message>
+    <message>
+        <source>编码列表</source>
+        <translation>Code list</translation>
+    </message>
+    <message>
+        <source>2-TONE</source>
+        <translation>2-TONE</translation>
+    </message>
+    <message>
+        <source>编解码设置  </source>
+        <translation>Encode and decode settings</translation>
+    </message>
+    <message>
+        <source>编码列表  </source>
+        <translation>Encode list</translation>
+    </message>
+    <message>
+        <source>解码列表  </source>
+        <translation>Decode list</translation>
+    </message>
+    <message>
+        <source>5-TONE</source>
+        <translation>5-TONE</translation>
+    </message>
+    <message>
+        <source>本机ID   </source>
+        <translation>Own ID</translation>
+    </message>
+    <message>
+        <source>编码器设置   </source>
+        <translation>Encoder settings</translation>
+    </message>
+    <message>
+        <source>解码器设置   </source>
+        <translation>Decoder settings</translation>
+    </message>
+    <message>
+        <source>PTT ID列表   </source>
+        <translation>PTT ID list</translation>
+    </message>
+    <message>
+        <source>编码列表   </source>
+        <translation>Code list</translation>
+    </message>
+    <message>
+        <source>信息码列表   </source>
+        <translation>Information code list</translation>
+    </message>
+    <message>
+        <source>信道信息</source>
+        <translation>Channel information</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>Receive frequency</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>Transmit frequency</translation>
+    </message>
+    <message>
+        <source>差频模式</source>
+        <translation>Offset direction</translation>
+    </message>
+    <message>
+        <source>差频频率</source>
+        <translation>Offset frequency</translation>
+    </message>
+    <message>
+        <source>PTT ID</source>
+        <translation>PTT ID</translation>
+    </message>
+    <message>
+        <source>静噪类型</source>
+        <translation>Squelch type</translation>
+    </message>
+    <message>
+        <source>亚音编码</source>
+        <translation>Sub-audio tone encode</translation>
+    </message>
+    <message>
+        <source>亚音解码</source>
+        <translation>Sub-audio tone decode</translation>
+    </message>
+    <message>
+        <source>数字亚音极性</source>
+        <translation>Digital sub-audio polarity</translation>
+    </message>
+    <message>
+        <source>可选信令</source>
+        <translation>Optional signalling</translation>
+    </message>
+    <message>
+        <source>对讲机信息</source>
+        <translation>Radio information</translation>
+    </message>
+    <message>
+        <source>本机型号</source>
+        <translation>Radio model</translation>
+    </message>
+    <message>
+        <source>电池电压</source>
+        <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>本机识别码</source>
+        <translation>Radio identification code</translation>
+    </message>
+    <message>
+        <source>图片版本</source>
+        <translation>Picture version</translation>
+    </message>
+    <message>
+        <source>语言版本</source>
+        <translation>Language version</translation>
+    </message>
+    <message>
+        <source>硬件版本</source>
+        <translation>Hardware version</translation>
+    </message>
+    <message>
+        <source>固件版本</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>固件生成日期</source>
+        <translation>Firmware build date</translation>
+    </message>
+    <message>
+        <source>固件生成时间</source>
+        <translation>Firmware build time</translation>
+    </message>
+</context>
+<context>
+    <name>OTHER_SETTING_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Other Settings</translation>
+    </message>
+    <message>
+        <source>|其它设置|</source>
+        <translation>|Other Settings|</translation>
+    </message>
+</context>
+<context>
     <name>Option_Info_Write_Dialog</name>
     <message>
         <source>可选信息写入</source>
@@ -3031,6 +4103,61 @@ decode</translation>
     </message>
 </context>
 <context>
+    <name>Option_Select_Dialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Optional Functions</translation>
+    </message>
+    <message>
+        <source>|可选功能设置|</source>
+        <translation>|Optional Functions|</translation>
+    </message>
+    <message>
+        <source>降噪</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>收音机</source>
+        <translation>FM radio</translation>
+    </message>
+    <message>
+        <source>扰频</source>
+        <translation>Scrambler</translation>
+    </message>
+    <message>
+        <source>VFO</source>
+        <translation>VFO</translation>
+    </message>
+    <message>
+        <source>天气信道</source>
+        <translation>Weather channels</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>可选功能设置未能保存：无法写入设置文件 %1。</source>
+        <translation>The optional functions were not saved: the settings file %1 cannot be written.</translation>
+    </message>
+</context>
+<context>
     <name>PASSWORD_INPUT_DIALOG</name>
     <message>
         <source>Dialog</source>
@@ -3055,6 +4182,41 @@ decode</translation>
     <message>
         <source>请输入读频密码</source>
         <translation>Read password</translation>
+    </message>
+</context>
+<context>
+    <name>PASSWORD_MANAGE_DIALOG</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Programming Protection</translation>
+    </message>
+    <message>
+        <source>|编程保护|</source>
+        <translation>|Programming Protection|</translation>
+    </message>
+    <message>
+        <source>读频保护</source>
+        <translation>Read protection</translation>
+    </message>
+    <message>
+        <source>读频密码</source>
+        <translation>Read password</translation>
+    </message>
+    <message>
+        <source>写频保护</source>
+        <translation>Write protection</translation>
+    </message>
+    <message>
+        <source>写频密码</source>
+        <translation>Write password</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -252,6 +252,9 @@ void List_Table_Page::Set_Column_Headers()
 
 void List_Table_Page::Fit_Table_Layout()
 {
+    // Measuring the columns of a hidden table costs a pass over all its rows; the show fits it.
+    if (!isVisible())
+        return;
     for (QWidget *w : {static_cast<QWidget *>(Title), Title_Line}) {
         if (!w)
             continue;

@@ -86,6 +86,7 @@ class Tst_Aprs_Codec : public QObject
 
 private slots:
     void erased_block_decodes_to_defaults_of_the_radio();
+    void default_block_is_clean();
     void canonical_block_decodes();
     void decode_then_encode_gives_the_block_back_data();
     void decode_then_encode_gives_the_block_back();
@@ -147,6 +148,26 @@ void Tst_Aprs_Codec::erased_block_decodes_to_defaults_of_the_radio()
         QCOMPARE(v, 0);
 }
 
+void Tst_Aprs_Codec::default_block_is_clean()
+{
+    const QByteArray b = From_Hex(APRS_Default_Block());
+    QCOMPARE(b.size(), Block_Len);
+    QCOMPARE(b.left(40), QByteArray(40, '\0'));
+    QCOMPARE(b.mid(40, 80), QByteArray(80, char(0xFF)));   // eight free rows
+    QCOMPARE(b.mid(120, 80), QByteArray(80, char(0xFF)));  // unused
+    QCOMPARE(b.mid(200, 36).toHex().toUpper(),
+             QByteArray("00000000001C4E0EA0860100005F5546A086010000000000E80300000000000000000001"));
+    QCOMPARE(b.mid(236, 19), QByteArray(19, char(0xFF)));
+    QCOMPARE(b.mid(255, 57), QByteArray(57, '\0'));
+    QCOMPARE(b.mid(312, 200), QByteArray(200, char(0xFF)));
+    QCOMPARE(b.mid(512, 73), QByteArray(73, '\0'));
+    QCOMPARE(b.mid(585), QByteArray(439, char(0xFF)));
+    const APRS_Setting_Data d = Decode_APRS_Block(APRS_Default_Block());
+    QCOMPARE(d.Beacon_Use_Current_Channel, 1);
+    QCOMPARE(d.Fixed_Latitude, QString("24.000000"));
+    QCOMPARE(d.Fixed_Longitude, QString("118.000000"));
+}
+
 void Tst_Aprs_Codec::canonical_block_decodes()
 {
     const APRS_Setting_Data d = Decode_APRS_Block(To_Hex(Canonical_Block()));
@@ -196,7 +217,7 @@ void Tst_Aprs_Codec::decode_then_encode_gives_the_block_back_data()
     for (int k = 0; k < 8; ++k)
         zeroed[40 + 10 * k + 4] = char(0xFF);
     QTest::newRow("zeroed") << zeroed;
-    QTest::newRow("default") << From_Hex(Encode_APRS_Block(APRS_Default_Setting_Data(), To_Hex(Erased())));
+    QTest::newRow("default") << From_Hex(APRS_Default_Block());
     // Bytes that do not decode cleanly stay as loaded while their fields are not edited.
     QByteArray odd = Canonical_Block();
     odd[9] = 0x02;                                            // flag

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -96,6 +98,10 @@ void Dialog_Answer::File_Dialog(const QString &path)
             return;
         }
         dialog->selectFile(path);
+        // selectFile leaves the name field alone while that field has the focus, which it may or
+        // may not have by now: set the name there too.
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(QFileInfo(path).fileName());
         static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides accept()
     });
 }

@@ -190,8 +190,7 @@ const quint8 Gps_Defaults[] = {0x00, 0x00, 0x0E};
 // The APRS block as the APRS pages show it before any load; unused bytes stay erased.
 QByteArray Default_Aprs_Block()
 {
-    const QString erased(2 * Memory_Map::Aprs_Settings_Len, QLatin1Char('F'));
-    return QByteArray::fromHex(Encode_APRS_Block(APRS_Default_Setting_Data(), erased).toLatin1());
+    return QByteArray::fromHex(APRS_Default_Block().toLatin1());
 }
 
 // ---- DTMF block 0x16000 and 2-tone block 0x16800 ------------------------------------------------------------

@@ -2,11 +2,14 @@
 // trying the program without a radio. It prints the device path of its line as the first line of
 // standard output, then answers the clone protocol until it is stopped (SIGTERM, SIGINT).
 
+#include "sim_bootloader.h"
 #include "sim_line.h"
 #include "sim_radio.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSettings>
 #include <QFile>
 #include <QTextStream>
 
@@ -29,6 +32,126 @@ QString Masked(const QByteArray &frame)
         return QString::fromLatin1(frame.left(5).toHex().toUpper()) + QString((frame.size() - 6) * 2, QLatin1Char('*'))
             + QStringLiteral("FD");
     return QString::fromLatin1(frame.toHex().toUpper());
+}
+
+int Run_Update_Mode(const QCommandLineParser &parser, const QList<Sim_Fault> &faults, int pace, int latency,
+                    const QString &log_path, const QCommandLineOption &, const QCommandLineOption &keys_opt,
+                    const QCommandLineOption &firmware_opt, const QCommandLineOption &flash_in_opt,
+                    const QCommandLineOption &flash_out_opt, const QCommandLineOption &serial_out_opt,
+                    const QCommandLineOption &announce_opt, const QCommandLineOption &no_announce_opt,
+                    const QCommandLineOption &device_fw_opt, const QCommandLineOption &device_model_opt,
+                    const QCommandLineOption &short_item_opt, const QCommandLineOption &wrong_verify_opt)
+{
+    Sim_Boot_Options options;
+    {
+        QSettings settings(parser.value(keys_opt), QSettings::IniFormat);
+        settings.setIniCodec("UTF-8");
+        options.keys = Update_Keys_Read(settings);
+    }
+    options.faults = faults;
+    options.firmware_version = parser.value(device_fw_opt).toLatin1();
+    options.model = parser.value(device_model_opt).toLatin1();
+    options.short_item = parser.isSet(short_item_opt) ? parser.value(short_item_opt).toInt() : -1;
+    options.wrong_verify = parser.isSet(wrong_verify_opt);
+    if (parser.isSet(firmware_opt)) {
+        QFile file(parser.value(firmware_opt));
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "radio-sim: cannot read %s\n", qPrintable(parser.value(firmware_opt)));
+            return 2;
+        }
+        options.expected_payload = file.readAll().mid(16);
+        options.has_expected_payload = true;
+    }
+    Sim_Bootloader boot(options);
+    QString error;
+    if (parser.isSet(flash_in_opt) && !boot.Load_Flash(parser.value(flash_in_opt), &error)) {
+        std::fprintf(stderr, "radio-sim: cannot read %s: %s\n", qPrintable(parser.value(flash_in_opt)), qPrintable(error));
+        return 2;
+    }
+
+    QFile log_file;
+    QTextStream log(&log_file);
+    if (!log_path.isEmpty()) {
+        log_file.setFileName(log_path);
+        if (!log_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+            std::fprintf(stderr, "radio-sim: cannot write %s\n", qPrintable(log_path));
+            return 2;
+        }
+    }
+    auto note = [&](const QString &line) {
+        if (log_file.isOpen()) {
+            log << line << '\n';
+            log.flush();
+        }
+    };
+
+    Sim_Line line;
+    if (!line.Open(&error)) {
+        std::fprintf(stderr, "radio-sim: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(line.Device_Path()));
+    std::fflush(stdout);
+    std::signal(SIGTERM, On_Stop_Signal);
+    std::signal(SIGINT, On_Stop_Signal);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    auto save = [&]() {
+        QString why;
+        if (parser.isSet(flash_out_opt) && !boot.Save_Flash(parser.value(flash_out_opt), &why))
+            std::fprintf(stderr, "radio-sim: cannot write %s: %s\n", qPrintable(parser.value(flash_out_opt)), qPrintable(why));
+        if (parser.isSet(serial_out_opt))
+            boot.Save_Serial(parser.value(serial_out_opt));
+    };
+
+    // The bootloader announces itself once the program has set the line to its rate.
+    const int announce_delay = parser.value(announce_opt).toInt();
+    bool announce = !parser.isSet(no_announce_opt);
+    QElapsedTimer since_rate;
+    auto idle = [&]() {
+        if (!announce)
+            return;
+        if (line.Line_Speed() != 115200) {
+            since_rate.invalidate();
+            return;
+        }
+        if (!since_rate.isValid())
+            since_rate.start();
+        if (since_rate.elapsed() >= announce_delay) {
+            const QByteArray frame = boot.Announcement();
+            line.Send(frame, pace, false);
+            note(QStringLiteral("TX %1").arg(QString::fromLatin1(frame.toHex().toUpper())));
+            announce = false;
+        }
+    };
+
+    int ordinal = 0;
+    while (!Stop_Requested) {
+        QByteArray frame;
+        const Sim_Line::Wait wait = line.Next_Frame(&frame, pace, &Stop_Requested, idle);
+        if (wait != Sim_Line::Wait::Frame)
+            break;
+        ++ordinal;
+        QString remark;
+        const Sim_Reply reply = boot.Handle_Frame(frame, ordinal, &remark);
+        note(QStringLiteral("RX %1 #%2%3").arg(QString::fromLatin1(frame.toHex().toUpper())).arg(ordinal).arg(remark));
+        if (reply.hang_up) {
+            note(QStringLiteral("HANGUP"));
+            line.Close();
+            break;
+        }
+        if (latency > 0)
+            Sim_Line::Sleep_Ms(latency);
+        if (!reply.bytes.isEmpty()) {
+            line.Send(reply.bytes, pace, reply.split);
+            note(QStringLiteral("TX %1").arg(QString::fromLatin1(reply.bytes.toHex().toUpper())));
+        }
+        if (reply.memory_changed)
+            save();
+    }
+    save();
+    note(QStringLiteral("EXIT"));
+    return 0;
 }
 
 } // namespace
@@ -59,8 +182,23 @@ int main(int argc, char **argv)
         QStringLiteral("Fault on the replies to the requests numbered N (N, N-M, N- or *; every received frame counts): "
                        "silent, lrc, ee, echo, e5, hangup, lead, split. Repeatable, e.g. --fault=lrc:3."),
         QStringLiteral("kind:N"));
+    // Update mode: the radio's bootloader and its device flash.
+    const QCommandLineOption update_opt(QStringLiteral("update"), QStringLiteral("Update mode: the bootloader at 115200 baud and the 8 MiB device flash."));
+    const QCommandLineOption keys_opt(QStringLiteral("keys"), QStringLiteral("Settings file with the maker's keys ([BATCH_UPDATE])."), QStringLiteral("ini"), QStringLiteral("./Config/SYS_CONFIG.ini"));
+    const QCommandLineOption firmware_opt(QStringLiteral("firmware"), QStringLiteral("Firmware file (.Fir) the packets must carry."), QStringLiteral("file"));
+    const QCommandLineOption flash_in_opt(QStringLiteral("flash-in"), QStringLiteral("Device flash to start with (record lines)."), QStringLiteral("file"));
+    const QCommandLineOption flash_out_opt(QStringLiteral("flash-out"), QStringLiteral("Where the device flash goes on exit and after each write (record lines)."), QStringLiteral("file"));
+    const QCommandLineOption serial_out_opt(QStringLiteral("serial-out"), QStringLiteral("Where a written serial number and hardware version go (hex text)."), QStringLiteral("file"));
+    const QCommandLineOption announce_opt(QStringLiteral("announce-delay"), QStringLiteral("Pause between the line being set to 115200 baud and the bootloader's 9C."), QStringLiteral("ms"), QStringLiteral("200"));
+    const QCommandLineOption no_announce_opt(QStringLiteral("no-announce"), QStringLiteral("The bootloader never announces itself."));
+    const QCommandLineOption device_fw_opt(QStringLiteral("device-firmware"), QStringLiteral("Firmware version item of the device information (8 characters)."), QStringLiteral("text"), QStringLiteral("1.00.05 "));
+    const QCommandLineOption device_model_opt(QStringLiteral("device-model"), QStringLiteral("Device model item (16 bytes, zero-padded)."), QStringLiteral("text"), QStringLiteral("KVR-27P"));
+    const QCommandLineOption short_item_opt(QStringLiteral("short-item"), QStringLiteral("Answer this device-information item one byte short."), QStringLiteral("n"));
+    const QCommandLineOption wrong_verify_opt(QStringLiteral("wrong-verify"), QStringLiteral("Answer the verify command with two different values."));
     parser.addOptions({in_opt, out_opt, option_out_opt, log_opt, pace_opt, latency_opt, identity_opt, model_opt, sw_opt,
-                       hw_opt, sn_opt, rpw_opt, wpw_opt, no_echo_opt, refuse_opt, strict_opt, fault_opt});
+                       hw_opt, sn_opt, rpw_opt, wpw_opt, no_echo_opt, refuse_opt, strict_opt, fault_opt, update_opt,
+                       keys_opt, firmware_opt, flash_in_opt, flash_out_opt, serial_out_opt, announce_opt,
+                       no_announce_opt, device_fw_opt, device_model_opt, short_item_opt, wrong_verify_opt});
     parser.process(app);
 
     Sim_Options options;
@@ -95,6 +233,11 @@ int main(int argc, char **argv)
     const int pace = parser.value(pace_opt).toInt();
     const int latency = parser.value(latency_opt).toInt();
     const bool strict = parser.isSet(strict_opt);
+
+    if (parser.isSet(update_opt))
+        return Run_Update_Mode(parser, options.faults, pace, latency, parser.value(log_opt), update_opt, keys_opt,
+                               firmware_opt, flash_in_opt, flash_out_opt, serial_out_opt, announce_opt,
+                               no_announce_opt, device_fw_opt, device_model_opt, short_item_opt, wrong_verify_opt);
 
     Sim_Radio radio(options);
     QString error;

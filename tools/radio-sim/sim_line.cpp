@@ -101,7 +101,8 @@ void Sim_Line::Sleep_Ms(int ms)
     Sleep_Until_Ns(Now_Ns() + qint64(ms) * 1000000);
 }
 
-Sim_Line::Wait Sim_Line::Next_Frame(QByteArray *frame, int pace_baud, const volatile std::sig_atomic_t *stop)
+Sim_Line::Wait Sim_Line::Next_Frame(QByteArray *frame, int pace_baud, const volatile std::sig_atomic_t *stop,
+                                    const std::function<void()> &idle)
 {
     char buffer[4096];
     for (;;) {
@@ -116,14 +117,17 @@ Sim_Line::Wait Sim_Line::Next_Frame(QByteArray *frame, int pace_baud, const vola
         if (*stop)
             return Wait::Stopped;
         pollfd p = {Master, POLLIN, 0};
-        const int r = poll(&p, 1, 100);
+        const int r = poll(&p, 1, idle ? 20 : 100);
         if (r < 0) {
             if (errno == EINTR)
                 continue;
             return Wait::Failed;
         }
-        if (r == 0 || !(p.revents & POLLIN))
+        if (r == 0 || !(p.revents & POLLIN)) {
+            if (idle)
+                idle();
             continue;
+        }
         const ssize_t n = ::read(Master, buffer, sizeof(buffer));
         if (n <= 0) {
             if (n < 0 && (errno == EINTR || errno == EAGAIN))

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <csignal>
+#include <functional>
 
 // The simulated radio's end of the cable: the master side of a pseudo-terminal, optionally paced
 // to a baud rate in both directions.
@@ -24,7 +25,9 @@ public:
 
     // Waits for the next frame from the program (bytes up to and including FD). With a pace, the
     // frame counts as received only once its bytes would have crossed the line.
-    Wait Next_Frame(QByteArray *frame, int pace_baud, const volatile std::sig_atomic_t *stop);
+    // idle, when given, runs whenever the line has been quiet for a moment (about 20 ms).
+    Wait Next_Frame(QByteArray *frame, int pace_baud, const volatile std::sig_atomic_t *stop,
+                    const std::function<void()> &idle = nullptr);
     bool Send(const QByteArray &bytes, int pace_baud, bool split);
     // The baud rate the program set on its end of the line (0 when unknown).
     int Line_Speed() const;

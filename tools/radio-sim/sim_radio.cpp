@@ -142,13 +142,46 @@ bool Sim_Radio::Save_Option_Info(const QString &path) const
     return true;
 }
 
-bool Sim_Radio::Fault_Active(Sim_Fault::Kind kind, int ordinal) const
+bool Sim_Fault_Active(const QList<Sim_Fault> &faults, Sim_Fault::Kind kind, int ordinal)
 {
-    for (const Sim_Fault &f : Options.faults) {
+    for (const Sim_Fault &f : faults) {
         if (f.kind == kind && ordinal >= f.first && ordinal <= f.last)
             return true;
     }
     return false;
+}
+
+void Sim_Apply_Faults(const QList<Sim_Fault> &faults, int ordinal, quint8 command, const QByteArray &payload,
+                      Sim_Reply *reply)
+{
+    if (Sim_Fault_Active(faults, Sim_Fault::Hang_Up, ordinal)) {
+        reply->bytes.clear();
+        reply->hang_up = true;
+        return;
+    }
+    if (Sim_Fault_Active(faults, Sim_Fault::Silent, ordinal)) {
+        reply->bytes.clear();
+        return;
+    }
+    if (Sim_Fault_Active(faults, Sim_Fault::Repeat_Request, ordinal))
+        reply->bytes = Clone_Frame::Build(Clone_Frame::Radio_Head(), 0xEE, QByteArray());
+    if (Sim_Fault_Active(faults, Sim_Fault::Stray_End, ordinal))
+        reply->bytes = Clone_Frame::Build(Clone_Frame::Radio_Head(), 0xE5, QByteArrayLiteral("Read Complete"));
+    if (Sim_Fault_Active(faults, Sim_Fault::Wrong_Echo, ordinal) && command == 0xE4 && payload.size() >= 6) {
+        QByteArray ack = QByteArrayLiteral("WF OK") + payload.left(6);
+        ack[8] = char(quint8(ack.at(8)) ^ 0x01); // another address
+        reply->bytes = Clone_Frame::Build(Clone_Frame::Radio_Head(), 0xE6, ack);
+    }
+    if (Sim_Fault_Active(faults, Sim_Fault::Bad_Lrc, ordinal) && reply->bytes.size() >= 6) {
+        // The byte before the tail is (part of) the escaped LRC; one changed bit breaks the sum.
+        const int at = reply->bytes.size() - 2;
+        quint8 b = quint8(reply->bytes.at(at));
+        b = b == 0x00 ? 0x01 : quint8(b - 1);
+        reply->bytes[at] = char(b);
+    }
+    if (Sim_Fault_Active(faults, Sim_Fault::Lead_Byte, ordinal))
+        reply->bytes.prepend(char(0xFE));
+    reply->split = Sim_Fault_Active(faults, Sim_Fault::Split, ordinal);
 }
 
 QByteArray Sim_Radio::Reply_Frame(quint8 command, const QByteArray &payload) const
@@ -263,33 +296,6 @@ Sim_Reply Sim_Radio::Handle_Frame(const QByteArray &frame, int ordinal, QString 
         reply.bytes = Answer(command, payload, log, &reply.memory_changed);
     }
 
-    if (Fault_Active(Sim_Fault::Hang_Up, ordinal)) {
-        reply.bytes.clear();
-        reply.hang_up = true;
-        return reply;
-    }
-    if (Fault_Active(Sim_Fault::Silent, ordinal)) {
-        reply.bytes.clear();
-        return reply;
-    }
-    if (Fault_Active(Sim_Fault::Repeat_Request, ordinal))
-        reply.bytes = Reply_Frame(0xEE, QByteArray());
-    if (Fault_Active(Sim_Fault::Stray_End, ordinal))
-        reply.bytes = Reply_Frame(0xE5, QByteArrayLiteral("Read Complete"));
-    if (Fault_Active(Sim_Fault::Wrong_Echo, ordinal) && command == 0xE4 && payload.size() >= 6) {
-        QByteArray ack = QByteArrayLiteral("WF OK") + payload.left(6);
-        ack[8] = char(quint8(ack.at(8)) ^ 0x01); // another address
-        reply.bytes = Reply_Frame(0xE6, ack);
-    }
-    if (Fault_Active(Sim_Fault::Bad_Lrc, ordinal) && reply.bytes.size() >= 6) {
-        // The byte before the tail is (part of) the escaped LRC; one changed bit breaks the sum.
-        const int at = reply.bytes.size() - 2;
-        quint8 b = quint8(reply.bytes.at(at));
-        b = b == 0x00 ? 0x01 : quint8(b - 1);
-        reply.bytes[at] = char(b);
-    }
-    if (Fault_Active(Sim_Fault::Lead_Byte, ordinal))
-        reply.bytes.prepend(char(0xFE));
-    reply.split = Fault_Active(Sim_Fault::Split, ordinal);
+    Sim_Apply_Faults(Options.faults, ordinal, command, payload, &reply);
     return reply;
 }

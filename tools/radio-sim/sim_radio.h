@@ -43,10 +43,16 @@ struct Sim_Reply
     bool memory_changed = false;
 };
 
+bool Sim_Fault_Active(const QList<Sim_Fault> &faults, Sim_Fault::Kind kind, int ordinal);
+// Turns the reply to the ordinal-th request into its faulty form where a fault applies.
+void Sim_Apply_Faults(const QList<Sim_Fault> &faults, int ordinal, quint8 command, const QByteArray &payload,
+                      Sim_Reply *reply);
+
 class Sim_Radio
 {
 public:
-    static constexpr int Memory_Size = 0x100000;
+    // The clone image below 0x100000 and the flash the boot picture goes to (0x7D0000..0x7F59FF).
+    static constexpr int Memory_Size = 0x800000;
 
     explicit Sim_Radio(const Sim_Options &options);
 
@@ -65,7 +71,6 @@ public:
 private:
     QByteArray Identity_Payload() const;
     QByteArray Answer(quint8 command, const QByteArray &payload, QString *log, bool *changed);
-    bool Fault_Active(Sim_Fault::Kind kind, int ordinal) const;
     QByteArray Reply_Frame(quint8 command, const QByteArray &payload) const;
 
     Sim_Options Options;

@@ -1,0 +1,53 @@
+#include "options/option_select_settings.h"
+
+#include <QSettings>
+
+namespace {
+
+struct Flag_Key
+{
+    const char *Key;
+    bool OPTION_SELECT_FLAGS::*Flag;
+};
+
+// In the order the optional-functions dialog lists them, which is also the order they are written.
+const Flag_Key Flag_Keys[] = {
+    {"/SYSTEM_SETTING/FUNCTION_NOISE_CANCEL", &OPTION_SELECT_FLAGS::NOISE_CANCEL},
+    {"/SYSTEM_SETTING/FUNCTION_GPS", &OPTION_SELECT_FLAGS::GPS},
+    {"/SYSTEM_SETTING/FUNCTION_BT", &OPTION_SELECT_FLAGS::BT},
+    {"/SYSTEM_SETTING/FUNCTION_FM_RADIO", &OPTION_SELECT_FLAGS::FM_RADIO},
+    {"/SYSTEM_SETTING/FUNCTION_SCRAMBLE", &OPTION_SELECT_FLAGS::SCRAMBLE},
+    {"/SYSTEM_SETTING/FUNCTION_VFO", &OPTION_SELECT_FLAGS::VFO},
+    {"/SYSTEM_SETTING/FUNCTION_WX", &OPTION_SELECT_FLAGS::WX},
+};
+
+}  // namespace
+
+OPTION_SELECT_FLAGS Read_Option_Select_Flags(QSettings &settings)
+{
+    OPTION_SELECT_FLAGS flags;
+    for (const Flag_Key &k : Flag_Keys)
+        flags.*k.Flag = settings.value(QLatin1String(k.Key)).toBool();
+    return flags;
+}
+
+bool Write_Option_Select_Flags(QSettings &settings, const OPTION_SELECT_FLAGS &flags)
+{
+    for (const Flag_Key &k : Flag_Keys)
+        settings.setValue(QLatin1String(k.Key), flags.*k.Flag ? 1 : 0);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        qWarning("Write_Option_Select_Flags: cannot write the settings file %s", qPrintable(settings.fileName()));
+        return false;
+    }
+    return true;
+}
+
+bool operator==(const OPTION_SELECT_FLAGS &a, const OPTION_SELECT_FLAGS &b)
+{
+    for (const Flag_Key &k : Flag_Keys) {
+        if (a.*k.Flag != b.*k.Flag)
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,183 @@
+#include "options/password_manage_dialog.h"
+#include "ui_password_manage_dialog.h"
+
+#include "image/data_file_read_write.h"
+#include "options/rounded_window_mask.h"
+#include "settings/settings_block.h"
+#include "shell/page_registry.h"
+
+#include <QRegularExpressionValidator>
+
+namespace {
+
+const char Eye_Off[] = ":/ICON/ICON/Eye_Off.png";
+const char Eye_On[] = ":/ICON/ICON/Eye_On.png";
+const char Password_Pattern[] = "[a-zA-Z0-9]+$";
+constexpr int Dialog_Height = 180;
+
+}  // namespace
+
+PASSWORD_MANAGE_DIALOG::PASSWORD_MANAGE_DIALOG(QWidget *parent) : QDialog(parent), ui(new Ui_PASSWORD_MANAGE_DIALOG)
+{
+    ui->setupUi(this);
+    ui->lineEdit_3->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QLatin1String(Password_Pattern)), ui->lineEdit_3));
+    ui->lineEdit_4->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QLatin1String(Password_Pattern)), ui->lineEdit_4));
+    ui->stackedWidget->setCurrentWidget(ui->widget);
+    setFixedHeight(Dialog_Height);
+    Set_Rounded_Window_Mask(this);
+    ui->pushButton_5->setIcon(QIcon(QLatin1String(Eye_Off)));
+    ui->pushButton_6->setIcon(QIcon(QLatin1String(Eye_Off)));
+    on_checkBox_stateChanged(0);
+    on_checkBox_2_stateChanged(0);
+}
+
+PASSWORD_MANAGE_DIALOG::~PASSWORD_MANAGE_DIALOG()
+{
+    delete ui;
+}
+
+Programming_Protection PASSWORD_MANAGE_DIALOG::Shown() const
+{
+    Programming_Protection p;
+    p.Read_On = ui->checkBox->isChecked();
+    p.Write_On = ui->checkBox_2->isChecked();
+    p.Read_Password = ui->lineEdit_3->text();
+    p.Write_Password = ui->lineEdit_4->text();
+    return p;
+}
+
+void PASSWORD_MANAGE_DIALOG::Show(const Programming_Protection &protection)
+{
+    ui->checkBox->setChecked(protection.Read_On);
+    ui->checkBox_2->setChecked(protection.Write_On);
+    ui->lineEdit_3->setText(protection.Read_Password);
+    ui->lineEdit_4->setText(protection.Write_Password);
+    Mask(ui->lineEdit_3, ui->pushButton_6, Read_Password_Visible);
+    Mask(ui->lineEdit_4, ui->pushButton_5, Write_Password_Visible);
+}
+
+void PASSWORD_MANAGE_DIALOG::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File)
+{
+    if (!Read_Wirte_Temp_File)
+        return;
+    Loaded = Decode_Programming_Protection(Settings_Block::Read(Read_Wirte_Temp_File, Protection_Bytes::Block));
+    Has_Loaded = true;
+    Show(Loaded);
+}
+
+void PASSWORD_MANAGE_DIALOG::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File)
+{
+    // Never loaded: the widgets hold nothing of the document's.
+    if (!Read_Wirte_Temp_File || !Has_Loaded)
+        return;
+    // A block the image does not hold whole is left as it is (the read says so).
+    QString block = Settings_Block::Read(Read_Wirte_Temp_File, Protection_Bytes::Block);
+    const Programming_Protection shown = Shown();
+    if (!Encode_Programming_Protection(shown, Loaded, block))
+        return;
+    Settings_Block::Write(Read_Wirte_Temp_File, Protection_Bytes::Block, block);
+    // What is stored now is what Cancel goes back to.
+    Loaded = shown;
+}
+
+void PASSWORD_MANAGE_DIALOG::Retranslate_Windows_Text()
+{
+    // The form empties the edits; the passwords shown stay.
+    const QString read = ui->lineEdit_3->text();
+    const QString write = ui->lineEdit_4->text();
+    ui->retranslateUi(this);
+    ui->lineEdit_3->setText(read);
+    ui->lineEdit_4->setText(write);
+}
+
+void PASSWORD_MANAGE_DIALOG::reject()
+{
+    Show(Loaded);
+    QDialog::reject();
+}
+
+void PASSWORD_MANAGE_DIALOG::on_pushButton_clicked()
+{
+    emit Save_Windows_Data();
+    accept();
+}
+
+void PASSWORD_MANAGE_DIALOG::on_pushButton_2_clicked()
+{
+    reject();
+}
+
+void PASSWORD_MANAGE_DIALOG::on_checkBox_stateChanged(int)
+{
+    Protection_Switch(ui->checkBox, ui->lineEdit_3, ui->pushButton_6, Read_Password_Visible);
+}
+
+void PASSWORD_MANAGE_DIALOG::on_checkBox_2_stateChanged(int)
+{
+    Protection_Switch(ui->checkBox_2, ui->lineEdit_4, ui->pushButton_5, Write_Password_Visible);
+}
+
+void PASSWORD_MANAGE_DIALOG::on_pushButton_6_clicked()
+{
+    Toggle_Eye(ui->lineEdit_3, ui->pushButton_6, Read_Password_Visible);
+}
+
+void PASSWORD_MANAGE_DIALOG::on_pushButton_5_clicked()
+{
+    Toggle_Eye(ui->lineEdit_4, ui->pushButton_5, Write_Password_Visible);
+}
+
+void PASSWORD_MANAGE_DIALOG::Protection_Switch(QCheckBox *box, QLineEdit *edit, QPushButton *eye, bool &visible)
+{
+    const bool on = box->isChecked();
+    edit->setEnabled(on);
+    edit->setStyleSheet(on ? QStringLiteral("background-color:rgb(255,255,255);")
+                           : QStringLiteral("background-color:rgba(76,76,76,127);"));
+    eye->setVisible(on);
+    Mask(edit, eye, visible);
+}
+
+void PASSWORD_MANAGE_DIALOG::Toggle_Eye(QLineEdit *edit, QPushButton *eye, bool &visible)
+{
+    if (visible) {
+        Mask(edit, eye, visible);
+        return;
+    }
+    visible = true;
+    edit->setEchoMode(QLineEdit::Normal);
+    eye->setIcon(QIcon(QLatin1String(Eye_On)));
+}
+
+void PASSWORD_MANAGE_DIALOG::Mask(QLineEdit *edit, QPushButton *eye, bool &visible)
+{
+    visible = false;
+    edit->setEchoMode(QLineEdit::Password);
+    eye->setIcon(QIcon(QLatin1String(Eye_Off)));
+}
+
+namespace {
+
+PASSWORD_MANAGE_DIALOG *Protection_Dialog(QWidget *page)
+{
+    return static_cast<PASSWORD_MANAGE_DIALOG *>(page);
+}
+
+Page_Hooks Hooks()
+{
+    Page_Hooks hooks;
+    hooks.Create = [](QWidget *parent, int) -> QWidget * { return new PASSWORD_MANAGE_DIALOG(parent); };
+    hooks.Load = [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) {
+        Protection_Dialog(page)->Set_Windows_Data_From_SP_Read(image);
+    };
+    hooks.Save = [](QWidget *page, DATA_FILE_READ_WRITE *image) {
+        Protection_Dialog(page)->Save_Windows_Data_To_Ram(image);
+    };
+    hooks.Retranslate = [](QWidget *page, bool) { Protection_Dialog(page)->Retranslate_Windows_Text(); };
+    return hooks;
+}
+
+const bool Registered = Register_Page(Password_Manage_Page, Hooks());
+
+}  // namespace

@@ -1,0 +1,240 @@
+// The boot picture dialog: framing, the RGB565 bitmap, and the upload to the simulated radio.
+
+#include "dialog_answer.h"
+#include "sim_radio_process.h"
+#include "sim_work_dir.h"
+
+#include "update/boot_picture_bitmap.h"
+#include "update/boot_picture_set_dialog.h"
+
+#include <QComboBox>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+QString Picture_File(const QString &folder, int width, int height, const QColor &colour,
+                     const QColor &corner = QColor())
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    if (corner.isValid())
+        image.setPixelColor(0, 0, corner);
+    const QString path = folder + QString("/picture-%1x%2.png").arg(width).arg(height);
+    image.save(path);
+    return path;
+}
+
+// The pixel of the crop at (x, y) as stored in the bitmap (rows bottom-up, low byte first).
+quint16 Bitmap_Pixel(const QByteArray &bmp, int x, int y)
+{
+    const int at = Bmp_Headers_Len + (319 - y) * 480 + 2 * x;
+    return quint16(uchar(bmp.at(at)) | uchar(bmp.at(at + 1)) << 8);
+}
+
+quint16 Of(const QColor &c)
+{
+    return Rgb565_Pixel(c.rgb());
+}
+
+} // namespace
+
+class Tst_Boot_Picture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void Pixels_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("white") << QColor(255, 255, 255) << QByteArray::fromHex("FFFF");
+        QTest::newRow("red") << QColor(255, 0, 0) << QByteArray::fromHex("00F8");
+        QTest::newRow("green") << QColor(0, 255, 0) << QByteArray::fromHex("E007");
+        QTest::newRow("blue") << QColor(0, 0, 255) << QByteArray::fromHex("1F00");
+        QTest::newRow("low bits dropped") << QColor(8, 4, 8) << QByteArray::fromHex("2108");
+        QTest::newRow("below one step") << QColor(7, 3, 7) << QByteArray::fromHex("0000");
+    }
+    void Pixels()
+    {
+        QFETCH(QColor, colour);
+        QFETCH(QByteArray, bytes);
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.fill(colour);
+        QCOMPARE(Rgb565_Pixel_Rows_Build(image).left(2), bytes);
+    }
+
+    void Headers_And_Rows()
+    {
+        QImage image(240, 320, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        image.setPixelColor(0, 319, Qt::red);  // bottom left: the first pixel stored
+        image.setPixelColor(239, 0, Qt::blue); // top right: the last
+        const QByteArray bmp = Rgb565_Bmp_From_Image(image);
+        QCOMPARE(bmp.size(), 153654);
+        QCOMPARE(bmp.left(54), QByteArray::fromHex("424D36580200000000003600000028000000F0000000400100000100100000000000005802" "00")
+                                   + QByteArray(16, '\0'));
+        QCOMPARE(bmp.mid(54, 2), QByteArray::fromHex("00F8"));
+        QCOMPARE(bmp.right(2), QByteArray::fromHex("1F00"));
+        // An odd width pads its rows to four bytes.
+        QCOMPARE(Rgb565_Pixel_Rows_Build(QImage(3, 2, QImage::Format_RGB32)).size(), 16);
+    }
+
+    void Framing()
+    {
+        Sim_Work_Dir dir;
+        Boot_Picture_Set_Dialog dialog;
+        // Before any picture the bitmap is the plain background.
+        QByteArray bmp = dialog.Rgb565_Bmp_Build();
+        QCOMPARE(Bitmap_Pixel(bmp, 120, 160), quint16(0xFFFF));
+
+        const QColor green(0, 200, 0);
+        const QColor background(10, 20, 250);
+        dialog.Background_Color_Set(background);
+        QVERIFY(dialog.Picture_Open(Picture_File(dir.Path(), 200, 300, green)));
+        QVERIFY(dialog.findChild<QLabel *>("statusLabel")->text().contains("200×300"));
+        bmp = dialog.Rgb565_Bmp_Build();
+        QCOMPARE(Bitmap_Pixel(bmp, 10, 10), Of(green));
+        QCOMPARE(Bitmap_Pixel(bmp, 199 - 2, 299 - 2), Of(green));
+        QCOMPARE(Bitmap_Pixel(bmp, 220, 10), Of(background));  // the strip on the right
+        QCOMPARE(Bitmap_Pixel(bmp, 10, 310), Of(background));  // and at the bottom
+
+        QGraphicsView *view = dialog.findChild<QGraphicsView *>("graphicsView");
+        QVERIFY(dialog.Picture_Open(Picture_File(dir.Path(), 480, 640, green)));
+        QCOMPARE(view->transform().m11(), 0.5);
+        bmp = dialog.Rgb565_Bmp_Build();
+        QCOMPARE(Bitmap_Pixel(bmp, 238, 318), Of(green));
+        QVERIFY(dialog.Picture_Open(Picture_File(dir.Path(), 1000, 500, green)));
+        QCOMPARE(view->transform().m11(), 0.24);
+        bmp = dialog.Rgb565_Bmp_Build();
+        QCOMPARE(Bitmap_Pixel(bmp, 120, 60), Of(green));
+        QCOMPARE(Bitmap_Pixel(bmp, 120, 200), Of(background));
+        QVERIFY(dialog.Picture_Open(Picture_File(dir.Path(), 240, 320, green)));
+        QCOMPARE(view->transform().m11(), 1.0);
+
+        // One step in and one out leave 0.99; a horizontal wheel zooms out.
+        QWidget *viewport = view->viewport();
+        auto wheel = [viewport](int dy, int dx = 0) {
+            QWheelEvent event(QPointF(100, 100), QPointF(viewport->mapToGlobal(QPoint(100, 100))), QPoint(), QPoint(dx, dy),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(viewport, &event);
+        };
+        wheel(120);
+        wheel(-120);
+        QVERIFY(qAbs(view->transform().m11() - 0.99) < 1e-9);
+        wheel(0, 120);
+        QVERIFY(qAbs(view->transform().m11() - 0.891) < 1e-9);
+
+        // A left-button drag moves the picture by the pointer's movement, at any zoom.
+        const QPointF before = dialog.Picture()->pos();
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+        QMouseEvent move(QEvent::MouseMove, QPointF(80, 70), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(80, 70));
+        const QPointF moved = dialog.Picture()->pos() - before;
+        QVERIFY(qAbs(moved.x() * view->transform().m11() - 30) < 1e-6);
+        QVERIFY(qAbs(moved.y() * view->transform().m11() - 20) < 1e-6);
+        // The right button does nothing.
+        QTest::mousePress(viewport, Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+        QMouseEvent right_move(QEvent::MouseMove, QPointF(90, 90), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &right_move);
+        QCOMPARE(dialog.Picture()->pos() - before, moved);
+
+        // A picture that cannot be read keeps the previous one.
+        Dialog_Answer::Clear();
+        Dialog_Answer::Accept_Message_Box();
+        QVERIFY(!dialog.Picture_Open(dir.File("missing.BMP")));
+        QVERIFY(Dialog_Answer::Seen_Boxes().value(0).startsWith(QString::fromUtf8("图片加载失败|无法加载BMP图片文件")));
+        QVERIFY(dialog.Picture());
+    }
+
+    void Upload_To_Radio()
+    {
+        Sim_Work_Dir dir;
+        Sim_Radio_Process sim;
+        const QString out = dir.File("radio.PF");
+        const QString log = dir.File("sim.log");
+        QVERIFY2(sim.Start({"--out=" + out, "--log=" + log}), qPrintable(sim.Error()));
+        sim.Offer_As_Cable_Port();
+
+        Boot_Picture_Set_Dialog dialog;
+        dialog.show();
+        QVERIFY(dialog.Picture_Open(Picture_File(dir.Path(), 240, 320, QColor(30, 60, 90), QColor(255, 0, 0))));
+        QComboBox *ports = dialog.findChild<QComboBox *>("comboBox");
+        QTRY_COMPARE_WITH_TIMEOUT(ports->count(), 1, 3000);
+        ports->setCurrentIndex(0);
+        QPushButton *write = dialog.findChild<QPushButton *>("pushButton");
+        QTRY_VERIFY(write->isEnabled());
+        // Closing is refused while the picture is written.
+        bool tried_close = false;
+        bool refused_close = false;
+        QProgressBar *progress = dialog.findChild<QProgressBar *>("progressBar");
+        connect(progress, &QProgressBar::valueChanged, &dialog, [&](int value) {
+            if (value < 10 || tried_close)
+                return;
+            tried_close = true;
+            dialog.reject();
+            refused_close = dialog.isVisible() && dialog.Upload_Running();
+        });
+        QTest::mouseClick(write, Qt::LeftButton);
+        QVERIFY(refused_close);
+        QCOMPARE(dialog.Run_Result(), 1);
+        QCOMPARE(progress->value(), 100);
+        QCOMPARE(dialog.findChild<QLabel *>("label")->text(), QString::fromUtf8("写频完成："));
+        const QByteArray expected = dialog.Rgb565_Bmp_Build();
+        QVERIFY(sim.Stop());
+
+        QByteArray flash;
+        int missing = 0;
+        QVERIFY(Sim_Record_Bytes(out, Boot_Picture_Set_Dialog::Range_Start, expected.size(), &flash, &missing));
+        QCOMPARE(missing, 0);
+        QVERIFY(flash == expected);
+
+        const QStringList lines = Sim_Read_Log(log);
+        const QStringList blocks = Sim_Received_Frames(lines, "E4");
+        QCOMPARE(blocks.size(), 301);
+        // E3 carries 00 7D 00 00 00 7F 59 FF: 7D and 7F go escaped.
+        const QStringList ranges = Sim_Received_Frames(lines, "E3");
+        QCOMPARE(ranges.size(), 1);
+        QVERIFY2(QString(ranges.first()).remove(' ').contains("80FF0D808080FF0FD97F"), qPrintable(ranges.first()));
+    }
+
+    void Silent_Radio_Reported()
+    {
+        Sim_Work_Dir dir({{"SP_READ_WIRTE_RETRY_MAX_TIMES", 0}});
+        Sim_Radio_Process sim;
+        QVERIFY2(sim.Start({"--fault=silent:2-"}), qPrintable(sim.Error()));
+        sim.Offer_As_Cable_Port();
+        Boot_Picture_Set_Dialog dialog;
+        dialog.show();
+        QVERIFY(dialog.Picture_Open(Picture_File(dir.Path(), 100, 100, Qt::yellow)));
+        QComboBox *ports = dialog.findChild<QComboBox *>("comboBox");
+        QTRY_COMPARE_WITH_TIMEOUT(ports->count(), 1, 3000);
+        ports->setCurrentIndex(0);
+        QTRY_VERIFY(dialog.findChild<QPushButton *>("pushButton")->isEnabled());
+        Dialog_Answer::Clear();
+        Dialog_Answer::Accept_Message_Box();
+        QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton"), Qt::LeftButton);
+        QCOMPARE(dialog.Run_Result(), 5);
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
+        QVERIFY(Dialog_Answer::Seen_Boxes().first().startsWith(QString::fromUtf8("写入失败|")));
+        QVERIFY(dialog.findChild<QPushButton *>("pushButton_2")->isEnabled());
+    }
+
+    void Write_Refused_Without_Picture()
+    {
+        Sim_Work_Dir dir;
+        Boot_Picture_Set_Dialog dialog;
+        Dialog_Answer::Clear();
+        Dialog_Answer::Accept_Message_Box();
+        QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton"), Qt::LeftButton);
+        QCOMPARE(Dialog_Answer::Seen_Boxes(), QStringList({QString::fromUtf8("提示|请先选择一张图片")}));
+    }
+};
+
+QTEST_MAIN(Tst_Boot_Picture)
+#include "tst_boot_picture.moc"

@@ -1,0 +1,21 @@
+#ifndef BOOT_PICTURE_BITMAP_H
+#define BOOT_PICTURE_BITMAP_H
+
+#include <QByteArray>
+#include <QImage>
+
+// The boot picture as the radio takes it: a Windows bitmap file of 16-bit 5-6-5 pixels, bottom
+// row first, compression 0 (no colour masks), every field little-endian.
+
+constexpr int Bmp_Headers_Len = 54;
+
+// (R >> 3) << 11 | (G >> 2) << 5 | (B >> 3); the low bits are dropped, alpha is ignored.
+quint16 Rgb565_Pixel(QRgb colour);
+// Rows of 2 bytes per pixel padded to a multiple of 4 bytes, bottom row first.
+QByteArray Rgb565_Pixel_Rows_Build(const QImage &image);
+QByteArray Bmp_File_Header_Build(quint32 file_size);
+QByteArray Bmp_Info_Header_Build(int width, int height);
+// Both headers and the rows; empty for a null image.
+QByteArray Rgb565_Bmp_From_Image(const QImage &image);
+
+#endif

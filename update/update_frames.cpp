@@ -1,0 +1,194 @@
+#include "update/update_frames.h"
+
+#include "image/hex_convert.h"
+#include "link/serial.h"
+
+namespace Update_Frame {
+
+namespace {
+
+QString Hex(quint64 value, int digits)
+{
+    return QString::number(value, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
+}
+
+quint32 Be(const QByteArray &bytes, int at, int count)
+{
+    quint32 value = 0;
+    for (int i = 0; i < count; ++i)
+        value = (value << 8) | quint8(bytes.at(at + i));
+    return value;
+}
+
+} // namespace
+
+int Info_Item_Length(int item)
+{
+    static const int lengths[Info_Item_Count] = {12, 7, 20, 16, 8, 20, 256};
+    return item >= 0 && item < Info_Item_Count ? lengths[item] : -1;
+}
+
+QString Pc_Frame(const QString &command_hex, const QString &payload_hex)
+{
+    const QString lrc = Serial::Get_LRC(0, payload_hex);
+    return QStringLiteral("FEFEEEEF") + command_hex.toUpper() + Serial::Tx_Frame_Add_FF(payload_hex + lrc)
+           + QStringLiteral("FD");
+}
+
+Checked Check_Frame(const QString &rx_frame)
+{
+    Checked out;
+    QString text = rx_frame;
+    while (text.size() >= 4 && text.midRef(2, 2) == QLatin1String("FE"))
+        text.remove(0, 2);
+    if (text == QLatin1String("Rx Time Out")) {
+        out.Result = Check::Time_Out;
+        return out;
+    }
+    if (!text.startsWith(QLatin1String("FEEFEE")) || !text.endsWith(QLatin1String("FD")) || text.size() < 10) {
+        out.Result = Check::Head_Tail;
+        return out;
+    }
+    const QString plain = Serial::Rx_Frame_Remove_FF(text);
+    // Head (3), command, payload, LRC, tail.
+    const int bytes = plain.size() / 2;
+    if (bytes < 6) {
+        out.Result = Check::Lrc;
+        return out;
+    }
+    const QString payload = plain.mid(8, 2 * (bytes - 6));
+    if (Serial::Get_LRC(0, payload) != plain.mid(2 * (bytes - 2), 2)) {
+        out.Result = Check::Lrc;
+        return out;
+    }
+    out.Result = Check::Ok;
+    out.Frame = plain;
+    out.Command = plain.mid(6, 2);
+    out.Payload = QByteArray::fromHex(payload.toLatin1());
+    return out;
+}
+
+QString Check_Text(const Checked &checked)
+{
+    switch (checked.Result) {
+    case Check::Ok:
+        return checked.Frame;
+    case Check::Time_Out:
+        return QStringLiteral("ERROR:TOT");
+    case Check::Head_Tail:
+        return QStringLiteral("ERROR:HEAD TAIL");
+    case Check::Lrc:
+        break;
+    }
+    return QStringLiteral("ERROR:LRC");
+}
+
+QString Time_Field(const QTime &time)
+{
+    return time.toString(QStringLiteral("hhmmss"));
+}
+
+QString Info_Request_Payload(int item, const QString &time_field)
+{
+    return Hex(quint64(item), 2) + time_field;
+}
+
+QString Packet_Payload(int packet_count, int packet_number, const QString &enciphered_hex)
+{
+    return Hex(quint64(packet_count), 4) + Hex(quint64(packet_number), 4) + Hex(quint64(enciphered_hex.size() / 2), 4)
+           + enciphered_hex;
+}
+
+int Packet_Percent(int packet_index, int packet_count, int firmware_percent_end)
+{
+    if (packet_count <= 0)
+        return 0;
+    const int p = int(double(packet_index + 1) / double(packet_count) * 100.0);
+    return firmware_percent_end * p / 100;
+}
+
+QString Serial_Number_Text(const QDateTime &now)
+{
+    const QString digits = now.toString(QStringLiteral("yyMMddhhmmsszzz")).left(14);
+    return Hex(digits.toULongLong(), 16);
+}
+
+QString Serial_Write_Payload(const QByteArray &prefix, const QString &serial_number, const QString &hardware_hex)
+{
+    return QString::fromLatin1(prefix.toHex().toUpper()) + Hex(Serial_Write_Addr, 8) + Hex(Serial_Write_Len, 4)
+           + serial_number + hardware_hex;
+}
+
+bool Parse_Info_Reply(const QByteArray &payload, int *item, QByteArray *data)
+{
+    if (payload.isEmpty())
+        return false;
+    *item = quint8(payload.at(0));
+    const int length = Info_Item_Length(*item);
+    if (length < 0 || payload.size() - 1 < length)
+        return false;
+    *data = payload.mid(1, length);
+    return true;
+}
+
+bool Parse_Verify_Reply(const QByteArray &payload, QString *first, QString *second)
+{
+    if (payload.size() < 8)
+        return false;
+    *first = Hex(Be(payload, 0, 4), 8);
+    *second = Hex(Be(payload, 4, 4), 8);
+    return true;
+}
+
+bool Is_Ok_Reply(const QByteArray &payload, quint8 first_byte)
+{
+    return payload.size() >= 1 && quint8(payload.at(0)) == first_byte
+           && Hex_String_To_Local8Bit_String(QString::fromLatin1(payload.mid(1).toHex())) == QLatin1String("OK");
+}
+
+QString Flash_Range_Payload(quint32 first, quint32 last)
+{
+    return Hex(first, 8) + Hex(last, 8);
+}
+
+QString Flash_Read_Request_Payload(quint32 address, quint32 length)
+{
+    return Hex(address, 8) + Hex(length, 4);
+}
+
+bool Parse_Flash_Read_Reply(const QByteArray &payload, QByteArray *data)
+{
+    if (payload.size() < 6)
+        return false;
+    const int n = int(Be(payload, 4, 2));
+    if (payload.size() - 6 < n)
+        return false;
+    *data = payload.mid(6, n);
+    return true;
+}
+
+QString Flash_Block_Payload(const Flash_Dat_Record &block, QString *expected_ack)
+{
+    if (block.Data.isEmpty() || block.Data.size() > Flash_Dat::Max_Block_Bytes)
+        return QString();
+    const QString head = Hex(block.Address, 8) + Hex(quint64(block.Data.size()), 4);
+    if (expected_ack)
+        *expected_ack = head;
+    return head + QString::fromLatin1(block.Data.toHex().toUpper());
+}
+
+bool Flash_Ack_Matches(const QString &frame, const QString &expected_ack)
+{
+    if (!frame.startsWith(QLatin1String("FEEFEEE65746204F4B")))
+        return false;
+    if (frame.size() > 2 * 11)
+        return frame.mid(18, 12) == expected_ack;
+    return true;
+}
+
+QString Flash_End_Payload()
+{
+    return QString::fromLatin1(QByteArrayLiteral("Read Complete").toHex().toUpper());
+}
+
+} // namespace Update_Frame
