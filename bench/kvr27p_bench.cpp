@@ -336,6 +336,31 @@ bool Bench_Zone_Tables(Bench_Context &context)
     return full;
 }
 
+// The main window with only the radio settings pages created: what they add to a hydrate and
+// to a language switch.
+bool Bench_Settings_Pages(Bench_Context &context)
+{
+    Run_Folder folder;
+    if (!folder.Is_Valid())
+        return false;
+    folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("ENGLISH"));
+    MainWindow window;
+    for (Page_Id id : {Radio_Info_Page, Basic_Setting_Page, Display_Setting_Page, Sounds_Setting_Page,
+                       Shortcuts_Setting_Page})
+        window.Ensure_Page(id);
+    std::printf("settings pages: %d pages created\n", window.Created_Pages().size());
+
+    QElapsedTimer timer;
+    timer.start();
+    window.Open_Data_File(context.Document_Path, false);
+    Report_Per_Run("settings open + hydrate", timer.nsecsElapsed(), 1);
+
+    timer.restart();
+    window.Switch_Language(QStringLiteral("CHINESE"));
+    Report_Per_Run("settings language switch", timer.nsecsElapsed(), 1);
+    return window.Current_File_Path == context.Document_Path && window.Current_Language == QLatin1String("CHINESE");
+}
+
 // The test keys of the shipped settings file: with them the cipher is the published XXTEA.
 Update_Keys Bench_Update_Keys()
 {
@@ -419,6 +444,7 @@ const Section Sections[] = {
     {"channel page", Bench_Channel_Page},
     {"channel rows", Bench_Channel_Rows},
     {"zone tables", Bench_Zone_Tables},
+    {"settings pages", Bench_Settings_Pages},
     {"firmware", Bench_Firmware},
     {"flash data", Bench_Flash_Dat},
 };

@@ -292,8 +292,12 @@ private slots:
     void damaged_replies_are_resent()
     {
         Radio radio;
+        // Requests: C0, C1 00, C1 01 (bad LRC, resent), C1 02, C1 03 (no reply, resent), C1 04
+        // (leading FE), C1 05, C1 06, three C2, C3, E3, E4 (repeat request, resent; then a wrong
+        // echo, resent again), E5.
         QVERIFY(radio.Start({QStringLiteral("--fault=lrc:3"), QStringLiteral("--fault=silent:6"),
-                             QStringLiteral("--fault=lead:8")}));
+                             QStringLiteral("--fault=lead:8"), QStringLiteral("--fault=ee:16"),
+                             QStringLiteral("--fault=echo:17")}));
         Update_Run run(radio.Sim.Device_Path());
         Update_Run_Args args;
         args.Firmware = radio.Firmware;
@@ -303,6 +307,9 @@ private slots:
         QCOMPARE(run.States, (QList<int>{1, 0, 4, 5, 6, 8}));
         QVERIFY(radio.Sim.Stop());
         QCOMPARE(radio.Flash(0x3000, 96), Bytes(96, 4));
+        const QStringList log = Read_Lines(radio.Sim_Log);
+        QCOMPARE(log.filter(QRegularExpression(QStringLiteral("^RX FEFEEEEFE4"))).size(), 3);
+        QCOMPARE(log.filter(QRegularExpression(QStringLiteral("^RX FEFEEEEFC1"))).size(), 7 + 2 + 7);
     }
 
     void refused_serial_number_is_a_failure()
