@@ -209,7 +209,8 @@ void Tst_Channel_Rows_With_Tables::rowOperationsKeepTablesInStep()
         const int bottom = top + int(random.bounded(3));
         table->clearSelection();
         table->setRangeSelected(QTableWidgetSelectionRange(top, 0, bottom, C::Count - 1), true);
-        const int op = int(random.bounded(10));
+        // Halfway, an import replaces the channels: the rows it clears leave their lists.
+        const int op = step == 30 ? 10 : int(random.bounded(10));
         done << QStringLiteral("%1:%2-%3").arg(op).arg(top).arg(bottom);
         switch (op) {
         case 0: memory->on_tableWidget_Right_Key_Menu_Cut_triggered(); break;
@@ -224,6 +225,20 @@ void Tst_Channel_Rows_With_Tables::rowOperationsKeepTablesInStep()
         case 5: memory->on_tableWidget_Right_Key_Menu_Insert_triggered(); break;
         case 6: memory->on_tableWidget_Right_Key_Menu_Move_Up_triggered(); break;
         case 7: memory->on_tableWidget_Right_Key_Menu_Move_Down_triggered(); break;
+        case 10: {
+            const QString path = Folder->File(QStringLiteral("import.csv"));
+            QFile csv(path);
+            QVERIFY(csv.open(QIODevice::WriteOnly));
+            csv.write("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+                      "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r\n");
+            for (int ch = top; ch < top + 12; ++ch)
+                csv.write(QStringLiteral("%1,I%1,438.%2,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,12.50,,5W,,,,,\r\n")
+                              .arg(ch).arg(ch * 125, 6, 10, QLatin1Char('0')).toLatin1());
+            csv.close();
+            Confirm_Next();
+            QVERIFY(memory->Import_CHIRP_CSV(path));
+            break;
+        }
         default:
             Confirm_Next();
             if (op == 8)
