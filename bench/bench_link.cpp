@@ -5,7 +5,9 @@
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
 
+#include "dialog_answer.h"
 #include "link/sp_read_write_process_form.h"
+#include "shell/mainwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -64,6 +66,50 @@ Figures Run(Sim_Work_Dir &dir, int mode, int pace)
     return figures;
 }
 
+// F5 or F6 as the user gives it: the main window with every page and table created, so the
+// read includes the hydrate of all pages and the write their save pass.
+Figures Run_Main_Window(Sim_Work_Dir &dir, int mode, int pace)
+{
+    Figures figures;
+    const QString log = dir.File(QStringLiteral("sim.log"));
+    Sim_Radio_Process sim;
+    if (!sim.Start({QStringLiteral("--in=") + dir.File(QStringLiteral("radio.PF")), QStringLiteral("--log=") + log,
+                    QStringLiteral("--pace=") + QString::number(pace)})) {
+        std::fprintf(stderr, "bench_link: %s\n", qPrintable(sim.Error()));
+        return figures;
+    }
+    sim.Offer_As_Cable_Port();
+    dir.Set_Setting(QStringLiteral("COM_SETTING/PORT"), sim.Device_Path());
+    MainWindow window;
+    for (int id = 0; id < Page_Id_Count; ++id)
+        window.Ensure_Page(Page_Id(id));
+    for (int i = 0; i < 32; ++i) {
+        window.Ensure_Zone_Table_Form(i);
+        window.Ensure_ScanList_Table_Form(i);
+    }
+    window.show();
+    QCoreApplication::processEvents();
+    window.Open_Data_File(dir.File(QStringLiteral("radio.PF")), false);
+    QCoreApplication::processEvents();
+    Dialog_Answer::Clear();
+    Dialog_Answer::Accept_Message_Box();
+    QElapsedTimer clock;
+    clock.start();
+    if (mode == 1)
+        window.on_action_8_triggered();
+    else
+        window.on_action_5_triggered();
+    figures.elapsed_s = double(clock.nsecsElapsed()) / 1e9;
+    const QStringList boxes = Dialog_Answer::Seen_Boxes();
+    figures.result = boxes.size() == 1 && boxes.first().contains(QString::fromUtf8("成功")) ? 1 : 0;
+    sim.Stop();
+    for (const QString &line : Sim_Read_Log(log)) {
+        if (line.startsWith(QLatin1String("RX ")) || line.startsWith(QLatin1String("TX ")))
+            figures.line_bytes += line.mid(3).section(QLatin1Char(' '), 0, 0).size() / 2;
+    }
+    return figures;
+}
+
 void Print(const char *what, const char *pacing, const Figures &f)
 {
     const double wire = double(f.line_bytes) * 10.0 / Baud;
@@ -95,6 +141,8 @@ int main(int argc, char **argv)
 
     Print("read", "paced 921600", Run(dir, 0, Baud));
     Print("write", "paced 921600", Run(dir, 1, Baud));
+    Print("F5", "every page", Run_Main_Window(dir, 0, Baud));
+    Print("F6", "every page", Run_Main_Window(dir, 1, Baud));
     Print("read", "unpaced", Run(dir, 0, 0));
     Print("write", "unpaced", Run(dir, 1, 0));
     return 0;

@@ -4,6 +4,7 @@
 #include "channels/channel_info_form.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
+#include "dialog_answer.h"
 #include "run_folder.h"
 #include "shell/mainwindow.h"
 #include "update/firmware_file.h"
@@ -12,12 +13,16 @@
 #include "zones/zone_table_form.h"
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QProgressDialog>
 #include <QTableWidget>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QVector>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -178,6 +183,13 @@ bool Bench_Main_Window(Bench_Context &context)
         window.Ensure_ScanList_Table_Form(i);
     }
     std::printf("main window: %d pages created\n", window.Created_Pages().size());
+    // In use the event loop runs between a page's creation and the next open: let it polish and
+    // lay out the new pages first, so that the figure below is the open's own.
+    window.show();
+    QElapsedTimer settle;
+    settle.start();
+    QCoreApplication::processEvents();
+    Report_Per_Run("first event pass (polish)", settle.nsecsElapsed(), 1);
 
     QElapsedTimer timer;
     timer.start();
@@ -185,6 +197,32 @@ bool Bench_Main_Window(Bench_Context &context)
     Report_Per_Run("open + hydrate", timer.nsecsElapsed(), 1);
     if (window.Current_File_Path != context.Document_Path)
         return false;
+
+    timer.restart();
+    window.HydrateCreatedFormsFromRam(false);
+    Report_Per_Run("hydrate pass again", timer.nsecsElapsed(), 1);
+
+    // Where the hydrate time goes: each created page's own load, slowest first.
+    QVector<QPair<qint64, QString>> loads;
+    for (int id = 0; id < Page_Id_Count; ++id) {
+        const Page_Hooks *hooks = Find_Page_Hooks(Page_Id(id));
+        if (!hooks || !hooks->Load)
+            continue;
+        const QList<QWidget *> pages = id == Zone_Table_Page || id == ScanList_Table_Page
+                                           ? QList<QWidget *>{id == Zone_Table_Page ? window.Zone_Table(0)
+                                                                                    : window.ScanList_Table(0)}
+                                           : QList<QWidget *>{window.Page(Page_Id(id))};
+        for (QWidget *page : pages) {
+            if (!page)
+                continue;
+            timer.restart();
+            hooks->Load(page, window.Read_Wirte_Temp_File, false);
+            loads.append({timer.nsecsElapsed(), QString::fromLatin1(page->metaObject()->className())});
+        }
+    }
+    std::sort(loads.begin(), loads.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (int i = 0; i < qMin(6, loads.size()); ++i)
+        std::printf("  load of %-26s %8.3f ms\n", qPrintable(loads[i].second), loads[i].first / 1e6);
 
     timer.restart();
     const bool saved = window.Save_Windows_Data_To_File(folder.File(QStringLiteral("Data Files/saved.PF")));
@@ -232,6 +270,65 @@ bool Bench_Channel_Page(Bench_Context &context)
     return page.Cell_Text(500, 0) == QLatin1String("145.500000");
 }
 
+// Answers the next message box, letting the modal progress dialogs of the row operations pass.
+void Accept_Next_Box()
+{
+    Dialog_Answer::Next([](QWidget *modal) {
+        if (qobject_cast<QProgressDialog *>(modal)) {
+            Accept_Next_Box();
+            return;
+        }
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            box->buttons().first()->click();
+        else
+            modal->close();
+    });
+}
+
+// Row operations and the CSV exchange on a table whose 1000 rows all hold a channel.
+bool Bench_Channel_Rows(Bench_Context &context)
+{
+    Run_Folder folder;
+    if (!folder.Is_Valid())
+        return false;
+    DATA_FILE_READ_WRITE image(context.Dir.filePath("TempFile.Dat"));
+    if (!image.Read_All_File_Data_To_Ram(context.Document_Path)
+        || !image.Write_String_To_Ram_File(Memory_Map::Channel_Present_Bitmap,
+                                           QString(2 * Memory_Map::Channel_Present_Bitmap_Len, QLatin1Char('F'))))
+        return false;
+    CHANNEL_INFO_FORM page(nullptr, CHANNEL_INFO_FORM::Memory);
+    page.Set_Windows_Data_From_SP_Read(&image, false);
+    QTableWidget *table = page.findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    auto select = [table](int row) {
+        table->clearSelection();
+        table->setRangeSelected(QTableWidgetSelectionRange(row, 0, row, table->columnCount() - 1), true);
+    };
+
+    QElapsedTimer timer;
+    select(1);
+    timer.start();
+    page.on_tableWidget_Right_Key_Menu_Delete_triggered();
+    Report_Per_Run("delete row 1 of 1000", timer.nsecsElapsed(), 1);
+    select(1);
+    timer.restart();
+    page.on_tableWidget_Right_Key_Menu_Insert_triggered();
+    Report_Per_Run("insert at row 1 of 1000", timer.nsecsElapsed(), 1);
+    select(500);
+    timer.restart();
+    page.on_tableWidget_Right_Key_Menu_Move_Down_triggered();
+    Report_Per_Run("move row 500 down", timer.nsecsElapsed(), 1);
+
+    const QString path = context.Dir.filePath("channels.csv");
+    timer.restart();
+    const bool exported = page.Export_CHIRP_CSV(path);
+    Report_Per_Run("CSV export, 999 channels", timer.nsecsElapsed(), 1);
+    Accept_Next_Box();
+    timer.restart();
+    const bool imported = page.Import_CHIRP_CSV(path);
+    Report_Per_Run("CSV import, 999 lines", timer.nsecsElapsed(), 1);
+    return exported && imported && Dialog_Answer::Pending() == 0;
+}
+
 // The 64 zone and scan-list tables with every list full (128 present channels each): hydrate of
 // all 64 and their save pass, the work they add to every load and save of the main window.
 bool Bench_Zone_Tables(Bench_Context &context)
@@ -271,6 +368,31 @@ bool Bench_Zone_Tables(Bench_Context &context)
     const bool full = tables.last()->Table()->item(127, 0)->text().size() > 0;
     qDeleteAll(tables);
     return full;
+}
+
+// The main window with only the radio settings pages created: what they add to a hydrate and
+// to a language switch.
+bool Bench_Settings_Pages(Bench_Context &context)
+{
+    Run_Folder folder;
+    if (!folder.Is_Valid())
+        return false;
+    folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("ENGLISH"));
+    MainWindow window;
+    for (Page_Id id : {Radio_Info_Page, Basic_Setting_Page, Display_Setting_Page, Sounds_Setting_Page,
+                       Shortcuts_Setting_Page})
+        window.Ensure_Page(id);
+    std::printf("settings pages: %d pages created\n", window.Created_Pages().size());
+
+    QElapsedTimer timer;
+    timer.start();
+    window.Open_Data_File(context.Document_Path, false);
+    Report_Per_Run("settings open + hydrate", timer.nsecsElapsed(), 1);
+
+    timer.restart();
+    window.Switch_Language(QStringLiteral("CHINESE"));
+    Report_Per_Run("settings language switch", timer.nsecsElapsed(), 1);
+    return window.Current_File_Path == context.Document_Path && window.Current_Language == QLatin1String("CHINESE");
 }
 
 // The test keys of the shipped settings file: with them the cipher is the published XXTEA.
@@ -354,7 +476,9 @@ const Section Sections[] = {
     {"field writes", Bench_Field_Writes},
     {"main window", Bench_Main_Window},
     {"channel page", Bench_Channel_Page},
+    {"channel rows", Bench_Channel_Rows},
     {"zone tables", Bench_Zone_Tables},
+    {"settings pages", Bench_Settings_Pages},
     {"firmware", Bench_Firmware},
     {"flash data", Bench_Flash_Dat},
 };

@@ -154,8 +154,9 @@ public:
     void Optional_Signal_Item_Changed(QTableWidgetItem *item);
     void Erase_One_Channel(int channel);
 
-    // Routines that set many cells suspend the change slot; suspensions nest, so an inner routine
-    // never resumes what its caller suspended.
+    // Routines that set many cells suspend the change slot (Change_Slot_Suspension) instead of
+    // disconnecting it; suspensions nest, so an inner routine never resumes what its caller
+    // suspended. The slot stays connected once, from the constructor on.
     void Suspend_Change_Slot() { ++Change_Slot_Suspended; }
     void Resume_Change_Slot() { --Change_Slot_Suspended; }
     bool Change_Slot_Is_Suspended() const { return Change_Slot_Suspended > 0; }

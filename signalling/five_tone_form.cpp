@@ -5,28 +5,13 @@
 #include "settings/scroll_bar_style.h"
 #include "shell/page_registry.h"
 #include "signalling/five_tone_block.h"
+#include "signalling/signalling_code_rules.h"
+#include "signalling/signalling_time_lists.h"
 #include "ui_five_tone_form.h"
 
-#include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
 namespace {
-
-QStringList Millisecond_Items(int first, int last, int step)
-{
-    QStringList items;
-    for (int ms = first; ms <= last; ms += step)
-        items << QString::number(ms) + "ms";
-    return items;
-}
-
-QStringList Second_Items(int first, int last, int step)
-{
-    QStringList items;
-    for (int s = first; s <= last; s += step)
-        items << QString::number(s) + "S";
-    return items;
-}
 
 void Fill(QComboBox *box, const QStringList &items)
 {
@@ -182,16 +167,17 @@ void FIVE_TONE_FORM::Fill_ComboBox_Lists()
     Side_Tone_List = QStringList{tr("关闭"), tr("打开")};
     Fill(ui->comboBox_12, Side_Tone_List);
 
-    Tone_Time_List = Millisecond_Items(10, 100, 10) + Millisecond_Items(120, 200, 20) +
-                     Millisecond_Items(225, 300, 25) + Millisecond_Items(350, 500, 50) +
-                     Millisecond_Items(600, 2500, 100);
+    Tone_Time_List = Signalling_Step_Items(10, 100, 10, "ms") + Signalling_Step_Items(120, 200, 20, "ms") +
+                     Signalling_Step_Items(225, 300, 25, "ms") + Signalling_Step_Items(350, 500, 50, "ms") +
+                     Signalling_Step_Items(600, 2500, 100, "ms");
     for (QComboBox *box : {ui->comboBox_8, ui->comboBox_9, ui->comboBox_10, ui->comboBox_3})
         Fill(box, Tone_Time_List);
 
     Pause_Time_List = QStringList{"0ms"} + Tone_Time_List;
     Fill(ui->comboBox_2, Pause_Time_List);
 
-    PTT_ID_Pause_Time_List = Second_Items(0, 10, 1) + Second_Items(12, 20, 2) + Second_Items(25, 100, 5);
+    PTT_ID_Pause_Time_List = Signalling_Step_Items(0, 10, 1, "S") + Signalling_Step_Items(12, 20, 2, "S") +
+                             Signalling_Step_Items(25, 100, 5, "S");
     Fill(ui->comboBox_11, PTT_ID_Pause_Time_List);
 
     ANI_Display_List = QStringList{tr("关闭"), tr("匹配ID"), tr("任意ID")};
@@ -200,8 +186,7 @@ void FIVE_TONE_FORM::Fill_ComboBox_Lists()
     Decode_Response_List = QStringList{tr("无"), tr("提示音"), tr("提示音并回复")};
     Fill(ui->comboBox_5, Decode_Response_List);
 
-    Auto_Reset_Time_List = Second_Items(0, 10, 1) + Second_Items(12, 20, 2) + Second_Items(25, 50, 5) +
-                           Second_Items(60, 100, 10) + Second_Items(120, 200, 20) + Second_Items(225, 300, 25);
+    Auto_Reset_Time_List = Signalling_Auto_Reset_Time_Items();
     Fill(ui->comboBox_6, Auto_Reset_Time_List);
 
     Info_Code_Function_List =
@@ -214,10 +199,9 @@ void FIVE_TONE_FORM::Fill_ComboBox_Lists()
 
 void FIVE_TONE_FORM::Install_Input_Validators()
 {
-    auto *own_id = new QRegularExpressionValidator(QRegularExpression("\\s*|[0-9]+"), this);
-    auto *code = new QRegularExpressionValidator(QRegularExpression("\\s*|[0-9a-fA-F*#]+"), this);
-    // Printable ASCII except ':', ';' and '\'.
-    auto *name = new QRegularExpressionValidator(QRegularExpression("[!-9<-\\[\\]-~]+"), this);
+    auto *own_id = new QRegularExpressionValidator(Signalling_Digit_Expression(), this);
+    auto *code = new QRegularExpressionValidator(Signalling_Code_Expression(), this);
+    auto *name = new QRegularExpressionValidator(Signalling_Name_Expression(), this);
     ui->lineEdit_3->setValidator(own_id);
     for (QLineEdit *edit : Code_Edits)
         edit->setValidator(code);

@@ -222,11 +222,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>目标呼号</source>
-        <translation>Destination Call Sign</translation>
+        <translation>Dest. Call Sign</translation>
     </message>
     <message>
         <source>目标SSID</source>
-        <translation>Destination SSID</translation>
+        <translation>Dest. SSID</translation>
     </message>
     <message>
         <source>发码信标类型</source>
@@ -234,7 +234,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>自动信标定时</source>
-        <translation>Auto Beacon Interval</translation>
+        <translation>Auto Beacon Timer</translation>
     </message>
     <message>
         <source>发码预载波</source>
@@ -250,7 +250,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>射频发送信标</source>
-        <translation>Send Beacon over RF</translation>
+        <translation>Beacon over RF</translation>
     </message>
     <message>
         <source>发码信道</source>
@@ -262,7 +262,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>信道参数</source>
-        <translation>Channel parameters</translation>
+        <translation>Ch. params</translation>
     </message>
     <message>
         <source>▼『手动发码』</source>
@@ -270,15 +270,15 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>手动发码模式</source>
-        <translation>Manual Beacon Mode</translation>
+        <translation>Manual Mode</translation>
     </message>
     <message>
         <source>手动发码频段</source>
-        <translation>Manual Beacon Band</translation>
+        <translation>Manual Band</translation>
     </message>
     <message>
         <source>手动发码间隔</source>
-        <translation>Manual Beacon Interval</translation>
+        <translation>Manual Interval</translation>
     </message>
     <message>
         <source>▼『固定信标』</source>
@@ -386,7 +386,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>当前信道</source>
-        <translation>Current Channel</translation>
+        <translation>Current Ch.</translation>
     </message>
     <message>
         <source>%1</source>
@@ -3728,11 +3728,11 @@ decode</translation>
     </message>
     <message>
         <source>接收退出调光</source>
-        <translation>Leave dimming on receive</translation>
+        <translation>Undim on receive</translation>
     </message>
     <message>
         <source>发射退出调光</source>
-        <translation>Leave dimming on transmit</translation>
+        <translation>Undim on transmit</translation>
     </message>
     <message>
         <source>开机显示</source>
@@ -3932,7 +3932,7 @@ decode</translation>
     </message>
     <message>
         <source>收音机</source>
-        <translation>FM broadcast radio</translation>
+        <translation>FM radio</translation>
     </message>
     <message>
         <source>收音机开关</source>
@@ -4674,11 +4674,11 @@ decode</translation>
     </message>
     <message>
         <source>A段VFO扫描边界</source>
-        <translation>Band A VFO Scan Edge</translation>
+        <translation>Band A Edges</translation>
     </message>
     <message>
         <source>B段VFO扫描边界</source>
-        <translation>Band B VFO Scan Edge</translation>
+        <translation>Band B Edges</translation>
     </message>
     <message>
         <source>▼『扫描边界列表』</source>

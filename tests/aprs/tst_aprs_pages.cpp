@@ -312,7 +312,7 @@ void Tst_Aprs_Pages::language_switch_to_english()
     QCOMPARE(table->horizontalHeaderItem(0)->text(), QString("Tx Frequency[MHz]"));
     QCOMPARE(Child<QComboBox>(aprs.TNC_Page, "comboBox_19")->currentText(), QString("Transmitted beacons"));
     QCOMPARE(Child<QComboBox>(aprs.Basic_Page, "comboBox_3")->currentText(), QString("/:Primary"));
-    QCOMPARE(Child<QComboBox>(aprs.Encoder_Page, "comboBox_31")->currentText(), QString("Current Channel"));
+    QCOMPARE(Child<QComboBox>(aprs.Encoder_Page, "comboBox_31")->currentText(), QString("Current Ch."));
     QVERIFY(Child<QCheckBox>(&gps, "checkBox_2")->isChecked());
     QCOMPARE(Child<QComboBox>(&gps, "comboBox_1")->currentText(), QString("Off"));
     QCOMPARE(Child<QComboBox>(&gps, "comboBox_3")->currentIndex(), 0);

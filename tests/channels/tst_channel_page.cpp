@@ -347,6 +347,9 @@ void Tst_Channel_Page::derivedCells()
     page->Set_Cell_Text(3, C::Rx_Freq, QStringLiteral("145.5"));
     page->Set_Cell_Text(3, C::Offset_Freq, QStringLiteral("1"));
     QCOMPARE(page->Cell_Text(3, C::Tx_Freq), QStringLiteral("400.000000"));
+    // Emptying the receive frequency of a channel gives the lower limit, not an empty row.
+    page->Set_Cell_Text(3, C::Rx_Freq, QString());
+    QCOMPARE(page->Cell_Text(3, C::Rx_Freq), QStringLiteral("108.000000"));
 }
 
 void Tst_Channel_Page::toneColours()

@@ -12,6 +12,7 @@
 #include "image/memory_map.h"
 #include "shell/mainwindow.h"
 
+#include <QLabel>
 #include <QtTest>
 
 namespace C = Channel_Column;
@@ -142,6 +143,41 @@ private slots:
         // (The check-list editor shows a new membership itself; the direct call above does not.)
         QCOMPARE(again->Cell_Text(9, C::Scan_Lists), QStringLiteral("0,"));
         QCOMPARE(Dialog_Answer::Pending(), 0);
+    }
+
+    void Language_Switch_Keeps_Values()
+    {
+        Run_Folder folder;
+        QVERIFY(folder.Is_Valid());
+        folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+        MainWindow window;
+        window.Ensure_Page(Memory_Channel_Page);
+        window.Ensure_Page(Call_Channel_Page);
+        auto *memory = qobject_cast<CHANNEL_INFO_FORM *>(window.Page(Memory_Channel_Page));
+        auto *call = qobject_cast<CHANNEL_INFO_FORM *>(window.Page(Call_Channel_Page));
+        QVERIFY(memory && call);
+        memory->Set_Cell_Text(3, C::Rx_Freq, QStringLiteral("145.5"));
+        memory->Set_Cell_Text(3, C::Duplex, QStringLiteral("正差频"));
+        memory->Set_Cell_Text(3, C::Squelch_Type, QStringLiteral("数模亚音"));
+        memory->Set_Cell_Text(3, C::Tone_Decode_Type, QStringLiteral("数字反向"));
+        call->Set_Cell_Text(0, C::Power, QStringLiteral("低功"));
+
+        window.Switch_Language(QStringLiteral("ENGLISH"));
+        QCOMPARE(memory->Cell_Text(3, C::Duplex), QStringLiteral("Plus"));
+        QCOMPARE(memory->Cell_Text(3, C::Tone_Decode_Type), QStringLiteral("DCS inv."));
+        QCOMPARE(memory->Cell_Text(3, C::Decode_Tone), QStringLiteral("023"));
+        QCOMPARE(memory->Cell_Text(3, C::Tx_Freq), QStringLiteral("146.100000"));
+        QCOMPARE(memory->Cell_Text(3, C::Zones), QStringLiteral("None"));
+        QCOMPARE(call->Cell_Text(0, C::Power), QStringLiteral("Low"));
+        QCOMPARE(call->findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("|CALL channels|"));
+        // An edit in the new language is stored with the same codes.
+        memory->Set_Cell_Text(3, C::Reverse, QStringLiteral("Reverse"));
+
+        window.Switch_Language(QStringLiteral("CHINESE"));
+        QCOMPARE(memory->Cell_Text(3, C::Duplex), QStringLiteral("正差频"));
+        QCOMPARE(memory->Cell_Text(3, C::Reverse), QStringLiteral("倒频"));
+        QCOMPARE(memory->Cell_Text(3, C::Tone_Decode_Type), QStringLiteral("数字反向"));
+        QCOMPARE(call->Cell_Text(0, C::Power), QStringLiteral("低功"));
     }
 };
 

@@ -436,6 +436,7 @@ void Tst_Channel_Row_Operations::copyHoldsRecordsAcrossLanguages()
     page->Save_Windows_Data_To_Ram(Image);
     page->Retranslate_Windows_Text(true);
     page->Set_Windows_Data_From_SP_Read(Image, false);
+    QCOMPARE(page->Action_Cut->text(), QStringLiteral("Cut channels"));
     Select_Rows(table, {{9, 9}});
     page->on_tableWidget_Right_Key_Menu_Paste_triggered();
     QCoreApplication::removeTranslator(&english);

@@ -70,6 +70,7 @@ private slots:
     void random_document_changes_once();
     void protection_and_menu_reach_the_radio();
     void optional_functions_change_the_tree();
+    void language_switch_keeps_states();
 
 private:
     Run_Folder *Folder = nullptr;
@@ -249,6 +250,41 @@ void Test_Options_Shell::optional_functions_change_the_tree()
     QVERIFY(bluetooth->isHidden());
     QVERIFY(!window.ui->centralwidget->isHidden());
     QCOMPARE(Folder->Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_BT")).toInt(), 0);
+}
+
+void Test_Options_Shell::language_switch_keeps_states()
+{
+    Folder = new Run_Folder;
+    QVERIFY(Folder->Is_Valid());
+    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+    MainWindow window;
+    DATA_FILE_READ_WRITE *image = window.Read_Wirte_Temp_File;
+    // Menu bits that the change handling would spread: root, radio settings, automatic key lock.
+    QByteArray menu = Bytes(*image, Menu, 256);
+    menu.replace(0, 22, QByteArray(22, '\0'));
+    menu[0] = char(0x05);
+    menu[139 / 8] = char(1 << (139 % 8));
+    QVERIFY(image->Write_String_To_Ram_File(Menu, QString::fromLatin1(menu.toHex().toUpper())));
+    const QByteArray protection("\x01\xFF" "7x7\xFF\xFF\xFF\xFF\xFF" "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 18);
+    QVERIFY(image->Write_String_To_Ram_File(Functions + 238, QString::fromLatin1(protection.toHex().toUpper())));
+    window.Ensure_Page(Option_Menu_Page);
+    window.Ensure_Page(Password_Manage_Page);
+    auto *page = qobject_cast<OPTION_MENU_FORM *>(window.Page(Option_Menu_Page));
+    QVERIFY(page);
+    const QString root_text = page->Entry(0)->text(0);
+
+    window.Switch_Language(QStringLiteral("ENGLISH"));
+    QVERIFY(page->Entry(0)->text(0) != root_text);
+    QList<int> checked;
+    for (int bit = 0; bit < Radio_Menu_Entry_Count; ++bit) {
+        if (page->Entry(bit)->checkState(0) == Qt::Checked)
+            checked << bit;
+    }
+    QCOMPARE(checked, QList<int>({0, 2, 139}));
+    QCOMPARE(Bytes(*image, Menu, 256), menu);
+    QCOMPARE(window.Page(Password_Manage_Page)->findChild<QLineEdit *>(QStringLiteral("lineEdit_3"))->text(),
+             QStringLiteral("7x7"));
+    QCOMPARE(Bytes(*image, Functions + 238, 18), protection);
 }
 
 QTEST_MAIN(Test_Options_Shell)

@@ -38,14 +38,19 @@ bool Update_Run::Run(const Update_Run_Args &args, int timeout_ms)
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     connect(this, &Update_Run::Finished, &loop, &QEventLoop::quit);
     timer.start(timeout_ms);
-    emit Start(Port, args.Firmware, args.Flash_Files, args.Auto_Mode, args.Target_Version, args.Write_Option,
-               args.Reboot, args.Version_Check, args.Hardware_Version);
+    Begin(args);
     loop.exec();
     // Reports queued behind the finished signal arrive too.
     QCoreApplication::processEvents();
     Run_Ended = Worker->Is_Run_Ended();
     Log_Path = Worker->Log_Path();
     return Finished_Count > 0;
+}
+
+void Update_Run::Begin(const Update_Run_Args &args)
+{
+    emit Start(Port, args.Firmware, args.Flash_Files, args.Auto_Mode, args.Target_Version, args.Write_Option,
+               args.Reboot, args.Version_Check, args.Hardware_Version);
 }
 
 QStringList Update_Run::Errors() const
@@ -67,6 +72,9 @@ void Update_Run::On_Report(QString port, char type, QString text)
 {
     if (port != Port)
         return;
+    if ((type == Batch_Update_Process::Normal_Event || type == Batch_Update_Process::Error_Event)
+        && !Stop_At_Event.isEmpty() && text.startsWith(Stop_At_Event))
+        emit Stop(Port);
     switch (type) {
     case Batch_Update_Process::Normal_Event:
         Events << QStringLiteral("N ") + text;

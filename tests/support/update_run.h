@@ -33,10 +33,13 @@ public:
 
     // Starts the run and waits for its finished signal; false on a time-out.
     bool Run(const Update_Run_Args &args, int timeout_ms = 30000);
+    // Starts the run without waiting; Finished() follows.
+    void Begin(const Update_Run_Args &args);
 
     int Answer = Batch_Update_Process::Answer_Yes;   // to every question
     int Stop_At_State = -1;                          // stop when this device state is reported
     bool Stop_At_Question = false;                   // stop instead of answering
+    QString Stop_At_Event;                           // stop when an event begins with this text
 
     QString Port;
     QStringList Events;        // "N text" / "E text"

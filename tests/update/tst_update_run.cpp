@@ -228,6 +228,8 @@ private slots:
         QTest::newRow("firmware file gone") << "missing" << QStringList() << false << QList<int>{1, 2} << "";
         QTest::newRow("overlapping flash files") << "good" << QStringList() << true << QList<int>{1, 9}
                                                  << "Flash数据文件格式错误！";
+        QTest::newRow("another frame instead of the greeting") << "good" << QStringList{"--greeting", "0C"} << false
+                                                               << QList<int>{1, 0} << "设备连接失败！";
         QTest::newRow("silent radio after the greeting") << "good" << QStringList{"--fault=silent:1-"} << false
                                                          << QList<int>{1, 0, 4} << "设备通信失败！";
         QTest::newRow("short device ID") << "good" << QStringList{"--short-item", "0"} << false << QList<int>{1, 0, 4}
@@ -290,8 +292,12 @@ private slots:
     void damaged_replies_are_resent()
     {
         Radio radio;
+        // Requests: C0, C1 00, C1 01 (bad LRC, resent), C1 02, C1 03 (no reply, resent), C1 04
+        // (leading FE), C1 05, C1 06, three C2, C3, E3, E4 (repeat request, resent; then a wrong
+        // echo, resent again), E5.
         QVERIFY(radio.Start({QStringLiteral("--fault=lrc:3"), QStringLiteral("--fault=silent:6"),
-                             QStringLiteral("--fault=lead:8")}));
+                             QStringLiteral("--fault=lead:8"), QStringLiteral("--fault=ee:16"),
+                             QStringLiteral("--fault=echo:17")}));
         Update_Run run(radio.Sim.Device_Path());
         Update_Run_Args args;
         args.Firmware = radio.Firmware;
@@ -301,6 +307,9 @@ private slots:
         QCOMPARE(run.States, (QList<int>{1, 0, 4, 5, 6, 8}));
         QVERIFY(radio.Sim.Stop());
         QCOMPARE(radio.Flash(0x3000, 96), Bytes(96, 4));
+        const QStringList log = Read_Lines(radio.Sim_Log);
+        QCOMPARE(log.filter(QRegularExpression(QStringLiteral("^RX FEFEEEEFE4"))).size(), 3);
+        QCOMPARE(log.filter(QRegularExpression(QStringLiteral("^RX FEFEEEEFC1"))).size(), 7 + 2 + 7);
     }
 
     void refused_serial_number_is_a_failure()
@@ -485,6 +494,91 @@ private slots:
         QCOMPARE(radio.Flash(0x454000, 64), Bytes(64, 7));
         const QString log = Read_Lines(radio.Sim_Log).join(QLatin1Char('\n'));
         QVERIFY(!log.contains(QStringLiteral("packet")));
+    }
+
+    void stop_during_a_flash_read()
+    {
+        // The stop reaches the worker while the comparison reads the language header: the run
+        // ends quietly, with no failure state and no message about the read.
+        Radio radio;
+        const QString language = radio.Write(QStringLiteral("Language 1.0.1.dat"), Dat_Of(0x740000, 64, 8));
+        QVERIFY(radio.Start({QStringLiteral("--latency"), QStringLiteral("40")}));
+        Update_Run run(radio.Sim.Device_Path());
+        run.Stop_At_Event = QStringLiteral("AUTO_COMPARE targets:");
+        Update_Run_Args args;
+        args.Flash_Files = QStringList{language};
+        args.Auto_Mode = true;
+        args.Target_Version = QStringLiteral("1.0.6");
+        QVERIFY(run.Run(args));
+        QCOMPARE(run.States, QList<int>{4});
+        QVERIFY2(run.Errors().isEmpty(), qPrintable(run.Errors().join(QLatin1Char('\n'))));
+        QVERIFY(!run.Events.last().startsWith(QLatin1String("N AUTO_COMPARE language")));
+        QCOMPARE(run.Finished_Count, 1);
+        QVERIFY(run.Run_Ended);
+        QVERIFY(run.Has_Event(QStringLiteral(
+            "AUTO_COMPARE targets: firmware=1.0.6 image= language=1.0.1 font= files=1")));
+    }
+
+    void automatic_refusals_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("two picture versions") << QStringList{"Image 1.0.0.dat", "Image 1.0.1.dat"}
+                                              << "自动升级包中存在多个不同的图片、语言或字体目标版本，更新退出！";
+        QTest::newRow("a malformed file after the comparison") << QStringList{"Font 1.0.1.dat", "bad.dat"}
+                                                               << "Flash数据文件格式错误！";
+    }
+
+    void automatic_refusals()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, error);
+        Radio radio;
+        QStringList files;
+        for (int i = 0; i < names.size(); ++i)
+            files << radio.Write(names.at(i), names.at(i) == QLatin1String("bad.dat") ? QByteArray("0000")
+                                                                                     : Dat_Of(0x180000 + 0x1000 * i, 32, i));
+        QVERIFY(radio.Start());
+        Update_Run run(radio.Sim.Device_Path());
+        Update_Run_Args args;
+        args.Firmware = radio.Firmware;
+        args.Flash_Files = files;
+        args.Auto_Mode = true;
+        args.Target_Version = QStringLiteral("1.0.6");
+        QVERIFY(run.Run(args));
+        QCOMPARE(run.States, (QList<int>{1, 0, 4, 9}));
+        QVERIFY2(run.Errors().contains(error), qPrintable(run.Errors().join(QLatin1Char('\n'))));
+        QVERIFY(radio.Sim.Stop());
+        QVERIFY(!Read_Lines(radio.Sim_Log).join(QLatin1Char('\n')).contains(QStringLiteral("packet")));
+    }
+
+    void firmware_sizes_data()
+    {
+        QTest::addColumn<int>("payload_bytes");
+        QTest::addColumn<QString>("last_packet");
+        QTest::newRow("one packet of 32 bytes") << 32 << "packet 1/1 good";
+        QTest::newRow("exactly one packet") << 512 << "packet 1/1 good";
+        QTest::newRow("last packet one word") << 516 << "packet 2/2 good";
+        QTest::newRow("last packet three bytes, sent plain") << 515 << "packet 2/2 good";
+        QTest::newRow("1537 bytes: four packets") << 1537 << "packet 4/4 good";
+    }
+
+    void firmware_sizes()
+    {
+        QFETCH(int, payload_bytes);
+        QFETCH(QString, last_packet);
+        Radio radio;
+        Write_File(radio.Firmware, Update_Fixture::Firmware(Payload(payload_bytes, "1.00.06 ")));
+        QVERIFY(radio.Start());
+        Update_Run run(radio.Sim.Device_Path());
+        Update_Run_Args args;
+        args.Firmware = radio.Firmware;
+        QVERIFY(run.Run(args));
+        QCOMPARE(run.States, (QList<int>{1, 0, 4, 5, 8}));
+        QVERIFY(radio.Sim.Stop());
+        const QString log = Read_Lines(radio.Sim_Log).join(QLatin1Char('\n'));
+        QVERIFY(log.contains(last_packet));
+        QVERIFY(log.contains(QStringLiteral("firmware verified")));
     }
 
     void automatic_nothing_to_write()

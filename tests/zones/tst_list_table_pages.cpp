@@ -3,6 +3,7 @@
 #include "shell/mainwindow.h"
 #include "tests/zones/zone_fixtures.h"
 #include "zones/list_block_codec.h"
+#include "zones/list_name_page.h"
 #include "zones/scanlist_table_form.h"
 #include "zones/zone_table_form.h"
 
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace Zone_Fixture;
@@ -641,7 +643,19 @@ void Tst_List_Table_Pages::Shell_Dispatch_Creates_And_Forwards()
     QVERIFY(scan);
     QCOMPARE(scan->Member_List_Text().left(4), QStringLiteral("0005"));
     window->Memory_Zone_CH_List_Change_Dispatch(result, false, 32, 5);  // no such list
+    // The band popups' flush puts the tables' lists into the image.
     window->FlushZoneScanListTablesToRam();
+    QCOMPARE(window->Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Zone_Lists + 3 * 256, 2),
+             QStringLiteral("000C"));
+    // A name edit on the zone page renames the page-tree entry.
+    window->Ensure_Page(Zone_Set_Page);
+    auto *names = qobject_cast<List_Name_Page *>(window->Page(Zone_Set_Page));
+    QVERIFY(names);
+    names->Name_Table()->item(3, 0)->setText(QStringLiteral("Repeaters"));
+    auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
+    QTreeWidgetItem *zones = MainWindow::Find_Top_Level_Item(tree, QCoreApplication::translate("MainWindow", "区域"));
+    QVERIFY(zones);
+    QCOMPARE(zones->child(4)->text(0), QStringLiteral("Repeaters"));
 }
 
 QTEST_MAIN(Tst_List_Table_Pages)

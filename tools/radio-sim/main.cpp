@@ -40,7 +40,8 @@ int Run_Update_Mode(const QCommandLineParser &parser, const QList<Sim_Fault> &fa
                     const QCommandLineOption &flash_out_opt, const QCommandLineOption &serial_out_opt,
                     const QCommandLineOption &announce_opt, const QCommandLineOption &no_announce_opt,
                     const QCommandLineOption &device_fw_opt, const QCommandLineOption &device_model_opt,
-                    const QCommandLineOption &short_item_opt, const QCommandLineOption &wrong_verify_opt)
+                    const QCommandLineOption &short_item_opt, const QCommandLineOption &wrong_verify_opt,
+                    const QCommandLineOption &greeting_opt)
 {
     Sim_Boot_Options options;
     {
@@ -53,6 +54,7 @@ int Run_Update_Mode(const QCommandLineParser &parser, const QList<Sim_Fault> &fa
     options.model = parser.value(device_model_opt).toLatin1();
     options.short_item = parser.isSet(short_item_opt) ? parser.value(short_item_opt).toInt() : -1;
     options.wrong_verify = parser.isSet(wrong_verify_opt);
+    options.greeting = quint8(parser.value(greeting_opt).toUInt(nullptr, 16));
     if (parser.isSet(firmware_opt)) {
         QFile file(parser.value(firmware_opt));
         if (!file.open(QIODevice::ReadOnly)) {
@@ -195,10 +197,12 @@ int main(int argc, char **argv)
     const QCommandLineOption device_model_opt(QStringLiteral("device-model"), QStringLiteral("Device model item (16 bytes, zero-padded)."), QStringLiteral("text"), QStringLiteral("KVR-27P"));
     const QCommandLineOption short_item_opt(QStringLiteral("short-item"), QStringLiteral("Answer this device-information item one byte short."), QStringLiteral("n"));
     const QCommandLineOption wrong_verify_opt(QStringLiteral("wrong-verify"), QStringLiteral("Answer the verify command with two different values."));
+    const QCommandLineOption greeting_opt(QStringLiteral("greeting"), QStringLiteral("Command byte the bootloader announces itself with (hex)."), QStringLiteral("hex"), QStringLiteral("9C"));
     parser.addOptions({in_opt, out_opt, option_out_opt, log_opt, pace_opt, latency_opt, identity_opt, model_opt, sw_opt,
                        hw_opt, sn_opt, rpw_opt, wpw_opt, no_echo_opt, refuse_opt, strict_opt, fault_opt, update_opt,
                        keys_opt, firmware_opt, flash_in_opt, flash_out_opt, serial_out_opt, announce_opt,
-                       no_announce_opt, device_fw_opt, device_model_opt, short_item_opt, wrong_verify_opt});
+                       no_announce_opt, device_fw_opt, device_model_opt, short_item_opt, wrong_verify_opt,
+                       greeting_opt});
     parser.process(app);
 
     Sim_Options options;
@@ -237,7 +241,8 @@ int main(int argc, char **argv)
     if (parser.isSet(update_opt))
         return Run_Update_Mode(parser, options.faults, pace, latency, parser.value(log_opt), update_opt, keys_opt,
                                firmware_opt, flash_in_opt, flash_out_opt, serial_out_opt, announce_opt,
-                               no_announce_opt, device_fw_opt, device_model_opt, short_item_opt, wrong_verify_opt);
+                               no_announce_opt, device_fw_opt, device_model_opt, short_item_opt, wrong_verify_opt,
+                               greeting_opt);
 
     Sim_Radio radio(options);
     QString error;

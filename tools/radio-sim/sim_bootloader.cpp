@@ -99,7 +99,7 @@ bool Sim_Bootloader::Save_Serial(const QString &path) const
 
 QByteArray Sim_Bootloader::Announcement() const
 {
-    return Reply(0x9C, QByteArray(1, '\0'));
+    return Reply(Options.greeting, QByteArray(1, '\0'));
 }
 
 QByteArray Sim_Bootloader::Info_Item(int item) const

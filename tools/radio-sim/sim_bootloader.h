@@ -26,6 +26,7 @@ struct Sim_Boot_Options
     bool has_expected_payload = false;
     int short_item = -1;           // information item answered with one byte too few
     bool wrong_verify = false;     // 3C with two different values whatever arrived
+    quint8 greeting = 0x9C;        // command of the announcement
     QList<Sim_Fault> faults;
 };
 

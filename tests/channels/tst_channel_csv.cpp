@@ -1,0 +1,383 @@
+#include "dialog_answer.h"
+#include "run_folder.h"
+
+#include "channels/channel_info_form.h"
+#include "channels/channel_record.h"
+#include "image/data_file_read_write.h"
+#include "image/memory_map.h"
+#include "ui_channel_info_form.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace C = Channel_Column;
+
+namespace {
+
+const char Header21[] = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+                        "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE";
+
+// A file as CHIRP writes it: CRLF line ends, minimal quoting, every tone mode, hand-edited values
+// and lines this radio cannot take.
+QByteArray Chirp_File()
+{
+    const QStringList lines = {
+        QString::fromLatin1(Header21),
+        "1,Simplex,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,50W,,,,,",
+        "2,Rpt,146.940000,-,0.600000,Tone,100.0,88.5,023,NN,023,Tone->Tone,FM,5.00,,5.0W,\"Comment, with commas\tand tab\",,,,",
+        "3,UHF,476.425,,,TSQL,88.5,123.0,023,NN,023,Tone->Tone,NFM,12.5,S,0.5W,,,,,",
+        "4,Dcs,446.00625,,0.000000,DTCS,88.5,88.5,23,NR,23,Tone->Tone,NFM,6.25,,,,,,,",
+        "5,60m,5.357000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,USB,1.00,,,,,,,",
+        "6,Split,145.000000,split,435.000000,Cross,88.5,88.5,023,NN,071,Tone->DTCS,FM,5.00,,,,,,,",
+        "7,Ελληνικά,145.525000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,DV,5.00,,,,,,,",
+        "8,23cm,1296.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,",
+        "x,Bad,145.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,",
+        "9,BadFreq,abc,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,",
+        "10,Air,118.008333,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,AM,9.00,,,,,,,",
+        "11,TsqlR,145.550000,,0.000000,TSQL-R,88.5,131.8,023,NN,023,Tone->Tone,FM,2.50,,,,,,,",
+        "12,DtcsR,145.575000,,0.000000,DTCS-R,88.5,88.5,754,RN,023,Tone->Tone,FM,3.12,,,,,,,",
+        "13,TT,145.600000,+,0.600000,Cross,67.0,254.1,023,NN,023,Tone->Tone,FM,10.00,,,,,,,",
+        "14,D-,145.625000,,0.000000,Cross,88.5,88.5,032,RR,023,DTCS->,FM,15.00,,,,,,,",
+        "15,-D,145.650000,,0.000000,Cross,88.5,88.5,023,NN,411,->DTCS,FM,20.00,,,,,,,",
+        "16,-T,145.675000,,0.000000,Cross,88.5,141.3,023,NN,023,->Tone,FM,25.00,,,,,,,",
+        "17,DT,145.700000,,0.000000,Cross,88.5,97.4,125,NN,023,DTCS->Tone,AM,25.00,,,,,,,",
+        "18,DD,145.725000,,0.000000,Cross,88.5,88.5,125,NN,506,DTCS->DTCS,NAM,9.00,,,,,,,",
+        "19,T-,145.750000,,0.000000,Cross,77.0,88.5,023,NN,023,Tone->,AM,50.00,,,,,,,",
+        "20,ABCDEFGHIJKLMNOPQRSTUVWXYZ,145.775000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,AM,100.00,,,,,,,",
+        "21,一二三四五六七八九,145.800000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,,,,,,",
+    };
+    return QByteArray("\xEF\xBB\xBF") + lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+}
+
+// The message boxes seen, "title|text"; the import's report box comes after its progress
+// dialog, which is modal too, so the answer lets a progress dialog pass.
+QStringList &Boxes()
+{
+    static QStringList boxes;
+    return boxes;
+}
+
+void Accept_Box()
+{
+    Dialog_Answer::Next([](QWidget *modal) {
+        if (qobject_cast<QProgressDialog *>(modal)) {
+            Accept_Box();
+            return;
+        }
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box) {
+            modal->close();
+            return;
+        }
+        Boxes() << box->windowTitle() + QLatin1Char('|') + box->text();
+        box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->buttons().first()->click();
+    });
+}
+
+QByteArray Read_File(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool Write_File(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList Row_Texts(CHANNEL_INFO_FORM *page, int row)
+{
+    QStringList texts;
+    for (int c = 0; c < C::Count; ++c)
+        texts << page->Cell_Text(row, c);
+    return texts;
+}
+
+}  // namespace
+
+class Tst_Channel_Csv : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void importChirpFile();
+    void importCells_data();
+    void importCells();
+    void olderLayouts_data();
+    void olderLayouts();
+    void exportLines();
+    void exportThenImportGivesTheSameChannels();
+    void refusedFilesChangeNothing_data();
+    void refusedFilesChangeNothing();
+    void importClearsMemberships();
+    void exportFailures();
+
+private:
+    CHANNEL_INFO_FORM *New_Page(DATA_FILE_READ_WRITE *image);
+    bool Import(CHANNEL_INFO_FORM *page, const QByteArray &bytes);
+
+    Run_Folder *Folder = nullptr;
+    DATA_FILE_READ_WRITE *Image = nullptr;
+    QList<CHANNEL_INFO_FORM *> Pages;
+    QList<DATA_FILE_READ_WRITE *> Images;
+};
+
+void Tst_Channel_Csv::init()
+{
+    Folder = new Run_Folder;
+    QVERIFY(Folder->Is_Valid());
+    const QString path = Folder->File(QStringLiteral("Default/Default_CN.PF"));
+    Image = new DATA_FILE_READ_WRITE(path);
+    QVERIFY(Image->Read_All_File_Data_To_Ram(path));
+    Images << Image;
+    Dialog_Answer::Clear();
+    Boxes().clear();
+}
+
+void Tst_Channel_Csv::cleanup()
+{
+    qDeleteAll(Pages);
+    Pages.clear();
+    qDeleteAll(Images);
+    Images.clear();
+    Image = nullptr;
+    delete Folder;
+    Folder = nullptr;
+}
+
+CHANNEL_INFO_FORM *Tst_Channel_Csv::New_Page(DATA_FILE_READ_WRITE *image)
+{
+    auto *page = new CHANNEL_INFO_FORM(nullptr, CHANNEL_INFO_FORM::Memory);
+    Pages << page;
+    page->Set_Windows_Data_From_SP_Read(image, false);
+    return page;
+}
+
+bool Tst_Channel_Csv::Import(CHANNEL_INFO_FORM *page, const QByteArray &bytes)
+{
+    const QString path = Folder->File(QStringLiteral("in.csv"));
+    if (!Write_File(path, bytes))
+        return false;
+    Accept_Box();
+    const bool ok = page->Import_CHIRP_CSV(path);
+    return ok && Dialog_Answer::Pending() == 0;
+}
+
+void Tst_Channel_Csv::importChirpFile()
+{
+    CHANNEL_INFO_FORM *page = New_Page(Image);
+    QVERIFY(Import(page, Chirp_File()));
+    // 5 (60 m), 8 (23 cm), x and 9 are left out and counted; the first refusal is named.
+    const QString box = Boxes().last();
+    QVERIFY2(box.contains(QStringLiteral("已导入 18 行，跳过 4 行。")), qPrintable(box));
+    QVERIFY2(box.contains(QStringLiteral("第 6 行")), qPrintable(box));
+    QVERIFY(page->Cell_Text(0, C::Rx_Freq).isEmpty());
+    for (int row : {5, 8, 9})
+        QVERIFY(page->Cell_Text(row, C::Rx_Freq).isEmpty());
+    // Every imported row is in the image as the page shows it.
+    for (int row = 1; row <= 21; ++row) {
+        if (page->Cell_Text(row, C::Rx_Freq).isEmpty())
+            continue;
+        QCOMPARE(Image->Read_String_From_Ram_File(Memory_Map::Channel_Store + 48 * row, 48),
+                 page->Encoder_One_Channel_Info_From_Table(row));
+        QCOMPARE(page->Cell_Text(row, C::Zones), QStringLiteral("无"));
+    }
+}
+
+void Tst_Channel_Csv::importCells_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain frequency") << 1 << int(C::Rx_Freq) << "146.520000";
+    QTest::newRow("50W is high") << 1 << int(C::Power) << "高功";
+    QTest::newRow("no tone") << 1 << int(C::Squelch_Type) << "载波";
+    QTest::newRow("minus offset") << 2 << int(C::Duplex) << "负差频";
+    QTest::newRow("its transmit frequency") << 2 << int(C::Tx_Freq) << "146.340000";
+    QTest::newRow("5.0W is low") << 2 << int(C::Power) << "低功";
+    QTest::newRow("tone") << 2 << int(C::Encode_Tone) << "100.0";
+    QTest::newRow("hand-edited frequency") << 3 << int(C::Rx_Freq) << "476.425000";
+    QTest::newRow("empty offset") << 3 << int(C::Tx_Freq) << "476.425000";
+    QTest::newRow("NFM") << 3 << int(C::Mode) << "FM-N";
+    QTest::newRow("TStep 12.5") << 3 << int(C::Step) << "12.5k";
+    QTest::newRow("skip") << 3 << int(C::Scan_Mark) << "跳过";
+    QTest::newRow("TSQL decode") << 3 << int(C::Decode_Tone) << "123.0";
+    QTest::newRow("6.25 kHz raster") << 4 << int(C::Rx_Freq) << "446.006250";
+    QTest::newRow("DtcsCode 23") << 4 << int(C::Encode_Tone) << "023";
+    QTest::newRow("polarity") << 4 << int(C::DCS_Polarity) << "发正收反";
+    QTest::newRow("split") << 6 << int(C::Tx_Freq) << "435.000000";
+    QTest::newRow("cross decode type") << 6 << int(C::Tone_Decode_Type) << "数字";
+    QTest::newRow("cross decode code") << 6 << int(C::Decode_Tone) << "071";
+    QTest::newRow("other script") << 7 << int(C::Name) << "Ελληνικά";
+    QTest::newRow("DV is FM") << 7 << int(C::Mode) << "FM";
+    QTest::newRow("airband keeps its raster") << 10 << int(C::Rx_Freq) << "118.008333";
+    QTest::newRow("airband step") << 10 << int(C::Step) << "8.33k";
+    QTest::newRow("TSQL-R") << 11 << int(C::Tone_Decode_Type) << "模拟反向";
+    QTest::newRow("DTCS-R code") << 12 << int(C::Decode_Tone) << "754";
+    QTest::newRow("3.125 step") << 12 << int(C::Step) << "3.125K";
+    QTest::newRow("AM 25k") << 17 << int(C::Step) << "25k";
+    QTest::newRow("NAM") << 18 << int(C::Mode) << "AM-N";
+    QTest::newRow("name cut at 24 bytes") << 20 << int(C::Name) << "ABCDEFGHIJKLMNOPQRSTUVWX";
+    QTest::newRow("name cut at a character") << 21 << int(C::Name) << "一二三四五六七八";
+}
+
+void Tst_Channel_Csv::importCells()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    CHANNEL_INFO_FORM *page = New_Page(Image);
+    QVERIFY(Import(page, Chirp_File()));
+    QCOMPARE(page->Cell_Text(row, column), text);
+}
+
+void Tst_Channel_Csv::olderLayouts_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("power");
+    QTest::newRow("17 columns") << QByteArray("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+                                              "DtcsPolarity,Mode,TStep,Skip,Comment,URCALL,RPT1CALL,RPT2CALL\n"
+                                              "0,Old,145.500000,+,0.600000,Tone,88.5,88.5,023,NN,NFM,25.00,S,,,,\n")
+                                << "低功";
+    QTest::newRow("18 columns") << QByteArray("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+                                              "DtcsPolarity,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL\n"
+                                              "0,Old,145.500000,+,0.600000,Tone,88.5,88.5,023,NN,NFM,25.00,S,50W,,,,\n")
+                                << "高功";
+}
+
+void Tst_Channel_Csv::olderLayouts()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, power);
+    CHANNEL_INFO_FORM *page = New_Page(Image);
+    QVERIFY(Import(page, file));
+    QCOMPARE(page->Cell_Text(0, C::Name), QStringLiteral("Old"));
+    QCOMPARE(page->Cell_Text(0, C::Tx_Freq), QStringLiteral("146.100000"));
+    QCOMPARE(page->Cell_Text(0, C::Mode), QStringLiteral("FM-N"));
+    QCOMPARE(page->Cell_Text(0, C::Step), QStringLiteral("25k"));
+    QCOMPARE(page->Cell_Text(0, C::Scan_Mark), QStringLiteral("跳过"));
+    QCOMPARE(page->Cell_Text(0, C::Power), power);
+}
+
+void Tst_Channel_Csv::exportLines()
+{
+    CHANNEL_INFO_FORM *page = New_Page(Image);
+    QVERIFY(Import(page, QByteArray(Header21) + "\n"
+                         "3,\"Say \"\"hi\"\", ok\",145.000000,split,435.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,12.50,S,5W,,,,,\n"
+                         "999,Last,438.500000,,0.000000,TSQL,88.5,88.5,023,NN,023,Tone->Tone,NFM,5.00,,10W,,,,,\n"));
+    const QString path = Folder->File(QStringLiteral("out.csv"));
+    QVERIFY(page->Export_CHIRP_CSV(path));
+    const QStringList lines = QString::fromUtf8(Read_File(path)).split(QLatin1Char('\n'));
+    QCOMPARE(lines, (QStringList{
+                        QString::fromLatin1(Header21),
+                        "3,\"Say \"\"hi\"\", ok\",145.000000,split,435.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,12.50,S,5W,,,,,",
+                        "999,Last,438.500000,,0.000000,TSQL,88.5,88.5,023,NN,023,Tone->Tone,NFM,5.00,,10W,,,,,",
+                        QString()}));
+}
+
+void Tst_Channel_Csv::exportThenImportGivesTheSameChannels()
+{
+    CHANNEL_INFO_FORM *page = New_Page(Image);
+    QVERIFY(Import(page, Chirp_File()));
+    const QString path = Folder->File(QStringLiteral("round.csv"));
+    QVERIFY(page->Export_CHIRP_CSV(path));
+    page->Save_Windows_Data_To_Ram(Image);
+
+    const QString fresh_path = Folder->File(QStringLiteral("Default/Default_CN.PF"));
+    auto *fresh = new DATA_FILE_READ_WRITE(fresh_path);
+    Images << fresh;
+    QVERIFY(fresh->Read_All_File_Data_To_Ram(fresh_path));
+    CHANNEL_INFO_FORM *again = New_Page(fresh);
+    Accept_Box();
+    QVERIFY(again->Import_CHIRP_CSV(path));
+    again->Save_Windows_Data_To_Ram(fresh);
+    for (int row = 0; row < 1000; ++row) {
+        QCOMPARE(again->Channel_Info_Hex.mid(96 * row, 96), page->Channel_Info_Hex.mid(96 * row, 96));
+        QCOMPARE(Row_Texts(again, row), Row_Texts(page, row));
+    }
+    QCOMPARE(fresh->Read_String_From_Ram_File(Memory_Map::Channel_Store, 48 * 1000),
+             Image->Read_String_From_Ram_File(Memory_Map::Channel_Store, 48 * 1000));
+    QCOMPARE(fresh->Read_String_From_Ram_File(Memory_Map::Scan_Mark_Bitmap, Memory_Map::Scan_Mark_Bitmap_Len),
+             Image->Read_String_From_Ram_File(Memory_Map::Scan_Mark_Bitmap, Memory_Map::Scan_Mark_Bitmap_Len));
+}
+
+void Tst_Channel_Csv::refusedFilesChangeNothing_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("lower-case header") << QByteArray("location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq\n"
+                                                     "1,A,145.000000,,,,,\n")
+                                       << "文件数据异常!";
+    QTest::newRow("seven columns") << QByteArray("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq\n")
+                                   << "文件数据异常!";
+    QTest::newRow("empty file") << QByteArray() << "文件数据异常!";
+    QTest::newRow("no valid line") << QByteArray(Header21) + "\n1,A,50.125000,,,,,,,,,,FM,5.00,,,,,,,\nz,B,145.0\n"
+                                   << "第 2 行";
+}
+
+void Tst_Channel_Csv::refusedFilesChangeNothing()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    CHANNEL_INFO_FORM *page = New_Page(Image);
+    QVERIFY(Import(page, QByteArray(Header21) + "\n4,Keep,145.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"));
+    const QString before = Image->Ram_File_Text;
+    const QString path = Folder->File(QStringLiteral("bad.csv"));
+    QVERIFY(Write_File(path, file));
+    Accept_Box();
+    QVERIFY(!page->Import_CHIRP_CSV(path));
+    QCOMPARE(Dialog_Answer::Pending(), 0);
+    QVERIFY2(Boxes().last().contains(message), qPrintable(Boxes().last()));
+    QCOMPARE(page->Cell_Text(4, C::Name), QStringLiteral("Keep"));
+    QCOMPARE(Image->Ram_File_Text, before);
+
+    Accept_Box();
+    QVERIFY(!page->Import_CHIRP_CSV(Folder->File(QStringLiteral("missing.csv"))));
+    QVERIFY(Boxes().last().contains(QStringLiteral("无法打开文件")));
+}
+
+void Tst_Channel_Csv::importClearsMemberships()
+{
+    CHANNEL_INFO_FORM *page = New_Page(Image);
+    QVERIFY(Import(page, QByteArray(Header21) + "\n5,Five,145.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"));
+    page->Encoder_Update_One_Channel_Zone_Set_Flag_With_Siganl_Emit_Set(5, 0x2, false, true);
+    QStringList log;
+    connect(page, &CHANNEL_INFO_FORM::Zone_CH_List_Change_Signal, page,
+            [&log](int &, bool del, int z, int ch) { log << QStringLiteral("%1:%2:%3").arg(del ? "del" : "add").arg(z).arg(ch); });
+    QVERIFY(Import(page, QByteArray(Header21) + "\n6,Six,145.025000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"));
+    QCOMPARE(log, QStringList{"del:1:5"});
+    QVERIFY(page->Cell_Text(5, C::Rx_Freq).isEmpty());
+    QCOMPARE(Decode_Link_Word(Image->Read_String_From_Ram_File(Memory_Map::Zone_Link_Words + 4 * 5, 4)), 0u);
+}
+
+void Tst_Channel_Csv::exportFailures()
+{
+    CHANNEL_INFO_FORM *page = New_Page(Image);
+    const QString nothing = Folder->File(QStringLiteral("nothing.csv"));
+    Accept_Box();
+    QVERIFY(!page->Export_CHIRP_CSV(nothing));
+    QVERIFY(Boxes().last().contains(QStringLiteral("没有可导出的有效信道。")));
+    QVERIFY(!QFile::exists(nothing));
+
+    QVERIFY(Import(page, QByteArray(Header21) + "\n5,Five,145.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"));
+    Accept_Box();
+    QVERIFY(!page->Export_CHIRP_CSV(Folder->File(QStringLiteral("no/such/folder/out.csv"))));
+    QVERIFY(Boxes().last().contains(QStringLiteral("无法创建文件")));
+
+    CHANNEL_INFO_FORM vfo(nullptr, CHANNEL_INFO_FORM::Vfo);
+    vfo.Set_Windows_Data_From_SP_Read(Image, false);
+    const QString vfo_path = Folder->File(QStringLiteral("vfo.csv"));
+    Accept_Box();
+    QVERIFY(!vfo.Export_CHIRP_CSV(vfo_path));
+    QVERIFY(!QFile::exists(vfo_path));
+}
+
+QTEST_MAIN(Tst_Channel_Csv)
+#include "tst_channel_csv.moc"

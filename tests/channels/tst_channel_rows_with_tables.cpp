@@ -1,0 +1,266 @@
+// The memory page's row operations, batch add and import against the real zone and scan-list
+// table pages behind the shell's dispatch: both stores of membership stay in step on the saved
+// document, and every table row shows the channel its number names.
+#include "dialog_answer.h"
+#include "run_folder.h"
+
+#include "channels/channel_info_form.h"
+#include "channels/channel_record.h"
+#include "shell/mainwindow.h"
+#include "tests/zones/zone_fixtures.h"
+#include "ui_channel_info_form.h"
+#include "zones/list_block_codec.h"
+#include "zones/list_table_page.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace Zone_Fixture;
+namespace C = Channel_Column;
+
+namespace {
+
+constexpr int Channels = 40;
+constexpr int Lists = 3;
+
+struct Kind
+{
+    bool Zone;
+    int Lists;
+    int Links;
+};
+const Kind Kinds[] = {{true, Memory_Map::Zone_Lists, Memory_Map::Zone_Link_Words},
+                      {false, Memory_Map::Scan_Lists, Memory_Map::Scan_List_Link_Words}};
+
+// Confirms the next dialog (batch add) or box, letting progress dialogs pass.
+void Confirm_Next()
+{
+    Dialog_Answer::Next([](QWidget *modal) {
+        if (qobject_cast<QProgressDialog *>(modal)) {
+            Confirm_Next();
+            return;
+        }
+        if (auto *buttons = modal->findChild<QDialogButtonBox *>()) {
+            if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok)) {
+                ok->click();
+                return;
+            }
+        }
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            box->buttons().first()->click();
+            return;
+        }
+        modal->close();
+    });
+}
+
+}  // namespace
+
+class Tst_Channel_Rows_With_Tables : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void rowOperationsKeepTablesInStep_data();
+    void rowOperationsKeepTablesInStep();
+
+private:
+    QString Check(DATA_FILE_READ_WRITE &image);
+    QString Check_Display(CHANNEL_INFO_FORM *memory);
+    List_Table_Page *Table(bool zone, int n);
+    Run_Folder *Folder = nullptr;
+    MainWindow *Window = nullptr;
+};
+
+void Tst_Channel_Rows_With_Tables::init()
+{
+    Folder = new Run_Folder;
+    QVERIFY(Folder->Is_Valid());
+    Memory mem;
+    mem.Clear_Presence();
+    QRandomGenerator random(5);
+    int next_slot[2][Lists] = {};
+    for (int ch = 0; ch < Channels; ++ch) {
+        if (ch % 5 == 3)
+            continue;  // gaps
+        mem.Put_Channel(ch, 145000000u + 12500u * ch, QByteArray("M") + QByteArray::number(ch));
+        for (const Kind &k : Kinds) {
+            quint32 mask = 0;
+            for (int n = 0; n < Lists; ++n) {
+                if (random.bounded(3) == 0) {
+                    mask |= 1u << n;
+                    mem.Put_Slot(k.Lists, n, next_slot[k.Zone ? 0 : 1][n]++, ch);
+                }
+            }
+            mem.Put_Link(k.Links, ch, mask);
+        }
+    }
+    mem.Put(Memory_Map::Layout_Header, QByteArray::fromHex("524346470200FFFF2000") + QByteArray(22, char(0xFF)));
+    QFile doc(Folder->File(QStringLiteral("Data Files/rows.PF")));
+    QVERIFY(doc.open(QIODevice::WriteOnly));
+    doc.write(mem.Text().toLatin1());
+    doc.close();
+    Window = new MainWindow;
+    Window->Open_Data_File(doc.fileName(), false);
+    Window->Ensure_Memory_Channel_Info_Form();
+    QVERIFY(qobject_cast<CHANNEL_INFO_FORM *>(Window->Page(Memory_Channel_Page)));
+    Dialog_Answer::Clear();
+}
+
+void Tst_Channel_Rows_With_Tables::cleanup()
+{
+    delete Window;
+    Window = nullptr;
+    delete Folder;
+    Folder = nullptr;
+}
+
+List_Table_Page *Tst_Channel_Rows_With_Tables::Table(bool zone, int n)
+{
+    if (zone)
+        Window->Ensure_Zone_Table_Form(n);
+    else
+        Window->Ensure_ScanList_Table_Form(n);
+    return qobject_cast<List_Table_Page *>(zone ? Window->Zone_Table(n) : Window->ScanList_Table(n));
+}
+
+// Empty when both stores agree, no slot names an empty channel and no channel sits twice.
+QString Tst_Channel_Rows_With_Tables::Check(DATA_FILE_READ_WRITE &image)
+{
+    const QString presence = image.Read_String_From_Ram_File(Memory_Map::Channel_Present_Bitmap, 128);
+    for (const Kind &k : Kinds) {
+        const QString links = image.Read_String_From_Ram_File(k.Links, Memory_Map::Link_Words_Len);
+        for (int n = 0; n < 32; ++n) {
+            const QString list = image.Read_String_From_Ram_File(k.Lists + 256 * n, 256);
+            QSet<int> in_list;
+            for (int s = 0; s < 128; ++s) {
+                const int v = List_Block::Slot_Value(list, s);
+                if (!List_Block::Is_Channel(v))
+                    continue;
+                if (in_list.contains(v))
+                    return QStringLiteral("%1 list %2 holds %3 twice").arg(k.Zone ? "zone" : "scan").arg(n).arg(v);
+                if (!Channel_Flag_Get(presence, v))
+                    return QStringLiteral("%1 list %2 names empty channel %3").arg(k.Zone ? "zone" : "scan").arg(n).arg(v);
+                in_list << v;
+            }
+            for (int ch = 0; ch < 1000; ++ch) {
+                const bool linked = Decode_Link_Word(links.mid(8 * ch, 8)) & (1u << n);
+                if (linked != in_list.contains(ch))
+                    return QStringLiteral("%1 list %2, channel %3: link bit %4, in list %5")
+                        .arg(k.Zone ? "zone" : "scan").arg(n).arg(ch).arg(linked).arg(in_list.contains(ch));
+            }
+        }
+    }
+    return QString();
+}
+
+// Every table row shows the frequency and name of the channel its number names.
+QString Tst_Channel_Rows_With_Tables::Check_Display(CHANNEL_INFO_FORM *memory)
+{
+    for (const Kind &k : Kinds) {
+        for (int n = 0; n < Lists; ++n) {
+            QTableWidget *t = Table(k.Zone, n)->Table();
+            for (int row = 0; row < t->rowCount(); ++row) {
+                const QString number = t->item(row, 0)->text();
+                if (number.isEmpty())
+                    continue;
+                const int ch = number.toInt();
+                if (t->item(row, 1)->text() != memory->Cell_Text(ch, C::Rx_Freq)
+                    || t->item(row, 3)->text() != memory->Cell_Text(ch, C::Name))
+                    return QStringLiteral("%1 list %2 row %3 shows %4 %5 for channel %6 (%7 %8)")
+                        .arg(k.Zone ? "zone" : "scan").arg(n).arg(row).arg(t->item(row, 1)->text(), t->item(row, 3)->text())
+                        .arg(ch).arg(memory->Cell_Text(ch, C::Rx_Freq), memory->Cell_Text(ch, C::Name));
+            }
+        }
+    }
+    return QString();
+}
+
+void Tst_Channel_Rows_With_Tables::rowOperationsKeepTablesInStep_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {1u, 2u, 3u})
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+void Tst_Channel_Rows_With_Tables::rowOperationsKeepTablesInStep()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    auto *memory = qobject_cast<CHANNEL_INFO_FORM *>(Window->Page(Memory_Channel_Page));
+    QTableWidget *table = memory->ui->tableWidget;
+    // Zone 2 and scan list 2 are created only when the first change reaches them.
+    for (int n = 0; n < Lists - 1; ++n) {
+        QVERIFY(Table(true, n));
+        QVERIFY(Table(false, n));
+    }
+    QStringList done;
+    for (int step = 0; step < 60; ++step) {
+        const int top = 1 + int(random.bounded(44));
+        const int bottom = top + int(random.bounded(3));
+        table->clearSelection();
+        table->setRangeSelected(QTableWidgetSelectionRange(top, 0, bottom, C::Count - 1), true);
+        // Halfway, an import replaces the channels: the rows it clears leave their lists.
+        const int op = step == 30 ? 10 : int(random.bounded(10));
+        done << QStringLiteral("%1:%2-%3").arg(op).arg(top).arg(bottom);
+        switch (op) {
+        case 0: memory->on_tableWidget_Right_Key_Menu_Cut_triggered(); break;
+        case 1: memory->on_tableWidget_Right_Key_Menu_Copy_triggered(); break;
+        case 2:
+            if (!memory->Cut_Rows.isEmpty() && Plan_Cut_Paste(1000, top, memory->Cut_Rows).isEmpty())
+                Confirm_Next();  // the refusal's box
+            memory->on_tableWidget_Right_Key_Menu_Paste_triggered();
+            break;
+        case 3: memory->on_tableWidget_Right_Key_Menu_Delete_triggered(); break;
+        case 4: memory->on_tableWidget_Right_Key_Menu_Clear_triggered(); break;
+        case 5: memory->on_tableWidget_Right_Key_Menu_Insert_triggered(); break;
+        case 6: memory->on_tableWidget_Right_Key_Menu_Move_Up_triggered(); break;
+        case 7: memory->on_tableWidget_Right_Key_Menu_Move_Down_triggered(); break;
+        case 10: {
+            const QString path = Folder->File(QStringLiteral("import.csv"));
+            QFile csv(path);
+            QVERIFY(csv.open(QIODevice::WriteOnly));
+            csv.write("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+                      "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r\n");
+            for (int ch = top; ch < top + 12; ++ch)
+                csv.write(QStringLiteral("%1,I%1,438.%2,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,12.50,,5W,,,,,\r\n")
+                              .arg(ch).arg(ch * 125, 6, 10, QLatin1Char('0')).toLatin1());
+            csv.close();
+            Confirm_Next();
+            QVERIFY(memory->Import_CHIRP_CSV(path));
+            break;
+        }
+        default:
+            Confirm_Next();
+            if (op == 8)
+                memory->Batch_Add_Channels_To_Zone(int(random.bounded(Lists)));
+            else
+                memory->Batch_Add_Channels_To_ScanList(int(random.bounded(Lists)));
+            break;
+        }
+        QTest::qWait(0);
+        QVERIFY2(Dialog_Answer::Pending() == 0, qPrintable(done.join(QLatin1Char(' '))));
+        const QString shown = Check_Display(memory);
+        QVERIFY2(shown.isEmpty(), qPrintable(shown + QStringLiteral(" after ") + done.join(QLatin1Char(' '))));
+    }
+    Window->Save_Created_Forms_To_Ram();
+    const QString fault = Check(*Window->Read_Wirte_Temp_File);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral(" after ") + done.join(QLatin1Char(' '))));
+    int members = 0;
+    for (int n = 0; n < Lists; ++n)
+        members += List_Block::Member_Count(Table(true, n)->Member_List_Text())
+                   + List_Block::Member_Count(Table(false, n)->Member_List_Text());
+    QVERIFY(members > 0);
+}
+
+QTEST_MAIN(Tst_Channel_Rows_With_Tables)
+#include "tst_channel_rows_with_tables.moc"
