@@ -71,6 +71,19 @@ int Decimal_Or_Zero(const QString &text)
     return ok ? value : 0;
 }
 
+// A thread's quit makes every later wait of its event loops return at once, so a worker that is
+// still to see its stop order would spin in its waits: the quit is queued behind the worker's
+// pending orders instead, and so takes effect only after them.
+void Quit_After_Pending(Batch_Update_Process *worker, QThread *thread)
+{
+    if (!thread)
+        return;
+    if (worker)
+        QMetaObject::invokeMethod(worker, [thread] { thread->quit(); }, Qt::QueuedConnection);
+    else
+        thread->quit();
+}
+
 bool Same_Row(const Device_Info &a, const Device_Info &b)
 {
     return a.ComPort == b.ComPort && a.App_Version == b.App_Version && a.Bootloader_Version == b.Bootloader_Version
@@ -141,7 +154,7 @@ void Batch_Update_Dialog::Workers_Shut_Down()
         if (info.Process && !info.Stop_Requested)
             emit Thread_Stop(info.ComPort);
         if (info.Thread) {
-            info.Thread->quit();
+            Quit_After_Pending(info.Process, info.Thread);
             threads.append(info.Thread);
         }
         info = Device_Info();
@@ -754,8 +767,7 @@ void Batch_Update_Dialog::Device_Info_Stop(int slot, bool remove)
 void Batch_Update_Dialog::Device_Info_End(int slot)
 {
     Device_Info &info = Device_Info_List[slot];
-    if (info.Thread)
-        info.Thread->quit();
+    Quit_After_Pending(info.Process, info.Thread);
     if (info.Remove_When_Ended) {
         Device_Info_Reset(slot);
     } else {
@@ -784,7 +796,7 @@ void Batch_Update_Dialog::Batch_Update_Process_Finished_Slot(QString ComPort)
     if (slot < 0) {
         // A worker whose slot is gone still needs its thread ended.
         if (auto *worker = qobject_cast<Batch_Update_Process *>(from))
-            worker->thread()->quit();
+            Quit_After_Pending(worker, worker->thread());
         return;
     }
     Device_Info &info = Device_Info_List[slot];

@@ -363,8 +363,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(dialog.Automation_State().isEmpty(), 5000);
     }
 
+    void destroyed_during_a_run_data()
+    {
+        QTest::addColumn<QString>("state");
+        // Just taken: the worker may not have begun its run when the window goes.
+        QTest::newRow("just taken") << "等待中...";
+        QTest::newRow("programming") << "MCU编程中...";
+    }
+
     void destroyed_during_a_run()
     {
+        QFETCH(QString, state);
         Bench bench;
         QVERIFY(bench.Add({QStringLiteral("--latency"), QStringLiteral("30")}));
         bench.Offer();
@@ -372,7 +381,7 @@ private slots:
         dialog->show();
         QVERIFY(dialog->Firmware_File_Check(bench.Firmware));
         Child<QPushButton>(*dialog, "pushButton_3")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(State_Of(*dialog, bench.Port(0)), QStringLiteral("MCU编程中..."), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(State_Of(*dialog, bench.Port(0)), state, 10000);
         QPointer<QThread> thread = dialog->Device(0).Thread;
         QPointer<Batch_Update_Process> worker = dialog->Device(0).Process;
         QVERIFY(thread);
