@@ -5452,6 +5452,14 @@ p, li { white-space: pre-wrap; }
         <source>读频完成：</source>
         <translation>读频完成：</translation>
     </message>
+    <message>
+        <source>写频</source>
+        <translation>写频</translation>
+    </message>
+    <message>
+        <source>读频</source>
+        <translation>读频</translation>
+    </message>
 </context>
 <context>
     <name>Serial</name>

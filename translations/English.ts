@@ -5452,6 +5452,14 @@ decode</translation>
         <source>读频完成：</source>
         <translation>Read done:</translation>
     </message>
+    <message>
+        <source>写频</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>读频</source>
+        <translation>Read</translation>
+    </message>
 </context>
 <context>
     <name>Serial</name>
