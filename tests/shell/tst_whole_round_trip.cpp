@@ -256,16 +256,18 @@ void Tst_Whole_Round_Trip::Default_Documents_Are_Fixed_Points()
 void Tst_Whole_Round_Trip::Random_Documents_Settle_On_The_First_Save_data()
 {
     QTest::addColumn<quint32>("seed");
-    QTest::newRow("seed 19") << 19u;
-    QTest::newRow("seed 2718") << 2718u;
+    QTest::addColumn<QString>("language");
+    QTest::newRow("seed 19") << 19u << "CHINESE";
+    QTest::newRow("seed 2718, English") << 2718u << "ENGLISH";
 }
 
 void Tst_Whole_Round_Trip::Random_Documents_Settle_On_The_First_Save()
 {
     QFETCH(quint32, seed);
+    QFETCH(QString, language);
     Run_Folder folder;
     QVERIFY(folder.Is_Valid());
-    folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+    folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), language);
     const QString path = folder.File(QStringLiteral("Data Files/random.PF"));
     const QByteArray original = Random_Document(seed);
     QVERIFY(Fixture::Write_File(path, original));
@@ -289,13 +291,17 @@ void Tst_Whole_Round_Trip::Random_Documents_Settle_On_The_First_Save()
                                                          "block: ").arg(outside) + runs.join(", ")));
     }
 
-    // Directly again, after a language switch there and back, and after a fresh open of the saved
-    // document: nothing moves any more.
+    // Directly again, after showing every page, after a language switch there and back, and after
+    // a fresh open of the saved document: nothing moves any more.
     const QString again = folder.File(QStringLiteral("Data Files/again.PF"));
     QVERIFY(window->Save_Windows_Data_To_File(again));
     COMPARE_DOCUMENTS(once, Read(again), "second save without reopening");
-    for (const QString &language : {QStringLiteral("ENGLISH"), QStringLiteral("CHINESE")}) {
-        window->Switch_Language(language);
+    Visit_Every_Page(window.get());
+    QVERIFY(window->Save_Windows_Data_To_File(again));
+    COMPARE_DOCUMENTS(once, Read(again), "save after showing every page");
+    const QString other = language == QLatin1String("CHINESE") ? QStringLiteral("ENGLISH") : QStringLiteral("CHINESE");
+    for (const QString &step : {other, language}) {
+        window->Switch_Language(step);
         QCoreApplication::processEvents();
         QVERIFY(window->Save_Windows_Data_To_File(again));
         COMPARE_DOCUMENTS(once, Read(again), "save after a language switch");
