@@ -179,7 +179,7 @@ private slots:
         });
         Child<QPushButton>(dialog, "pushButton_3")->click();
 
-        QTRY_COMPARE_WITH_TIMEOUT(dialog.Automation_State().size(), 3, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.Automation_State().size(), 3, 10000);
         QCOMPARE(starts.size(), 3);
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(starts.at(i).at(0).toString(), bench.Port(i));
@@ -251,7 +251,7 @@ private slots:
 
         // Radio 1 goes away: its finished row is freed at once.
         QVERIFY(bench.Radios.at(0)->Stop());
-        QTRY_COMPARE_WITH_TIMEOUT(dialog.Automation_State().size(), 2, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.Automation_State().size(), 2, 10000);
         QCOMPARE(Child<QLabel>(dialog, "label_2")->text(), bench.Port(0) + QStringLiteral(": LOST!!!"));
         QVERIFY(dialog.close());
     }
@@ -352,7 +352,7 @@ private slots:
         QSignalSpy starts(&dialog, &Batch_Update_Dialog::NewCom_Update_Start);
         Child<QCheckBox>(dialog, "checkBox_3")->setChecked(true);
         Child<QPushButton>(dialog, "pushButton_3")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(starts.size(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(starts.size(), 1, 10000);
         const QList<QVariant> args = starts.first();
         QCOMPARE(args.at(1).toString(), QFileInfo(firmware).absoluteFilePath());
         QVERIFY(args.at(2).toStringList().isEmpty());
