@@ -69,7 +69,7 @@ def options():
 
 
 def dialog():
-    intro = Widget("QTextBrowser", "textBrowser", [
+    intro = Widget("QTextBrowser", "textBrowser", [p_size("maximumSize", MAX, 130),
         p_font({"pointsize": 9}), p_sheet("color: rgb(85, 0, 180);\nbackground-color: transparent;"),
         p_enum("frameShape", "QFrame::NoFrame"), p_enum("verticalScrollBarPolicy", "Qt::ScrollBarAlwaysOff"),
         p_string("html", INTRO_HTML)])

@@ -2080,6 +2080,10 @@ p, li { white-space: pre-wrap; }
         <source>插入信道后，最后一个信道将被移除，是否插入信道？</source>
         <translation>插入信道后，最后一个信道将被移除，是否插入信道？</translation>
     </message>
+    <message>
+        <source>列表已满，信道未能加入：%1</source>
+        <translation>列表已满，信道未能加入：%1</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>

@@ -2080,6 +2080,10 @@ decode</translation>
         <source>插入信道后，最后一个信道将被移除，是否插入信道？</source>
         <translation>Inserting a channel removes the last channel. Insert a channel?</translation>
     </message>
+    <message>
+        <source>列表已满，信道未能加入：%1</source>
+        <translation>These lists are full; the channels were not added to them: %1</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>

@@ -642,7 +642,9 @@ void Batch_Update_Dialog::Init_All_Device_Info()
         bar->setRange(0, 100);
         bar->setValue(0);
         bar->setAlignment(Qt::AlignCenter);
-        bar->setStyleSheet(QStringLiteral("QProgressBar{ background-color: rgb(255, 255, 255); text-align: center; }"
+        // White text: a free row shows no percentage.
+        bar->setStyleSheet(QStringLiteral("QProgressBar{ background-color: rgb(255, 255, 255); text-align: center;"
+                                          " color: rgb(255, 255, 255); }"
                                           "QProgressBar::chunk{ background-color: rgb(0, 200, 0); }"));
         ui->tableWidget->setCellWidget(slot, 4, bar);
         Device_Progress_Bars[slot] = bar;

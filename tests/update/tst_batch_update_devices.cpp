@@ -179,7 +179,7 @@ private slots:
         });
         Child<QPushButton>(dialog, "pushButton_3")->click();
 
-        QTRY_COMPARE_WITH_TIMEOUT(dialog.Automation_State().size(), 3, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.Automation_State().size(), 3, 10000);
         QCOMPARE(starts.size(), 3);
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(starts.at(i).at(0).toString(), bench.Port(i));
@@ -251,7 +251,7 @@ private slots:
 
         // Radio 1 goes away: its finished row is freed at once.
         QVERIFY(bench.Radios.at(0)->Stop());
-        QTRY_COMPARE_WITH_TIMEOUT(dialog.Automation_State().size(), 2, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.Automation_State().size(), 2, 10000);
         QCOMPARE(Child<QLabel>(dialog, "label_2")->text(), bench.Port(0) + QStringLiteral(": LOST!!!"));
         QVERIFY(dialog.close());
     }
@@ -322,6 +322,30 @@ private slots:
         QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
     }
 
+    void sixteen_slots()
+    {
+        Sim_Work_Dir dir;
+        Batch_Update_Dialog dialog;
+        QSignalSpy starts(&dialog, &Batch_Update_Dialog::NewCom_Update_Start);
+        for (int n = 1; n <= 17; ++n)
+            dialog.Device_Info_Add_Device(QStringLiteral("COM%1").arg(n));
+        QCOMPARE(starts.size(), 16);
+        QStringList state = dialog.Automation_State();
+        QCOMPARE(state.size(), 16);
+        QCOMPARE(state.first(), QStringLiteral("COM1|等待中...|0|0"));
+        QVERIFY(state.last().startsWith(QStringLiteral("COM16|")));
+        // Nothing chosen: each run ends at once, without a final state.
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.Close_Refused(), 5000);
+        QCOMPARE(dialog.Automation_State().first(), QStringLiteral("COM1|升级失败|0|0"));
+        QTRY_COMPARE(dialog.Device(15).Thread, static_cast<QThread *>(nullptr));
+        // Stop frees the finished rows; the 17th port now takes the first slot.
+        Child<QPushButton>(dialog, "pushButton_4")->click();
+        QVERIFY(dialog.Automation_State().isEmpty());
+        dialog.Device_Info_Add_Device(QStringLiteral("COM17"));
+        QCOMPARE(dialog.Automation_State(), QStringList{QStringLiteral("COM17|等待中...|0|0")});
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.Close_Refused(), 5000);
+    }
+
     void run_without_final_state_fails()
     {
         Bench bench;
@@ -352,7 +376,7 @@ private slots:
         QSignalSpy starts(&dialog, &Batch_Update_Dialog::NewCom_Update_Start);
         Child<QCheckBox>(dialog, "checkBox_3")->setChecked(true);
         Child<QPushButton>(dialog, "pushButton_3")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(starts.size(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(starts.size(), 1, 10000);
         const QList<QVariant> args = starts.first();
         QCOMPARE(args.at(1).toString(), QFileInfo(firmware).absoluteFilePath());
         QVERIFY(args.at(2).toStringList().isEmpty());

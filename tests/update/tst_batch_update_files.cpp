@@ -5,6 +5,7 @@
 #include "run_folder.h"
 #include "update_fixtures.h"
 
+#include "shell/page_registry.h"
 #include "update/batch_update_dialog.h"
 
 #include <QCheckBox>
@@ -18,6 +19,8 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
+
+#include <memory>
 
 using namespace Update_Fixture;
 
@@ -114,6 +117,17 @@ private slots:
         QVERIFY(!Child<QSpinBox>(dialog, "spinBox")->isEnabled());
         QVERIFY(dialog.Automation_State().isEmpty());
         QVERIFY(dialog.property("batchUpdateAutomationState").toStringList().isEmpty());
+    }
+
+    void opened_by_the_main_window_command()
+    {
+        Run_Folder folder;
+        const auto create = Find_Dialog_Factory(Batch_Update_Dialog_Id);
+        QVERIFY(create);
+        QWidget parent;
+        std::unique_ptr<QDialog> dialog(create(&parent));
+        QVERIFY(qobject_cast<Batch_Update_Dialog *>(dialog.get()));
+        QCOMPARE(dialog->parentWidget(), &parent);
     }
 
     void browse_firmware()
