@@ -141,6 +141,19 @@ QStringList Differences(const Fixture::Parsed_Document &a, const Fixture::Parsed
         QVERIFY2(runs.isEmpty(), qPrintable(QStringLiteral(what ": bytes changed at ") + runs.join(", ")));  \
     } while (false)
 
+// Fails the test when a first save changed the record lines or any byte outside the owned blocks.
+#define COMPARE_OUTSIDE_OWNED_BLOCKS(original_bytes, saved_bytes)                                              \
+    do {                                                                                                     \
+        const auto before = Fixture::Parse_Document(original_bytes, 0x10000);                                \
+        const auto after = Fixture::Parse_Document(saved_bytes, 0x10000);                                    \
+        QVERIFY(before.Ok &&after.Ok);                                                                       \
+        QVERIFY2(Coverage(before) == Coverage(after), "the first save changed the record lines");           \
+        int outside = 0;                                                                                     \
+        const QStringList runs = Differences(before, after, [](int a) { return !Owned(a); }, &outside);      \
+        QVERIFY2(outside == 0, qPrintable(QStringLiteral("the first save changed %1 bytes outside every "    \
+                                                         "page's block: ").arg(outside) + runs.join(", "))); \
+    } while (false)
+
 QByteArray Random_Document(quint32 seed)
 {
     QRandomGenerator random(seed);
@@ -152,7 +165,7 @@ QByteArray Random_Document(quint32 seed)
     return Make_Document(Start, End, [&bytes](int a) { return quint8(bytes.at(a - Start)); });
 }
 
-// The main window as a user has it after visiting everything: every page and table created.
+// The main window with every page and table created, before any document is opened.
 std::unique_ptr<MainWindow> Window_With_Every_Page()
 {
     std::unique_ptr<MainWindow> window(new MainWindow);
@@ -169,15 +182,16 @@ std::unique_ptr<MainWindow> Window_With_Every_Page()
 
 // Shows every page of the stack once, as a user clicking through the tree does; some pages
 // finish their load only when first shown.
-void Visit_Every_Page(MainWindow *window)
+bool Visit_Every_Page(MainWindow *window)
 {
     auto *stack = window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     if (!stack)
-        return;
+        return false;
     for (int i = 0; i < stack->count(); ++i) {
         stack->setCurrentIndex(i);
         QCoreApplication::processEvents();
     }
+    return true;
 }
 
 }  // namespace
@@ -195,6 +209,8 @@ private slots:
     void Default_Documents_Are_Fixed_Points();
     void Random_Documents_Settle_On_The_First_Save_data();
     void Random_Documents_Settle_On_The_First_Save();
+    void Pages_Created_After_The_Open_data();
+    void Pages_Created_After_The_Open();
     void Radio_Read_Write_Read_Is_Unchanged();
 };
 
@@ -239,7 +255,7 @@ void Tst_Whole_Round_Trip::Default_Documents_Are_Fixed_Points()
     Dialog_Answer::Accept_Message_Box();
     QVERIFY(window->Save_Document(saved));
     COMPARE_DOCUMENTS(original, Read(saved), "load and save of the default document");
-    Visit_Every_Page(window.get());
+    QVERIFY(Visit_Every_Page(window.get()));
     QVERIFY(window->Save_Windows_Data_To_File(saved));
     COMPARE_DOCUMENTS(original, Read(saved), "save after showing every page");
 
@@ -277,26 +293,14 @@ void Tst_Whole_Round_Trip::Random_Documents_Settle_On_The_First_Save()
     const QString first = folder.File(QStringLiteral("Data Files/first.PF"));
     QVERIFY(window->Save_Windows_Data_To_File(first));
     const QByteArray once = Read(first);
-    {
-        const auto before = Fixture::Parse_Document(original, 0x10000);
-        const auto after = Fixture::Parse_Document(once, 0x10000);
-        QVERIFY(before.Ok && after.Ok);
-        QVERIFY2(Coverage(before) == Coverage(after), "the first save changed the record lines");
-        int outside = 0;
-        const QStringList runs = Differences(before, after, [](int a) { return !Owned(a); }, &outside);
-        int inside = 0;
-        Differences(before, after, [](int a) { return Owned(a); }, &inside);
-        qInfo("the first save changed %d bytes inside the pages' blocks", inside);
-        QVERIFY2(outside == 0, qPrintable(QStringLiteral("the first save changed %1 bytes outside every page's "
-                                                         "block: ").arg(outside) + runs.join(", ")));
-    }
+    COMPARE_OUTSIDE_OWNED_BLOCKS(original, once);
 
     // Directly again, after showing every page, after a language switch there and back, and after
     // a fresh open of the saved document: nothing moves any more.
     const QString again = folder.File(QStringLiteral("Data Files/again.PF"));
     QVERIFY(window->Save_Windows_Data_To_File(again));
     COMPARE_DOCUMENTS(once, Read(again), "second save without reopening");
-    Visit_Every_Page(window.get());
+    QVERIFY(Visit_Every_Page(window.get()));
     QVERIFY(window->Save_Windows_Data_To_File(again));
     COMPARE_DOCUMENTS(once, Read(again), "save after showing every page");
     const QString other = language == QLatin1String("CHINESE") ? QStringLiteral("ENGLISH") : QStringLiteral("CHINESE");
@@ -310,6 +314,52 @@ void Tst_Whole_Round_Trip::Random_Documents_Settle_On_The_First_Save()
     QCoreApplication::processEvents();
     Dialog_Answer::Accept_Message_Box();
     QVERIFY(window->Save_Document(again));
+    COMPARE_DOCUMENTS(once, Read(again), "save after opening the saved document");
+}
+
+void Tst_Whole_Round_Trip::Pages_Created_After_The_Open_data()
+{
+    QTest::addColumn<quint32>("seed");  // 0: the default document
+    QTest::newRow("Default_CN") << 0u;
+    QTest::newRow("random") << 77u;
+}
+
+// A user who opens a document first and then visits the pages: each page loads as it is created.
+void Tst_Whole_Round_Trip::Pages_Created_After_The_Open()
+{
+    QFETCH(quint32, seed);
+    Run_Folder folder;
+    QVERIFY(folder.Is_Valid());
+    folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+    QString path = folder.File(QStringLiteral("Default/Default_CN.PF"));
+    if (seed) {
+        path = folder.File(QStringLiteral("Data Files/random.PF"));
+        QVERIFY(Fixture::Write_File(path, Random_Document(seed)));
+    }
+    const QByteArray original = Read(path);
+
+    MainWindow window;
+    window.show();
+    QCoreApplication::processEvents();
+    window.Open_Data_File(path, true);
+    for (int id = 0; id < Page_Id_Count; ++id)
+        window.Ensure_Page(Page_Id(id));
+    for (int n = 0; n < Memory_Map::Zone_Count; ++n) {
+        window.Ensure_Zone_Table_Form(n);
+        window.Ensure_ScanList_Table_Form(n);
+    }
+    QVERIFY(Visit_Every_Page(&window));
+    const QString first = folder.File(QStringLiteral("Data Files/first.PF"));
+    QVERIFY(window.Save_Windows_Data_To_File(first));
+    const QByteArray once = Read(first);
+    if (seed)
+        COMPARE_OUTSIDE_OWNED_BLOCKS(original, once);
+    else
+        COMPARE_DOCUMENTS(original, once, "load and save of the default document");
+    const QString again = folder.File(QStringLiteral("Data Files/again.PF"));
+    window.Open_Data_File(first, true);
+    QCoreApplication::processEvents();
+    QVERIFY(window.Save_Windows_Data_To_File(again));
     COMPARE_DOCUMENTS(once, Read(again), "save after opening the saved document");
 }
 
