@@ -1,5 +1,6 @@
 #include "dialog_answer.h"
 #include "run_folder.h"
+#include "sim_radio_process.h"
 
 #include "shell/about_software_dialog.h"
 #include "shell/mainwindow.h"
@@ -11,13 +12,16 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSet>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -46,12 +50,15 @@ private slots:
     void cleanup();
     void english_mode_shows_no_chinese_data();
     void english_mode_shows_no_chinese();
+    void commands_speak_english_data();
+    void commands_speak_english();
     void chinese_mode_shows_the_sources();
     void translations_are_finished();
 
 private:
     MainWindow *Make_Window_With_Every_Page();
     static QList<Shown_Text> Collect_Texts(QObject *root);
+    static QStringList Offending(const QList<Shown_Text> &texts);
     static QString Text_Of(const QList<Shown_Text> &texts, const QString &path_end);
     Run_Folder *Folder = nullptr;
 };
@@ -255,6 +262,9 @@ MainWindow *Test_English_Complete::Make_Window_With_Every_Page()
 QList<Shown_Text> Test_English_Complete::Collect_Texts(QObject *root)
 {
     Collector collector(root);
+    // A progress window inside the main window still shows its own title.
+    if (auto *widget = qobject_cast<QWidget *>(root); widget && !widget->isWindow())
+        collector.Add(widget, QStringLiteral("window title"), widget->windowTitle());
     QList<QObject *> objects{root};
     objects += root->findChildren<QObject *>();
     for (QObject *object : objects) {
@@ -268,6 +278,27 @@ QList<Shown_Text> Test_English_Complete::Collect_Texts(QObject *root)
         }
     }
     return collector.Texts;
+}
+
+QStringList Test_English_Complete::Offending(const QList<Shown_Text> &texts)
+{
+    // KVR_DUMP_TEXTS=1 lists every text walked, to see what the walk reaches.
+    if (qEnvironmentVariableIsSet("KVR_DUMP_TEXTS")) {
+        for (const Shown_Text &shown : texts)
+            qInfo("TEXT %s: %s", qPrintable(shown.Path), qPrintable(shown.Text));
+    }
+    QStringList offending;
+    for (const Shown_Text &shown : texts) {
+        if (shown.Text == QStringLiteral("中文") && shown.Path.endsWith(QLatin1String("QAction#action_9 text")))
+            continue; // the language menu names Chinese in Chinese
+        if (Has_Cjk(shown.Text))
+            offending << shown.Path + QStringLiteral(": ") + QString(shown.Text).replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    }
+    offending.removeDuplicates();
+    // Each on its own line: a failure message is cut after a few hundred characters.
+    for (const QString &line : offending)
+        qInfo("Chinese in English mode: %s", qPrintable(line));
+    return offending;
 }
 
 QString Test_English_Complete::Text_Of(const QList<Shown_Text> &texts, const QString &path_end)
@@ -315,25 +346,116 @@ void Test_English_Complete::english_mode_shows_no_chinese()
     QVERIFY(Find_Dialog_Factory(Boot_Picture_Set_Dialog_Id));
 
     const QList<Shown_Text> texts = Collect_Texts(window.get());
-    QStringList offending;
-    // KVR_DUMP_TEXTS=1 lists every text walked, to see what the walk reaches.
-    if (qEnvironmentVariableIsSet("KVR_DUMP_TEXTS")) {
-        for (const Shown_Text &shown : texts)
-            qInfo("TEXT %s: %s", qPrintable(shown.Path), qPrintable(shown.Text));
-    }
-    for (const Shown_Text &shown : texts) {
-        if (shown.Text == QStringLiteral("中文") && shown.Path.endsWith(QLatin1String("QAction#action_9 text")))
-            continue; // the language menu names Chinese in Chinese
-        if (Has_Cjk(shown.Text))
-            offending << shown.Path + QStringLiteral(": ") + QString(shown.Text).replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    }
-    offending.removeDuplicates();
+    const QStringList offending = Offending(texts);
     qDeleteAll(dialogs);
-    // Each on its own line: a failure message is cut after a few hundred characters.
-    for (const QString &line : offending)
-        qInfo("Chinese in English mode: %s", qPrintable(line));
     qInfo("%d texts checked", int(texts.size()));
     QVERIFY2(texts.size() > 2000, qPrintable(QString::number(texts.size())));
+    QVERIFY2(offending.isEmpty(), qPrintable(QStringLiteral("%1 Chinese texts in English mode:\n").arg(offending.size())
+                                             + offending.join(QLatin1Char('\n'))));
+}
+
+void Test_English_Complete::commands_speak_english_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QStringList>("files"); // what each action's file dialog is answered with
+    QTest::addColumn<QStringList>("radio"); // options of the simulated radio; "none" for no cable
+    QTest::addColumn<int>("boxes");         // message boxes at least
+    const QStringList none{"none"};
+    const QStringList no_file{""};
+    QTest::newRow("read without cable") << QStringList{"actionReadFreq"} << no_file << none << 1;
+    QTest::newRow("write without cable") << QStringList{"actionWriteFreq"} << no_file << none << 1;
+    QTest::newRow("read") << QStringList{"actionReadFreq"} << no_file << QStringList() << 1;
+    QTest::newRow("read password cancelled")
+        << QStringList{"actionReadFreq"} << no_file << QStringList{"--read-password=r1"} << 1;
+    QTest::newRow("write") << QStringList{"actionWriteFreq"} << no_file << QStringList() << 1;
+    QTest::newRow("open a bad document") << QStringList{"action_12"} << QStringList{"bad.PF"} << none << 1;
+    QTest::newRow("save as") << QStringList{"action_2"} << QStringList{"saved.PF"} << none << 1;
+    QTest::newRow("CSV export of no channels")
+        << QStringList{"action_CHIRP_CSV_Export"} << QStringList{"empty.csv"} << none << 1;
+    QTest::newRow("CSV import and export") << QStringList{"action_CHIRP_CSV", "action_CHIRP_CSV_Export"}
+                                           << QStringList{"import.csv", "export.csv"} << none << 3;
+    QTest::newRow("CSV import of a bad file") << QStringList{"action_CHIRP_CSV"} << QStringList{"bad.csv"} << none << 1;
+    const QStringList dialogs{"action_6", "action_13", "action_Option", "action12", "action_15", "action_16", "action_17"};
+    QTest::newRow("dialogs") << dialogs << QStringList() << none << 1;
+}
+
+// The boxes and dialogs the commands open, answered as a user would, with the progress window
+// read while it runs.
+void Test_English_Complete::commands_speak_english()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, radio);
+    QFETCH(int, boxes);
+    Sim_Radio_Process sim;
+    if (radio == QStringList{"none"}) {
+        qputenv("KVR27P_EXTRA_PORTS", Folder->File(QStringLiteral("unplugged")).toLocal8Bit());
+        Folder->Set_Setting(QStringLiteral("COM_SETTING/PORT"), Folder->File(QStringLiteral("unplugged")));
+    } else {
+        QVERIFY2(!Sim_Radio_Process::Program().isEmpty(), "radio-sim is needed");
+        const QString radio_doc = Folder->File(QStringLiteral("radio.PF"));
+        QVERIFY(QFile::copy(Folder->File(QStringLiteral("Default/Default_EN.PF")), radio_doc));
+        QVERIFY2(sim.Start(radio << QStringLiteral("--in=") + radio_doc), qPrintable(sim.Error()));
+        sim.Offer_As_Cable_Port();
+        Folder->Set_Setting(QStringLiteral("COM_SETTING/PORT"), sim.Device_Path());
+    }
+    for (const QString &file : files) {
+        QFile fixture(Folder->File(file));
+        if (file.startsWith(QLatin1String("bad"))) {
+            QVERIFY(fixture.open(QIODevice::WriteOnly));
+            fixture.write("no document here\n");
+        } else if (file == QLatin1String("import.csv")) {
+            QVERIFY(fixture.open(QIODevice::WriteOnly));
+            fixture.write("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+                          "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r\n"
+                          "1,ONE,438.125000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,12.50,,5W,,,,,\r\n"
+                          "2,TWO,145.500000,-,0.600000,Tone,88.5,88.5,023,NN,023,Tone->Tone,FM,12.50,,5W,,,,,\r\n");
+        }
+    }
+
+    MainWindow window;
+    window.show();
+    QList<Shown_Text> texts;
+    int seen_boxes = 0;
+    QTimer progress_reader;
+    connect(&progress_reader, &QTimer::timeout, [&window, &texts] {
+        for (QWidget *form : window.findChildren<QWidget *>(QStringLiteral("SP_READ_WRITE_PROCESS_FORM")))
+            texts += Collect_Texts(form);
+    });
+    progress_reader.start(5);
+    for (int k = 0; k < actions.size(); ++k) {
+        const QString &name = actions[k];
+        const QString path = files.value(k).isEmpty() ? QString() : Folder->File(files.value(k));
+        auto *action = window.findChild<QAction *>(name);
+        QVERIFY2(action, qPrintable(name));
+        for (int i = 0; i < 6; ++i) {
+            Dialog_Answer::Next([&texts, &seen_boxes, path](QWidget *modal) {
+                texts += Collect_Texts(modal);
+                if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                    dialog->selectFile(path);
+                    if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                        name->setText(QFileInfo(path).fileName());
+                    static_cast<QDialog *>(dialog)->accept();
+                } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                    ++seen_boxes;
+                    texts.append({Node_Name(box) + QStringLiteral(" text"), box->text()});
+                    box->defaultButton() ? box->defaultButton()->click() : box->buttons().first()->click();
+                } else if (auto *password = modal->findChild<QPushButton *>(QStringLiteral("pushButton_2"));
+                           password && modal->inherits("PASSWORD_INPUT_DIALOG")) {
+                    password->click();
+                } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+                    dialog->reject();
+                } else {
+                    modal->close();
+                }
+            });
+        }
+        action->trigger();
+        Dialog_Answer::Clear();
+    }
+    progress_reader.stop();
+    QVERIFY2(seen_boxes >= boxes, qPrintable(QString::number(seen_boxes)));
+    const QStringList offending = Offending(texts);
     QVERIFY2(offending.isEmpty(), qPrintable(QStringLiteral("%1 Chinese texts in English mode:\n").arg(offending.size())
                                              + offending.join(QLatin1Char('\n'))));
 }
