@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -43,6 +44,7 @@ struct Bench
     Sim_Work_Dir Dir{{{QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), 200}, {QStringLiteral("SERIAL_READ_WAIT_BYTES_MS"), 50}}};
     std::vector<std::unique_ptr<Sim_Radio_Process>> Radios;
     QStringList Flash_Outs;
+    QStringList Ports;
     QString Firmware;
     QString Flash_File;
 
@@ -75,19 +77,28 @@ struct Bench
             qWarning("%s", qPrintable(radio->Error()));
             return false;
         }
+        // The dialog sees the radio under a name of the run folder: a stopped simulator's
+        // /dev/pts number can be taken again at once by a test running beside this one.
+        const QString port = Dir.File(QStringLiteral("cable-%1").arg(Radios.size()));
+        if (!QFile::link(radio->Device_Path(), port))
+            return false;
         Flash_Outs.append(out);
+        Ports.append(port);
         Radios.push_back(std::move(radio));
         return true;
     }
 
-    QString Port(int i) const { return Radios.at(size_t(i))->Device_Path(); }
+    QString Port(int i) const { return Ports.at(i); }
+
+    // The radio is unplugged: its port is gone from the list at once; the simulator stops.
+    bool Unplug(int i)
+    {
+        return QFile::remove(Ports.at(i)) && Radios.at(size_t(i))->Stop();
+    }
 
     void Offer() const
     {
-        QStringList paths;
-        for (const auto &radio : Radios)
-            paths.append(radio->Device_Path());
-        qputenv("KVR27P_EXTRA_PORTS", paths.join(QLatin1Char(':')).toLocal8Bit());
+        qputenv("KVR27P_EXTRA_PORTS", Ports.join(QLatin1Char(':')).toLocal8Bit());
     }
 
     QByteArray Flash(int i, quint32 address, int length) const
@@ -250,7 +261,7 @@ private slots:
         QCOMPARE(starts.size(), 3);
 
         // Radio 1 goes away: its finished row is freed at once.
-        QVERIFY(bench.Radios.at(0)->Stop());
+        QVERIFY(bench.Unplug(0));
         QTRY_COMPARE_WITH_TIMEOUT(dialog.Automation_State().size(), 2, 10000);
         QCOMPARE(Child<QLabel>(dialog, "label_2")->text(), bench.Port(0) + QStringLiteral(": LOST!!!"));
         QVERIFY(dialog.close());
@@ -281,9 +292,10 @@ private slots:
                               QStringLiteral("错误|设备更新中，请等待设备更新结束再关闭窗口！"),
                               QStringLiteral("错误|设备更新中，请等待设备更新结束再关闭窗口！")}));
 
-        // The radio goes away mid-run: the row is freed once its worker has ended.
+        // The port goes away mid-run: the row is freed once its worker has ended. The radio
+        // itself still answers, so it is the port watch that ends the worker, not a failed reply.
         QSignalSpy stops(&dialog, &Batch_Update_Dialog::Thread_Stop);
-        QVERIFY(bench.Radios.at(0)->Stop());
+        QVERIFY(QFile::remove(bench.Port(0)));
         QTRY_VERIFY_WITH_TIMEOUT(dialog.Automation_State().isEmpty(), 10000);
         // The lost port asked its worker to stop, once, however many ticks found it missing.
         QCOMPARE(stops.size(), 1);
