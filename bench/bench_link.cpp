@@ -38,17 +38,36 @@ QMap<QString, QVariant> Shipped_Com_Settings()
     return values;
 }
 
+// Starts the simulated radio on the document radio.PF of dir, logging to sim.log.
+bool Start_Radio(Sim_Work_Dir &dir, int pace, Sim_Radio_Process &sim)
+{
+    if (!sim.Start({QStringLiteral("--in=") + dir.File(QStringLiteral("radio.PF")),
+                    QStringLiteral("--log=") + dir.File(QStringLiteral("sim.log")),
+                    QStringLiteral("--pace=") + QString::number(pace)})) {
+        std::fprintf(stderr, "bench_link: %s\n", qPrintable(sim.Error()));
+        return false;
+    }
+    sim.Offer_As_Cable_Port();
+    return true;
+}
+
+// Bytes on the line in both directions, from the simulator's log.
+qint64 Line_Bytes(Sim_Work_Dir &dir)
+{
+    qint64 bytes = 0;
+    for (const QString &line : Sim_Read_Log(dir.File(QStringLiteral("sim.log")))) {
+        if (line.startsWith(QLatin1String("RX ")) || line.startsWith(QLatin1String("TX ")))
+            bytes += line.mid(3).section(QLatin1Char(' '), 0, 0).size() / 2;
+    }
+    return bytes;
+}
+
 Figures Run(Sim_Work_Dir &dir, int mode, int pace)
 {
     Figures figures;
-    const QString log = dir.File(QStringLiteral("sim.log"));
     Sim_Radio_Process sim;
-    if (!sim.Start({QStringLiteral("--in=") + dir.File(QStringLiteral("radio.PF")), QStringLiteral("--log=") + log,
-                    QStringLiteral("--pace=") + QString::number(pace)})) {
-        std::fprintf(stderr, "bench_link: %s\n", qPrintable(sim.Error()));
+    if (!Start_Radio(dir, pace, sim))
         return figures;
-    }
-    sim.Offer_As_Cable_Port();
     QWidget window;
     window.resize(800, 600);
     auto *form = new SP_READ_WRITE_PROCESS_FORM(&window, mode);
@@ -59,10 +78,7 @@ Figures Run(Sim_Work_Dir &dir, int mode, int pace)
     figures.elapsed_s = double(clock.nsecsElapsed()) / 1e9;
     delete form;
     sim.Stop();
-    for (const QString &line : Sim_Read_Log(log)) {
-        if (line.startsWith(QLatin1String("RX ")) || line.startsWith(QLatin1String("TX ")))
-            figures.line_bytes += line.mid(3).section(QLatin1Char(' '), 0, 0).size() / 2;
-    }
+    figures.line_bytes = Line_Bytes(dir);
     return figures;
 }
 
@@ -71,14 +87,9 @@ Figures Run(Sim_Work_Dir &dir, int mode, int pace)
 Figures Run_Main_Window(Sim_Work_Dir &dir, int mode, int pace)
 {
     Figures figures;
-    const QString log = dir.File(QStringLiteral("sim.log"));
     Sim_Radio_Process sim;
-    if (!sim.Start({QStringLiteral("--in=") + dir.File(QStringLiteral("radio.PF")), QStringLiteral("--log=") + log,
-                    QStringLiteral("--pace=") + QString::number(pace)})) {
-        std::fprintf(stderr, "bench_link: %s\n", qPrintable(sim.Error()));
+    if (!Start_Radio(dir, pace, sim))
         return figures;
-    }
-    sim.Offer_As_Cable_Port();
     dir.Set_Setting(QStringLiteral("COM_SETTING/PORT"), sim.Device_Path());
     MainWindow window;
     for (int id = 0; id < Page_Id_Count; ++id)
@@ -103,10 +114,7 @@ Figures Run_Main_Window(Sim_Work_Dir &dir, int mode, int pace)
     const QStringList boxes = Dialog_Answer::Seen_Boxes();
     figures.result = boxes.size() == 1 && boxes.first().contains(QString::fromUtf8("成功")) ? 1 : 0;
     sim.Stop();
-    for (const QString &line : Sim_Read_Log(log)) {
-        if (line.startsWith(QLatin1String("RX ")) || line.startsWith(QLatin1String("TX ")))
-            figures.line_bytes += line.mid(3).section(QLatin1Char(' '), 0, 0).size() / 2;
-    }
+    figures.line_bytes = Line_Bytes(dir);
     return figures;
 }
 

@@ -97,6 +97,7 @@ void CHANNEL_INFO_FORM::Batch_Add_Channels(bool zone, int index)
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Row_Operation_Running = false;
+    Report_Refused_List_Adds();
 }
 
 bool CHANNEL_INFO_FORM::Batch_Add_Confirm(bool Is_Zone, int Index, const QList<int> &Channels)

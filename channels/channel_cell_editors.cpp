@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace C = Channel_Column;
 
@@ -31,6 +32,10 @@ void CHANNEL_INFO_FORM::Init_Item_Delegates()
     ui->tableWidget->setItemDelegateForColumn(C::Scan_Lists, lists);
     connect(lists, &MultiSelectDelegate::Encoder_Update_One_Channel_ScanList_Set_Flag, this,
             &CHANNEL_INFO_FORM::Encoder_Update_One_Channel_ScanList_Set_Flag);
+    // Deferred: the view has let the check list go by then.
+    for (MultiSelectDelegate *delegate : {zones, lists})
+        connect(delegate, &QAbstractItemDelegate::closeEditor, this,
+                [this] { QTimer::singleShot(0, this, &CHANNEL_INFO_FORM::Report_Refused_List_Adds); });
 }
 
 void CHANNEL_INFO_FORM::Discard_Cell_Editors()

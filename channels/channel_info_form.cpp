@@ -3,13 +3,16 @@
 #include "ui_channel_info_form.h"
 
 #include "channels/channel_record.h"
+#include "channels/multi_select_list.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "shell/system_config.h"
+#include "zones/list_table_page.h"
 
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTimer>
@@ -648,6 +651,7 @@ void CHANNEL_INFO_FORM::Update_Mask(bool zone, int CH_Num, quint32 Bitmap, bool 
     QString &words = zone ? Zone_Flag_Hex : ScanList_Flag_Hex;
     QList<int> &counts = zone ? Zone_Member_Counts : ScanList_Member_Counts;
     const quint32 old = Decode_Link_Word(Link_Word_Of(words, CH_Num));
+    quint32 kept = Bitmap;
     if (Bitmap != old) {
         for (int z = 0; z < 32; ++z) {
             const quint32 bit = quint32(1) << z;
@@ -661,14 +665,57 @@ void CHANNEL_INFO_FORM::Update_Mask(bool zone, int CH_Num, quint32 Bitmap, bool 
                 else
                     emit Scan_CH_List_Change_Signal(Result, !joins, z, CH_Num);
             }
+            if (joins && Result == List_Change_Refused) {
+                // The list has no slot for it: a link bit without a slot would be a member the
+                // radio never scans.
+                kept &= ~bit;
+                const QString title = Membership_Title(z, zone);
+                if (!Refused_List_Titles.contains(title))
+                    Refused_List_Titles << title;
+                Show_Refused_Membership(zone, CH_Num, z, kept);
+                continue;
+            }
             if (z < counts.size())
                 counts[z] = joins ? qMin(counts[z] + 1, List_Slot_Count) : qMax(counts[z] - 1, 0);
         }
     }
-    Set_Link_Word(words, CH_Num, Bitmap);
+    Set_Link_Word(words, CH_Num, kept);
     if (!Write_Ram_File_Later)
         Write_Block(zone ? Memory_Map::Zone_Link_Words : Memory_Map::Scan_List_Link_Words, words,
                     zone ? Zone_Flag_Whole : ScanList_Flag_Whole);
+}
+
+// The row's membership cell without the refused list, and an open check list of that cell with
+// the list unchecked and closed to further tries.
+void CHANNEL_INFO_FORM::Show_Refused_Membership(bool zone, int CH_Num, int list_index, quint32 mask)
+{
+    const int column = zone ? Channel_Column::Zones : Channel_Column::Scan_Lists;
+    {
+        Change_Slot_Suspension suspended(this);
+        Set_Cell_Text(CH_Num, column, mask ? Membership_Text(mask) : tr("无"));
+        if (QTableWidgetItem *item = ui->tableWidget->item(CH_Num, column))
+            item->setData(Qt::UserRole, int(mask));
+    }
+    QTableWidget *table = ui->tableWidget;
+    auto *editor = qobject_cast<MultiSelectList *>(table->indexWidget(table->model()->index(CH_Num, column)));
+    if (QListWidgetItem *entry = editor ? editor->item(list_index) : nullptr) {
+        entry->setCheckState(Qt::Unchecked);
+        entry->setFlags(entry->flags() & ~Qt::ItemIsEnabled);
+        entry->setForeground(QBrush(Qt::gray));
+    }
+}
+
+void CHANNEL_INFO_FORM::Report_Refused_List_Adds()
+{
+    if (Refused_List_Titles.isEmpty())
+        return;
+    for (MultiSelectList *editor : ui->tableWidget->findChildren<MultiSelectList *>()) {
+        if (editor->isVisible())
+            return;  // told when the check list closes
+    }
+    const QString lists = Refused_List_Titles.join(QStringLiteral(", "));
+    Refused_List_Titles.clear();
+    QMessageBox::warning(this, tr("提示"), tr("列表已满，信道未能加入：%1").arg(lists));
 }
 
 void CHANNEL_INFO_FORM::Encoder_Update_One_Channel_Zone_Set_Flag_With_Siganl_Emit_Set(int CH_Num, int Bitmap,
@@ -681,6 +728,7 @@ void CHANNEL_INFO_FORM::Encoder_Update_One_Channel_Zone_Set_Flag_With_Siganl_Emi
 void CHANNEL_INFO_FORM::Encoder_Update_One_Channel_Zone_Set_Flag(int CH_Num, int Bitmap, bool Write_Ram_File_Later)
 {
     Update_Mask(true, CH_Num, quint32(Bitmap), Write_Ram_File_Later, true);
+    Report_Refused_List_Adds();
 }
 
 void CHANNEL_INFO_FORM::Encoder_Update_One_Channel_ScanList_Set_Flag_With_Siganl_Emit_Set(int CH_Num, int Bitmap,
@@ -694,6 +742,7 @@ void CHANNEL_INFO_FORM::Encoder_Update_One_Channel_ScanList_Set_Flag(int CH_Num,
                                                                      bool Write_Ram_File_Later)
 {
     Update_Mask(false, CH_Num, quint32(Bitmap), Write_Ram_File_Later, true);
+    Report_Refused_List_Adds();
 }
 
 void CHANNEL_INFO_FORM::Zone_CH_List_Change_Slot(int &Result, bool Is_Delete, int Zone_Index, int CH_Num)

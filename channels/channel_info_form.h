@@ -198,6 +198,10 @@ public:
     // A pending cut is held as row numbers: anything that renumbers or empties rows drops it.
     void Drop_Pending_Cut();
     bool Clipboard_Held() const { return !Clip_Ranges.isEmpty(); }
+    // A table page that refused an add leaves the channel out of that list; the lists refused
+    // during one edit are named in one warning once the edit is over (an open check list first
+    // closes).
+    void Report_Refused_List_Adds();
 
     Channel_Row_Content Row_Content(int row) const;
     // Writes the given rows in one pass: records, marks and presence first, then every removal
@@ -322,11 +326,13 @@ protected:
 private:
     Channel_Freq_Limits Freq_Limits() const;
     void Update_Mask(bool zone, int CH_Num, quint32 Bitmap, bool Write_Ram_File_Later, bool Signal_Emit);
+    void Show_Refused_Membership(bool zone, int CH_Num, int list_index, quint32 mask);
     void Write_Block(int address, const QString &hex, bool whole);
     void Set_Edit_Triggers_For(int row, int column);
     void Apply_Decoded_Colors(int row, const Channel_Record &record);
 
     int Change_Slot_Suspended = 0;
+    QStringList Refused_List_Titles;
     bool Row_Operation_Running = false;
     friend class Row_Operation_Frame;
 };

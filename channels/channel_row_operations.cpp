@@ -38,6 +38,7 @@ public:
         table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         Page->HorizontalScrollBar_Value_Changed(table->horizontalScrollBar()->value());
         Page->Row_Operation_Running = false;
+        Page->Report_Refused_List_Adds();
     }
     Row_Operation_Frame(const Row_Operation_Frame &) = delete;
     Row_Operation_Frame &operator=(const Row_Operation_Frame &) = delete;
@@ -236,28 +237,29 @@ void CHANNEL_INFO_FORM::Write_Row_Contents(const QMap<int, Channel_Row_Content> 
     Write_Block(Memory_Map::Zone_Link_Words, Zone_Flag_Hex, Zone_Flag_Whole);
     Write_Block(Memory_Map::Scan_List_Link_Words, ScanList_Flag_Hex, ScanList_Flag_Whole);
 
+    // The masks as they stand now: a full list may have refused some of the additions.
     for (int row : changed) {
-        const Channel_Row_Content &content = rows[row];
-        if (!content.Present)
+        if (!rows[row].Present)
             continue;
-        Set_Cell_Text(row, C::Zones, content.Zones ? Membership_Text(content.Zones) : tr("无"));
-        Set_Cell_Text(row, C::Scan_Lists, content.Scan_Lists ? Membership_Text(content.Scan_Lists) : tr("无"));
+        const Channel_Row_Content now = Row_Content(row);
+        Set_Cell_Text(row, C::Zones, now.Zones ? Membership_Text(now.Zones) : tr("无"));
+        Set_Cell_Text(row, C::Scan_Lists, now.Scan_Lists ? Membership_Text(now.Scan_Lists) : tr("无"));
         Set_Cell_Dimmed(row, C::Zones, false);
         Set_Cell_Dimmed(row, C::Scan_Lists, false);
     }
     // A list the row's old and new channel share saw no change signal: its table still shows
     // the old channel's data until it is told to redraw.
     for (int row : changed) {
-        const Channel_Row_Content &content = rows[row];
-        if (!content.Present)
+        if (!rows[row].Present)
             continue;
+        const Channel_Row_Content now = Row_Content(row);
         int result = -1;
         for (int i = 0; i < 32; ++i) {
-            if (content.Zones & (quint32(1) << i))
+            if (now.Zones & (quint32(1) << i))
                 emit Zone_CH_List_Update_One_Display_Signal(result, i, row);
         }
         for (int i = 0; i < 32; ++i) {
-            if (content.Scan_Lists & (quint32(1) << i))
+            if (now.Scan_Lists & (quint32(1) << i))
                 emit Scan_CH_List_Update_One_Display_Signal(result, i, row);
         }
     }

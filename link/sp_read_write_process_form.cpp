@@ -46,9 +46,9 @@ SP_READ_WRITE_PROCESS_FORM::SP_READ_WRITE_PROCESS_FORM(QWidget *parent, int mode
     Process_Mode = mode;
     if (mode == 1) {
         ui->label->setText(tr("数据处理中:"));
-        setWindowTitle(QStringLiteral("写频"));
+        setWindowTitle(tr("写频"));
     } else {
-        setWindowTitle(QStringLiteral("读频"));
+        setWindowTitle(tr("读频"));
     }
     Last_Process_Value = 0;
 }

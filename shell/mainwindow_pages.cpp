@@ -3,8 +3,10 @@
 #include "ui_mainwindow.h"
 
 #include "image/data_file_read_write.h"
+#include "image/memory_map.h"
 #include "link/sp_read_write_process_form.h"
 #include "shell/system_config.h"
+#include "zones/list_block_codec.h"
 
 #include <QCoreApplication>
 #include <QMoveEvent>
@@ -363,35 +365,28 @@ void MainWindow::Refresh_Zone_ScanList_Names()
 {
     if (!Image_Ready(Read_Wirte_Temp_File))
         return;
-    const int name_bytes = 24;
-    QString zones = Read_Wirte_Temp_File->Read_String_From_Ram_File(0x1E000, Table_Count * name_bytes);
-    zones = zones.leftJustified(Table_Count * name_bytes * 2, QLatin1Char('0'));
+    const int digits = Table_Count * List_Block::Name_Digits;
+    QString zones = Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Zone_Names, Memory_Map::Zone_Names_Len);
+    zones = zones.leftJustified(digits, QLatin1Char('0'));
     for (int i = 0; i < Table_Count; ++i) {
-        const QString name = Decode_List_Name(zones.mid(48 * i, 48),
+        const QString name = Decode_List_Name(zones.mid(List_Block::Name_Digits * i, List_Block::Name_Digits),
                                               QCoreApplication::translate("ZONE_SET_FORM", "区域%1").arg(i));
         Zone_Name_Changed(uchar(i), name);
     }
-    QString scans = Read_Wirte_Temp_File->Read_String_From_Ram_File(0x1E500, Table_Count * name_bytes);
-    scans = scans.leftJustified(Table_Count * name_bytes * 2, QLatin1Char('0'));
+    QString scans =
+        Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Scan_List_Names, Memory_Map::Scan_List_Names_Len);
+    scans = scans.leftJustified(digits, QLatin1Char('0'));
     for (int i = 0; i < Table_Count; ++i) {
-        const QString name = Decode_List_Name(
-            scans.mid(48 * i, 48), QCoreApplication::translate("SCANLIST_SET_FORM", "扫描列表%1").arg(i));
+        const QString name = Decode_List_Name(scans.mid(List_Block::Name_Digits * i, List_Block::Name_Digits),
+                                              QCoreApplication::translate("SCANLIST_SET_FORM", "扫描列表%1").arg(i));
         ScanList_Name_Changed(uchar(i), name);
     }
 }
 
+// The name pages' own decoding, so the tree never shows another name than the page.
 QString MainWindow::Decode_List_Name(const QString &hex, const QString &default_text)
 {
-    QString stripped = hex;
-    stripped.remove(QStringLiteral("000000"));
-    stripped.remove(QStringLiteral("FFFFFF"));
-    QByteArray bytes = QByteArray::fromHex(stripped.toLatin1());
-    const int zero = bytes.indexOf('\0');
-    if (zero >= 0)
-        bytes.truncate(zero);
-    QString name = QString::fromUtf8(bytes);
-    while (name.endsWith(QChar(0)))
-        name.chop(1);
+    const QString name = List_Block::Decode_Name(hex);
     return name.isEmpty() ? default_text : name;
 }
 

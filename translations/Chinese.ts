@@ -962,6 +962,193 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>Batch_Update_Dialog</name>
+    <message>
+        <source>设备批量升级</source>
+        <translation>设备批量升级</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;1.选择目标固件。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;2.按下启动按键等待设备自动连接。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;3.按住设备的PTT+顶键开机，自动开始升级。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;4.等待升级完成。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;1.选择目标固件。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;2.按下启动按键等待设备自动连接。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;3.按住设备的PTT+顶键开机，自动开始升级。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;4.等待升级完成。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>硬件版本</source>
+        <translation>硬件版本</translation>
+    </message>
+    <message>
+        <source>写入序列号版本</source>
+        <translation>写入序列号版本</translation>
+    </message>
+    <message>
+        <source>更新后重启</source>
+        <translation>更新后重启</translation>
+    </message>
+    <message>
+        <source>版本比较提醒</source>
+        <translation>版本比较提醒</translation>
+    </message>
+    <message>
+        <source>启动</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>MCU固件</source>
+        <translation>MCU固件</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>FLASH数据</source>
+        <translation>FLASH数据</translation>
+    </message>
+    <message>
+        <source>等待中...</source>
+        <translation>等待中...</translation>
+    </message>
+    <message>
+        <source>固件校验...</source>
+        <translation>固件校验...</translation>
+    </message>
+    <message>
+        <source>固件校验失败</source>
+        <translation>固件校验失败</translation>
+    </message>
+    <message>
+        <source>连接中...</source>
+        <translation>连接中...</translation>
+    </message>
+    <message>
+        <source>连接成功</source>
+        <translation>连接成功</translation>
+    </message>
+    <message>
+        <source>MCU编程中...</source>
+        <translation>MCU编程中...</translation>
+    </message>
+    <message>
+        <source>FLASH编程中...</source>
+        <translation>FLASH编程中...</translation>
+    </message>
+    <message>
+        <source>可选信息写入中...</source>
+        <translation>可选信息写入中...</translation>
+    </message>
+    <message>
+        <source>升级成功</source>
+        <translation>升级成功</translation>
+    </message>
+    <message>
+        <source>升级失败</source>
+        <translation>升级失败</translation>
+    </message>
+    <message>
+        <source>无需升级</source>
+        <translation>无需升级</translation>
+    </message>
+    <message>
+        <source>固件版本选择</source>
+        <translation>固件版本选择</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>FLASH数据%1</source>
+        <translation>FLASH数据%1</translation>
+    </message>
+    <message>
+        <source>出错！</source>
+        <translation>出错！</translation>
+    </message>
+    <message>
+        <source>加载固件</source>
+        <translation>加载固件</translation>
+    </message>
+    <message>
+        <source>Firmware File (*.Fir)</source>
+        <translation>Firmware File (*.Fir)</translation>
+    </message>
+    <message>
+        <source>加载数据</source>
+        <translation>加载数据</translation>
+    </message>
+    <message>
+        <source>Data File (*.Dat *.PF)</source>
+        <translation>Data File (*.Dat *.PF)</translation>
+    </message>
+    <message>
+        <source>目标固件版本</source>
+        <translation>目标固件版本</translation>
+    </message>
+    <message>
+        <source>升级方式</source>
+        <translation>升级方式</translation>
+    </message>
+    <message>
+        <source>已启用自动升级，工具会自动判断需要写入的内容。</source>
+        <translation>已启用自动升级，工具会自动判断需要写入的内容。</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>最多支持 8 个 Flash Data 文件。</source>
+        <translation>最多支持 8 个 Flash Data 文件。</translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>更新状态</source>
+        <translation>更新状态</translation>
+    </message>
+    <message>
+        <source>更新进度</source>
+        <translation>更新进度</translation>
+    </message>
+    <message>
+        <source>耗时</source>
+        <translation>耗时</translation>
+    </message>
+    <message>
+        <source>本机序列号：%1</source>
+        <translation>本机序列号：%1</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>启动失败，请先选择待更新的固件文件！</source>
+        <translation>启动失败，请先选择待更新的固件文件！</translation>
+    </message>
+    <message>
+        <source>设备更新中，请等待设备更新结束再停止自动升级！</source>
+        <translation>设备更新中，请等待设备更新结束再停止自动升级！</translation>
+    </message>
+    <message>
+        <source>设备更新中，请等待设备更新结束再关闭窗口！</source>
+        <translation>设备更新中，请等待设备更新结束再关闭窗口！</translation>
+    </message>
+</context>
+<context>
     <name>Batch_Update_Process</name>
     <message>
         <source>进度诊断：进度分段按通用速度估算，Firmware=%1 KB/s，Flash=%2 KB/s，Firmware估算=%3秒，Flash估算=%4秒，Firmware区间=0-%5%，Flash区间=%5-%6%。</source>
@@ -1892,6 +2079,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>插入信道后，最后一个信道将被移除，是否插入信道？</source>
         <translation>插入信道后，最后一个信道将被移除，是否插入信道？</translation>
+    </message>
+    <message>
+        <source>列表已满，信道未能加入：%1</source>
+        <translation>列表已满，信道未能加入：%1</translation>
     </message>
 </context>
 <context>
@@ -5264,6 +5455,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>读频完成：</source>
         <translation>读频完成：</translation>
+    </message>
+    <message>
+        <source>写频</source>
+        <translation>写频</translation>
+    </message>
+    <message>
+        <source>读频</source>
+        <translation>读频</translation>
     </message>
 </context>
 <context>

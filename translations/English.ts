@@ -962,6 +962,193 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>Batch_Update_Dialog</name>
+    <message>
+        <source>设备批量升级</source>
+        <translation>Batch Device Update</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;1.选择目标固件。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;2.按下启动按键等待设备自动连接。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;3.按住设备的PTT+顶键开机，自动开始升级。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;4.等待升级完成。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;1. Choose the target firmware.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;2. Press start and wait for the devices to connect.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;3. Switch the radio on while holding PTT and the top key; the update starts by itself.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;4. Wait until the update has finished.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>硬件版本</source>
+        <translation>Hardware version</translation>
+    </message>
+    <message>
+        <source>写入序列号版本</source>
+        <translation>Write serial number and version</translation>
+    </message>
+    <message>
+        <source>更新后重启</source>
+        <translation>Restart after the update</translation>
+    </message>
+    <message>
+        <source>版本比较提醒</source>
+        <translation>Version-compare reminder</translation>
+    </message>
+    <message>
+        <source>启动</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>MCU固件</source>
+        <translation>MCU Firmware</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>FLASH数据</source>
+        <translation>Flash Data</translation>
+    </message>
+    <message>
+        <source>等待中...</source>
+        <translation>Waiting...</translation>
+    </message>
+    <message>
+        <source>固件校验...</source>
+        <translation>Checking firmware...</translation>
+    </message>
+    <message>
+        <source>固件校验失败</source>
+        <translation>Firmware check failed</translation>
+    </message>
+    <message>
+        <source>连接中...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source>连接成功</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>MCU编程中...</source>
+        <translation>Programming MCU...</translation>
+    </message>
+    <message>
+        <source>FLASH编程中...</source>
+        <translation>Programming flash...</translation>
+    </message>
+    <message>
+        <source>可选信息写入中...</source>
+        <translation>Writing optional information...</translation>
+    </message>
+    <message>
+        <source>升级成功</source>
+        <translation>Update succeeded</translation>
+    </message>
+    <message>
+        <source>升级失败</source>
+        <translation>Update failed</translation>
+    </message>
+    <message>
+        <source>无需升级</source>
+        <translation>No update needed</translation>
+    </message>
+    <message>
+        <source>固件版本选择</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>FLASH数据%1</source>
+        <translation>Flash Data %1</translation>
+    </message>
+    <message>
+        <source>出错！</source>
+        <translation>Error!</translation>
+    </message>
+    <message>
+        <source>加载固件</source>
+        <translation>Load Firmware</translation>
+    </message>
+    <message>
+        <source>Firmware File (*.Fir)</source>
+        <translation>Firmware File (*.Fir)</translation>
+    </message>
+    <message>
+        <source>加载数据</source>
+        <translation>Load Data</translation>
+    </message>
+    <message>
+        <source>Data File (*.Dat *.PF)</source>
+        <translation>Data File (*.Dat *.PF)</translation>
+    </message>
+    <message>
+        <source>目标固件版本</source>
+        <translation>Target Firmware Version</translation>
+    </message>
+    <message>
+        <source>升级方式</source>
+        <translation>Update Method</translation>
+    </message>
+    <message>
+        <source>已启用自动升级，工具会自动判断需要写入的内容。</source>
+        <translation>Automatic update is on; the tool works out what has to be written.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>最多支持 8 个 Flash Data 文件。</source>
+        <translation>At most 8 flash data files are supported.</translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>更新状态</source>
+        <translation>Update State</translation>
+    </message>
+    <message>
+        <source>更新进度</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>耗时</source>
+        <translation>Time Taken</translation>
+    </message>
+    <message>
+        <source>本机序列号：%1</source>
+        <translation>Serial number of this unit: %1</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>启动失败，请先选择待更新的固件文件！</source>
+        <translation>Start failed; choose the firmware file to write first!</translation>
+    </message>
+    <message>
+        <source>设备更新中，请等待设备更新结束再停止自动升级！</source>
+        <translation>A device is updating; wait until it has finished before stopping the automatic update!</translation>
+    </message>
+    <message>
+        <source>设备更新中，请等待设备更新结束再关闭窗口！</source>
+        <translation>A device is updating; wait until it has finished before closing the window!</translation>
+    </message>
+</context>
+<context>
     <name>Batch_Update_Process</name>
     <message>
         <source>进度诊断：进度分段按通用速度估算，Firmware=%1 KB/s，Flash=%2 KB/s，Firmware估算=%3秒，Flash估算=%4秒，Firmware区间=0-%5%，Flash区间=%5-%6%。</source>
@@ -1892,6 +2079,10 @@ decode</translation>
     <message>
         <source>插入信道后，最后一个信道将被移除，是否插入信道？</source>
         <translation>Inserting a channel removes the last channel. Insert a channel?</translation>
+    </message>
+    <message>
+        <source>列表已满，信道未能加入：%1</source>
+        <translation>These lists are full; the channels were not added to them: %1</translation>
     </message>
 </context>
 <context>
@@ -5264,6 +5455,14 @@ decode</translation>
     <message>
         <source>读频完成：</source>
         <translation>Read done:</translation>
+    </message>
+    <message>
+        <source>写频</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>读频</source>
+        <translation>Read</translation>
     </message>
 </context>
 <context>

@@ -343,6 +343,7 @@ void SCAN_EDGE_SET_FORM::Step_Changed(int row)
 {
     if (Guard)
         return;
+    Edited = true;
     refreshRow(row);
     rebuildBandMenus();
     refreshAllRows();
@@ -352,6 +353,7 @@ void SCAN_EDGE_SET_FORM::Mode_Changed(int row)
 {
     if (Guard)
         return;
+    Edited = true;
     refreshStepCombo(row);
     refreshAllRows();
     rebuildBandMenus();
@@ -400,6 +402,8 @@ void SCAN_EDGE_SET_FORM::on_tableWidget_itemChanged(QTableWidgetItem *item)
         return;
     const int column = item->column();
     const int row = item->row();
+    if (column <= High_Column)
+        Edited = true;
     if (column == Name_Column) {
         QString text = item->text();
         Utf8_Chop_To_Byte_Limit(text, Name_Byte_Limit);
@@ -507,6 +511,7 @@ void SCAN_EDGE_SET_FORM::applyRamToUi(quint64 generation)
     if (!isScanEdgeHeaderValid(block))
         initScanEdgeBlock(block);
     loadTableFromBlock(block);
+    Edited = false;
     Applying = false;
     if (Requested != generation) {
         qWarning().noquote() << "SCAN_EDGE|stale hydrate after load|gen=" << generation << "current=" << Requested;
@@ -577,6 +582,11 @@ void SCAN_EDGE_SET_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *image)
     // The table shows an older image while a load waits: the stored block is the newer data.
     if (Applied == 0 || Applied < Requested)
         return;
+    // Untouched, the block goes back as loaded, exactly as from a page never shown: rebuilding it
+    // would drop the records and selections that do not decode, so that merely showing the page
+    // changed the next save of a document that an earlier save had kept.
+    if (!Edited)
+        return;
     const QByteArray stored =
         hexToBytes(Image->Read_String_From_Ram_File(Memory_Map::Scan_Edge, Memory_Map::Scan_Edge_Len),
                    Memory_Map::Scan_Edge_Len);
@@ -633,6 +643,7 @@ void SCAN_EDGE_SET_FORM::setupBandMenus()
         auto on_change = [this, band, popup, anchor] {
             if (Guard)
                 return;
+            Edited = true;
             (band ? Mask_B : Mask_A) = Check_Menu_Get_Mask(popup, 32);
             updateBandButtonText(anchor);
             if (Image)

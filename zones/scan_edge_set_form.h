@@ -98,6 +98,8 @@ private:
     quint64 Requested = 0;
     quint64 Applied = 0;
     quint64 Pending = 0;
+    // Set by the user's edits since the last load; an untouched table writes nothing back.
+    bool Edited = false;
     QTimer *Apply_Timer = nullptr;
     BandCheckMenu *Popup_A = nullptr;
     BandCheckMenu *Popup_B = nullptr;

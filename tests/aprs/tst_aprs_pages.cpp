@@ -350,14 +350,14 @@ void Tst_Aprs_Pages::symbol_picture_follows_the_choice()
     page.Set_Page_Data_From_APRS_Setting_Data(&d);
     auto *symbols = Child<QComboBox>(&page, "comboBox_4");
     QCOMPARE(symbols->currentText(), item);
-    const QPixmap *shown = Child<QLabel>(&page, "label_11")->pixmap();
+    const QPixmap shown = Child<QLabel>(&page, "label_11")->pixmap(Qt::ReturnByValue);
     if (picture.isEmpty()) {
-        QVERIFY(!shown || shown->isNull());
+        QVERIFY(shown.isNull());
         QCOMPARE(symbols->itemText(0), QString("!:OB:0 Emergency")); // table 255 reads as the alternate one
     } else {
-        QVERIFY(shown && !shown->isNull());
+        QVERIFY(!shown.isNull());
         QVERIFY(!Picture(picture).isNull());
-        QCOMPARE(shown->toImage(), Picture(picture));
+        QCOMPARE(shown.toImage(), Picture(picture));
     }
     // Nothing the box cannot show is handed back changed.
     APRS_Setting_Data back = d;
@@ -376,7 +376,7 @@ void Tst_Aprs_Pages::symbol_table_switch_keeps_symbol()
     tables->setCurrentIndex(1);
     QCOMPARE(symbols->currentIndex(), 30);
     QCOMPARE(symbols->currentText(), QString("?:NW:30 Info Kiosk"));
-    QCOMPARE(Child<QLabel>(&page, "label_11")->pixmap()->toImage(),
+    QCOMPARE(Child<QLabel>(&page, "label_11")->pixmap(Qt::ReturnByValue).toImage(),
              Picture(":/ICON/APRS_Symbol/Alternate/aprs-symbols-64-1_31.png"));
     // Neighbouring pictures differ.
     QVERIFY(Picture(":/ICON/APRS_Symbol/Alternate/aprs-symbols-64-1_31.png")

@@ -6,6 +6,7 @@
 
 #include "channels/channel_info_form.h"
 #include "channels/channel_record.h"
+#include "channels/zone_scan_check_list_editor.h"
 #include "shell/mainwindow.h"
 #include "tests/zones/zone_fixtures.h"
 #include "ui_channel_info_form.h"
@@ -61,6 +62,33 @@ void Confirm_Next()
     });
 }
 
+// The texts of the message boxes answered by Take_Modal; progress dialogs pass (the answer stays
+// armed), any other dialog (the batch add's confirmation) is accepted.
+QStringList Box_Texts;
+void Take_Modal(QWidget *modal)
+{
+    if (qobject_cast<QProgressDialog *>(modal)) {
+        Dialog_Answer::Next(Take_Modal);
+        return;
+    }
+    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        Box_Texts << box->text();
+        box->buttons().first()->click();
+        return;
+    }
+    if (auto *buttons = modal->findChild<QDialogButtonBox *>())
+        buttons->button(QDialogButtonBox::Ok)->click();
+    else
+        modal->close();
+}
+
+void Answer_Modals(int count)
+{
+    Box_Texts.clear();
+    for (int i = 0; i < count; ++i)
+        Dialog_Answer::Next(Take_Modal);
+}
+
 }  // namespace
 
 class Tst_Channel_Rows_With_Tables : public QObject
@@ -72,6 +100,8 @@ private slots:
     void cleanup();
     void rowOperationsKeepTablesInStep_data();
     void rowOperationsKeepTablesInStep();
+    void fullListRefusesAdds_data();
+    void fullListRefusesAdds();
 
 private:
     QString Check(DATA_FILE_READ_WRITE &image);
@@ -260,6 +290,133 @@ void Tst_Channel_Rows_With_Tables::rowOperationsKeepTablesInStep()
         members += List_Block::Member_Count(Table(true, n)->Member_List_Text())
                    + List_Block::Member_Count(Table(false, n)->Member_List_Text());
     QVERIFY(members > 0);
+}
+
+void Tst_Channel_Rows_With_Tables::fullListRefusesAdds_data()
+{
+    QTest::addColumn<bool>("zone");
+    QTest::newRow("zone") << true;
+    QTest::newRow("scan list") << false;
+}
+
+// List 1 is full (channels 50..177): each way the memory page adds a channel to it leaves the
+// channel out of it in both stores, and each edit tells the user once.
+void Tst_Channel_Rows_With_Tables::fullListRefusesAdds()
+{
+    QFETCH(bool, zone);
+    const Kind &kind = Kinds[zone ? 0 : 1];
+    Memory mem;
+    mem.Clear_Presence();
+    for (int ch = 0; ch < 200; ++ch) {
+        mem.Put_Channel(ch, 145000000u + 12500u * ch, QByteArray("F") + QByteArray::number(ch));
+        const bool member = ch >= 50 && ch < 178;
+        if (member)
+            mem.Put_Slot(kind.Lists, 1, ch - 50, ch);
+        mem.Put_Link(kind.Links, ch, member || ch == 5 ? 0x2 : 0);
+        mem.Put_Link(zone ? Memory_Map::Scan_List_Link_Words : Memory_Map::Zone_Link_Words, ch, 0);
+    }
+    mem.Put(Memory_Map::Layout_Header, QByteArray::fromHex("524346470200FFFF2000") + QByteArray(22, char(0xFF)));
+    QFile doc(Folder->File(QStringLiteral("Data Files/full.PF")));
+    QVERIFY(doc.open(QIODevice::WriteOnly));
+    doc.write(mem.Text().toLatin1());
+    doc.close();
+    Window->Open_Data_File(doc.fileName(), false);
+    auto *memory = qobject_cast<CHANNEL_INFO_FORM *>(Window->Page(Memory_Channel_Page));
+    QTableWidget *table = memory->ui->tableWidget;
+    const int column = zone ? C::Zones : C::Scan_Lists;
+    auto mask = [&](int ch) {
+        return quint32(zone ? memory->Decoder_Get_One_Channel_Zone_Flag_Bitmap(ch)
+                            : memory->Decoder_Get_One_Channel_ScanList_Flag_Bitmap(ch));
+    };
+    auto set_mask = [&](int ch, int bits) {
+        if (zone)
+            memory->Encoder_Update_One_Channel_Zone_Set_Flag(ch, bits, false);
+        else
+            memory->Encoder_Update_One_Channel_ScanList_Set_Flag(ch, bits, false);
+    };
+    const QString list_1 = memory->Membership_Title(1, zone);
+    const QString none = QCoreApplication::translate("CHANNEL_INFO_FORM", "无");
+    const QString warning = QCoreApplication::translate("CHANNEL_INFO_FORM", "列表已满，信道未能加入：%1");
+    List_Table_Page *full = Table(zone, 1);
+    QVERIFY(full);
+    QCOMPARE(List_Block::Member_Count(full->Member_List_Text()), 128);
+
+    // The check list's change: list 0 taken, list 1 refused.
+    Answer_Modals(2);
+    set_mask(10, 0x3);
+    QTest::qWait(50);
+    QCOMPARE(Box_Texts, QStringList(warning.arg(list_1)));
+    QCOMPARE(mask(10), 0x1u);
+    QCOMPARE(memory->Cell_Text(10, column), QStringLiteral("0,"));
+    QVERIFY(List_Block::Slots_Of(full->Member_List_Text(), 10).isEmpty());
+    QCOMPARE(List_Block::Slots_Of(Table(zone, 0)->Member_List_Text(), 10), QList<int>({0}));
+    Dialog_Answer::Clear();
+
+    // An open check list (the count drifted, so list 1 is offered): the refused entry is
+    // unchecked and closed, and the warning waits for the list to close.
+    (zone ? memory->Zone_Member_Counts : memory->ScanList_Member_Counts)[1] = 0;
+    Answer_Modals(2);
+    table->setCurrentCell(11, column);
+    memory->on_tableWidget_cellDoubleClicked(11, column);
+    auto *editor = qobject_cast<MultiSelectList *>(table->indexWidget(table->model()->index(11, column)));
+    QVERIFY(editor);
+    QVERIFY(editor->item(1)->flags() & Qt::ItemIsEnabled);
+    editor->item(1)->setCheckState(Qt::Checked);
+    emit editor->selectionChanged();
+    QTRY_VERIFY(!(editor->item(1)->flags() & Qt::ItemIsEnabled));
+    QCOMPARE(editor->item(1)->checkState(), Qt::Unchecked);
+    QCOMPARE(mask(11), 0u);
+    QCOMPARE(memory->Cell_Text(11, column), none);
+    QTest::qWait(50);
+    QVERIFY(Box_Texts.isEmpty());
+    auto *delegate = qobject_cast<MultiSelectDelegate *>(table->itemDelegateForColumn(column));
+    delegate->commitDataAndClose(editor);
+    QTRY_COMPARE(Box_Texts, QStringList(warning.arg(list_1)));
+    QTest::qWait(50);
+    QCOMPARE(Box_Texts.size(), 1);
+    QCOMPARE(mask(11), 0u);
+    Dialog_Answer::Clear();
+
+    // Channel 5 holds the link bit of list 1 without a slot (a document edited elsewhere): its
+    // cut and paste to channel 20 frees no slot, and the add is refused.
+    table->clearSelection();
+    table->setRangeSelected(QTableWidgetSelectionRange(5, 0, 5, C::Count - 1), true);
+    memory->on_tableWidget_Right_Key_Menu_Cut_triggered();
+    table->clearSelection();
+    table->setRangeSelected(QTableWidgetSelectionRange(20, 0, 20, C::Count - 1), true);
+    Answer_Modals(2);
+    memory->on_tableWidget_Right_Key_Menu_Paste_triggered();
+    QTest::qWait(50);
+    QCOMPARE(Box_Texts, QStringList(warning.arg(list_1)));
+    int moved = -1;
+    for (int ch = 0; ch < 200; ++ch) {
+        if (memory->Cell_Text(ch, C::Name) == QLatin1String("F5"))
+            moved = ch;
+    }
+    QVERIFY(moved >= 0 && moved != 5);
+    QCOMPARE(mask(moved), 0u);
+    QCOMPARE(memory->Cell_Text(moved, column), none);
+    Dialog_Answer::Clear();
+
+    // A batch add past the (drifted) count: confirmed, refused, one warning.
+    (zone ? memory->Zone_Member_Counts : memory->ScanList_Member_Counts)[1] = 100;
+    table->clearSelection();
+    table->setRangeSelected(QTableWidgetSelectionRange(30, 0, 34, C::Count - 1), true);
+    Answer_Modals(3);
+    memory->Batch_Add_Channels(zone, 1);
+    QTest::qWait(50);
+    QCOMPARE(Box_Texts, QStringList(warning.arg(list_1)));
+    QCOMPARE(Dialog_Answer::Pending(), 1);
+    for (int ch = 30; ch <= 34; ++ch) {
+        QCOMPARE(mask(ch), 0u);
+        QCOMPARE(memory->Cell_Text(ch, column), none);
+    }
+    Dialog_Answer::Clear();
+
+    QCOMPARE(List_Block::Member_Count(full->Member_List_Text()), 128);
+    Window->Save_Created_Forms_To_Ram();
+    const QString fault = Check(*Window->Read_Wirte_Temp_File);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QTEST_MAIN(Tst_Channel_Rows_With_Tables)

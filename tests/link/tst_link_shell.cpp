@@ -11,6 +11,7 @@
 #include "ui_mainwindow.h"
 
 #include <QAction>
+#include <QFile>
 #include <QGraphicsEffect>
 #include <QLineEdit>
 #include <QMenu>
@@ -247,15 +248,22 @@ private slots:
         Sim_Radio_Process second;
         QVERIFY(first.Start());
         QVERIFY(second.Start());
-        Folder->Set_Setting(QStringLiteral("COM_SETTING/PORT"), second.Device_Path());
-        qputenv("KVR27P_EXTRA_PORTS", (second.Device_Path() + QLatin1Char(':') + first.Device_Path()).toLocal8Bit());
+        // The menu lists the simulators' terminals under names of this run folder: a stopped
+        // simulator's /dev/pts number can be taken again at once by a test running beside
+        // this one, a name of our own cannot.
+        const QString first_port = Folder->File(QStringLiteral("cable-1"));
+        const QString second_port = Folder->File(QStringLiteral("cable-2"));
+        QVERIFY(QFile::link(first.Device_Path(), first_port));
+        QVERIFY(QFile::link(second.Device_Path(), second_port));
+        Folder->Set_Setting(QStringLiteral("COM_SETTING/PORT"), second_port);
+        qputenv("KVR27P_EXTRA_PORTS", (second_port + QLatin1Char(':') + first_port).toLocal8Bit());
         MainWindow window;
         QMenu *menu = window.ui->menu_2;
         window.Timer_ComList_Check_UpDate();
         QList<QAction *> actions = menu->actions();
         QCOMPARE(actions.size(), 2); // the form's separator is gone
-        QCOMPARE(actions.at(0)->text(), second.Device_Path());
-        QCOMPARE(actions.at(1)->text(), first.Device_Path());
+        QCOMPARE(actions.at(0)->text(), second_port);
+        QCOMPARE(actions.at(1)->text(), first_port);
         const QImage checked = QIcon(QStringLiteral(":/ICON/ICON/check.png")).pixmap(16).toImage();
         QCOMPARE(actions.at(0)->icon().pixmap(16).toImage(), checked);
         QVERIFY(actions.at(1)->icon().pixmap(16).toImage() != checked);
@@ -266,16 +274,18 @@ private slots:
 
         // Choosing marks the entry alone and stores it at once.
         actions.at(1)->trigger();
-        QCOMPARE(Folder->Setting(QStringLiteral("COM_SETTING/PORT")).toString(), first.Device_Path());
+        QCOMPARE(Folder->Setting(QStringLiteral("COM_SETTING/PORT")).toString(), first_port);
         QCOMPARE(actions.at(1)->icon().pixmap(16).toImage(), checked);
         QVERIFY(actions.at(0)->icon().pixmap(16).toImage() != checked);
 
-        // The chosen port goes away: its entry goes, the setting stays.
+        // The chosen port goes away (the simulator ends and its device name with it): its entry
+        // goes, the setting stays.
         QVERIFY(first.Stop());
+        QVERIFY(QFile::remove(first_port));
         window.Timer_ComList_Check_UpDate();
         QCOMPARE(menu->actions().size(), 1);
-        QCOMPARE(menu->actions().first()->text(), second.Device_Path());
-        QCOMPARE(Folder->Setting(QStringLiteral("COM_SETTING/PORT")).toString(), first.Device_Path());
+        QCOMPARE(menu->actions().first()->text(), second_port);
+        QCOMPARE(Folder->Setting(QStringLiteral("COM_SETTING/PORT")).toString(), first_port);
 
         qputenv("KVR27P_EXTRA_PORTS", QByteArray());
         window.Timer_ComList_Check_UpDate();

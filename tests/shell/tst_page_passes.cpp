@@ -401,6 +401,11 @@ void Test_Page_Passes::list_names_data()
     QTest::newRow("ABC") << QStringLiteral("414243") + QString(42, QLatin1Char('0')) << "ABC";
     QTest::newRow("digit 0") << QStringLiteral("30") + QString(46, QLatin1Char('0')) << "0";
     QTest::newRow("utf-8") << QStringLiteral("E4B8ADE69687") + QString(36, QLatin1Char('F')) << QString::fromUtf8("中文");
+    // The name pages' rule: the name ends at the first 0x00 or 0xFF byte.
+    QTest::newRow("stray FF") << QStringLiteral("41FF42") + QString(42, QLatin1Char('0')) << "A";
+    QTest::newRow("inner zero run") << QStringLiteral("414243000000444546") + QString(30, QLatin1Char('0')) << "ABC";
+    QTest::newRow("zero run off the byte grid") << QStringLiteral("3100000041") + QString(38, QLatin1Char('0')) << "1";
+    QTest::newRow("erased start") << QStringLiteral("FFFFFF4142") + QString(38, QLatin1Char('0')) << "default";
 }
 
 void Test_Page_Passes::list_names()

@@ -78,6 +78,7 @@ private slots:
     void Picker_Lists_Free_Channels_And_Commits();
     void Number_Editor_data();
     void Number_Editor();
+    void Tree_Shows_The_Page_Names();
     void Number_Editor_Zero_On_Empty_Row_Commits_Once();
     void Load_Discards_Open_Editor();
     void Title_And_Retranslate();
@@ -656,6 +657,48 @@ void Tst_List_Table_Pages::Shell_Dispatch_Creates_And_Forwards()
     QTreeWidgetItem *zones = MainWindow::Find_Top_Level_Item(tree, QCoreApplication::translate("MainWindow", "区域"));
     QVERIFY(zones);
     QCOMPARE(zones->child(4)->text(0), QStringLiteral("Repeaters"));
+}
+
+// The page tree decodes the stored names as the name pages do, also names with a stray 0xFF or
+// an inner run of zero bytes.
+void Tst_List_Table_Pages::Tree_Shows_The_Page_Names()
+{
+    QScopedPointer<MainWindow> window(new MainWindow);
+    DATA_FILE_READ_WRITE *image = window->Read_Wirte_Temp_File;
+    QVERIFY(image && image->Ensure_Addr_Index_Ready());
+    const QStringList entries = {
+        QStringLiteral("41FF42"),             // stray 0xFF
+        QStringLiteral("414243000000444546"), // inner zero run
+        QStringLiteral("3100000041"),         // a zero run off the byte grid
+        QStringLiteral("FFFFFF4142"),         // erased start
+        QStringLiteral("E4B8AD"),             // UTF-8
+    };
+    for (int kind = 0; kind < 2; ++kind) {
+        const int base = kind == 0 ? Memory_Map::Zone_Names : Memory_Map::Scan_List_Names;
+        for (int i = 0; i < entries.size(); ++i)
+            QVERIFY(image->Write_String_To_Ram_File(base + List_Block::Name_Bytes * i,
+                                                    entries[i].leftJustified(List_Block::Name_Digits, QLatin1Char('0'))));
+    }
+    window->Refresh_Zone_ScanList_Names();
+    auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
+    for (int kind = 0; kind < 2; ++kind) {
+        QTreeWidgetItem *top = MainWindow::Find_Top_Level_Item(
+            tree, QCoreApplication::translate("MainWindow", kind == 0 ? "区域" : "扫描列表"));
+        QVERIFY(top);
+        QStringList shown;
+        for (int i = 0; i < entries.size(); ++i)
+            shown << top->child(i + 1)->text(0);
+        const Page_Id id = kind == 0 ? Zone_Set_Page : ScanList_Set_Page;
+        window->Ensure_Page(id);
+        auto *names = qobject_cast<List_Name_Page *>(window->Page(id));
+        QVERIFY(names);
+        for (int i = 0; i < entries.size(); ++i)
+            QCOMPARE(shown[i], names->Name_Table()->item(i, 0)->text());
+        QCOMPARE(shown[0], QStringLiteral("A"));
+        QCOMPARE(shown[1], QStringLiteral("ABC"));
+        QCOMPARE(shown[3], QCoreApplication::translate(kind == 0 ? "ZONE_SET_FORM" : "SCANLIST_SET_FORM",
+                                                       kind == 0 ? "区域%1" : "扫描列表%1").arg(3));
+    }
 }
 
 QTEST_MAIN(Tst_List_Table_Pages)

@@ -173,6 +173,10 @@ void Tst_Scan_Edge_Page::Block_To_Rows()
     QCOMPARE(Popup_Texts(Page->Band_Popup(1)),
              (QStringList{QStringLiteral("Zero"), QStringLiteral("M9"), QStringLiteral("Edge 5"),
                           QString::fromUtf8("扫描边界名称八个")}));
+    // Untouched, the page writes the block back as loaded; an edit rebuilds it from the rows.
+    Page->Save_Windows_Data_To_Ram(Image);
+    QCOMPARE(Image_Bytes(*Image, Memory_Map::Scan_Edge, 2048), block);
+    t->item(0, 0)->setText(QStringLiteral("Null"));
     Page->Save_Windows_Data_To_Ram(Image);
     const QByteArray saved = Image_Bytes(*Image, Memory_Map::Scan_Edge, 2048);
     QCOMPARE(saved.mid(16 + 36, 36), Empty_Scan_Edge_Record());
@@ -191,6 +195,7 @@ void Tst_Scan_Edge_Page::Version_1_Saved_As_Version_2()
     QCOMPARE(Page->Band_Mask(0), 8u);
     QCOMPARE(Page->Band_Mask(1), 0u);
     QCOMPARE(Page->Band_Button(0)->text(), QStringLiteral("Three"));
+    Page->Table()->item(3, 0)->setText(QStringLiteral("Third"));  // untouched, it would stay as loaded
     Page->Save_Windows_Data_To_Ram(Image);
     QCOMPARE(Image_Bytes(*Image, Memory_Map::Scan_Edge, 16),
              QByteArray::fromHex("45444731" "0200" "03FF" "08000000" "00000000"));

@@ -12,6 +12,7 @@
 #include "image/memory_map.h"
 #include "shell/save_patches.h"
 #include "signalling/dtmf_block.h"
+#include "signalling/five_tone_block.h"
 #include "signalling/two_tone_block.h"
 #include "zones/list_block_codec.h"
 #include "zones/scan_edge_block.h"
@@ -137,6 +138,9 @@ QByteArray Channel_Presence_Bitmap()
 
 // FM VFO frequency (bytes 18-21, Hz big-endian): the FM page's own default, 90.4 MHz.
 constexpr int Fm_Vfo_Freq_Byte = 18;
+// FM mode (byte 9): 5, frequency mode, the mode list's first item.
+constexpr int Fm_Mode_Byte = 9;
+constexpr int Fm_Mode_Frequency = 5;
 constexpr quint32 Fm_Vfo_Default_Hz = 90400000;
 
 // Spectrum custom range (bytes 28-37): the spectrum page's default range 146-148 MHz, step "25k", FM.
@@ -161,6 +165,12 @@ constexpr int Spectrum_Scan_List_Mask_Byte = 48;
 // ---- Function settings 0x15400 ---------------------------------------------------------------------------------
 
 constexpr int System_Language_Byte = 0; // position in the display page's language list
+// FM switch (byte 4) off; Bluetooth switch, own microphone and speaker, and both gains (bytes
+// 64-68) on their first items. The Bluetooth mode and hold time keep the erased byte, which their
+// page shows as master and unlimited.
+constexpr int Fm_Switch_Byte = 4;
+constexpr int Bluetooth_First_Byte = 64;
+constexpr int Bluetooth_Zeroed_Bytes = 5;
 constexpr int Language_Simplified_Chinese = 0;
 constexpr int Language_English = 2;
 
@@ -229,6 +239,29 @@ QByteArray Default_Two_Tone_Block()
     return Encode_Two_Tone_Block(values, erased);
 }
 
+// The 5-tone page as it shows before any load: own ID 88888888, every combo box on its first
+// item, all eight decode positions on, every code and name empty (zero-filled); unused bytes stay
+// erased.
+QByteArray Default_Five_Tone_Block()
+{
+    using namespace Five_Tone_Offset;
+    QByteArray block(Memory_Map::Five_Tone_Settings_Len, char(0xFF));
+    auto clear = [&block](int at, int len) { block.replace(at, len, QByteArray(len, '\0')); };
+    clear(Own_Id, Own_Id_Len);
+    for (int i = 0; i < Five_Tone_Code_Count; ++i)
+        clear(Code_List + Code_Entry_Len * i + Code_Text, Code_Text_Len + Code_Name_Len);
+    for (int i = 0; i < Five_Tone_Ptt_Count; ++i)
+        clear(Ptt_List + Ptt_Entry_Len * i + Ptt_Start, 2 * Code_Text_Len);
+    for (int i = 0; i < Five_Tone_Info_Count; ++i)
+        clear(Info_List + Info_Entry_Len * i + Info_Code, Code_Text_Len);
+    Five_Tone_Values values; // every index 0, every text empty
+    values.Own_Id = QStringLiteral("88888888");
+    values.Decode_Digits = 0xFF;
+    QString hex = QString::fromLatin1(block.toHex().toUpper());
+    Encode_Five_Tone_Block(values, hex);
+    return QByteArray::fromHex(hex.toLatin1());
+}
+
 // ---- Layout header and scan edges ------------------------------------------------------------------------------
 
 // "RCFG", layout version 2 (little-endian), FF FF, 20 00, the rest FF.
@@ -281,6 +314,7 @@ Radio_Memory Build_Default_Memory(int system_language)
     for (int byte : Mode_Block_Zero_Bytes())
         mem.Put_U8(Block::Mode_Settings + byte, 0x00);
     mem.Put_U32_BE(Block::Mode_Settings + Fm_Vfo_Freq_Byte, Fm_Vfo_Default_Hz);
+    mem.Put_U8(Block::Mode_Settings + Fm_Mode_Byte, Fm_Mode_Frequency);
     mem.Put_U32_BE(Block::Mode_Settings + Spectrum_Custom_Low_Byte, Spectrum_Custom_Low_Hz);
     mem.Put_U32_BE(Block::Mode_Settings + Spectrum_Custom_High_Byte, Spectrum_Custom_High_Hz);
     mem.Put_U8(Block::Mode_Settings + Spectrum_Custom_Step_Byte, Spectrum_Step_25k);
@@ -293,6 +327,8 @@ Radio_Memory Build_Default_Memory(int system_language)
     mem.Put_U32_BE(Block::Mode_Settings + Spectrum_Scan_List_Mask_Byte, 0);
 
     mem.Put_U8(Block::Function_Settings + System_Language_Byte, system_language);
+    mem.Put_U8(Block::Function_Settings + Fm_Switch_Byte, 0);
+    mem.Put(Block::Function_Settings + Bluetooth_First_Byte, QByteArray(Bluetooth_Zeroed_Bytes, '\0'));
     for (const Gain_Default& g : Audio_Gain_Defaults)
         mem.Put_U8(Block::Function_Settings + g.Byte, g.Value);
     mem.Put(Block::Function_Settings + Boot_Message_Byte,
@@ -303,6 +339,7 @@ Radio_Memory Build_Default_Memory(int system_language)
     mem.Put(Block::Aprs_Settings, Default_Aprs_Block());
     mem.Put(Block::Dtmf_Settings, Default_Dtmf_Block());
     mem.Put(Block::Two_Tone_Settings, Default_Two_Tone_Block());
+    mem.Put(Block::Five_Tone_Settings, Default_Five_Tone_Block());
 
     mem.Put(Block::Layout_Header, Layout_Header());
     mem.Put(Block::Zone_Band, Empty_Band_Block(List_Block::Band_Kind::Zone, Block::Zone_Band_Len));
