@@ -8,6 +8,9 @@
 #include "shell/system_config.h"
 #include "zones/list_block_codec.h"
 
+#include <QCoreApplication>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
 
@@ -35,6 +38,27 @@ int Create_Argument(Page_Id id)
 bool Is_Channel_Page(Page_Id id)
 {
     return id == Memory_Channel_Page || id == Call_Channel_Page || id == Vfo_Channel_Page;
+}
+
+// A widget not yet shown keeps the move and resize events of its creation pending until it is
+// shown, and any render of the window (the tint's colorize effects) delivers them to every hidden
+// page at once. Delivered while the page is new, before it is loaded, they cost next to nothing.
+void Deliver_Pending_Geometry_Events(QWidget *widget)
+{
+    if (widget->testAttribute(Qt::WA_PendingMoveEvent)) {
+        QMoveEvent event(widget->pos(), widget->pos());
+        QCoreApplication::sendEvent(widget, &event);
+        widget->setAttribute(Qt::WA_PendingMoveEvent, false);
+    }
+    if (widget->testAttribute(Qt::WA_PendingResizeEvent)) {
+        QResizeEvent event(widget->size(), QSize());
+        QCoreApplication::sendEvent(widget, &event);
+        widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
+    for (QObject *child : widget->children()) {
+        if (child->isWidgetType())
+            Deliver_Pending_Geometry_Events(static_cast<QWidget *>(child));
+    }
 }
 
 // The dialogs live outside the page stack.
@@ -92,8 +116,10 @@ void MainWindow::Ensure_Page(Page_Id id)
     if (id == ScanList_Set_Page)
         connect(page, SIGNAL(ScanList_Name_Changed(uchar, QString)), this,
                 SLOT(ScanList_Name_Changed(uchar, QString)));
-    if (In_Stack(id))
+    if (In_Stack(id)) {
         ui->stackedWidget->addWidget(page);
+        Deliver_Pending_Geometry_Events(page);
+    }
     if (hooks->Load && Image_Ready(Read_Wirte_Temp_File))
         hooks->Load(page, Read_Wirte_Temp_File, true);
     if (id == Radio_Info_Page && hooks->Retranslate)
@@ -173,6 +199,7 @@ void MainWindow::Ensure_Table_Form(Page_Id id, int n)
                     SLOT(Scan_CH_List_Change_Slot(int &, bool, int, int)));
     }
     ui->stackedWidget->addWidget(table);
+    Deliver_Pending_Geometry_Events(table);
     if (hooks->Retranslate)
         hooks->Retranslate(table, true);
     if (hooks->Load && Image_Ready(Read_Wirte_Temp_File))

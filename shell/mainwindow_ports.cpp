@@ -18,6 +18,10 @@ const char Selection_Icon[] = ":/ICON/ICON/selection-box.png";
 
 void MainWindow::Timer_ComList_Check_UpDate()
 {
+    // While a read, a write or a CSV run holds the window disabled its menus cannot open, and a scan
+    // of the ports would only hold up the exchange; the first tick after the run catches up.
+    if (!isEnabled())
+        return;
     System_Config settings;
     const QString stored = settings.value(QStringLiteral("/COM_SETTING/PORT")).toString();
     auto *serial = new Serial(this);

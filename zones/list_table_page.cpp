@@ -267,8 +267,7 @@ void List_Table_Page::Fit_Table_Layout()
 
 void List_Table_Page::Adjust_Table_Layout()
 {
-    Table_Widget->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    Table_Widget->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Release_Headers();
     Fit_Table_Layout();
 }
 
@@ -281,6 +280,12 @@ void List_Table_Page::resizeEvent(QResizeEvent *event)
 void List_Table_Page::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    QHeaderView *header = Table_Widget->horizontalHeader();
+    if (header->count() > 0 && header->sectionResizeMode(0) != QHeaderView::ResizeToContents) {
+        // Held while hidden (Release_Headers): fit the columns now, before the table is measured.
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->resizeSections(QHeaderView::ResizeToContents);
+    }
     Fit_Table_Layout();
 }
 
@@ -292,7 +297,11 @@ void List_Table_Page::Hold_Headers()
 
 void List_Table_Page::Release_Headers()
 {
-    Table_Widget->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A hidden table keeps its columns held until it is shown (showEvent): fitting them to their
+    // contents is a pass over every row, and a load of all pages would pay it for each of the
+    // sixty-four tables.
+    if (isVisible())
+        Table_Widget->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Table_Widget->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 }
 
@@ -1010,6 +1019,11 @@ void List_Table_Page::Discard_Row_Editors()
 bool List_Table_Page::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    // Every event of the program passes here, once for each of the sixty-four tables: only mouse
+    // buttons and keys concern the table.
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease
+        && type != QEvent::MouseButtonDblClick && type != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
     QWidget *viewport = Table_Widget ? Table_Widget->viewport() : nullptr;
 
     if (Picker && Picker->isVisible() && watched == Picker->view()->viewport() &&

@@ -1,6 +1,9 @@
 #include "dialog_answer.h"
 #include "run_folder.h"
 #include "sim_radio_process.h"
+#include "sim_work_dir.h"
+#include "update_run.h"
+#include "../update/update_fixtures.h"
 
 #include "shell/about_software_dialog.h"
 #include "shell/mainwindow.h"
@@ -27,6 +30,8 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBox>
+#include <QTranslator>
+#include <QXmlStreamReader>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -52,6 +57,7 @@ private slots:
     void english_mode_shows_no_chinese();
     void commands_speak_english_data();
     void commands_speak_english();
+    void update_run_speaks_english();
     void chinese_mode_shows_the_sources();
     void translations_are_finished();
 
@@ -356,7 +362,7 @@ void Test_English_Complete::english_mode_shows_no_chinese()
 
 void Test_English_Complete::commands_speak_english_data()
 {
-    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QStringList>("actions"); // "CHINESE" first: start in Chinese, then switch
     QTest::addColumn<QStringList>("files"); // what each action's file dialog is answered with
     QTest::addColumn<QStringList>("radio"); // options of the simulated radio; "none" for no cable
     QTest::addColumn<int>("boxes");         // message boxes at least
@@ -377,6 +383,10 @@ void Test_English_Complete::commands_speak_english_data()
     QTest::newRow("CSV import of a bad file") << QStringList{"action_CHIRP_CSV"} << QStringList{"bad.csv"} << none << 1;
     const QStringList dialogs{"action_6", "action_13", "action_Option", "action12", "action_15", "action_16", "action_17"};
     QTest::newRow("dialogs") << dialogs << QStringList() << none << 1;
+    // The toolkit's own Chinese texts (file dialogs, box buttons) must leave with the switch.
+    QTest::newRow("switched: save as") << QStringList{"CHINESE", "action_2"} << QStringList{"", "saved.PF"} << none << 1;
+    QTest::newRow("switched: dialogs") << QStringList{"CHINESE"} + dialogs << QStringList() << none << 1;
+    QTest::newRow("switched: read") << QStringList{"CHINESE", "actionReadFreq"} << QStringList() << QStringList() << 1;
 }
 
 // The boxes and dialogs the commands open, answered as a user would, with the progress window
@@ -413,8 +423,16 @@ void Test_English_Complete::commands_speak_english()
         }
     }
 
+    if (actions.first() == QLatin1String("CHINESE")) {
+        Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+        actions.removeFirst();
+        if (!files.isEmpty())
+            files.removeFirst();
+    }
     MainWindow window;
     window.show();
+    if (window.Current_Language != QLatin1String("ENGLISH"))
+        window.Switch_Language(QStringLiteral("ENGLISH"));
     QList<Shown_Text> texts;
     int seen_boxes = 0;
     QTimer progress_reader;
@@ -460,6 +478,49 @@ void Test_English_Complete::commands_speak_english()
                                              + offending.join(QLatin1Char('\n'))));
 }
 
+// The worker's events fill the batch update window's status line: a whole run in English.
+void Test_English_Complete::update_run_speaks_english()
+{
+    if (Sim_Radio_Process::Program().isEmpty())
+        QSKIP("radio-sim not built");
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(KVR_APP_DIR "/Config/English.qm")));
+    QCoreApplication::installTranslator(&english);
+    Sim_Work_Dir dir({{QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), 200}, {QStringLiteral("SERIAL_READ_WAIT_BYTES_MS"), 50}});
+    const QString firmware = dir.File(QStringLiteral("Firmware/test.Fir"));
+    QVERIFY(Update_Fixture::Write_File(firmware, Update_Fixture::Firmware(Update_Fixture::Payload(1300, "1.00.06 "))));
+    const QString flash = dir.File(QStringLiteral("Flash Data/a.Dat"));
+    QVERIFY(Update_Fixture::Write_File(flash, Update_Fixture::Dat_Line(0x100000, QByteArray(32, '\x11')) + "\r\n"));
+    Sim_Radio_Process sim;
+    QVERIFY2(sim.Start({QStringLiteral("--update"), QStringLiteral("--keys"), dir.File(QStringLiteral("Config/SYS_CONFIG.ini")),
+                        QStringLiteral("--firmware"), firmware, QStringLiteral("--flash-out"), dir.File(QStringLiteral("flash-out.dat")),
+                        QStringLiteral("--serial-out"), dir.File(QStringLiteral("serial-out.txt")),
+                        QStringLiteral("--announce-delay"), QStringLiteral("100")}),
+             qPrintable(sim.Error()));
+    Update_Run run(sim.Device_Path());
+    Update_Run_Args args;
+    args.Firmware = firmware;
+    args.Flash_Files = QStringList{flash};
+    args.Write_Option = true;
+    args.Reboot = true;
+    const bool ran = run.Run(args);
+    QCoreApplication::removeTranslator(&english);
+    QVERIFY(ran);
+    QVERIFY2(run.Errors().isEmpty(), qPrintable(run.Errors().join(QLatin1Char('\n'))));
+    QList<Shown_Text> texts;
+    for (QString event : run.Events) {
+        // The serial-number marker is read by the window, which shows its own text instead.
+        event.replace(QStringLiteral("[本机序列号]:"), QStringLiteral("[serial]:"));
+        texts.append({QStringLiteral("Batch_Update_Process event"), event});
+    }
+    for (const QString &question : run.Questions)
+        texts.append({QStringLiteral("Batch_Update_Process question"), question});
+    QVERIFY(texts.size() > 5);
+    const QStringList offending = Offending(texts);
+    QVERIFY2(offending.isEmpty(), qPrintable(QStringLiteral("%1 Chinese texts in English mode:\n").arg(offending.size())
+                                             + offending.join(QLatin1Char('\n'))));
+}
+
 void Test_English_Complete::chinese_mode_shows_the_sources()
 {
     std::unique_ptr<MainWindow> window(Make_Window_With_Every_Page());
@@ -475,6 +536,34 @@ void Test_English_Complete::chinese_mode_shows_the_sources()
     for (const Shown_Text &shown : texts)
         chinese += Has_Cjk(shown.Text) ? 1 : 0;
     QVERIFY2(chinese > 500, qPrintable(QString::number(chinese)));
+
+    // No English translation stays behind: a text that is only ever an English translation (never
+    // a source text) was not set back.
+    QFile ts(QStringLiteral(KVR_SOURCE_DIR "/translations/English.ts"));
+    QVERIFY(ts.open(QIODevice::ReadOnly));
+    QSet<QString> sources;
+    QSet<QString> translations;
+    QXmlStreamReader xml(&ts);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source"))
+            sources.insert(xml.readElementText());
+        else if (xml.name() == QLatin1String("translation"))
+            translations.insert(xml.readElementText());
+    }
+    QVERIFY(!xml.hasError());
+    QVERIFY(translations.size() > 1000);
+    QStringList left_in_english;
+    for (const Shown_Text &shown : texts) {
+        if (translations.contains(shown.Text) && !sources.contains(shown.Text))
+            left_in_english << shown.Path + QStringLiteral(": ") + shown.Text;
+    }
+    left_in_english.removeDuplicates();
+    for (const QString &line : left_in_english)
+        qInfo("English in Chinese mode: %s", qPrintable(line));
+    QVERIFY2(left_in_english.isEmpty(), qPrintable(QStringLiteral("%1 English texts in Chinese mode:\n").arg(left_in_english.size())
+                                                   + left_in_english.join(QLatin1Char('\n'))));
 }
 
 // The script that refreshes the translation files, run on a copy of the sources, finds no English

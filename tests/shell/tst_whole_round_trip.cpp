@@ -204,31 +204,15 @@ private slots:
     void init() { Dialog_Answer::Clear(); }
     void cleanup() { QCOMPARE(Dialog_Answer::Pending(), 0); }
 
-    void Every_Page_Is_Built();
     void Default_Documents_Are_Fixed_Points_data();
     void Default_Documents_Are_Fixed_Points();
     void Random_Documents_Settle_On_The_First_Save_data();
     void Random_Documents_Settle_On_The_First_Save();
     void Pages_Created_After_The_Open_data();
     void Pages_Created_After_The_Open();
+    void Radio_Read_Write_Read_Is_Unchanged_data();
     void Radio_Read_Write_Read_Is_Unchanged();
 };
-
-// The round trips below mean something only when every page takes part.
-void Tst_Whole_Round_Trip::Every_Page_Is_Built()
-{
-    Run_Folder folder;
-    QVERIFY(folder.Is_Valid());
-    auto window = Window_With_Every_Page();
-    for (int id = 0; id < Page_Id_Count; ++id) {
-        if (id != Zone_Table_Page && id != ScanList_Table_Page)
-            QVERIFY2(window->Page(Page_Id(id)), qPrintable(QStringLiteral("no page %1").arg(id)));
-    }
-    for (int n = 0; n < Memory_Map::Zone_Count; ++n) {
-        QVERIFY(window->Zone_Table(n));
-        QVERIFY(window->ScanList_Table(n));
-    }
-}
 
 void Tst_Whole_Round_Trip::Default_Documents_Are_Fixed_Points_data()
 {
@@ -250,6 +234,13 @@ void Tst_Whole_Round_Trip::Default_Documents_Are_Fixed_Points()
     QVERIFY(!original.isEmpty());
 
     auto window = Window_With_Every_Page();
+    // The round trips mean something only when every page takes part.
+    for (int id = 0; id < Page_Id_Count; ++id) {
+        if (id != Zone_Table_Page && id != ScanList_Table_Page)
+            QVERIFY2(window->Page(Page_Id(id)), qPrintable(QStringLiteral("no page %1").arg(id)));
+    }
+    for (int n = 0; n < Memory_Map::Zone_Count; ++n)
+        QVERIFY(window->Zone_Table(n) && window->ScanList_Table(n));
     window->Open_Data_File(path, true);
     const QString saved = folder.File(QStringLiteral("Data Files/saved.PF"));
     Dialog_Answer::Accept_Message_Box();
@@ -258,6 +249,10 @@ void Tst_Whole_Round_Trip::Default_Documents_Are_Fixed_Points()
     QVERIFY(Visit_Every_Page(window.get()));
     QVERIFY(window->Save_Windows_Data_To_File(saved));
     COMPARE_DOCUMENTS(original, Read(saved), "save after showing every page");
+    window->HydrateCreatedFormsFromRam(true);
+    QCoreApplication::processEvents();
+    QVERIFY(window->Save_Windows_Data_To_File(saved));
+    COMPARE_DOCUMENTS(original, Read(saved), "save after a hydrate of every page");
 
     // The other language and back: a retranslate and hydrate of every page keeps every byte.
     const QString other = language == QLatin1String("CHINESE") ? QStringLiteral("ENGLISH") : QStringLiteral("CHINESE");
@@ -295,14 +290,18 @@ void Tst_Whole_Round_Trip::Random_Documents_Settle_On_The_First_Save()
     const QByteArray once = Read(first);
     COMPARE_OUTSIDE_OWNED_BLOCKS(original, once);
 
-    // Directly again, after showing every page, after a language switch there and back, and after
-    // a fresh open of the saved document: nothing moves any more.
+    // Directly again, after showing every page, after a hydrate, after a language switch there and
+    // back, and after a fresh open of the saved document: nothing moves any more.
     const QString again = folder.File(QStringLiteral("Data Files/again.PF"));
     QVERIFY(window->Save_Windows_Data_To_File(again));
     COMPARE_DOCUMENTS(once, Read(again), "second save without reopening");
     QVERIFY(Visit_Every_Page(window.get()));
     QVERIFY(window->Save_Windows_Data_To_File(again));
     COMPARE_DOCUMENTS(once, Read(again), "save after showing every page");
+    window->HydrateCreatedFormsFromRam(true);
+    QCoreApplication::processEvents();
+    QVERIFY(window->Save_Windows_Data_To_File(again));
+    COMPARE_DOCUMENTS(once, Read(again), "save after a hydrate of every page");
     const QString other = language == QLatin1String("CHINESE") ? QStringLiteral("ENGLISH") : QStringLiteral("CHINESE");
     for (const QString &step : {other, language}) {
         window->Switch_Language(step);
@@ -363,21 +362,36 @@ void Tst_Whole_Round_Trip::Pages_Created_After_The_Open()
     COMPARE_DOCUMENTS(once, Read(again), "save after opening the saved document");
 }
 
+void Tst_Whole_Round_Trip::Radio_Read_Write_Read_Is_Unchanged_data()
+{
+    QTest::addColumn<QString>("document");  // empty: a random one
+    QTest::addColumn<QString>("language");
+    QTest::newRow("random") << QString() << "CHINESE";
+    QTest::newRow("Default_EN") << "Default/Default_EN.PF" << "ENGLISH";
+}
+
 void Tst_Whole_Round_Trip::Radio_Read_Write_Read_Is_Unchanged()
 {
+    QFETCH(QString, document);
+    QFETCH(QString, language);
     QVERIFY2(!Sim_Radio_Process::Program().isEmpty(), "radio-sim is needed");
     QMap<QString, QVariant> range;
     range.insert(QStringLiteral("SP_READ_WRITE_ADDR_START"), Start);
     range.insert(QStringLiteral("SP_READ_WRITE_ADDR_STOP"), End - 1);
     Sim_Work_Dir folder(range);
     QVERIFY(folder.Is_Valid());
+    folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), language);
+    const bool chinese = language == QLatin1String("CHINESE");
 
     auto window = Window_With_Every_Page();
-    // The radio holds a random document that the program has saved once: a fixed point.
-    const QString random = folder.File(QStringLiteral("Data Files/random.PF"));
+    // The radio holds a document that the program has saved once: a fixed point.
+    QString source = folder.File(document);
+    if (document.isEmpty()) {
+        source = folder.File(QStringLiteral("Data Files/random.PF"));
+        QVERIFY(Fixture::Write_File(source, Random_Document(41)));
+    }
     const QString radio = folder.File(QStringLiteral("radio.PF"));
-    QVERIFY(Fixture::Write_File(random, Random_Document(41)));
-    window->Open_Data_File(random, true);
+    window->Open_Data_File(source, true);
     QVERIFY(window->Save_Windows_Data_To_File(radio));
     const QByteArray radio_document = Read(radio);
 
@@ -389,21 +403,23 @@ void Tst_Whole_Round_Trip::Radio_Read_Write_Read_Is_Unchanged()
 
     const QString read_once = folder.File(QStringLiteral("Data Files/read_once.PF"));
     const QString read_twice = folder.File(QStringLiteral("Data Files/read_twice.PF"));
-    auto radio_run = [](MainWindow *w, void (MainWindow::*command)(), const char *expected) {
+    auto radio_run = [](MainWindow *w, void (MainWindow::*command)(), const QString &expected) {
         Dialog_Answer::Clear();
         Dialog_Answer::Accept_Message_Box();
         (w->*command)();
         const QStringList boxes = Dialog_Answer::Seen_Boxes();
-        return boxes.size() == 1 && boxes.first().startsWith(QString::fromUtf8(expected));
+        return boxes.size() == 1 && boxes.first().startsWith(expected);
     };
-    QVERIFY2(radio_run(window.get(), &MainWindow::on_action_5_triggered, "读频成功"),
+    const QString read_done = chinese ? QStringLiteral("读频成功") : QStringLiteral("Read successful");
+    const QString write_done = chinese ? QStringLiteral("写频成功") : QStringLiteral("Write successful");
+    QVERIFY2(radio_run(window.get(), &MainWindow::on_action_5_triggered, read_done),
              qPrintable(Dialog_Answer::Seen_Boxes().join(" / ")));
     QVERIFY(window->Save_Windows_Data_To_File(read_once));
     COMPARE_DOCUMENTS(radio_document, Read(read_once), "first read from the radio");
 
-    QVERIFY2(radio_run(window.get(), &MainWindow::on_action_8_triggered, "写频成功"),
+    QVERIFY2(radio_run(window.get(), &MainWindow::on_action_8_triggered, write_done),
              qPrintable(Dialog_Answer::Seen_Boxes().join(" / ")));
-    QVERIFY2(radio_run(window.get(), &MainWindow::on_action_5_triggered, "读频成功"),
+    QVERIFY2(radio_run(window.get(), &MainWindow::on_action_5_triggered, read_done),
              qPrintable(Dialog_Answer::Seen_Boxes().join(" / ")));
     QVERIFY(window->Save_Windows_Data_To_File(read_twice));
     COMPARE_DOCUMENTS(radio_document, Read(read_twice), "read after writing back");
