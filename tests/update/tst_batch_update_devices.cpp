@@ -41,14 +41,16 @@ QByteArray Bytes(int count, int seed)
 // Radios in update mode in one run folder, offered together as the cable ports.
 struct Bench
 {
-    Sim_Work_Dir Dir{{{QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), 200}, {QStringLiteral("SERIAL_READ_WAIT_BYTES_MS"), 50}}};
+    Sim_Work_Dir Dir;
     std::vector<std::unique_ptr<Sim_Radio_Process>> Radios;
     QStringList Flash_Outs;
     QStringList Ports;
     QString Firmware;
     QString Flash_File;
 
-    Bench()
+    // frame_wait_ms: how long the program waits for a reply; short keeps the failure cases fast.
+    explicit Bench(int frame_wait_ms = 200)
+        : Dir({{QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), frame_wait_ms}, {QStringLiteral("SERIAL_READ_WAIT_BYTES_MS"), 50}})
     {
         Firmware = Dir.File(QStringLiteral("Firmware/test.Fir"));
         Write_File(Firmware, Update_Fixture::Firmware(Payload(1300, "1.00.06 ")));
@@ -269,8 +271,10 @@ private slots:
 
     void stop_and_close_while_updating()
     {
-        Bench bench;
-        QVERIFY(bench.Add({QStringLiteral("--latency"), QStringLiteral("30")}));
+        // A slow radio and a patient program: the run must still be going after three refused
+        // stops and closes, also on a loaded machine.
+        Bench bench(3000);
+        QVERIFY(bench.Add({QStringLiteral("--latency"), QStringLiteral("150")}));
         bench.Offer();
         Batch_Update_Dialog dialog;
         dialog.show();
