@@ -76,6 +76,24 @@ private slots:
         QCOMPARE(Serial::Menu_Port_Names(ports), menu);
     }
 
+    // A radio stopped as soon as its path is known still ends cleanly (and writes its files).
+    void stopped_at_once_ends_cleanly_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("memory") << QStringList();
+        QTest::newRow("update") << QStringList{QStringLiteral("--update")};
+    }
+
+    void stopped_at_once_ends_cleanly()
+    {
+        QFETCH(QStringList, arguments);
+        for (int i = 0; i < 20; ++i) {
+            Sim_Radio_Process sim;
+            QVERIFY2(sim.Start(arguments), qPrintable(sim.Error()));
+            QVERIFY2(sim.Stop(), qPrintable(QStringLiteral("run %1: %2").arg(i).arg(sim.Standard_Error())));
+        }
+    }
+
     void extra_ports_count_only_when_present()
     {
         Sim_Work_Dir dir;

@@ -362,7 +362,7 @@ void Test_English_Complete::english_mode_shows_no_chinese()
 
 void Test_English_Complete::commands_speak_english_data()
 {
-    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QStringList>("actions"); // "CHINESE" first: start in Chinese, then switch
     QTest::addColumn<QStringList>("files"); // what each action's file dialog is answered with
     QTest::addColumn<QStringList>("radio"); // options of the simulated radio; "none" for no cable
     QTest::addColumn<int>("boxes");         // message boxes at least
@@ -383,6 +383,10 @@ void Test_English_Complete::commands_speak_english_data()
     QTest::newRow("CSV import of a bad file") << QStringList{"action_CHIRP_CSV"} << QStringList{"bad.csv"} << none << 1;
     const QStringList dialogs{"action_6", "action_13", "action_Option", "action12", "action_15", "action_16", "action_17"};
     QTest::newRow("dialogs") << dialogs << QStringList() << none << 1;
+    // The toolkit's own Chinese texts (file dialogs, box buttons) must leave with the switch.
+    QTest::newRow("switched: save as") << QStringList{"CHINESE", "action_2"} << QStringList{"", "saved.PF"} << none << 1;
+    QTest::newRow("switched: dialogs") << QStringList{"CHINESE"} + dialogs << QStringList() << none << 1;
+    QTest::newRow("switched: read") << QStringList{"CHINESE", "actionReadFreq"} << QStringList() << QStringList() << 1;
 }
 
 // The boxes and dialogs the commands open, answered as a user would, with the progress window
@@ -419,8 +423,16 @@ void Test_English_Complete::commands_speak_english()
         }
     }
 
+    if (actions.first() == QLatin1String("CHINESE")) {
+        Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+        actions.removeFirst();
+        if (!files.isEmpty())
+            files.removeFirst();
+    }
     MainWindow window;
     window.show();
+    if (window.Current_Language != QLatin1String("ENGLISH"))
+        window.Switch_Language(QStringLiteral("ENGLISH"));
     QList<Shown_Text> texts;
     int seen_boxes = 0;
     QTimer progress_reader;

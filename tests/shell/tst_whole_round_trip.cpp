@@ -249,6 +249,10 @@ void Tst_Whole_Round_Trip::Default_Documents_Are_Fixed_Points()
     QVERIFY(Visit_Every_Page(window.get()));
     QVERIFY(window->Save_Windows_Data_To_File(saved));
     COMPARE_DOCUMENTS(original, Read(saved), "save after showing every page");
+    window->HydrateCreatedFormsFromRam(true);
+    QCoreApplication::processEvents();
+    QVERIFY(window->Save_Windows_Data_To_File(saved));
+    COMPARE_DOCUMENTS(original, Read(saved), "save after a hydrate of every page");
 
     // The other language and back: a retranslate and hydrate of every page keeps every byte.
     const QString other = language == QLatin1String("CHINESE") ? QStringLiteral("ENGLISH") : QStringLiteral("CHINESE");
@@ -286,14 +290,18 @@ void Tst_Whole_Round_Trip::Random_Documents_Settle_On_The_First_Save()
     const QByteArray once = Read(first);
     COMPARE_OUTSIDE_OWNED_BLOCKS(original, once);
 
-    // Directly again, after showing every page, after a language switch there and back, and after
-    // a fresh open of the saved document: nothing moves any more.
+    // Directly again, after showing every page, after a hydrate, after a language switch there and
+    // back, and after a fresh open of the saved document: nothing moves any more.
     const QString again = folder.File(QStringLiteral("Data Files/again.PF"));
     QVERIFY(window->Save_Windows_Data_To_File(again));
     COMPARE_DOCUMENTS(once, Read(again), "second save without reopening");
     QVERIFY(Visit_Every_Page(window.get()));
     QVERIFY(window->Save_Windows_Data_To_File(again));
     COMPARE_DOCUMENTS(once, Read(again), "save after showing every page");
+    window->HydrateCreatedFormsFromRam(true);
+    QCoreApplication::processEvents();
+    QVERIFY(window->Save_Windows_Data_To_File(again));
+    COMPARE_DOCUMENTS(once, Read(again), "save after a hydrate of every page");
     const QString other = language == QLatin1String("CHINESE") ? QStringLiteral("ENGLISH") : QStringLiteral("CHINESE");
     for (const QString &step : {other, language}) {
         window->Switch_Language(step);

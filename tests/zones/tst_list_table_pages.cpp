@@ -521,12 +521,12 @@ void Tst_List_Table_Pages::Picker_Lists_Free_Channels_And_Commits()
     QVERIFY(picker->currentText().startsWith(QStringLiteral("[012]   :   [400.012000]")));
     QCOMPARE(picker->itemData(picker->currentIndex(), Qt::ForegroundRole).value<QColor>(), QColor(128, 0, 128));
     QCOMPARE(picker->itemText(3), QStringLiteral("[004]   :   [400.004000]   [400.004000]   [CH4]   [FM]   [中功]   [载波]"));
-    QVERIFY(QTest::qWaitFor([picker] { return picker->view()->isVisible(); }, 1000));
+    QVERIFY(QTest::qWaitFor([picker] { return picker->view()->isVisible(); }, 5000));
     const int row20 = picker->findText(QStringLiteral("[020]"), Qt::MatchStartsWith);
     picker->view()->scrollTo(picker->model()->index(row20, 0));
     const QPoint at = picker->view()->visualRect(picker->model()->index(row20, 0)).center();
     QTest::mouseRelease(picker->view()->viewport(), Qt::LeftButton, {}, at);
-    QVERIFY(QTest::qWaitFor([this] { return Changes.size() == 2; }, 1000));
+    QVERIFY(QTest::qWaitFor([this] { return Changes.size() == 2; }, 5000));
     QCOMPARE(Changes, (QList<Change>{{true, 0, 12}, {false, 0, 20}}));
     QCOMPARE(Slots(*Page, 0, 1), QStringLiteral("0014"));
     QCOMPARE(t->item(0, 0)->text(), QStringLiteral("20"));

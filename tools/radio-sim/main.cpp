@@ -92,11 +92,12 @@ int Run_Update_Mode(const QCommandLineParser &parser, const QList<Sim_Fault> &fa
         std::fprintf(stderr, "radio-sim: %s\n", qPrintable(error));
         return 1;
     }
-    std::printf("%s\n", qPrintable(line.Device_Path()));
-    std::fflush(stdout);
+    // The handlers first: a test may stop the radio as soon as it has read the path.
     std::signal(SIGTERM, On_Stop_Signal);
     std::signal(SIGINT, On_Stop_Signal);
     std::signal(SIGPIPE, SIG_IGN);
+    std::printf("%s\n", qPrintable(line.Device_Path()));
+    std::fflush(stdout);
 
     auto save = [&]() {
         QString why;
@@ -272,12 +273,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "radio-sim: %s\n", qPrintable(error));
         return 1;
     }
-    std::printf("%s\n", qPrintable(line.Device_Path()));
-    std::fflush(stdout);
-
+    // The handlers first: a test may stop the radio as soon as it has read the path.
     std::signal(SIGTERM, On_Stop_Signal);
     std::signal(SIGINT, On_Stop_Signal);
     std::signal(SIGPIPE, SIG_IGN);
+    std::printf("%s\n", qPrintable(line.Device_Path()));
+    std::fflush(stdout);
 
     const QString out_path = parser.value(out_opt);
     auto save = [&]() {
