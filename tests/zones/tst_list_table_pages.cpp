@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -83,6 +84,7 @@ private slots:
     void Load_Discards_Open_Editor();
     void Title_And_Retranslate();
     void Shell_Dispatch_Creates_And_Forwards();
+    void Hidden_Load_Fits_Columns_When_Shown();
 
 private:
     void Make(bool zone, int index, const Memory &mem);
@@ -627,6 +629,45 @@ void Tst_List_Table_Pages::Title_And_Retranslate()
     QCOMPARE(Page->Title_Label()->text(), QStringLiteral("|扫描列表X|"));
     QCOMPARE(Page->Edit_Actions().at(0)->text(), QStringLiteral("上移"));
     QCOMPARE(Page->Table()->horizontalHeaderItem(0)->text(), QStringLiteral("信道号"));
+}
+
+// A table loaded while hidden holds its columns and fits them when shown, to the same widths as a
+// table loaded while on screen; a later load while hidden keeps the fitted widths until shown again.
+void Tst_List_Table_Pages::Hidden_Load_Fits_Columns_When_Shown()
+{
+    Memory mem = Channel_Memory();
+    mem.Put_Channel(999, 438500000, "A much longer name");
+    mem.Put_Slot(Memory_Map::Zone_Lists, 2, 0, 999);
+    mem.Put_Slot(Memory_Map::Zone_Lists, 2, 1, 12);
+    Make(true, 2, mem);  // loaded hidden, then shown
+    QHeaderView *header = Page->Table()->horizontalHeader();
+    QCOMPARE(header->sectionResizeMode(0), QHeaderView::ResizeToContents);
+    QList<int> fitted;
+    for (int c = 0; c < header->count(); ++c)
+        fitted << header->sectionSize(c);
+
+    ZONE_TABLE_FORM shown(nullptr, 2);
+    shown.Retranslate_Windows_Text(true);
+    shown.resize(1055, 817);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    shown.Set_Windows_Data_From_SP_Read(Image);
+    QCoreApplication::processEvents();
+    QList<int> widths;
+    for (int c = 0; c < shown.Table()->horizontalHeader()->count(); ++c)
+        widths << shown.Table()->horizontalHeader()->sectionSize(c);
+    QCOMPARE(widths, fitted);
+
+    Page->hide();
+    Page->Set_Windows_Data_From_SP_Read(Image);
+    QCoreApplication::processEvents();
+    QCOMPARE(header->sectionResizeMode(0), QHeaderView::Fixed);
+    Page->show();
+    QCOMPARE(header->sectionResizeMode(0), QHeaderView::ResizeToContents);
+    widths.clear();
+    for (int c = 0; c < header->count(); ++c)
+        widths << header->sectionSize(c);
+    QCOMPARE(widths, fitted);
 }
 
 void Tst_List_Table_Pages::Shell_Dispatch_Creates_And_Forwards()
