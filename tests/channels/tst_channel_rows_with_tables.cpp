@@ -163,34 +163,9 @@ List_Table_Page *Tst_Channel_Rows_With_Tables::Table(bool zone, int n)
     return qobject_cast<List_Table_Page *>(zone ? Window->Zone_Table(n) : Window->ScanList_Table(n));
 }
 
-// Empty when both stores agree, no slot names an empty channel and no channel sits twice.
 QString Tst_Channel_Rows_With_Tables::Check(DATA_FILE_READ_WRITE &image)
 {
-    const QString presence = image.Read_String_From_Ram_File(Memory_Map::Channel_Present_Bitmap, 128);
-    for (const Kind &k : Kinds) {
-        const QString links = image.Read_String_From_Ram_File(k.Links, Memory_Map::Link_Words_Len);
-        for (int n = 0; n < 32; ++n) {
-            const QString list = image.Read_String_From_Ram_File(k.Lists + 256 * n, 256);
-            QSet<int> in_list;
-            for (int s = 0; s < 128; ++s) {
-                const int v = List_Block::Slot_Value(list, s);
-                if (!List_Block::Is_Channel(v))
-                    continue;
-                if (in_list.contains(v))
-                    return QStringLiteral("%1 list %2 holds %3 twice").arg(k.Zone ? "zone" : "scan").arg(n).arg(v);
-                if (!Channel_Flag_Get(presence, v))
-                    return QStringLiteral("%1 list %2 names empty channel %3").arg(k.Zone ? "zone" : "scan").arg(n).arg(v);
-                in_list << v;
-            }
-            for (int ch = 0; ch < 1000; ++ch) {
-                const bool linked = Decode_Link_Word(links.mid(8 * ch, 8)) & (1u << n);
-                if (linked != in_list.contains(ch))
-                    return QStringLiteral("%1 list %2, channel %3: link bit %4, in list %5")
-                        .arg(k.Zone ? "zone" : "scan").arg(n).arg(ch).arg(linked).arg(in_list.contains(ch));
-            }
-        }
-    }
-    return QString();
+    return Zone_Fixture::Membership_Fault(image);
 }
 
 // Every table row shows the frequency and name of the channel its number names.

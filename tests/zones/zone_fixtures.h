@@ -4,10 +4,13 @@
 // Images for the zone tests: radio memory from 0x8000 to 0x21000 as 32-byte record lines, erased
 // (0xFF) unless a test puts bytes in.
 
+#include "channels/channel_record.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
+#include "zones/list_block_codec.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 namespace Zone_Fixture {
@@ -85,6 +88,46 @@ public:
 inline QByteArray Image_Bytes(DATA_FILE_READ_WRITE &image, int address, int count)
 {
     return QByteArray::fromHex(image.Read_String_From_Ram_File(address, count).toLatin1());
+}
+
+// The two stores of zone and scan-list membership in an image: empty when the member lists and
+// the channels' link words agree, no slot names an empty channel and no channel sits twice in a
+// list; otherwise what is wrong first.
+inline QString Membership_Fault(DATA_FILE_READ_WRITE &image)
+{
+    struct Kind
+    {
+        bool Zone;
+        int Lists;
+        int Links;
+    };
+    const Kind kinds[] = {{true, Memory_Map::Zone_Lists, Memory_Map::Zone_Link_Words},
+                          {false, Memory_Map::Scan_Lists, Memory_Map::Scan_List_Link_Words}};
+    const QString presence = image.Read_String_From_Ram_File(Memory_Map::Channel_Present_Bitmap, 128);
+    for (const Kind &k : kinds) {
+        const QString links = image.Read_String_From_Ram_File(k.Links, Memory_Map::Link_Words_Len);
+        for (int n = 0; n < 32; ++n) {
+            const QString list = image.Read_String_From_Ram_File(k.Lists + 256 * n, 256);
+            QSet<int> in_list;
+            for (int s = 0; s < 128; ++s) {
+                const int v = List_Block::Slot_Value(list, s);
+                if (!List_Block::Is_Channel(v))
+                    continue;
+                if (in_list.contains(v))
+                    return QStringLiteral("%1 list %2 holds %3 twice").arg(k.Zone ? "zone" : "scan").arg(n).arg(v);
+                if (!Channel_Flag_Get(presence, v))
+                    return QStringLiteral("%1 list %2 names empty channel %3").arg(k.Zone ? "zone" : "scan").arg(n).arg(v);
+                in_list << v;
+            }
+            for (int ch = 0; ch < 1000; ++ch) {
+                const bool linked = Decode_Link_Word(links.mid(8 * ch, 8)) & (1u << n);
+                if (linked != in_list.contains(ch))
+                    return QStringLiteral("%1 list %2, channel %3: link bit %4, in list %5")
+                        .arg(k.Zone ? "zone" : "scan").arg(n).arg(ch).arg(linked).arg(in_list.contains(ch));
+            }
+        }
+    }
+    return QString();
 }
 
 }  // namespace Zone_Fixture
