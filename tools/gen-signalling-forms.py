@@ -41,8 +41,8 @@ def size(w, h):
     return "<size><width>%d</width><height>%d</height></size>" % (w, h)
 
 
-def font(spec):
-    family, points, bold = spec
+def font(described):
+    family, points, bold = described
     parts = []
     if family:
         parts.append("<family>%s</family>" % escape(family))

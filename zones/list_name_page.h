@@ -3,7 +3,7 @@
 
 // What the zone name page and the scan-list name page share: the 32 names and the A/B band
 // selection with its two check-list popups. The two page classes add their forms, their name
-// signal and the member names the shell and the spec know them by.
+// signal and the member names the shell calls them by.
 
 #include <QStringList>
 #include <QVector>
