@@ -760,6 +760,28 @@ bool Batch_Update_Process::Ask(const QString &title, const QString &text)
     return MsgBox_Result != Answer_No;
 }
 
+
+// The automatic road's comparison of the radio with the version package: reads the device's
+// flash ranges through the flash-data exchange. False when stopped or when it fails (state 9).
+bool Batch_Update_Process::Compare_With_Package(bool *write_firmware)
+{
+    QMetaObject::Connection flash = connect(Serial_Port, &Serial::serial_rx_one_frame_signal, this,
+                                            &Batch_Update_Process::EEPROM_FLASH_Program_OP_Protocol);
+    const bool compared = Auto_Compare_Targets(
+        {MCU_File_Name, Target_Firmware_Version, Device_Firmware_Version},
+        [this](quint32 start, quint32 end, QByteArray *out) { return Flash_Range_Read(start, end, out); },
+        Event_Sink(), write_firmware, &Flash_File_List);
+    disconnect(flash);
+    if (Stop_Request)
+        return false;
+    if (!compared) {
+        Report_State(9);
+        Report_Time();
+        return false;
+    }
+    return true;
+}
+
 bool Batch_Update_Process::Firmware_Part()
 {
     const bool flash_present = !Flash_File_List.isEmpty();
@@ -781,20 +803,8 @@ bool Batch_Update_Process::Firmware_Part()
 
     if (Auto_Mode) {
         bool write_firmware = true;
-        QMetaObject::Connection flash = connect(Serial_Port, &Serial::serial_rx_one_frame_signal, this,
-                                                &Batch_Update_Process::EEPROM_FLASH_Program_OP_Protocol);
-        const bool compared = Auto_Compare_Targets(
-            {MCU_File_Name, Target_Firmware_Version, Device_Firmware_Version},
-            [this](quint32 start, quint32 end, QByteArray *out) { return Flash_Range_Read(start, end, out); },
-            Event_Sink(), &write_firmware, &Flash_File_List);
-        disconnect(flash);
-        if (Stop_Request)
+        if (!Compare_With_Package(&write_firmware))
             return false;
-        if (!compared) {
-            Report_State(9);
-            Report_Time();
-            return false;
-        }
         const bool flash_left = !Flash_File_List.isEmpty();
         if (!write_firmware)
             MCU_File_Name.clear();
@@ -895,20 +905,8 @@ bool Batch_Update_Process::Flash_Part(bool info_read)
             return false;
         if (automatic_flash_road) {
             bool write_firmware = false;
-            QMetaObject::Connection flash = connect(Serial_Port, &Serial::serial_rx_one_frame_signal, this,
-                                                    &Batch_Update_Process::EEPROM_FLASH_Program_OP_Protocol);
-            const bool compared = Auto_Compare_Targets(
-                {MCU_File_Name, Target_Firmware_Version, Device_Firmware_Version},
-                [this](quint32 start, quint32 end, QByteArray *out) { return Flash_Range_Read(start, end, out); },
-                Event_Sink(), &write_firmware, &Flash_File_List);
-            disconnect(flash);
-            if (Stop_Request)
+            if (!Compare_With_Package(&write_firmware))
                 return false;
-            if (!compared) {
-                Report_State(9);
-                Report_Time();
-                return false;
-            }
             const bool flash_left = !Flash_File_List.isEmpty();
             if (!Flash_Dat_Files_Prepare(Flash_File_List, flash_left, &Flash_Dat_Files, &Flash_Total_Bytes,
                                          Event_Sink())) {

@@ -85,6 +85,7 @@ private:
     bool Flash_Part(bool info_read);
     bool Finishing_Steps();
     bool Connect_And_Read_Info();
+    bool Compare_With_Package(bool *write_firmware);
     bool Ask(const QString &title, const QString &text);
     // One wait of the run: 50 ms slices of event processing while busy() holds; false on a stop.
     bool Wait_While(const std::function<bool()> &busy);
