@@ -88,6 +88,10 @@ private slots:
         QTest::newRow("rounded") << "95.26" << "95.3";
         QTest::newRow("whole") << "95" << "95.0";
         QTest::newRow("minus") << "-95" << "64.0";
+        QTest::newRow("nan") << "nan" << "64.0";
+        QTest::newRow("inf") << "inf" << "64.0";
+        QTest::newRow("-nan") << "-nan" << "64.0";
+        QTest::newRow("overflow") << "1e999" << "64.0";
     }
     void Typed_Frequency()
     {
@@ -225,6 +229,44 @@ private slots:
         reopened.Save_Windows_Data_To_Ram(&image);
         QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Fm_Memories, 32), QString(64, 'F'));
         QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Fm_Present_Bitmap, 1), QString("20"));
+    }
+
+    // A text that is no finite number counts as 0 in the memories and the VFO edit alike, and the
+    // save stores 64.0 MHz, never 0 Hz.
+    void Non_Numbers_Store_The_Lowest_Frequency_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("nan") << "nan";
+        QTest::newRow("NaN") << "NaN";
+        QTest::newRow("-nan") << "-nan";
+        QTest::newRow("inf") << "inf";
+        QTest::newRow("-inf") << "-inf";
+        QTest::newRow("overflow") << "1e999";
+        QTest::newRow("letters") << "abc";
+    }
+    void Non_Numbers_Store_The_Lowest_Frequency()
+    {
+        QFETCH(QString, typed);
+        DATA_FILE_READ_WRITE image;
+        Extras_Fixture::Load(image, Erased_Document());
+        FM_RADIO_FORM page;
+        page.Set_Windows_Data_From_SP_Read(&image);
+        Type(Frequency(page, 0), typed);
+        emit Frequency(page, 0)->editingFinished();
+        QCOMPARE(Frequency(page, 0)->text(), QString("64.0"));
+        // Still being typed when the save comes.
+        Type(Frequency(page, 9), typed);
+        Type(Edit(page, "lineEdit_65"), typed);
+        emit Edit(page, "lineEdit_65")->editingFinished();
+        QCOMPARE(Edit(page, "lineEdit_65")->text(), QString("64.0"));
+        Type(Edit(page, "lineEdit_65"), typed);
+        page.Save_Windows_Data_To_Ram(&image);
+
+        QCOMPARE(Frequency(page, 9)->text(), QString("64.0"));
+        QCOMPARE(Edit(page, "lineEdit_65")->text(), QString("64.0"));
+        QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Fm_Memories, 4), QString("03D09000"));
+        QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Fm_Memories + 9 * 32, 4), QString("03D09000"));
+        QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Mode_Settings + 18, 4), QString("03D09000"));
     }
 
     void Row_Rules()
