@@ -269,6 +269,48 @@ private slots:
         QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Mode_Settings + 18, 4), QString("03D09000"));
     }
 
+    // The name edit holds 8 UTF-16 units: a character past them is left out whole, never halved.
+    void Stored_Name_Cut_At_A_Character_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        const QString emoji = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("seven letters and an emoji") << QStringLiteral("ABCDEFG") + emoji << QStringLiteral("ABCDEFG");
+        QTest::newRow("six letters and an emoji") << QStringLiteral("ABCDEF") + emoji << QStringLiteral("ABCDEF") + emoji;
+        QTest::newRow("emoji first") << emoji + QStringLiteral("ABCDEFG") << emoji + QStringLiteral("ABCDEF");
+    }
+    void Stored_Name_Cut_At_A_Character()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        DATA_FILE_READ_WRITE image;
+        Extras_Fixture::Load(image, Extras_Fixture::Document([&stored](int at, int size) {
+            QByteArray bytes(size, char(0xFF));
+            if (at == Memory_Map::Fm_Memories) {
+                QByteArray name = stored.toUtf8();
+                name.append(QByteArray(24 - name.size(), '\0'));
+                bytes.replace(0, 28, QByteArray("\x05\x63\x65\x00", 4) + name); // 90.4 MHz
+            }
+            if (at == Memory_Map::Fm_Present_Bitmap - 0x180)
+                bytes.replace(0x180, 1, QByteArray("\x01", 1));
+            return bytes;
+        }));
+        const QString before = image.Ram_File_Text;
+        FM_RADIO_FORM page;
+        page.Set_Windows_Data_From_SP_Read(&image);
+        QCOMPARE(Name(page, 0)->text(), shown);
+        page.Save_Windows_Data_To_Ram(&image);
+        QCOMPARE(image.Ram_File_Text, before);
+        // The user deletes the first character.
+        Name(page, 0)->setFocus();
+        QTest::keyClick(Name(page, 0), Qt::Key_Home);
+        QTest::keyClick(Name(page, 0), Qt::Key_Delete);
+        page.Save_Windows_Data_To_Ram(&image);
+        const QString kept = shown.mid(shown.at(0).isHighSurrogate() ? 2 : 1);
+        QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Fm_Memories + 4, 24),
+                 QString::fromLatin1(kept.toUtf8().toHex().toUpper()).leftJustified(48, QLatin1Char('0')));
+    }
+
     void Row_Rules()
     {
         FM_RADIO_FORM page;
