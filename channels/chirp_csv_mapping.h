@@ -24,15 +24,16 @@ QString CSV_Quote_Field(const QString &field);
 // gives at least one field; a trailing comma gives a last empty field.
 QStringList CSV_Split_Line(const QString &line);
 
-// One record of a CSV text and the line (from 1) on which it starts.
+// One line of a CSV text as a record, and its line number (from 1).
 struct CSV_Record
 {
     int Line = 0;
     QStringList Fields;
+    bool Unclosed_Quote = false;  // a quoted field was still open at the end of the line
 };
 
-// The records of a whole text: CRLF, LF or CR end a record, line breaks inside quotes belong to
-// the field. Blank lines give no record.
+// The records of a whole text, one per line: CRLF, LF or CR end a record, inside quotes too, so
+// a stray quote spoils its own line and never the lines after it. Blank lines give no record.
 QVector<CSV_Record> CSV_Split_Text(const QString &text);
 
 // The file's text: UTF-8 (a byte-order mark is skipped; also UTF-16 with its mark), or the
