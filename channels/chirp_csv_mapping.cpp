@@ -521,9 +521,15 @@ Chirp_Row Channel_Cells_To_Chirp_Row(int location, const Chirp_Channel_Cells &ce
     row.Name = cells.Name.trimmed();
     row.Frequency = cells.Rx_Freq.trimmed();
     const int duplex = lists.Duplex_List.indexOf(cells.Duplex.trimmed());
-    row.Duplex = duplex == 1 ? QStringLiteral("-") : duplex == 2 ? QStringLiteral("+")
-                                                   : duplex == 3 ? QStringLiteral("split") : QString();
-    row.Offset = duplex == 3 ? cells.Tx_Freq.trimmed() : cells.Offset.trimmed();
+    if (lists.Rx_Only_List.indexOf(cells.Rx_Only.trimmed()) == 1) {
+        // CHIRP has no receive-only flag: its duplex "off" is a channel that never transmits.
+        row.Duplex = QStringLiteral("off");
+        row.Offset = QStringLiteral("0.000000");
+    } else {
+        row.Duplex = duplex == 1 ? QStringLiteral("-") : duplex == 2 ? QStringLiteral("+")
+                                                       : duplex == 3 ? QStringLiteral("split") : QString();
+        row.Offset = duplex == 3 ? cells.Tx_Freq.trimmed() : cells.Offset.trimmed();
+    }
     const Chirp_Tone_Fields tone = Tone_To_Chirp_Fields(cells, lists);
     row.Tone = tone.Tone;
     row.rToneFreq = tone.rToneFreq;

@@ -82,7 +82,7 @@ struct Chirp_Channel_Cells
     QString Step;          // 6
     QString Mode;          // 7
     QString Power;         // 8
-    QString Rx_Only;       // 9, import only: CHIRP's duplex "off"
+    QString Rx_Only;       // 9, CHIRP's duplex "off" both ways
     QString Scan_Mark;     // 11
     QString Squelch_Type;  // 14
     QString Tx_Tone_Type;  // 15
@@ -130,7 +130,8 @@ void Fill_Chirp_Tone_Defaults(QString &rToneFreq, QString &cToneFreq, QString &D
 QString Chirp_CTCSS_Text(const QString &tone);
 QString Chirp_DCS_Text(const QString &code);
 
-// One export line's fields from a row's cells; location is the row number.
+// One export line's fields from a row's cells; location is the row number. A receive-only
+// channel is written with Duplex "off" and Offset 0.000000, whatever its duplex cell says.
 Chirp_Row Channel_Cells_To_Chirp_Row(int location, const Chirp_Channel_Cells &cells, const Channel_Value_Lists &lists);
 
 // One import line read into cell texts. Not Ok, with Error saying why, for a Location that is

@@ -114,6 +114,8 @@ private slots:
     void olderLayouts();
     void exportLines();
     void exportThenImportGivesTheSameChannels();
+    void receiveOnlyRoundTrip_data();
+    void receiveOnlyRoundTrip();
     void refusedFilesChangeNothing_data();
     void refusedFilesChangeNothing();
     void importClearsMemberships();
@@ -306,6 +308,58 @@ void Tst_Channel_Csv::exportThenImportGivesTheSameChannels()
              Image->Read_String_From_Ram_File(Memory_Map::Channel_Store, 48 * 1000));
     QCOMPARE(fresh->Read_String_From_Ram_File(Memory_Map::Scan_Mark_Bitmap, Memory_Map::Scan_Mark_Bitmap_Len),
              Image->Read_String_From_Ram_File(Memory_Map::Scan_Mark_Bitmap, Memory_Map::Scan_Mark_Bitmap_Len));
+}
+
+void Tst_Channel_Csv::receiveOnlyRoundTrip_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("set_on_page");  // the receive-only cell is picked on the page after the import
+    QTest::addColumn<QString>("exported");
+    QTest::addColumn<QString>("rx_only");  // the cell after export and import into a fresh page
+    // Marine channels as CHIRP lists them: receive only, duplex "off".
+    QTest::newRow("marine 15") << QByteArray("15,15,156.750000,off,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,25.00,,5W,,,,,")
+                               << false << "15,15,156.750000,off,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,25.00,,5W,,,,,"
+                               << "只接收";
+    QTest::newRow("marine 44") << QByteArray("44,AIS1,161.975000,off,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,25.00,,5W,,,,,")
+                               << false << "44,AIS1,161.975000,off,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,25.00,,5W,,,,,"
+                               << "只接收";
+    QTest::newRow("marked on the page, with an offset")
+        << QByteArray("7,Rpt,146.940000,-,0.600000,Tone,100.0,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,") << true
+        << "7,Rpt,146.940000,off,0.000000,Tone,100.0,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,," << "只接收";
+    QTest::newRow("marked on the page, split")
+        << QByteArray("8,Split,145.000000,split,435.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,") << true
+        << "8,Split,145.000000,off,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,," << "只接收";
+    QTest::newRow("a repeater may transmit")
+        << QByteArray("7,Rpt,146.940000,-,0.600000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,") << false
+        << "7,Rpt,146.940000,-,0.600000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,," << "关闭";
+}
+
+void Tst_Channel_Csv::receiveOnlyRoundTrip()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, set_on_page);
+    QFETCH(QString, exported);
+    QFETCH(QString, rx_only);
+    CHANNEL_INFO_FORM *page = New_Page(Image);
+    QVERIFY(Import(page, QByteArray(Header21) + "\r\n" + line + "\r\n"));
+    const int row = exported.section(QLatin1Char(','), 0, 0).toInt();
+    if (set_on_page)
+        page->ui->tableWidget->item(row, C::Rx_Only)->setText(QStringLiteral("只接收"));
+    const QString path = Folder->File(QStringLiteral("rx-only.csv"));
+    QVERIFY(page->Export_CHIRP_CSV(path));
+    QCOMPARE(QString::fromUtf8(Read_File(path)).split(QLatin1Char('\n')).value(1), exported);
+
+    const QString fresh_path = Folder->File(QStringLiteral("Default/Default_CN.PF"));
+    auto *fresh = new DATA_FILE_READ_WRITE(fresh_path);
+    Images << fresh;
+    QVERIFY(fresh->Read_All_File_Data_To_Ram(fresh_path));
+    CHANNEL_INFO_FORM *again = New_Page(fresh);
+    Accept_Box();
+    QVERIFY(again->Import_CHIRP_CSV(path));
+    QCOMPARE(again->Cell_Text(row, C::Rx_Only), rx_only);
+    // The record in the image says so too.
+    QCOMPARE(Channel_Record_From_Hex(fresh->Read_String_From_Ram_File(Memory_Map::Channel_Store + 48 * row, 48)).Rx_Only,
+             rx_only == QStringLiteral("只接收") ? 1 : 0);
 }
 
 void Tst_Channel_Csv::refusedFilesChangeNothing_data()

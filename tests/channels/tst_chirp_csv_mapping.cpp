@@ -371,6 +371,44 @@ private slots:
                  QString("999,CH-001,145.500000,split,440.000000,,88.5,88.5,023,NN,023,Tone->Tone,NAM,9.00,P,5W,,,,,"));
     }
 
+    // A receive-only channel goes out as CHIRP's "off", whatever its duplex, and comes back
+    // receive-only; the offset column is written as CHIRP writes it for "off".
+    void Receive_Only_Export_data()
+    {
+        QTest::addColumn<int>("duplex");
+        QTest::addColumn<int>("rx_only");
+        QTest::addColumn<QString>("fields");  // Duplex|Offset as exported
+        QTest::newRow("simplex, receive only") << 0 << 1 << "off|0.000000";
+        QTest::newRow("minus, receive only") << 1 << 1 << "off|0.000000";
+        QTest::newRow("plus, receive only") << 2 << 1 << "off|0.000000";
+        QTest::newRow("split, receive only") << 3 << 1 << "off|0.000000";
+        QTest::newRow("minus, may transmit") << 1 << 0 << "-|0.600000";
+        QTest::newRow("split, may transmit") << 3 << 0 << "split|440.000000";
+        QTest::newRow("no receive-only text") << 0 << -1 << "|0.600000";
+    }
+
+    void Receive_Only_Export()
+    {
+        QFETCH(int, duplex);
+        QFETCH(int, rx_only);
+        QFETCH(QString, fields);
+        const Channel_Value_Lists lists = Lists();
+        Chirp_Channel_Cells cells = Cells(1, 1, 0, "88.5", "");
+        cells.Duplex = lists.Duplex_List.at(duplex);
+        cells.Tx_Freq = duplex == 3 ? "440.000000" : cells.Rx_Freq;
+        cells.Rx_Only = lists.Rx_Only_List.value(rx_only);
+        const Chirp_Row row = Channel_Cells_To_Chirp_Row(15, cells, lists);
+        QCOMPARE(row.Duplex + '|' + row.Offset, fields);
+
+        const QVector<CSV_Record> records =
+            CSV_Split_Text(QString(Chirp_CSV_Header) + "\r\n" + Chirp_Row_To_Line(row) + "\r\n");
+        QCOMPARE(records.size(), 2);
+        const Chirp_Import_Channel back = Chirp_Row_To_Channel_Cells(
+            Chirp_Row_From_Fields(records.at(1).Fields, Chirp_Header_Columns(records.at(0).Fields)), 1000, lists);
+        QVERIFY2(back.Ok, qPrintable(back.Error));
+        QCOMPARE(back.Cells.Rx_Only, rx_only == 1 ? lists.Rx_Only_List.at(1) : QString());
+    }
+
     void Import_Line_data()
     {
         QTest::addColumn<QString>("header");
