@@ -29,9 +29,9 @@ bool Is_Blank(QChar c)
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
-// Parses one record from pos. With records true a line break outside quotes ends the record
-// (pos then stands after it); lines counts every line break passed.
-QStringList Parse_Record(const QString &text, int &pos, bool records, int &lines)
+// Parses one record from pos. With records true a line break ends the record, inside quotes as
+// well (pos then stands after it), and unclosed tells whether a quoted field was still open there.
+QStringList Parse_Record(const QString &text, int &pos, bool records, bool &unclosed)
 {
     QStringList fields;
     QString value;
@@ -39,6 +39,7 @@ QStringList Parse_Record(const QString &text, int &pos, bool records, int &lines
     bool quoted = false;    // the field opened with a quote
     int protected_len = 0;  // characters up to the closing quote, kept as they stand
     bool at_field_start = true;
+    unclosed = false;
 
     auto end_field = [&] {
         if (quoted) {
@@ -58,6 +59,10 @@ QStringList Parse_Record(const QString &text, int &pos, bool records, int &lines
     const int size = text.size();
     while (pos < size) {
         const QChar c = text.at(pos);
+        if (records && (c == QLatin1Char('\n') || c == QLatin1Char('\r'))) {
+            pos += (c == QLatin1Char('\r') && pos + 1 < size && text.at(pos + 1) == QLatin1Char('\n')) ? 2 : 1;
+            break;
+        }
         if (in_quotes) {
             if (c == QLatin1Char('"')) {
                 if (pos + 1 < size && text.at(pos + 1) == QLatin1Char('"')) {
@@ -70,8 +75,6 @@ QStringList Parse_Record(const QString &text, int &pos, bool records, int &lines
                 ++pos;
                 continue;
             }
-            if (c == QLatin1Char('\n') || (c == QLatin1Char('\r') && !(pos + 1 < size && text.at(pos + 1) == QLatin1Char('\n'))))
-                ++lines;
             value.append(c);
             ++pos;
             continue;
@@ -92,14 +95,10 @@ QStringList Parse_Record(const QString &text, int &pos, bool records, int &lines
             ++pos;
             continue;
         }
-        if (records && (c == QLatin1Char('\n') || c == QLatin1Char('\r'))) {
-            pos += (c == QLatin1Char('\r') && pos + 1 < size && text.at(pos + 1) == QLatin1Char('\n')) ? 2 : 1;
-            ++lines;
-            break;
-        }
         value.append(c);
         ++pos;
     }
+    unclosed = in_quotes;
     end_field();
     return fields;
 }
@@ -180,22 +179,19 @@ QString CSV_Quote_Field(const QString &field)
 QStringList CSV_Split_Line(const QString &line)
 {
     int pos = 0;
-    int lines = 0;
-    return Parse_Record(line, pos, false, lines);
+    bool unclosed = false;
+    return Parse_Record(line, pos, false, unclosed);
 }
 
 QVector<CSV_Record> CSV_Split_Text(const QString &text)
 {
     QVector<CSV_Record> records;
     int pos = 0;
-    int line = 1;
-    while (pos < text.size()) {
+    for (int line = 1; pos < text.size(); ++line) {
         CSV_Record record;
         record.Line = line;
-        int lines = 0;
-        record.Fields = Parse_Record(text, pos, true, lines);
-        line += lines;
-        if (record.Fields.size() == 1 && record.Fields.first().isEmpty())
+        record.Fields = Parse_Record(text, pos, true, record.Unclosed_Quote);
+        if (record.Fields.size() == 1 && record.Fields.first().isEmpty() && !record.Unclosed_Quote)
             continue;
         records.append(record);
     }
@@ -521,9 +517,15 @@ Chirp_Row Channel_Cells_To_Chirp_Row(int location, const Chirp_Channel_Cells &ce
     row.Name = cells.Name.trimmed();
     row.Frequency = cells.Rx_Freq.trimmed();
     const int duplex = lists.Duplex_List.indexOf(cells.Duplex.trimmed());
-    row.Duplex = duplex == 1 ? QStringLiteral("-") : duplex == 2 ? QStringLiteral("+")
-                                                   : duplex == 3 ? QStringLiteral("split") : QString();
-    row.Offset = duplex == 3 ? cells.Tx_Freq.trimmed() : cells.Offset.trimmed();
+    if (lists.Rx_Only_List.indexOf(cells.Rx_Only.trimmed()) == 1) {
+        // CHIRP has no receive-only flag: its duplex "off" is a channel that never transmits.
+        row.Duplex = QStringLiteral("off");
+        row.Offset = QStringLiteral("0.000000");
+    } else {
+        row.Duplex = duplex == 1 ? QStringLiteral("-") : duplex == 2 ? QStringLiteral("+")
+                                                       : duplex == 3 ? QStringLiteral("split") : QString();
+        row.Offset = duplex == 3 ? cells.Tx_Freq.trimmed() : cells.Offset.trimmed();
+    }
     const Chirp_Tone_Fields tone = Tone_To_Chirp_Fields(cells, lists);
     row.Tone = tone.Tone;
     row.rToneFreq = tone.rToneFreq;
