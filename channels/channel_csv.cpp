@@ -174,9 +174,9 @@ bool CHANNEL_INFO_FORM::Import_CHIRP_CSV(const QString &path)
             refuse(record.Line, channel.Error);
             continue;
         }
-        const qint64 hertz = Freq_Text_To_Hz(row.Frequency);
-        if (hertz < Freq_Limit_Left || hertz > Freq_Limit_Right) {
-            refuse(record.Line, tr("频率超出本机范围"));
+        const QString out_of_range = Chirp_Frequency_Refusal(channel.Cells, Freq_Limits(), *this);
+        if (!out_of_range.isEmpty()) {
+            refuse(record.Line, out_of_range);
             continue;
         }
         lines << Import_Line{record.Line, channel};

@@ -7,6 +7,7 @@
 #include <QVector>
 
 struct Channel_Value_Lists;
+struct Channel_Freq_Limits;
 
 // The channel table's texts and the fields of a CHIRP-layout CSV file, both ways. Pure functions:
 // the channel page reads its cells into Chirp_Channel_Cells, and writes the cells of an import
@@ -147,5 +148,12 @@ struct Chirp_Import_Channel
 };
 Chirp_Import_Channel Chirp_Row_To_Channel_Cells(const Chirp_Row &row, int channel_mem_count,
                                                 const Channel_Value_Lists &lists);
+
+// Why the radio cannot take an imported channel's frequencies as the file has them, or "": a
+// receive frequency outside the receive range, or a transmit frequency (split, or receive plus or
+// minus the offset) outside both transmit bands. The import skips such a line rather than moving
+// the frequency into range.
+QString Chirp_Frequency_Refusal(const Chirp_Channel_Cells &cells, const Channel_Freq_Limits &limits,
+                                const Channel_Value_Lists &lists);
 
 #endif  // CHIRP_CSV_MAPPING_H

@@ -2092,6 +2092,10 @@ p, li { white-space: pre-wrap; }
         <source>另有 %1 行被跳过，未逐一列出。</source>
         <translation>另有 %1 行被跳过，未逐一列出。</translation>
     </message>
+    <message>
+        <source>发射频率超出本机范围</source>
+        <translation>发射频率超出本机范围</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>

@@ -2092,6 +2092,10 @@ decode</translation>
         <source>另有 %1 行被跳过，未逐一列出。</source>
         <translation>%1 more skipped lines are not listed.</translation>
     </message>
+    <message>
+        <source>发射频率超出本机范围</source>
+        <translation>transmit frequency outside the radio's transmit bands</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>

@@ -406,6 +406,18 @@ void Tst_Channel_Csv::everyLineIsCounted_data()
     QTest::newRow("a line break inside quotes")
         << With_Line(twenty, 3, "3,\"A\r\nB\",146.075000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,")
         << 19 << QStringList{"第 4 行：引号未闭合", "第 5 行：没有频率"} << "2=C2,3=,4=C4";
+    // Transmit frequencies outside both transmit bands, given or reached through the offset.
+    const QString split = "%1,S%2,446.000000,split,%2,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,";
+    QStringList transmit = With_Line(twenty, 2, split.arg(2).arg("600.000000"));
+    transmit = With_Line(transmit, 3, split.arg(3).arg("300.000000"));
+    transmit = With_Line(transmit, 4, split.arg(4).arg("50.000000"));
+    transmit = With_Line(transmit, 5, "5,M,146.520000,-,50.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,");
+    transmit = With_Line(transmit, 6, split.arg(6).arg("435.000000"));
+    QTest::newRow("transmit frequency outside the bands")
+        << transmit << 16
+        << QStringList{"第 3 行：发射频率超出本机范围", "第 4 行：发射频率超出本机范围", "第 5 行：发射频率超出本机范围",
+                       "第 6 行：发射频率超出本机范围"}
+        << "1=C1,2=,3=,4=,5=,6=S435.000000";
     QStringList stray = twenty;
     for (int location = 1; location <= 12; ++location)
         stray = With_Line(stray, location, QStringLiteral("%1,\"Q,146.000000").arg(location));
