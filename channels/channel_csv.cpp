@@ -8,6 +8,7 @@
 #include <QProgressDialog>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QSet>
 
 namespace C = Channel_Column;
 
@@ -151,6 +152,7 @@ bool CHANNEL_INFO_FORM::Import_CHIRP_CSV(const QString &path)
         Chirp_Import_Channel Channel;
     };
     QList<Import_Line> lines;
+    QSet<int> rows_taken;
     int skipped = 0;
     QStringList refusals;
     auto refuse = [&](int line, const QString &reason) {
@@ -179,6 +181,12 @@ bool CHANNEL_INFO_FORM::Import_CHIRP_CSV(const QString &path)
             refuse(record.Line, out_of_range);
             continue;
         }
+        // A later line of the same Location would overwrite the first unseen.
+        if (rows_taken.contains(channel.Row)) {
+            refuse(record.Line, tr("重复的位置"));
+            continue;
+        }
+        rows_taken.insert(channel.Row);
         lines << Import_Line{record.Line, channel};
     }
     // The skipped lines with their reasons, the first few of them by line.

@@ -2096,6 +2096,10 @@ p, li { white-space: pre-wrap; }
         <source>发射频率超出本机范围</source>
         <translation>发射频率超出本机范围</translation>
     </message>
+    <message>
+        <source>重复的位置</source>
+        <translation>重复的位置</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>

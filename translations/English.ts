@@ -2096,6 +2096,10 @@ decode</translation>
         <source>发射频率超出本机范围</source>
         <translation>transmit frequency outside the radio's transmit bands</translation>
     </message>
+    <message>
+        <source>重复的位置</source>
+        <translation>duplicate location</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>

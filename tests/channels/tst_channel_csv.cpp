@@ -418,6 +418,11 @@ void Tst_Channel_Csv::everyLineIsCounted_data()
         << QStringList{"第 3 行：发射频率超出本机范围", "第 4 行：发射频率超出本机范围", "第 5 行：发射频率超出本机范围",
                        "第 6 行：发射频率超出本机范围"}
         << "1=C1,2=,3=,4=,5=,6=S435.000000";
+    // The first line of a Location wins; a later one would overwrite it unseen.
+    QTest::newRow("duplicate location")
+        << twenty + QStringList{"4,Dup,147.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,",
+                                "04,Dup2,147.025000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,"}
+        << 20 << QStringList{"第 22 行：重复的位置", "第 23 行：重复的位置"} << "4=C4,5=C5";
     QStringList stray = twenty;
     for (int location = 1; location <= 12; ++location)
         stray = With_Line(stray, location, QStringLiteral("%1,\"Q,146.000000").arg(location));
