@@ -204,12 +204,32 @@ bool Channel_Flag_Get(const QString &bitmap_hex, int channel)
 
 void Channel_Flag_Set(QString &bitmap_hex, int channel, bool present)
 {
-    if (channel < 0 || channel >= Memory_Map::Memory_Channel_Count)
+    if (channel < 0 || channel >= Memory_Map::Channel_Record_Count)
         return;
     int byte = Byte_Of(bitmap_hex, channel / 8);
     const int bit = 1 << (channel % 8);
     byte = present ? (byte | bit) : (byte & ~bit);
     Put_Hex_Byte(bitmap_hex, channel / 8, byte);
+}
+
+QString Channel_Flags_Merged(const QString &bitmap_hex, const QString &own_hex, int first, int count)
+{
+    if (bitmap_hex.size() != own_hex.size() || count <= 0)
+        return bitmap_hex;
+    QString merged = bitmap_hex;
+    const int end = first + count;
+    for (int byte = 0; 2 * byte + 1 < merged.size(); ++byte) {
+        const int lo = 8 * byte;
+        if (lo + 8 <= first || lo >= end)
+            continue;
+        if (lo >= first && lo + 8 <= end) {
+            merged.replace(2 * byte, 2, own_hex.mid(2 * byte, 2));
+            continue;
+        }
+        for (int channel = qMax(lo, first); channel < qMin(lo + 8, end); ++channel)
+            Channel_Flag_Set(merged, channel, Channel_Flag_Get(own_hex, channel));
+    }
+    return merged;
 }
 
 int Scan_Mark_Get(const QString &bitmap_hex, int channel)

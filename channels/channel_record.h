@@ -86,8 +86,11 @@ QByteArray Hex_To_Bytes(const QString &hex);
 
 // Presence bitmap (128 bytes as 256 hex digits): bit (i mod 8) of byte (i div 8).
 bool Channel_Flag_Get(const QString &bitmap_hex, int channel);
-// Memory channels only: the VFO and CALL bits (1000 and above) are taken as they come.
+// Memory, VFO and CALL channels (0..1003); the bits past them are taken as they come.
 void Channel_Flag_Set(QString &bitmap_hex, int channel, bool present);
+// bitmap_hex with the bits of channels first .. first + count - 1 taken from own_hex: a page
+// writes only its own channels' bits. Both texts of the same length, else bitmap_hex unchanged.
+QString Channel_Flags_Merged(const QString &bitmap_hex, const QString &own_hex, int first, int count);
 
 // Scan-mark bitmap (256 bytes): two bits per channel, channel 4k in the lowest two bits.
 constexpr int Scan_Mark_None = 3;

@@ -75,6 +75,8 @@ private slots:
     void membershipFromTablePages();
     void capacity();
     void vfoAndCallNeverWriteLinkWords();
+    void vfoAndCallPresence_data();
+    void vfoAndCallPresence();
     void suspensionNests();
     void shortLineDoesNotShift();
     void valuesSurviveRetranslate();
@@ -618,6 +620,68 @@ void Tst_Channel_Page::vfoAndCallNeverWriteLinkWords()
         QCOMPARE(Record_Hex(*Image, second - 1), QString(96, QLatin1Char('F')));
         QVERIFY(Channel_Flag_Get(Image->Read_String_From_Ram_File(Memory_Map::Channel_Present_Bitmap, 128), second));
     }
+}
+
+void Tst_Channel_Page::vfoAndCallPresence_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    // Byte 125 of the presence bitmap: bits 0-1 VFO, 2-3 CALL; the upper bits are no channel's.
+    QTest::newRow("VFO row 0 typed") << 1 << 0 << true << 0xF0 << 0xF1;
+    QTest::newRow("CALL row 1 typed") << 2 << 1 << true << 0xF0 << 0xF8;
+    QTest::newRow("VFO row 1 emptied") << 1 << 1 << false << 0xFF << 0xFD;
+    QTest::newRow("CALL row 0 emptied") << 2 << 0 << false << 0x0F << 0x0B;
+}
+
+// A VFO or CALL channel typed into an empty row is there after save and reopen, an emptied one
+// is gone; the memory page, loaded before and edited after, never writes the old bits back.
+void Tst_Channel_Page::vfoAndCallPresence()
+{
+    QFETCH(int, kind);
+    QFETCH(int, row);
+    QFETCH(bool, typed);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QString bitmap = Image->Read_String_From_Ram_File(Memory_Map::Channel_Present_Bitmap, 128);
+    bitmap.replace(250, 2, QStringLiteral("%1").arg(before, 2, 16, QLatin1Char('0')).toUpper());
+    QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Channel_Present_Bitmap, bitmap));
+    const QString zones = Image->Read_String_From_Ram_File(Memory_Map::Zone_Link_Words, 4000);
+    const QString lists = Image->Read_String_From_Ram_File(Memory_Map::Scan_List_Link_Words, 4000);
+
+    CHANNEL_INFO_FORM *memory = Page(0, Image);
+    CHANNEL_INFO_FORM *page = Page(kind, Image);
+    if (typed) {
+        QCOMPARE(page->Cell_Text(row, C::Rx_Freq), QString());
+        page->Set_Cell_Text(row, C::Rx_Freq, QStringLiteral("145.5"));
+        QCOMPARE(page->Cell_Text(row, C::Tx_Freq), QStringLiteral("145.500000"));
+    } else {
+        QVERIFY(!page->Cell_Text(row, C::Rx_Freq).isEmpty());
+        {
+            Change_Slot_Suspension suspended(page);
+            for (int c = 0; c < C::Count; ++c)
+                page->Set_Cell_Text(row, c, QString());
+        }
+        page->Erase_One_Channel(page->Channel_Of_Row(row));
+    }
+    page->Save_Windows_Data_To_Ram(Image);
+    memory->Save_Windows_Data_To_Ram(Image);
+    memory->Set_Cell_Text(5, C::Rx_Freq, QStringLiteral("146"));
+    QCOMPARE(Image->Read_String_From_Ram_File(Memory_Map::Zone_Link_Words, 4000), zones);
+    QCOMPARE(Image->Read_String_From_Ram_File(Memory_Map::Scan_List_Link_Words, 4000), lists);
+
+    const QString path = Folder->File(QStringLiteral("Data Files/vfo.PF"));
+    QVERIFY(Image->Write_All_Ram_Data_to_File(path));
+    QScopedPointer<DATA_FILE_READ_WRITE> reopened(Open(path));
+    QVERIFY(reopened);
+    const QString stored = reopened->Read_String_From_Ram_File(Memory_Map::Channel_Present_Bitmap, 128);
+    QCOMPARE(stored.mid(250, 2).toInt(nullptr, 16), after);
+    QVERIFY(Channel_Flag_Get(stored, 5));
+    CHANNEL_INFO_FORM *again = Page(kind, reopened.data());
+    QCOMPARE(again->Cell_Text(row, C::Rx_Freq), typed ? QStringLiteral("145.500000") : QString());
+    QCOMPARE(again->Cell_Text(1 - row, C::Rx_Freq), page->Cell_Text(1 - row, C::Rx_Freq));
 }
 
 void Tst_Channel_Page::suspensionNests()

@@ -243,15 +243,25 @@ void Tst_Channel_Record::presence()
     Channel_Flag_Set(bitmap, 7, false);
     QCOMPARE(bitmap.left(2), QStringLiteral("00"));
 
-    // VFO and CALL bits (byte 125, bits 0-3) are never changed.
-    bitmap.replace(250, 2, QStringLiteral("0A"));
-    for (int ch = 1000; ch < 1004; ++ch) {
-        Channel_Flag_Set(bitmap, ch, true);
-        Channel_Flag_Set(bitmap, ch + 1, false);
-    }
-    QCOMPARE(bitmap.mid(250, 2), QStringLiteral("0A"));
+    // The VFO and CALL bits (byte 125, bits 0-3) each alone; the bits past them never change.
+    bitmap.replace(250, 6, QStringLiteral("A5F00F"));
+    Channel_Flag_Set(bitmap, 1000, true);
+    Channel_Flag_Set(bitmap, 1001, true);
+    Channel_Flag_Set(bitmap, 1002, false);
+    Channel_Flag_Set(bitmap, 1003, true);
+    for (int ch = 1004; ch < 1030; ++ch)
+        Channel_Flag_Set(bitmap, ch, ch % 2);
+    QCOMPARE(bitmap.mid(250, 6), QStringLiteral("ABF00F"));
     QVERIFY(Channel_Flag_Get(bitmap, 1001));
     QVERIFY(!Channel_Flag_Get(bitmap, 1002));
+
+    // A page's own bits over the stored bitmap: whole bytes, then the byte it shares.
+    const QString stored = QStringLiteral("FF").repeated(124) + QStringLiteral("00A5F000");
+    const QString own = QString(256, QLatin1Char('0'));
+    QCOMPARE(Channel_Flags_Merged(stored, own, 0, 1000), QString(250, QLatin1Char('0')) + QStringLiteral("A5F000"));
+    QCOMPARE(Channel_Flags_Merged(stored, own, 1000, 2), stored.left(248) + QStringLiteral("00A4F000"));
+    QCOMPARE(Channel_Flags_Merged(stored, QStringLiteral("FF").repeated(128), 1002, 2).mid(250, 2), QStringLiteral("AD"));
+    QCOMPARE(Channel_Flags_Merged(stored, own.left(10), 0, 1000), stored);
 
     // A short bitmap is never lengthened.
     QString shorter(10, QLatin1Char('F'));
