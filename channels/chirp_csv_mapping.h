@@ -7,6 +7,7 @@
 #include <QVector>
 
 struct Channel_Value_Lists;
+struct Channel_Freq_Limits;
 
 // The channel table's texts and the fields of a CHIRP-layout CSV file, both ways. Pure functions:
 // the channel page reads its cells into Chirp_Channel_Cells, and writes the cells of an import
@@ -24,15 +25,16 @@ QString CSV_Quote_Field(const QString &field);
 // gives at least one field; a trailing comma gives a last empty field.
 QStringList CSV_Split_Line(const QString &line);
 
-// One record of a CSV text and the line (from 1) on which it starts.
+// One line of a CSV text as a record, and its line number (from 1).
 struct CSV_Record
 {
     int Line = 0;
     QStringList Fields;
+    bool Unclosed_Quote = false;  // a quoted field was still open at the end of the line
 };
 
-// The records of a whole text: CRLF, LF or CR end a record, line breaks inside quotes belong to
-// the field. Blank lines give no record.
+// The records of a whole text, one per line: CRLF, LF or CR end a record, inside quotes too, so
+// a stray quote spoils its own line and never the lines after it. Blank lines give no record.
 QVector<CSV_Record> CSV_Split_Text(const QString &text);
 
 // The file's text: UTF-8 (a byte-order mark is skipped; also UTF-16 with its mark), or the
@@ -146,5 +148,12 @@ struct Chirp_Import_Channel
 };
 Chirp_Import_Channel Chirp_Row_To_Channel_Cells(const Chirp_Row &row, int channel_mem_count,
                                                 const Channel_Value_Lists &lists);
+
+// Why the radio cannot take an imported channel's frequencies as the file has them, or "": a
+// receive frequency outside the receive range, or a transmit frequency (split, or receive plus or
+// minus the offset) outside both transmit bands. The import skips such a line rather than moving
+// the frequency into range.
+QString Chirp_Frequency_Refusal(const Chirp_Channel_Cells &cells, const Channel_Freq_Limits &limits,
+                                const Channel_Value_Lists &lists);
 
 #endif  // CHIRP_CSV_MAPPING_H

@@ -90,6 +90,26 @@ bool Write_File(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// Channel lines for Locations first..last, one 25 kHz apart from 146 MHz, named C<location>.
+QStringList Channel_Lines(int first, int last)
+{
+    QStringList lines;
+    for (int location = first; location <= last; ++location)
+        lines << QStringLiteral("%1,C%1,146.%2,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,")
+                     .arg(location)
+                     .arg(location * 25000, 6, 10, QLatin1Char('0'));
+    return lines;
+}
+
+// The lines with the one of Location location replaced.
+QStringList With_Line(QStringList lines, int location, const QString &line)
+{
+    for (QString &l : lines)
+        if (l.section(QLatin1Char(','), 0, 0) == QString::number(location))
+            l = line;
+    return lines;
+}
+
 QStringList Row_Texts(CHANNEL_INFO_FORM *page, int row)
 {
     QStringList texts;
@@ -116,6 +136,8 @@ private slots:
     void exportThenImportGivesTheSameChannels();
     void receiveOnlyRoundTrip_data();
     void receiveOnlyRoundTrip();
+    void everyLineIsCounted_data();
+    void everyLineIsCounted();
     void refusedFilesChangeNothing_data();
     void refusedFilesChangeNothing();
     void importClearsMemberships();
@@ -362,6 +384,78 @@ void Tst_Channel_Csv::receiveOnlyRoundTrip()
              rx_only == QStringLiteral("只接收") ? 1 : 0);
 }
 
+// Hostile lines are skipped one by one with their reason; every channel line of the file counts
+// once, as imported or as skipped, and the others still come in.
+void Tst_Channel_Csv::everyLineIsCounted_data()
+{
+    QTest::addColumn<QStringList>("lines");  // the channel lines; the header is line 1
+    QTest::addColumn<int>("imported");
+    QTest::addColumn<QStringList>("reasons");
+    QTest::addColumn<QString>("rows");  // "row=name" checks, "row=" for a row left empty
+
+    const QStringList twenty = Channel_Lines(1, 20);
+    const QString q5 = "5,\"Q5,146.125000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,";
+    QTest::newRow("stray quote on line 6") << With_Line(twenty, 5, q5) << 19 << QStringList{"第 6 行：引号未闭合"}
+                                           << "4=C4,5=,6=C6,20=C20";
+    QTest::newRow("two stray quotes")
+        << With_Line(With_Line(twenty, 5, q5), 12, "12,Q12\",146.300000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,")
+        << 19 << QStringList{"第 6 行：引号未闭合"} << "5=,6=C6,12=Q12\",13=C13";
+    QTest::newRow("stray quote on the last line")
+        << With_Line(twenty, 20, "20,\"Q20,146.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,")
+        << 19 << QStringList{"第 21 行：引号未闭合"} << "19=C19,20=";
+    QTest::newRow("a line break inside quotes")
+        << With_Line(twenty, 3, "3,\"A\r\nB\",146.075000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,")
+        << 19 << QStringList{"第 4 行：引号未闭合", "第 5 行：没有频率"} << "2=C2,3=,4=C4";
+    // Transmit frequencies outside both transmit bands, given or reached through the offset.
+    const QString split = "%1,S%2,446.000000,split,%2,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,";
+    QStringList transmit = With_Line(twenty, 2, split.arg(2).arg("600.000000"));
+    transmit = With_Line(transmit, 3, split.arg(3).arg("300.000000"));
+    transmit = With_Line(transmit, 4, split.arg(4).arg("50.000000"));
+    transmit = With_Line(transmit, 5, "5,M,146.520000,-,50.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,");
+    transmit = With_Line(transmit, 6, split.arg(6).arg("435.000000"));
+    QTest::newRow("transmit frequency outside the bands")
+        << transmit << 16
+        << QStringList{"第 3 行：发射频率超出本机范围", "第 4 行：发射频率超出本机范围", "第 5 行：发射频率超出本机范围",
+                       "第 6 行：发射频率超出本机范围"}
+        << "1=C1,2=,3=,4=,5=,6=S435.000000";
+    // The first line of a Location wins; a later one would overwrite it unseen.
+    QTest::newRow("duplicate location")
+        << twenty + QStringList{"4,Dup,147.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,",
+                                "04,Dup2,147.025000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,"}
+        << 20 << QStringList{"第 22 行：重复的位置", "第 23 行：重复的位置"} << "4=C4,5=C5";
+    QStringList stray = twenty;
+    for (int location = 1; location <= 12; ++location)
+        stray = With_Line(stray, location, QStringLiteral("%1,\"Q,146.000000").arg(location));
+    QTest::newRow("many skipped lines, the first ten named")
+        << stray << 8 << QStringList{"第 2 行：引号未闭合", "第 11 行：引号未闭合", "另有 2 行被跳过，未逐一列出。"}
+        << "12=,13=C13";
+}
+
+void Tst_Channel_Csv::everyLineIsCounted()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, imported);
+    QFETCH(QStringList, reasons);
+    QFETCH(QString, rows);
+    const QByteArray body = lines.join(QStringLiteral("\r\n")).toUtf8();
+    const int channel_lines = body.count('\n') + 1;
+    CHANNEL_INFO_FORM *page = New_Page(Image);
+    QVERIFY(Import(page, QByteArray(Header21) + "\r\n" + body + "\r\n"));
+    const QString box = Boxes().last();
+    QVERIFY2(box.contains(QStringLiteral("已导入 %1 行，跳过 %2 行。").arg(imported).arg(channel_lines - imported)),
+             qPrintable(box));
+    for (const QString &reason : reasons)
+        QVERIFY2(box.contains(reason), qPrintable(box));
+    for (const QString &check : rows.split(QLatin1Char(','))) {
+        const int row = check.section(QLatin1Char('='), 0, 0).toInt();
+        const QString name = check.section(QLatin1Char('='), 1);
+        QCOMPARE(page->Cell_Text(row, C::Name), name);
+        if (!name.isEmpty())
+            QCOMPARE(Image->Read_String_From_Ram_File(Memory_Map::Channel_Store + 48 * row, 48),
+                     page->Encoder_One_Channel_Info_From_Table(row));
+    }
+}
+
 void Tst_Channel_Csv::refusedFilesChangeNothing_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -372,6 +466,10 @@ void Tst_Channel_Csv::refusedFilesChangeNothing_data()
     QTest::newRow("seven columns") << QByteArray("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq\n")
                                    << "文件数据异常!";
     QTest::newRow("empty file") << QByteArray() << "文件数据异常!";
+    QTest::newRow("quote open in the header")
+        << QByteArray("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,\"DtcsCode,Mode\n"
+                      "1,A,145.000000,,,,,,023,FM\n")
+        << "文件数据异常!";
     QTest::newRow("no valid line") << QByteArray(Header21) + "\n1,A,50.125000,,,,,,,,,,FM,5.00,,,,,,,\nz,B,145.0\n"
                                    << "第 2 行";
 }
