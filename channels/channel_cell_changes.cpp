@@ -109,6 +109,8 @@ void CHANNEL_INFO_FORM::Mode_Or_Step_Item_Changed(QTableWidgetItem *item)
 void CHANNEL_INFO_FORM::Set_New_Channel_Defaults(int row, const QString &rx_text)
 {
     Change_Slot_Suspension suspended(this);
+    // A new channel owes nothing to what the erased or unused record held.
+    Set_Row_Shows_Record(row, false);
     Set_Cell_Text(row, C::Tx_Freq, rx_text);
     Set_Cell_Dimmed(row, C::Tx_Freq, true);
     if (Channel_Type == Memory)
@@ -254,6 +256,7 @@ void CHANNEL_INFO_FORM::Erase_One_Channel(int channel)
     One_Channel_Hex = QString(digits, QLatin1Char('F'));
     if (channel >= 0 && Channel_Info_Hex.size() >= digits * (channel + 1))
         Channel_Info_Hex.replace(digits * channel, digits, One_Channel_Hex);
+    Set_Row_Shows_Record(Row_Of_Channel(channel), false);
     if (Channel_Type != Memory)
         return;
     Encoder_Update_One_Channel_Zone_Set_Flag_With_Siganl_Emit_Set(channel, 0, false, true);
