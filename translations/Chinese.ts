@@ -2104,6 +2104,10 @@ p, li { white-space: pre-wrap; }
         <source>文件过大，无法导入：信道列表最多 %1 行、%2 MiB。</source>
         <translation>文件过大，无法导入：信道列表最多 %1 行、%2 MiB。</translation>
     </message>
+    <message>
+        <source>差频超出本机范围</source>
+        <translation>差频超出本机范围</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>

@@ -413,11 +413,12 @@ void Tst_Channel_Csv::everyLineIsCounted_data()
     transmit = With_Line(transmit, 4, split.arg(4).arg("50.000000"));
     transmit = With_Line(transmit, 5, "5,M,146.520000,-,50.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,");
     transmit = With_Line(transmit, 6, split.arg(6).arg("435.000000"));
+    transmit = With_Line(transmit, 7, "7,O,510.000000,-,120.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,");
     QTest::newRow("transmit frequency outside the bands")
-        << transmit << 16
+        << transmit << 15
         << QStringList{"第 3 行：发射频率超出本机范围", "第 4 行：发射频率超出本机范围", "第 5 行：发射频率超出本机范围",
-                       "第 6 行：发射频率超出本机范围"}
-        << "1=C1,2=,3=,4=,5=,6=S435.000000";
+                       "第 6 行：发射频率超出本机范围", "第 8 行：差频超出本机范围"}
+        << "1=C1,2=,3=,4=,5=,6=S435.000000,7=,8=C8";
     // The first line of a Location wins; a later one would overwrite it unseen.
     QTest::newRow("duplicate location")
         << twenty + QStringList{"4,Dup,147.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,",
