@@ -201,6 +201,21 @@ QVector<CSV_Record> CSV_Split_Text(const QString &text)
     return records;
 }
 
+int CSV_Non_Blank_Lines(const QString &text)
+{
+    int lines = 0;
+    bool blank = true;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            lines += blank ? 0 : 1;
+            blank = true;
+        } else if (blank && !Is_Blank(c)) {
+            blank = false;
+        }
+    }
+    return lines + (blank ? 0 : 1);
+}
+
 QString Decode_CSV_Bytes(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))

@@ -2100,6 +2100,10 @@ p, li { white-space: pre-wrap; }
         <source>重复的位置</source>
         <translation>重复的位置</translation>
     </message>
+    <message>
+        <source>文件过大，无法导入：信道列表最多 %1 行、%2 MiB。</source>
+        <translation>文件过大，无法导入：信道列表最多 %1 行、%2 MiB。</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>

@@ -2100,6 +2100,10 @@ decode</translation>
         <source>重复的位置</source>
         <translation>duplicate location</translation>
     </message>
+    <message>
+        <source>文件过大，无法导入：信道列表最多 %1 行、%2 MiB。</source>
+        <translation>The file is too large to import: a channel list has at most %1 lines and %2 MiB.</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>

@@ -470,6 +470,16 @@ void Tst_Channel_Csv::refusedFilesChangeNothing_data()
         << QByteArray("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,\"DtcsCode,Mode\n"
                       "1,A,145.000000,,,,,,023,FM\n")
         << "文件数据异常!";
+    // Far more than the radio's 1000 channels: refused before a line is read.
+    QByteArray many = QByteArray(Header21) + "\n";
+    for (int i = 0; i <= 10000; ++i)
+        many += QByteArray::number(i % 1000) + ",A,145.000000\n";
+    QTest::newRow("more than 10000 lines") << many << "文件过大，无法导入";
+    QByteArray large = QByteArray(Header21) + "\n";
+    const QByteArray comment(1000, 'x');
+    for (int i = 0; i < 4300; ++i)
+        large += QByteArray::number(i % 1000) + ",A,145.000000,,,,,,,,,,FM,5.00,,5W," + comment + ",,,,\n";
+    QTest::newRow("larger than 4 MiB") << large << "文件过大，无法导入";
     QTest::newRow("no valid line") << QByteArray(Header21) + "\n1,A,50.125000,,,,,,,,,,FM,5.00,,,,,,,\nz,B,145.0\n"
                                    << "第 2 行";
 }

@@ -140,6 +140,26 @@ private slots:
         QCOMPARE(got, records);
     }
 
+    void Non_Blank_Lines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("no line end") << "a" << 1;
+        QTest::newRow("CRLF, LF and CR") << "a\r\nb\nc\rd\r\n" << 4;
+        QTest::newRow("blank lines do not count") << "\r\n  \n\t\r\na\r\n\r\n" << 1;
+        QTest::newRow("a lone quote counts") << "\"\n" << 1;
+        QTest::newRow("10000 lines") << QString("1,a\n").repeated(Chirp_CSV_Max_Lines) << 10000;
+    }
+
+    void Non_Blank_Lines()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        QCOMPARE(CSV_Non_Blank_Lines(text), lines);
+        QCOMPARE(CSV_Non_Blank_Lines(text), CSV_Split_Text(text).size());
+    }
+
     void Decode_Bytes()
     {
         QCOMPARE(Decode_CSV_Bytes("\xEF\xBB\xBFLocation,\xE4\xB8\xAD"), QString::fromUtf8("Location,中"));
