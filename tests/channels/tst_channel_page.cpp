@@ -68,6 +68,8 @@ private slots:
     void derivedCells();
     void toneColours();
     void modeChangeKeepsOneRaster();
+    void rxEditPutsStepOnModeList_data();
+    void rxEditPutsStepOnModeList();
     void comboEditor();
     void comboWithoutItemKeepsCell();
     void untouchedFieldsStayByteExact_data();
@@ -409,6 +411,42 @@ void Tst_Channel_Page::modeChangeKeepsOneRaster()
     QCOMPARE(page->Cell_Text(4, C::Step), QStringLiteral("25k"));
     QCOMPARE(page->Cell_Text(4, C::Rx_Freq), QStringLiteral("118.007500"));
     QCOMPARE(Channel_Record_From_Hex(Record_Hex(*Image, 4)).Rx_Freq_Hz, quint32(118007500));
+}
+
+void Tst_Channel_Page::rxEditPutsStepOnModeList_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("FM with 8.33k takes 5k") << 0 << 4 << "5k" << 2;
+    QTest::newRow("FM-N with 8.33k takes 5k") << 1 << 4 << "5k" << 2;
+    QTest::newRow("AM keeps 8.33k") << 2 << 4 << "8.33k" << 4;
+    QTest::newRow("FM keeps 12.5k") << 0 << 6 << "12.5k" << 6;
+}
+
+// A stored FM channel whose step is no FM step: a new receive frequency puts the step on the FM
+// list's default entry.
+void Tst_Channel_Page::rxEditPutsStepOnModeList()
+{
+    QFETCH(int, mode);
+    QFETCH(int, step);
+    QFETCH(QString, shown);
+    QFETCH(int, stored);
+    QByteArray record = Hex_To_Bytes(QStringLiteral("08AC276008AC2760") + QString(48, QLatin1Char('0'))
+                                     + QStringLiteral("000927C0") + QString(22, QLatin1Char('0')) + QStringLiteral("FF"));
+    record[36] = char(step << 4);
+    record[37] = char(0x10 | mode);
+    QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Channel_Store + 48 * 6, Bytes_To_Hex(record)));
+    QString bitmap = Image->Read_String_From_Ram_File(Memory_Map::Channel_Present_Bitmap, 128);
+    Channel_Flag_Set(bitmap, 6, true);
+    QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Channel_Present_Bitmap, bitmap));
+    CHANNEL_INFO_FORM *page = Page(0, Image);
+    QCOMPARE(page->Cell_Text(6, C::Step), page->Step_List.value(step));
+    page->Set_Cell_Text(6, C::Rx_Freq, QStringLiteral("146"));
+    QCOMPARE(page->Cell_Text(6, C::Rx_Freq), QStringLiteral("146.000000"));
+    QCOMPARE(page->Cell_Text(6, C::Step), shown);
+    QCOMPARE(Channel_Record_From_Hex(Record_Hex(*Image, 6)).Step, stored);
 }
 
 void Tst_Channel_Page::comboEditor()
