@@ -1,5 +1,6 @@
 #include "channels/chirp_csv_mapping.h"
 
+#include "channels/channel_frequency.h"
 #include "channels/channel_value_lists.h"
 #include "channels/utf8_byte_limit.h"
 #include "image/hex_convert.h"
@@ -14,6 +15,8 @@ const char Chirp_CSV_Header[] =
 namespace {
 
 const char Context[] = "CHANNEL_INFO_FORM";
+// The offset a new channel starts with, which an offset line without an offset keeps.
+const char Default_Offset[] = "0.600000";
 constexpr int Name_Byte_Limit = 24;
 constexpr int Fixed_Header_Columns = 8;
 
@@ -196,6 +199,21 @@ QVector<CSV_Record> CSV_Split_Text(const QString &text)
         records.append(record);
     }
     return records;
+}
+
+int CSV_Non_Blank_Lines(const QString &text)
+{
+    int lines = 0;
+    bool blank = true;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            lines += blank ? 0 : 1;
+            blank = true;
+        } else if (blank && !Is_Blank(c)) {
+            blank = false;
+        }
+    }
+    return lines + (blank ? 0 : 1);
 }
 
 QString Decode_CSV_Bytes(const QByteArray &bytes)
@@ -672,4 +690,32 @@ Chirp_Import_Channel Chirp_Row_To_Channel_Cells(const Chirp_Row &row, int channe
 
     result.Ok = true;
     return result;
+}
+
+QString Chirp_Frequency_Refusal(const Chirp_Channel_Cells &cells, const Channel_Freq_Limits &limits,
+                                const Channel_Value_Lists &lists)
+{
+    const qint64 rx = Freq_Text_To_Hz(cells.Rx_Freq);
+    if (rx < limits.Freq_Limit_Left || rx > limits.Freq_Limit_Right)
+        return Error_Text(QT_TRANSLATE_NOOP("CHANNEL_INFO_FORM", "频率超出本机范围"));
+    qint64 tx = rx;
+    switch (lists.Duplex_List.indexOf(cells.Duplex)) {
+    case 1:
+    case 2: {
+        const QString offset = cells.Offset.isEmpty() ? QString::fromLatin1(Default_Offset) : cells.Offset;
+        const qint64 raw = Freq_Text_To_Hz(offset);
+        if (raw < limits.Offset_Freq_Limit_Left || raw > limits.Offset_Freq_Limit_Right)
+            return Error_Text(QT_TRANSLATE_NOOP("CHANNEL_INFO_FORM", "差频超出本机范围"));
+        const qint64 hertz = Normalize_Offset_Freq_Hz(raw, limits);
+        tx = lists.Duplex_List.indexOf(cells.Duplex) == 1 ? rx - hertz : rx + hertz;
+        break;
+    }
+    case 3: tx = Freq_Text_To_Hz(cells.Tx_Freq); break;
+    default: return QString();  // simplex: the radio transmits on its receive frequency, where it can
+    }
+    const bool band_1 = tx >= limits.Freq_Tx_Limit_Left_1 && tx <= limits.Freq_Tx_Limit_Right_1;
+    const bool band_2 = tx >= limits.Freq_Tx_Limit_Left_2 && tx <= limits.Freq_Tx_Limit_Right_2;
+    if (!band_1 && !band_2)
+        return Error_Text(QT_TRANSLATE_NOOP("CHANNEL_INFO_FORM", "发射频率超出本机范围"));
+    return QString();
 }

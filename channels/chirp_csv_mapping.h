@@ -7,6 +7,7 @@
 #include <QVector>
 
 struct Channel_Value_Lists;
+struct Channel_Freq_Limits;
 
 // The channel table's texts and the fields of a CHIRP-layout CSV file, both ways. Pure functions:
 // the channel page reads its cells into Chirp_Channel_Cells, and writes the cells of an import
@@ -35,6 +36,15 @@ struct CSV_Record
 // The records of a whole text, one per line: CRLF, LF or CR end a record, inside quotes too, so
 // a stray quote spoils its own line and never the lines after it. Blank lines give no record.
 QVector<CSV_Record> CSV_Split_Text(const QString &text);
+
+// The radio holds 1000 channels: a channel file far beyond these bounds is refused before it is
+// parsed.
+constexpr int Chirp_CSV_Max_MiB = 4;
+constexpr qint64 Chirp_CSV_Max_Bytes = qint64(Chirp_CSV_Max_MiB) * 1024 * 1024;
+constexpr int Chirp_CSV_Max_Lines = 10000;
+
+// The lines of a text (ended by CRLF, LF or CR) that hold more than blanks and tabs.
+int CSV_Non_Blank_Lines(const QString &text);
 
 // The file's text: UTF-8 (a byte-order mark is skipped; also UTF-16 with its mark), or the
 // local 8-bit code page when the bytes are not valid UTF-8.
@@ -147,5 +157,12 @@ struct Chirp_Import_Channel
 };
 Chirp_Import_Channel Chirp_Row_To_Channel_Cells(const Chirp_Row &row, int channel_mem_count,
                                                 const Channel_Value_Lists &lists);
+
+// Why the radio cannot take an imported channel's frequencies as the file has them, or "": a
+// receive frequency outside the receive range, an offset outside the offset range, or a transmit
+// frequency (split, or receive plus or minus the offset) outside both transmit bands. The import skips such a line rather than moving
+// the frequency into range.
+QString Chirp_Frequency_Refusal(const Chirp_Channel_Cells &cells, const Channel_Freq_Limits &limits,
+                                const Channel_Value_Lists &lists);
 
 #endif  // CHIRP_CSV_MAPPING_H

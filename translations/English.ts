@@ -2092,6 +2092,22 @@ decode</translation>
         <source>另有 %1 行被跳过，未逐一列出。</source>
         <translation>%1 more skipped lines are not listed.</translation>
     </message>
+    <message>
+        <source>发射频率超出本机范围</source>
+        <translation>transmit frequency outside the radio's transmit bands</translation>
+    </message>
+    <message>
+        <source>重复的位置</source>
+        <translation>duplicate location</translation>
+    </message>
+    <message>
+        <source>文件过大，无法导入：信道列表最多 %1 行、%2 MiB。</source>
+        <translation>The file is too large to import: a channel list has at most %1 lines and %2 MiB.</translation>
+    </message>
+    <message>
+        <source>差频超出本机范围</source>
+        <translation>offset outside the radio's range</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>

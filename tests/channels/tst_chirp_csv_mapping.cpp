@@ -1,3 +1,4 @@
+#include "channels/channel_frequency.h"
 #include "channels/channel_value_lists.h"
 #include "channels/chirp_csv_mapping.h"
 
@@ -137,6 +138,26 @@ private slots:
         for (const CSV_Record &record : CSV_Split_Text(text))
             got << QString::number(record.Line) + (record.Unclosed_Quote ? "!" : "") + ':' + record.Fields.join('|');
         QCOMPARE(got, records);
+    }
+
+    void Non_Blank_Lines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("no line end") << "a" << 1;
+        QTest::newRow("CRLF, LF and CR") << "a\r\nb\nc\rd\r\n" << 4;
+        QTest::newRow("blank lines do not count") << "\r\n  \n\t\r\na\r\n\r\n" << 1;
+        QTest::newRow("a lone quote counts") << "\"\n" << 1;
+        QTest::newRow("10000 lines") << QString("1,a\n").repeated(Chirp_CSV_Max_Lines) << 10000;
+    }
+
+    void Non_Blank_Lines()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        QCOMPARE(CSV_Non_Blank_Lines(text), lines);
+        QCOMPARE(CSV_Non_Blank_Lines(text), CSV_Split_Text(text).size());
     }
 
     void Decode_Bytes()
@@ -498,6 +519,51 @@ private slots:
         const Chirp_Import_Channel channel = Import(Header_21, line);
         QCOMPARE(channel.Ok, error.isEmpty());
         QCOMPARE(channel.Error, error);
+    }
+
+    // A channel the radio cannot take as the file has it is refused, never moved into range.
+    void Frequency_Refusals_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("error");
+        const QString range = "频率超出本机范围";
+        const QString tx = "发射频率超出本机范围";
+        QTest::newRow("receive in range") << "1,,446.000000" << "";
+        QTest::newRow("receive above the range") << "1,,600.000000" << range;
+        QTest::newRow("receive below the range") << "1,,50.000000" << range;
+        QTest::newRow("split to UHF") << "1,,446.000000,split,435.000000" << "";
+        QTest::newRow("split to 600") << "1,,446.000000,split,600.000000" << tx;
+        QTest::newRow("split to 300, between the bands") << "1,,446.000000,split,300.000000" << tx;
+        QTest::newRow("split to 50") << "1,,446.000000,split,50.000000" << tx;
+        QTest::newRow("split to the band edges") << "1,,446.000000,split,136.000000" << "";
+        QTest::newRow("split to the top edge") << "1,,146.000000,split,520.000000" << "";
+        QTest::newRow("split past the top edge") << "1,,146.000000,split,520.002500" << tx;
+        QTest::newRow("split just past 174") << "1,,446.000000,split,174.000001" << tx;
+        QTest::newRow("split just below 400") << "1,,446.000000,split,399.999999" << tx;
+        QTest::newRow("minus offset into the band") << "1,,146.520000,-,0.600000" << "";
+        QTest::newRow("minus offset below the band") << "1,,146.520000,-,50.000000" << tx;
+        QTest::newRow("plus offset past 174") << "1,,173.900000,+,0.600000" << tx;
+        QTest::newRow("plus offset to UHF") << "1,,445.000000,+,5.000000" << "";
+        QTest::newRow("airband simplex receives only there") << "1,,118.000000,," << "";
+        QTest::newRow("airband with an offset") << "1,,118.000000,+,0.600000" << tx;
+        QTest::newRow("empty offset takes the default 0.6") << "1,,173.500000,+," << tx;
+        QTest::newRow("offset past the offset range")
+            << "1,,510.000000,-,120.000000" << "差频超出本机范围";
+        QTest::newRow("offset at the top of the range") << "1,,500.000000,-,100.000000" << "";
+        QTest::newRow("zero offset where the range starts at 0") << "1,,145.000000,+,0.000000" << "";
+        QTest::newRow("receive only keeps no transmit frequency") << "1,,156.800000,off,600.000000" << "";
+    }
+
+    void Frequency_Refusals()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, error);
+        const Chirp_Import_Channel channel = Import(Header_21, line);
+        QVERIFY2(channel.Ok, qPrintable(channel.Error));
+        Channel_Freq_Limits limits;  // as the shipped settings file has them
+        limits.Offset_Freq_Limit_Left = 0;
+        limits.Freq_Tx_Limit_Right_2 = 520000000;
+        QCOMPARE(Chirp_Frequency_Refusal(channel.Cells, limits, Lists()), error);
     }
 
     // Export -> CSV text -> import gives the same cells back for every tone mode and value.
