@@ -45,6 +45,24 @@ bool Replace_Working_File(const QString &source, const QString &work, const QStr
     return false;
 }
 
+// Both names lead to the same file, however they are spelled (relative, absolute, through links).
+bool Same_File(const QString &a, const QString &b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    QString x = first.canonicalFilePath();
+    QString y = second.canonicalFilePath();
+    if (x.isEmpty() || y.isEmpty()) {
+        x = QDir::cleanPath(first.absoluteFilePath());
+        y = QDir::cleanPath(second.absoluteFilePath());
+    }
+#ifdef Q_OS_WIN
+    return x.compare(y, Qt::CaseInsensitive) == 0;
+#else
+    return x == y;
+#endif
+}
+
 QString Address_Text(qint64 address)
 {
     return QStringLiteral("0x") + QString::number(address, 16).toUpper();
@@ -232,7 +250,7 @@ static QString With_Document_Suffix(const QString &path)
 void MainWindow::on_action_triggered()
 {
     QString path = Current_File_Path;
-    if (path == QLatin1String(Template_CN) || path == QLatin1String(Template_EN) || path.isEmpty()) {
+    if (path.isEmpty() || Is_Template_Path(path)) {
         path = QFileDialog::getSaveFileName(this, tr("选择保存数据文件路径"),
                                             QLatin1String(Document_Folder) + Default_Save_Name(),
                                             tr("Program File (*.PF)"));
@@ -256,6 +274,13 @@ bool MainWindow::Save_Document(const QString &path)
 {
     if (!Read_Wirte_Temp_File || !Read_Wirte_Temp_File->Is_Loaded()) {
         QMessageBox::warning(this, tr("保存失败"), tr("数据尚未加载，无法保存。"), QMessageBox::Ok);
+        return false;
+    }
+    // New starts from the template: a save over it would hand the user's edits to every new document.
+    if (Is_Template_Path(path)) {
+        QMessageBox::warning(this, tr("保存失败"),
+                             tr("默认模板不能被覆盖，请另选保存路径。\n[") + path + QStringLiteral("]"),
+                             QMessageBox::Ok);
         return false;
     }
     if (!Save_Windows_Data_To_File(path)) {
@@ -389,6 +414,12 @@ void MainWindow::Accept_Drop_Action(QDropEvent *event)
     } else {
         event->acceptProposedAction();
     }
+}
+
+bool MainWindow::Is_Template_Path(const QString &path)
+{
+    return !path.isEmpty()
+           && (Same_File(path, QLatin1String(Template_CN)) || Same_File(path, QLatin1String(Template_EN)));
 }
 
 bool MainWindow::Is_PF_File(const QString &path)

@@ -3572,6 +3572,12 @@ p, li { white-space: pre-wrap; }
         <source>文件中没有任何数据记录行。</source>
         <translation>文件中没有任何数据记录行。</translation>
     </message>
+    <message>
+        <source>默认模板不能被覆盖，请另选保存路径。
+[</source>
+        <translation>默认模板不能被覆盖，请另选保存路径。
+[</translation>
+    </message>
 </context>
 <context>
     <name>MultiSelectDelegate</name>

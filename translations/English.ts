@@ -3572,6 +3572,12 @@ decode</translation>
         <source>文件中没有任何数据记录行。</source>
         <translation>The file holds no record line.</translation>
     </message>
+    <message>
+        <source>默认模板不能被覆盖，请另选保存路径。
+[</source>
+        <translation>A default template cannot be overwritten; please choose another path.
+[</translation>
+    </message>
 </context>
 <context>
     <name>MultiSelectDelegate</name>

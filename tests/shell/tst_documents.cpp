@@ -40,6 +40,8 @@ private slots:
     void broken_document_changes_nothing_data();
     void broken_document_changes_nothing();
     void unreadable_save_is_no_success();
+    void template_never_overwritten_data();
+    void template_never_overwritten();
     void default_save_names_data();
     void default_save_names();
     void drops_data();
@@ -290,6 +292,48 @@ void Test_Documents::unreadable_save_is_no_success()
     QCOMPARE(Dialog_Answer::Seen_Boxes(),
              QStringList({QStringLiteral("保存失败|数据文件保存失败，原文件未改动。\n[") + source + QStringLiteral("]")}));
     QCOMPARE(Read_Document(source), before);
+}
+
+void Test_Documents::template_never_overwritten_data()
+{
+    // Paths relative to the run folder; "@" stands for the run folder itself.
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("template_file");
+    QTest::addColumn<bool>("link");
+    QTest::newRow("absolute path") << "@/Default/Default_CN.PF" << "Default/Default_CN.PF" << false;
+    QTest::newRow("other spelling") << "./Data Files/../Default//Default_CN.PF" << "Default/Default_CN.PF" << false;
+    QTest::newRow("other language's template") << "@/Default/Default_EN.PF" << "Default/Default_EN.PF" << false;
+    QTest::newRow("through a link") << "@/Data Files/link.PF" << "Default/Default_CN.PF" << true;
+}
+
+void Test_Documents::template_never_overwritten()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, template_file);
+    QFETCH(bool, link);
+    path.replace(QLatin1Char('@'), Folder->Path());
+    if (link)
+        QVERIFY(QFile::link(Folder->File(template_file), path));
+    const QByteArray before = Read_Document(Folder->File(template_file));
+    MainWindow window;
+    window.Open_Data_File(path, true);
+    QCOMPARE(window.Current_File_Path, path);
+    QVERIFY(window.Read_Wirte_Temp_File->Write_String_To_Ram_File(0x8000, QStringLiteral("12")));
+
+    // Save asks for a path, as for a template opened by New; cancelling writes nothing.
+    Dialog_Answer::File_Dialog(QString());
+    window.findChild<QAction *>(QStringLiteral("action"))->trigger();
+    QVERIFY(Dialog_Answer::Seen_Boxes().isEmpty());
+    QCOMPARE(Read_Document(Folder->File(template_file)), before);
+
+    // A save onto the template, however its path was chosen, is refused. (The file dialog would
+    // first ask whether to replace the existing file, so the save is asked for directly.)
+    Dialog_Answer::Accept_Message_Box();
+    QVERIFY(!window.Save_Document(path));
+    QCOMPARE(Dialog_Answer::Seen_Boxes(),
+             QStringList({QStringLiteral("保存失败|默认模板不能被覆盖，请另选保存路径。\n[") + path + QStringLiteral("]")}));
+    QCOMPARE(Read_Document(Folder->File(template_file)), before);
+    QCOMPARE(window.Current_File_Path, path);
 }
 
 void Test_Documents::default_save_names_data()
