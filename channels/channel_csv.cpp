@@ -8,6 +8,7 @@
 #include <QProgressDialog>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QSet>
 
 namespace C = Channel_Column;
 
@@ -129,15 +130,30 @@ bool CHANNEL_INFO_FORM::Import_CHIRP_CSV(const QString &path)
         QMessageBox::critical(this, tr("错误"), tr("无法打开文件: ") + file.errorString());
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    auto too_large = [this] {
+        QMessageBox::critical(this, tr("错误"),
+                              tr("文件过大，无法导入：信道列表最多 %1 行、%2 MiB。")
+                                  .arg(Chirp_CSV_Max_Lines)
+                                  .arg(Chirp_CSV_Max_MiB));
+        return false;
+    };
+    if (file.size() > Chirp_CSV_Max_Bytes)
+        return too_large();
+    // Bounded also where the size is not known beforehand (a pipe, a device).
+    const QByteArray bytes = file.read(Chirp_CSV_Max_Bytes + 1);
     if (file.error() != QFileDevice::NoError) {
         QMessageBox::critical(this, tr("错误"), tr("无法打开文件: ") + file.errorString());
         return false;
     }
     file.close();
+    if (bytes.size() > Chirp_CSV_Max_Bytes)
+        return too_large();
+    const QString text = Decode_CSV_Bytes(bytes);
+    if (CSV_Non_Blank_Lines(text) > Chirp_CSV_Max_Lines)
+        return too_large();
 
     // The whole file is read and checked before a single row changes.
-    const QVector<CSV_Record> records = CSV_Split_Text(Decode_CSV_Bytes(bytes));
+    const QVector<CSV_Record> records = CSV_Split_Text(text);
     const Chirp_Columns columns = records.isEmpty() || records.first().Unclosed_Quote
                                       ? Chirp_Columns()
                                       : Chirp_Header_Columns(records.first().Fields);
@@ -151,6 +167,7 @@ bool CHANNEL_INFO_FORM::Import_CHIRP_CSV(const QString &path)
         Chirp_Import_Channel Channel;
     };
     QList<Import_Line> lines;
+    QSet<int> rows_taken;
     int skipped = 0;
     QStringList refusals;
     auto refuse = [&](int line, const QString &reason) {
@@ -179,16 +196,22 @@ bool CHANNEL_INFO_FORM::Import_CHIRP_CSV(const QString &path)
             refuse(record.Line, out_of_range);
             continue;
         }
+        // A later line of the same Location would overwrite the first unseen.
+        if (rows_taken.contains(channel.Row)) {
+            refuse(record.Line, tr("重复的位置"));
+            continue;
+        }
+        rows_taken.insert(channel.Row);
         lines << Import_Line{record.Line, channel};
     }
     // The skipped lines with their reasons, the first few of them by line.
     auto reasons = [&]() {
-        QString text;
+        QString listed;
         for (const QString &refusal : refusals)
-            text += QLatin1Char('\n') + refusal;
+            listed += QLatin1Char('\n') + refusal;
         if (skipped > refusals.size())
-            text += QLatin1Char('\n') + tr("另有 %1 行被跳过，未逐一列出。").arg(skipped - refusals.size());
-        return text;
+            listed += QLatin1Char('\n') + tr("另有 %1 行被跳过，未逐一列出。").arg(skipped - refusals.size());
+        return listed;
     };
     if (lines.isEmpty()) {
         QMessageBox::critical(this, tr("错误"), tr("文件中没有可导入的信道。") + reasons());

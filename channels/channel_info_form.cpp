@@ -530,6 +530,7 @@ void CHANNEL_INFO_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *imag
         } else {
             for (int c = 0; c < Channel_Column::Count; ++c)
                 Set_Cell_Text(row, c, QString());
+            Set_Row_Shows_Record(row, false);
         }
     }
     HorizontalScrollBar_Value_Changed(table->horizontalScrollBar()->value());
@@ -633,8 +634,12 @@ void CHANNEL_INFO_FORM::Save_One_Channel_Row(QTableWidgetItem *item)
         Update_One_Channel_Flag(true, channel);
         Scan_Mark_Hex = Encoder_One_Channel_Scan_Mark(Scan_Mark_Hex, channel, Cell_Text(row, Channel_Column::Scan_Mark));
     }
-    if (Channel_Info_Hex.size() >= record_digits * (channel + 1))
+    if (Channel_Info_Hex.size() >= record_digits * (channel + 1)) {
         Channel_Info_Hex.replace(record_digits * channel, record_digits, One_Channel_Hex);
+        Set_Row_Shows_Record(row, true);
+    }
+    Chosen_Row = -1;
+    Chosen_Column = -1;
     HorizontalScrollBar_Value_Changed(ui->tableWidget->horizontalScrollBar()->value());
 }
 

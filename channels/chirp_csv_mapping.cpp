@@ -201,6 +201,21 @@ QVector<CSV_Record> CSV_Split_Text(const QString &text)
     return records;
 }
 
+int CSV_Non_Blank_Lines(const QString &text)
+{
+    int lines = 0;
+    bool blank = true;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            lines += blank ? 0 : 1;
+            blank = true;
+        } else if (blank && !Is_Blank(c)) {
+            blank = false;
+        }
+    }
+    return lines + (blank ? 0 : 1);
+}
+
 QString Decode_CSV_Bytes(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
@@ -688,7 +703,10 @@ QString Chirp_Frequency_Refusal(const Chirp_Channel_Cells &cells, const Channel_
     case 1:
     case 2: {
         const QString offset = cells.Offset.isEmpty() ? QString::fromLatin1(Default_Offset) : cells.Offset;
-        const qint64 hertz = Normalize_Offset_Freq_Hz(Freq_Text_To_Hz(offset), limits);
+        const qint64 raw = Freq_Text_To_Hz(offset);
+        if (raw < limits.Offset_Freq_Limit_Left || raw > limits.Offset_Freq_Limit_Right)
+            return Error_Text(QT_TRANSLATE_NOOP("CHANNEL_INFO_FORM", "差频超出本机范围"));
+        const qint64 hertz = Normalize_Offset_Freq_Hz(raw, limits);
         tx = lists.Duplex_List.indexOf(cells.Duplex) == 1 ? rx - hertz : rx + hertz;
         break;
     }

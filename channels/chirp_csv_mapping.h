@@ -37,6 +37,15 @@ struct CSV_Record
 // a stray quote spoils its own line and never the lines after it. Blank lines give no record.
 QVector<CSV_Record> CSV_Split_Text(const QString &text);
 
+// The radio holds 1000 channels: a channel file far beyond these bounds is refused before it is
+// parsed.
+constexpr int Chirp_CSV_Max_MiB = 4;
+constexpr qint64 Chirp_CSV_Max_Bytes = qint64(Chirp_CSV_Max_MiB) * 1024 * 1024;
+constexpr int Chirp_CSV_Max_Lines = 10000;
+
+// The lines of a text (ended by CRLF, LF or CR) that hold more than blanks and tabs.
+int CSV_Non_Blank_Lines(const QString &text);
+
 // The file's text: UTF-8 (a byte-order mark is skipped; also UTF-16 with its mark), or the
 // local 8-bit code page when the bytes are not valid UTF-8.
 QString Decode_CSV_Bytes(const QByteArray &bytes);
@@ -150,8 +159,8 @@ Chirp_Import_Channel Chirp_Row_To_Channel_Cells(const Chirp_Row &row, int channe
                                                 const Channel_Value_Lists &lists);
 
 // Why the radio cannot take an imported channel's frequencies as the file has them, or "": a
-// receive frequency outside the receive range, or a transmit frequency (split, or receive plus or
-// minus the offset) outside both transmit bands. The import skips such a line rather than moving
+// receive frequency outside the receive range, an offset outside the offset range, or a transmit
+// frequency (split, or receive plus or minus the offset) outside both transmit bands. The import skips such a line rather than moving
 // the frequency into range.
 QString Chirp_Frequency_Refusal(const Chirp_Channel_Cells &cells, const Channel_Freq_Limits &limits,
                                 const Channel_Value_Lists &lists);

@@ -2096,6 +2096,18 @@ decode</translation>
         <source>发射频率超出本机范围</source>
         <translation>transmit frequency outside the radio's transmit bands</translation>
     </message>
+    <message>
+        <source>重复的位置</source>
+        <translation>duplicate location</translation>
+    </message>
+    <message>
+        <source>文件过大，无法导入：信道列表最多 %1 行、%2 MiB。</source>
+        <translation>The file is too large to import: a channel list has at most %1 lines and %2 MiB.</translation>
+    </message>
+    <message>
+        <source>差频超出本机范围</source>
+        <translation>offset outside the radio's range</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>
@@ -3551,6 +3563,44 @@ decode</translation>
     <message>
         <source>数据尚未加载，无法写频。</source>
         <translation>No data is loaded; nothing can be written.</translation>
+    </message>
+    <message>
+        <source>文件大小为 %1 字节，远超对讲机数据文件可能的大小（最多 %2 字节）。</source>
+        <translation>The file is %1 bytes, far larger than any document of the radio can be (at most %2 bytes).</translation>
+    </message>
+    <message>
+        <source>第 %1 行（地址 %2）：字节数“%3”不是十六进制数。</source>
+        <translation>Line %1 (address %2): the byte count "%3" is not a hexadecimal number.</translation>
+    </message>
+    <message>
+        <source>第 %1 行（地址 %2）：数据含有非十六进制字符。</source>
+        <translation>Line %1 (address %2): the data holds characters that are not hexadecimal digits.</translation>
+    </message>
+    <message>
+        <source>第 %1 行（地址 %2）：字节数为 %3，但该行数据为 %4 字节。</source>
+        <translation>Line %1 (address %2): the byte count is %3, but the line holds %4 bytes of data.</translation>
+    </message>
+    <message>
+        <source>第 %1 行（地址 %2，%3 字节）：超出对讲机数据的地址范围 %4 至 %5。</source>
+        <translation>Line %1 (address %2, %3 bytes): outside the radio's address range %4 to %5.</translation>
+    </message>
+    <message>
+        <source>第 %1 行（地址 %2）：地址小于上一行（地址 %3），记录行必须按地址升序排列。</source>
+        <translation>Line %1 (address %2): the address is below that of the line before (address %3); record lines must stand in ascending address order.</translation>
+    </message>
+    <message>
+        <source>第 %1 行（地址 %2）：与上一行（地址 %3，%4 字节）的地址范围重叠。</source>
+        <translation>Line %1 (address %2): overlaps the line before (address %3, %4 bytes).</translation>
+    </message>
+    <message>
+        <source>文件中没有任何数据记录行。</source>
+        <translation>The file holds no record line.</translation>
+    </message>
+    <message>
+        <source>默认模板不能被覆盖，请另选保存路径。
+[</source>
+        <translation>A default template cannot be overwritten; please choose another path.
+[</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,26 @@ private slots:
         QCOMPARE(got, records);
     }
 
+    void Non_Blank_Lines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("no line end") << "a" << 1;
+        QTest::newRow("CRLF, LF and CR") << "a\r\nb\nc\rd\r\n" << 4;
+        QTest::newRow("blank lines do not count") << "\r\n  \n\t\r\na\r\n\r\n" << 1;
+        QTest::newRow("a lone quote counts") << "\"\n" << 1;
+        QTest::newRow("10000 lines") << QString("1,a\n").repeated(Chirp_CSV_Max_Lines) << 10000;
+    }
+
+    void Non_Blank_Lines()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        QCOMPARE(CSV_Non_Blank_Lines(text), lines);
+        QCOMPARE(CSV_Non_Blank_Lines(text), CSV_Split_Text(text).size());
+    }
+
     void Decode_Bytes()
     {
         QCOMPARE(Decode_CSV_Bytes("\xEF\xBB\xBFLocation,\xE4\xB8\xAD"), QString::fromUtf8("Location,中"));
@@ -527,6 +547,10 @@ private slots:
         QTest::newRow("airband simplex receives only there") << "1,,118.000000,," << "";
         QTest::newRow("airband with an offset") << "1,,118.000000,+,0.600000" << tx;
         QTest::newRow("empty offset takes the default 0.6") << "1,,173.500000,+," << tx;
+        QTest::newRow("offset past the offset range")
+            << "1,,510.000000,-,120.000000" << "差频超出本机范围";
+        QTest::newRow("offset at the top of the range") << "1,,500.000000,-,100.000000" << "";
+        QTest::newRow("zero offset where the range starts at 0") << "1,,145.000000,+,0.000000" << "";
         QTest::newRow("receive only keeps no transmit frequency") << "1,,156.800000,off,600.000000" << "";
     }
 
