@@ -24,6 +24,14 @@ QString Ascii_Hex(const char *text)
     return QString::fromLatin1(QByteArray(text).toHex().toUpper());
 }
 
+// Upper-case hex digits of the low digits × 4 bits of value, most significant first.
+void Append_Hex_Field(QByteArray *out, qint64 value, int digits)
+{
+    static const char Digits[] = "0123456789ABCDEF";
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        out->append(Digits[(value >> shift) & 0xF]);
+}
+
 bool Parse_Hex(const QString &text, qint64 *value)
 {
     bool ok = false;
@@ -432,14 +440,16 @@ void SP_READ_WRITE_PROCESS_FORM::Save_Rx_Data_To_Temp_File(QString frame)
     const QString body = frame.mid(8, frame.size() - 12);
     qint64 addr = 0;
     Parse_Hex(body.left(8), &addr);
-    const QString data = body.mid(12);
+    const QByteArray data = body.midRef(12).toLatin1();
     const int step = Save_Frame_Data_Len * 2;
     QByteArray out;
     out.reserve(data.size() + (data.size() / step + 1) * 13);
     for (int off = 0; off < data.size(); off += step) {
-        const QString chunk = data.mid(off, step);
+        const int digits = qMin(step, data.size() - off);
         // A short last line states the bytes it really holds.
-        out += (Hex_Field(addr, 8) + Hex_Field(chunk.size() / 2, 4) + chunk).toLatin1();
+        Append_Hex_Field(&out, addr, 8);
+        Append_Hex_Field(&out, digits / 2, 4);
+        out.append(data.constData() + off, digits);
         out += '\n';
         addr += Save_Frame_Data_Len;
     }
