@@ -147,7 +147,8 @@ int SP_READ_WRITE_PROCESS_FORM::Clone_Start(QString port, int baud)
     }
 
     Com_Serial = new Serial();
-    if (Com_Serial->ComList_Check().isEmpty()) {
+    const bool scanned = Known_Cable_Ports.isEmpty();
+    if (scanned && Com_Serial->ComList_Check().isEmpty()) {
         delete Com_Serial;
         Com_Serial = nullptr;
         return Result_No_Port;
@@ -159,9 +160,11 @@ int SP_READ_WRITE_PROCESS_FORM::Clone_Start(QString port, int baud)
     connect(Com_Serial, &Serial::serial_port_lost_signal, this, &SP_READ_WRITE_PROCESS_FORM::Port_Lost,
             Qt::QueuedConnection);
     if (!Com_Serial->Serial_Init(port, baud)) {
+        // The cable may have gone since the caller's scan.
+        const bool gone = !scanned && Com_Serial->ComList_Check().isEmpty();
         delete Com_Serial;
         Com_Serial = nullptr;
-        return Result_Open_Failed;
+        return gone ? Result_No_Port : Result_Open_Failed;
     }
 
     Result_Code = 0;
