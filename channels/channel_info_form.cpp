@@ -530,6 +530,7 @@ void CHANNEL_INFO_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *imag
         } else {
             for (int c = 0; c < Channel_Column::Count; ++c)
                 Set_Cell_Text(row, c, QString());
+            Set_Row_Shows_Record(row, false);
         }
     }
     HorizontalScrollBar_Value_Changed(table->horizontalScrollBar()->value());
@@ -548,13 +549,11 @@ void CHANNEL_INFO_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *image)
     const int first = Page_First_Channel();
     const int count = Page_Row_Count();
 
+    // A row holds a channel exactly when it shows a receive frequency, on every page.
+    Channel_Flag_Hex = Read_Exact_Hex(image, Memory_Map::Channel_Present_Bitmap, Memory_Map::Channel_Present_Bitmap_Len,
+                                      &Channel_Flag_Whole, nullptr, QLatin1String("00"));
+    Rebuild_Channel_Flags();
     if (Channel_Type == Memory) {
-        Channel_Flag_Hex = Read_Exact_Hex(image, Memory_Map::Channel_Present_Bitmap,
-                                          Memory_Map::Channel_Present_Bitmap_Len, &Channel_Flag_Whole, nullptr,
-                                          QLatin1String("00"));
-        for (int row = 0; row < count; ++row)
-            Set_One_Channel_Flag(!Cell_Text(row, Channel_Column::Rx_Freq).isEmpty(), row);
-        Write_Channel_Flag_To_Ram();
         // The scan marks are kept current by every stored or erased row; a mark nobody touched
         // is written back as it was loaded.
         Write_Block(Memory_Map::Scan_Mark_Bitmap, Scan_Mark_Hex, Scan_Mark_Whole);
@@ -577,13 +576,25 @@ void CHANNEL_INFO_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *image)
 
 void CHANNEL_INFO_FORM::Set_One_Channel_Flag(bool present, int channel)
 {
-    if (channel < Channel_Mem_Count)
+    const int first = Page_First_Channel();
+    if (channel >= first && channel < first + Page_Row_Count())
         Channel_Flag_Set(Channel_Flag_Hex, channel, present);
 }
 
 void CHANNEL_INFO_FORM::Write_Channel_Flag_To_Ram()
 {
-    Write_Block(Memory_Map::Channel_Present_Bitmap, Channel_Flag_Hex, Channel_Flag_Whole);
+    if (!Channel_Flag_Whole || !Read_Wirte_Temp_File)
+        return;
+    // The memory, VFO and CALL pages share the bitmap: each writes only its own channels' bits
+    // over what the image holds now.
+    bool whole = false;
+    const QString stored = Read_Exact_Hex(Read_Wirte_Temp_File, Memory_Map::Channel_Present_Bitmap,
+                                          Memory_Map::Channel_Present_Bitmap_Len, &whole, nullptr,
+                                          QLatin1String("00"));
+    if (!whole)
+        return;
+    Channel_Flag_Hex = Channel_Flags_Merged(stored, Channel_Flag_Hex, Page_First_Channel(), Page_Row_Count());
+    Read_Wirte_Temp_File->Write_String_To_Ram_File(Memory_Map::Channel_Present_Bitmap, Channel_Flag_Hex);
 }
 
 void CHANNEL_INFO_FORM::Update_One_Channel_Flag(bool present, int channel)
@@ -594,10 +605,8 @@ void CHANNEL_INFO_FORM::Update_One_Channel_Flag(bool present, int channel)
 
 void CHANNEL_INFO_FORM::Rebuild_Channel_Flags()
 {
-    if (Channel_Type != Memory)
-        return;
-    for (int row = 0; row < Channel_Mem_Count; ++row)
-        Set_One_Channel_Flag(!Cell_Text(row, Channel_Column::Rx_Freq).isEmpty(), row);
+    for (int row = 0; row < Page_Row_Count(); ++row)
+        Set_One_Channel_Flag(!Cell_Text(row, Channel_Column::Rx_Freq).isEmpty(), Channel_Of_Row(row));
     Write_Channel_Flag_To_Ram();
 }
 
@@ -625,8 +634,12 @@ void CHANNEL_INFO_FORM::Save_One_Channel_Row(QTableWidgetItem *item)
         Update_One_Channel_Flag(true, channel);
         Scan_Mark_Hex = Encoder_One_Channel_Scan_Mark(Scan_Mark_Hex, channel, Cell_Text(row, Channel_Column::Scan_Mark));
     }
-    if (Channel_Info_Hex.size() >= record_digits * (channel + 1))
+    if (Channel_Info_Hex.size() >= record_digits * (channel + 1)) {
         Channel_Info_Hex.replace(record_digits * channel, record_digits, One_Channel_Hex);
+        Set_Row_Shows_Record(row, true);
+    }
+    Chosen_Row = -1;
+    Chosen_Column = -1;
     HorizontalScrollBar_Value_Changed(ui->tableWidget->horizontalScrollBar()->value());
 }
 

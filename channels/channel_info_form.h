@@ -96,6 +96,11 @@ public:
     // Record and bitmaps.
     void Decoder_One_Channel_Info_To_Table(int channel, const QString &record_hex);
     QString Encoder_One_Channel_Info_From_Table(int channel) const;
+    // The texts the table shows for a record, indexed by column (scan mark and lists left empty).
+    QStringList Record_Cell_Texts(const Channel_Record &record) const;
+    // Whether a row's cells were decoded from its record in Channel_Info_Hex (and stored since);
+    // a row filled otherwise (a new channel's defaults, an emptied row) is encoded whole.
+    void Set_Row_Shows_Record(int row, bool shows);
     void Set_One_Channel_Flag(bool present, int channel);
     void Write_Channel_Flag_To_Ram();
     void Update_One_Channel_Flag(bool present, int channel);
@@ -283,6 +288,11 @@ public:
     bool Zone_Flag_Whole = false;
     bool ScanList_Flag_Whole = false;
     QVector<bool> Channel_Record_Whole;
+    QVector<bool> Row_Shows_Record;
+    // The cell whose item the user has just picked again: its field is written even when its
+    // text did not change.
+    int Chosen_Row = -1;
+    int Chosen_Column = -1;
 
     QString Progress_Style_Sheet;
     DATA_FILE_READ_WRITE *Read_Wirte_Temp_File = nullptr;

@@ -208,6 +208,7 @@ void CHANNEL_INFO_FORM::Write_Row_Contents(const QMap<int, Channel_Row_Content> 
         } else {
             for (int c = 0; c < Channel_Column::Count; ++c)
                 Set_Cell_Text(row, c, QString());
+            Set_Row_Shows_Record(row, false);
             const QString erased(digits, QLatin1Char('F'));
             Channel_Info_Hex.replace(digits * row, digits, erased);
             Scan_Mark_Set(Scan_Mark_Hex, row, Scan_Mark_None);

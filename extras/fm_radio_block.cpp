@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QLocale>
 
+#include <cmath>
+
 using namespace Fm_Radio;
 
 QString Fm_Frequency_Text(quint32 hz)
@@ -29,7 +31,11 @@ quint32 Fm_Text_To_Hz(const QString &text)
 
 QString Fm_Normalize_Frequency_Text(const QString &text)
 {
-    const double mhz = QLocale::c().toDouble(text.trimmed());
+    bool ok = false;
+    double mhz = QLocale::c().toDouble(text.trimmed(), &ok);
+    // "nan", "inf" and overflowing exponents are no frequency either.
+    if (!ok || !std::isfinite(mhz))
+        mhz = 0;
     if (mhz < Lowest_Tenths / 10.0)
         return QStringLiteral("64.0");
     if (mhz >= Highest_Tenths / 10.0)

@@ -26,7 +26,7 @@ QString Fm_Frequency_Text(quint32 hz);
 // The text with its '.' removed, in tenths of a MHz, as Hz; 0 when it is no such number.
 quint32 Fm_Text_To_Hz(const QString &text);
 // What a typed frequency becomes when its editing ends: a number clamped to 64.0..108.0 with one
-// decimal ("abc" reads as 0 and becomes "64.0").
+// decimal ("abc", "nan" and "inf" read as 0 and become "64.0").
 QString Fm_Normalize_Frequency_Text(const QString &text);
 // Four bytes of hex text, big-endian; 0 when not hexadecimal or beyond the signed 32-bit range.
 quint32 Fm_Hex_To_Hz(const QString &hex);

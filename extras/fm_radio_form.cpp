@@ -1,5 +1,6 @@
 #include "extras/fm_radio_form.h"
 
+#include "channels/utf8_byte_limit.h"
 #include "image/data_file_read_write.h"
 #include "image/hex_convert.h"
 #include "image/memory_map.h"
@@ -105,7 +106,7 @@ void FM_RADIO_FORM::Decoder_FM_Radio_One_CH(QLineEdit *Freq_Line_Edit, QLineEdit
         memory = Decode_Fm_Record(record, true);
     }
     Freq_Line_Edit->setText(memory.Frequency);
-    Name_Line_Eidit->setText(memory.Name);
+    Name_Line_Eidit->setText(Text_Within_Units(memory.Name, Name_Line_Eidit->maxLength()));
 }
 
 void FM_RADIO_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File)

@@ -19,14 +19,6 @@ constexpr quint16 Cable_Vendor = 0x2E3C;
 constexpr quint16 Cable_Product = 0x9900;
 const char Info_Prefix[] = "[Serial info]:";
 
-QString Masked_Frame(const QString &spaceless)
-{
-    // Head and command stay readable; payload and LRC never reach a log.
-    if (spaceless.size() <= 12)
-        return spaceless;
-    return spaceless.left(10) + QString(spaceless.size() - 12, QLatin1Char('*')) + spaceless.right(2);
-}
-
 int Hex_Digit(char16_t c)
 {
     if (c >= '0' && c <= '9')
@@ -237,7 +229,7 @@ void Serial::Send_Frame(QString hex, bool secret)
     QString spaceless = hex;
     spaceless.remove(QLatin1Char(' '));
     emit serial_event_report_signal(QLatin1String(Info_Prefix) + QLatin1String("[TX]:")
-                                    + (secret ? Masked_Frame(spaceless) : hex));
+                                    + (secret ? Clone_Frame::Masked_Frame_Text(spaceless) : hex));
     Last_Tx_Frame = spaceless;
     Last_Tx_Secret = secret;
     const QByteArray bytes = QByteArray::fromHex(spaceless.toLatin1());

@@ -1,6 +1,7 @@
 #include "settings/display_setting_form.h"
 #include "ui_display_setting_form.h"
 
+#include "channels/utf8_byte_limit.h"
 #include "image/memory_map.h"
 #include "settings/scroll_bar_style.h"
 #include "shell/page_registry.h"
@@ -131,7 +132,7 @@ void DISPLAY_SETTING_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *R
     Box(7)->setChecked(values.Zone);
     for (int n = 1; n <= 4; ++n)
         Box(n)->setChecked(values.Power_On[n]);
-    form->lineEdit->setText(values.Boot_Message);
+    form->lineEdit->setText(Text_Within_Units(values.Boot_Message, form->lineEdit->maxLength()));
     Touched.clear();
 }
 

@@ -2084,6 +2084,30 @@ p, li { white-space: pre-wrap; }
         <source>列表已满，信道未能加入：%1</source>
         <translation>列表已满，信道未能加入：%1</translation>
     </message>
+    <message>
+        <source>引号未闭合</source>
+        <translation>引号未闭合</translation>
+    </message>
+    <message>
+        <source>另有 %1 行被跳过，未逐一列出。</source>
+        <translation>另有 %1 行被跳过，未逐一列出。</translation>
+    </message>
+    <message>
+        <source>发射频率超出本机范围</source>
+        <translation>发射频率超出本机范围</translation>
+    </message>
+    <message>
+        <source>重复的位置</source>
+        <translation>重复的位置</translation>
+    </message>
+    <message>
+        <source>文件过大，无法导入：信道列表最多 %1 行、%2 MiB。</source>
+        <translation>文件过大，无法导入：信道列表最多 %1 行、%2 MiB。</translation>
+    </message>
+    <message>
+        <source>差频超出本机范围</source>
+        <translation>差频超出本机范围</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>

@@ -2084,6 +2084,30 @@ decode</translation>
         <source>列表已满，信道未能加入：%1</source>
         <translation>These lists are full; the channels were not added to them: %1</translation>
     </message>
+    <message>
+        <source>引号未闭合</source>
+        <translation>quote not closed on its line</translation>
+    </message>
+    <message>
+        <source>另有 %1 行被跳过，未逐一列出。</source>
+        <translation>%1 more skipped lines are not listed.</translation>
+    </message>
+    <message>
+        <source>发射频率超出本机范围</source>
+        <translation>transmit frequency outside the radio's transmit bands</translation>
+    </message>
+    <message>
+        <source>重复的位置</source>
+        <translation>duplicate location</translation>
+    </message>
+    <message>
+        <source>文件过大，无法导入：信道列表最多 %1 行、%2 MiB。</source>
+        <translation>The file is too large to import: a channel list has at most %1 lines and %2 MiB.</translation>
+    </message>
+    <message>
+        <source>差频超出本机范围</source>
+        <translation>offset outside the radio's range</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>

@@ -68,13 +68,19 @@ private slots:
     void derivedCells();
     void toneColours();
     void modeChangeKeepsOneRaster();
+    void rxEditPutsStepOnModeList_data();
+    void rxEditPutsStepOnModeList();
     void comboEditor();
     void comboWithoutItemKeepsCell();
+    void untouchedFieldsStayByteExact_data();
+    void untouchedFieldsStayByteExact();
     void membershipFromCheckList();
     void checkListEditor();
     void membershipFromTablePages();
     void capacity();
     void vfoAndCallNeverWriteLinkWords();
+    void vfoAndCallPresence_data();
+    void vfoAndCallPresence();
     void suspensionNests();
     void shortLineDoesNotShift();
     void valuesSurviveRetranslate();
@@ -190,7 +196,7 @@ void Tst_Channel_Page::erasedRecordRow()
     QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Channel_Present_Bitmap, bitmap));
     CHANNEL_INFO_FORM *page = Page(0, Image);
     const QStringList expected = {
-        "0.000000", "0.000000", QString(24, QChar(0xFFFD)), "收发分离", "0.000000", "关闭", "5k", "FM", "低功",
+        "0.000000", "0.000000", "", "收发分离", "0.000000", "关闭", "5k", "FM", "低功",
         "只接收",   "关闭",     "关闭", "关闭",              "收发",     "载波",     "关闭", "关闭", "67.0", "67.0",
         "反向",     "关闭",     "关闭", "0",                 "关闭",     "无",       "无"};
     for (int c = 0; c < C::Count; ++c)
@@ -198,11 +204,9 @@ void Tst_Channel_Page::erasedRecordRow()
     QCOMPARE(page->ui->tableWidget->item(4, C::Tx_Freq)->foreground().color(), CHANNEL_INFO_FORM::Normal_Text_Color);
     page->Save_Windows_Data_To_Ram(Image);
     QCOMPARE(Record_Hex(*Image, 4), QString(96, QLatin1Char('F')));
-    // Edited, it is written whole: 48 bytes, the name cut to whole characters.
+    // Edited, only the edited field changes: the erased name and the codes past their lists stay.
     page->Set_Cell_Text(4, C::Power, QStringLiteral("高功"));
-    const QString record = Record_Hex(*Image, 4);
-    QCOMPARE(record.size(), 96);
-    QCOMPARE(record.mid(16, 48), QStringLiteral("EFBFBD").repeated(8));
+    QCOMPARE(Record_Hex(*Image, 4), QString(74, QLatin1Char('F')) + QStringLiteral("F7") + QString(20, QLatin1Char('F')));
     QCOMPARE(Record_Hex(*Image, 5), QString(96, QLatin1Char('F')));
 }
 
@@ -409,6 +413,42 @@ void Tst_Channel_Page::modeChangeKeepsOneRaster()
     QCOMPARE(Channel_Record_From_Hex(Record_Hex(*Image, 4)).Rx_Freq_Hz, quint32(118007500));
 }
 
+void Tst_Channel_Page::rxEditPutsStepOnModeList_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("FM with 8.33k takes 5k") << 0 << 4 << "5k" << 2;
+    QTest::newRow("FM-N with 8.33k takes 5k") << 1 << 4 << "5k" << 2;
+    QTest::newRow("AM keeps 8.33k") << 2 << 4 << "8.33k" << 4;
+    QTest::newRow("FM keeps 12.5k") << 0 << 6 << "12.5k" << 6;
+}
+
+// A stored FM channel whose step is no FM step: a new receive frequency puts the step on the FM
+// list's default entry.
+void Tst_Channel_Page::rxEditPutsStepOnModeList()
+{
+    QFETCH(int, mode);
+    QFETCH(int, step);
+    QFETCH(QString, shown);
+    QFETCH(int, stored);
+    QByteArray record = Hex_To_Bytes(QStringLiteral("08AC276008AC2760") + QString(48, QLatin1Char('0'))
+                                     + QStringLiteral("000927C0") + QString(22, QLatin1Char('0')) + QStringLiteral("FF"));
+    record[36] = char(step << 4);
+    record[37] = char(0x10 | mode);
+    QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Channel_Store + 48 * 6, Bytes_To_Hex(record)));
+    QString bitmap = Image->Read_String_From_Ram_File(Memory_Map::Channel_Present_Bitmap, 128);
+    Channel_Flag_Set(bitmap, 6, true);
+    QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Channel_Present_Bitmap, bitmap));
+    CHANNEL_INFO_FORM *page = Page(0, Image);
+    QCOMPARE(page->Cell_Text(6, C::Step), page->Step_List.value(step));
+    page->Set_Cell_Text(6, C::Rx_Freq, QStringLiteral("146"));
+    QCOMPARE(page->Cell_Text(6, C::Rx_Freq), QStringLiteral("146.000000"));
+    QCOMPARE(page->Cell_Text(6, C::Step), shown);
+    QCOMPARE(Channel_Record_From_Hex(Record_Hex(*Image, 6)).Step, stored);
+}
+
 void Tst_Channel_Page::comboEditor()
 {
     CHANNEL_INFO_FORM *page = Page(0, Image);
@@ -455,6 +495,85 @@ void Tst_Channel_Page::comboWithoutItemKeepsCell()
     page->on_combox_item_changed(-1);
     QCOMPARE(page->Cell_Text(9, C::Power), QStringLiteral("高功"));
     QCOMPARE(Record_Hex(*Image, 9), before);
+}
+
+namespace {
+
+// 145.5 MHz, a name of bytes that are not all UTF-8 with bytes after its end, offset 0.6 MHz,
+// and in every coded byte a code past its list: reverse 3, step 13, mode 5, busy lockout 3, CTCSS
+// index 50, DCS index 104, 2-tone 16, scrambler 9, PTT ID 15 (the optional signal DTMF lets its
+// editor open).
+const char Odd_Record[] = "08AC2760" "08AC2760" "41C24200434400000000000000000000000000000000FFFF" "000927C0"
+                          "DC" "D5" "24" "02" "32" "68" "01" "10" "09" "0F" "00" "FF";
+
+QString Odd_With(int byte, const QString &hex)
+{
+    QString record = QString::fromLatin1(Odd_Record);
+    record.replace(2 * byte, hex.size(), hex);
+    return record;
+}
+
+}  // namespace
+
+void Tst_Channel_Page::untouchedFieldsStayByteExact_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("name typed") << 0 << int(C::Name) << "CH-9"
+                                << Odd_With(8, QStringLiteral("43482D39") + QString(40, QLatin1Char('0')));
+    QTest::newRow("offset typed") << 0 << int(C::Offset_Freq) << "1" << Odd_With(32, QStringLiteral("000F4240"));
+    QTest::newRow("VFO offset typed") << 1 << int(C::Offset_Freq) << "1" << Odd_With(32, QStringLiteral("000F4240"));
+    QTest::newRow("receive frequency typed") << 0 << int(C::Rx_Freq) << "145.6"
+                                             << Odd_With(0, QStringLiteral("08ADAE0008ADAE00"));
+    QTest::newRow("power picked") << 0 << int(C::Power) << "低功" << Odd_With(37, QStringLiteral("C5"));
+    QTest::newRow("shown step picked again") << 0 << int(C::Step) << "5k" << Odd_With(36, QStringLiteral("2C"));
+    QTest::newRow("shown PTT ID picked again") << 0 << int(C::PTT_ID) << "关闭" << Odd_With(45, QStringLiteral("00"));
+}
+
+// A row whose stored codes have no list item: an edit writes the edited field and nothing else,
+// and the save and a reopen keep it so.
+void Tst_Channel_Page::untouchedFieldsStayByteExact()
+{
+    QFETCH(int, kind);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    const int channel = kind == 0 ? 12 : 1000;
+    const int row = kind == 0 ? 12 : 0;
+    QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Channel_Store + 48 * channel, QString::fromLatin1(Odd_Record)));
+    QString bitmap = Image->Read_String_From_Ram_File(Memory_Map::Channel_Present_Bitmap, 128);
+    Channel_Flag_Set(bitmap, channel, true);
+    QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Channel_Present_Bitmap, bitmap));
+    CHANNEL_INFO_FORM *page = Page(kind, Image);
+    QCOMPARE(page->Cell_Text(row, C::Name), QStringLiteral("A") + QChar(0xFFFD) + QStringLiteral("B"));
+    QCOMPARE(page->Cell_Text(row, C::Step), QStringLiteral("5k"));
+    QCOMPARE(page->Cell_Text(row, C::Mode), QStringLiteral("FM"));
+    QCOMPARE(page->Cell_Text(row, C::Encode_Tone), QStringLiteral("67.0"));
+    QCOMPARE(page->Cell_Text(row, C::Decode_Tone), QStringLiteral("023"));
+
+    if (column == C::Power || column == C::Step || column == C::PTT_ID) {
+        page->on_tableWidget_cellDoubleClicked(row, column);
+        QComboBox *combo = page->Cell_ComboBox;
+        QVERIFY(combo);
+        const int index = combo->findText(text);
+        QVERIFY(index >= 0);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        QVERIFY(!page->Cell_ComboBox);
+    } else {
+        page->Set_Cell_Text(row, column, text);
+    }
+    QCOMPARE(page->Channel_Info_Hex.mid(96 * channel, 96), written);
+    page->Save_Windows_Data_To_Ram(Image);
+    QCOMPARE(Record_Hex(*Image, channel), written);
+    // Loaded again and saved, nothing moves.
+    CHANNEL_INFO_FORM *again = Page(kind, Image);
+    again->Set_Cell_Text(row, C::Offset_Freq, again->Cell_Text(row, C::Offset_Freq) == QLatin1String("1.000000")
+                                                  ? QStringLiteral("1") : QStringLiteral("0.6"));
+    again->Save_Windows_Data_To_Ram(Image);
+    QCOMPARE(Record_Hex(*Image, channel), written);
 }
 
 void Tst_Channel_Page::membershipFromCheckList()
@@ -618,6 +737,68 @@ void Tst_Channel_Page::vfoAndCallNeverWriteLinkWords()
         QCOMPARE(Record_Hex(*Image, second - 1), QString(96, QLatin1Char('F')));
         QVERIFY(Channel_Flag_Get(Image->Read_String_From_Ram_File(Memory_Map::Channel_Present_Bitmap, 128), second));
     }
+}
+
+void Tst_Channel_Page::vfoAndCallPresence_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    // Byte 125 of the presence bitmap: bits 0-1 VFO, 2-3 CALL; the upper bits are no channel's.
+    QTest::newRow("VFO row 0 typed") << 1 << 0 << true << 0xF0 << 0xF1;
+    QTest::newRow("CALL row 1 typed") << 2 << 1 << true << 0xF0 << 0xF8;
+    QTest::newRow("VFO row 1 emptied") << 1 << 1 << false << 0xFF << 0xFD;
+    QTest::newRow("CALL row 0 emptied") << 2 << 0 << false << 0x0F << 0x0B;
+}
+
+// A VFO or CALL channel typed into an empty row is there after save and reopen, an emptied one
+// is gone; the memory page, loaded before and edited after, never writes the old bits back.
+void Tst_Channel_Page::vfoAndCallPresence()
+{
+    QFETCH(int, kind);
+    QFETCH(int, row);
+    QFETCH(bool, typed);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QString bitmap = Image->Read_String_From_Ram_File(Memory_Map::Channel_Present_Bitmap, 128);
+    bitmap.replace(250, 2, QStringLiteral("%1").arg(before, 2, 16, QLatin1Char('0')).toUpper());
+    QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Channel_Present_Bitmap, bitmap));
+    const QString zones = Image->Read_String_From_Ram_File(Memory_Map::Zone_Link_Words, 4000);
+    const QString lists = Image->Read_String_From_Ram_File(Memory_Map::Scan_List_Link_Words, 4000);
+
+    CHANNEL_INFO_FORM *memory = Page(0, Image);
+    CHANNEL_INFO_FORM *page = Page(kind, Image);
+    if (typed) {
+        QCOMPARE(page->Cell_Text(row, C::Rx_Freq), QString());
+        page->Set_Cell_Text(row, C::Rx_Freq, QStringLiteral("145.5"));
+        QCOMPARE(page->Cell_Text(row, C::Tx_Freq), QStringLiteral("145.500000"));
+    } else {
+        QVERIFY(!page->Cell_Text(row, C::Rx_Freq).isEmpty());
+        {
+            Change_Slot_Suspension suspended(page);
+            for (int c = 0; c < C::Count; ++c)
+                page->Set_Cell_Text(row, c, QString());
+        }
+        page->Erase_One_Channel(page->Channel_Of_Row(row));
+    }
+    page->Save_Windows_Data_To_Ram(Image);
+    memory->Save_Windows_Data_To_Ram(Image);
+    memory->Set_Cell_Text(5, C::Rx_Freq, QStringLiteral("146"));
+    QCOMPARE(Image->Read_String_From_Ram_File(Memory_Map::Zone_Link_Words, 4000), zones);
+    QCOMPARE(Image->Read_String_From_Ram_File(Memory_Map::Scan_List_Link_Words, 4000), lists);
+
+    const QString path = Folder->File(QStringLiteral("Data Files/vfo.PF"));
+    QVERIFY(Image->Write_All_Ram_Data_to_File(path));
+    QScopedPointer<DATA_FILE_READ_WRITE> reopened(Open(path));
+    QVERIFY(reopened);
+    const QString stored = reopened->Read_String_From_Ram_File(Memory_Map::Channel_Present_Bitmap, 128);
+    QCOMPARE(stored.mid(250, 2).toInt(nullptr, 16), after);
+    QVERIFY(Channel_Flag_Get(stored, 5));
+    CHANNEL_INFO_FORM *again = Page(kind, reopened.data());
+    QCOMPARE(again->Cell_Text(row, C::Rx_Freq), typed ? QStringLiteral("145.500000") : QString());
+    QCOMPARE(again->Cell_Text(1 - row, C::Rx_Freq), page->Cell_Text(1 - row, C::Rx_Freq));
 }
 
 void Tst_Channel_Page::suspensionNests()

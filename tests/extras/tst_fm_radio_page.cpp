@@ -88,6 +88,10 @@ private slots:
         QTest::newRow("rounded") << "95.26" << "95.3";
         QTest::newRow("whole") << "95" << "95.0";
         QTest::newRow("minus") << "-95" << "64.0";
+        QTest::newRow("nan") << "nan" << "64.0";
+        QTest::newRow("inf") << "inf" << "64.0";
+        QTest::newRow("-nan") << "-nan" << "64.0";
+        QTest::newRow("overflow") << "1e999" << "64.0";
     }
     void Typed_Frequency()
     {
@@ -225,6 +229,86 @@ private slots:
         reopened.Save_Windows_Data_To_Ram(&image);
         QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Fm_Memories, 32), QString(64, 'F'));
         QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Fm_Present_Bitmap, 1), QString("20"));
+    }
+
+    // A text that is no finite number counts as 0 in the memories and the VFO edit alike, and the
+    // save stores 64.0 MHz, never 0 Hz.
+    void Non_Numbers_Store_The_Lowest_Frequency_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("nan") << "nan";
+        QTest::newRow("NaN") << "NaN";
+        QTest::newRow("-nan") << "-nan";
+        QTest::newRow("inf") << "inf";
+        QTest::newRow("-inf") << "-inf";
+        QTest::newRow("overflow") << "1e999";
+        QTest::newRow("letters") << "abc";
+    }
+    void Non_Numbers_Store_The_Lowest_Frequency()
+    {
+        QFETCH(QString, typed);
+        DATA_FILE_READ_WRITE image;
+        Extras_Fixture::Load(image, Erased_Document());
+        FM_RADIO_FORM page;
+        page.Set_Windows_Data_From_SP_Read(&image);
+        Type(Frequency(page, 0), typed);
+        emit Frequency(page, 0)->editingFinished();
+        QCOMPARE(Frequency(page, 0)->text(), QString("64.0"));
+        // Still being typed when the save comes.
+        Type(Frequency(page, 9), typed);
+        Type(Edit(page, "lineEdit_65"), typed);
+        emit Edit(page, "lineEdit_65")->editingFinished();
+        QCOMPARE(Edit(page, "lineEdit_65")->text(), QString("64.0"));
+        Type(Edit(page, "lineEdit_65"), typed);
+        page.Save_Windows_Data_To_Ram(&image);
+
+        QCOMPARE(Frequency(page, 9)->text(), QString("64.0"));
+        QCOMPARE(Edit(page, "lineEdit_65")->text(), QString("64.0"));
+        QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Fm_Memories, 4), QString("03D09000"));
+        QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Fm_Memories + 9 * 32, 4), QString("03D09000"));
+        QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Mode_Settings + 18, 4), QString("03D09000"));
+    }
+
+    // The name edit holds 8 UTF-16 units: a character past them is left out whole, never halved.
+    void Stored_Name_Cut_At_A_Character_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        const QString emoji = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("seven letters and an emoji") << QStringLiteral("ABCDEFG") + emoji << QStringLiteral("ABCDEFG");
+        QTest::newRow("six letters and an emoji") << QStringLiteral("ABCDEF") + emoji << QStringLiteral("ABCDEF") + emoji;
+        QTest::newRow("emoji first") << emoji + QStringLiteral("ABCDEFG") << emoji + QStringLiteral("ABCDEF");
+    }
+    void Stored_Name_Cut_At_A_Character()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        DATA_FILE_READ_WRITE image;
+        Extras_Fixture::Load(image, Extras_Fixture::Document([&stored](int at, int size) {
+            QByteArray bytes(size, char(0xFF));
+            if (at == Memory_Map::Fm_Memories) {
+                QByteArray name = stored.toUtf8();
+                name.append(QByteArray(24 - name.size(), '\0'));
+                bytes.replace(0, 28, QByteArray("\x05\x63\x65\x00", 4) + name); // 90.4 MHz
+            }
+            if (at == Memory_Map::Fm_Present_Bitmap - 0x180)
+                bytes.replace(0x180, 1, QByteArray("\x01", 1));
+            return bytes;
+        }));
+        const QString before = image.Ram_File_Text;
+        FM_RADIO_FORM page;
+        page.Set_Windows_Data_From_SP_Read(&image);
+        QCOMPARE(Name(page, 0)->text(), shown);
+        page.Save_Windows_Data_To_Ram(&image);
+        QCOMPARE(image.Ram_File_Text, before);
+        // The user deletes the first character.
+        Name(page, 0)->setFocus();
+        QTest::keyClick(Name(page, 0), Qt::Key_Home);
+        QTest::keyClick(Name(page, 0), Qt::Key_Delete);
+        page.Save_Windows_Data_To_Ram(&image);
+        const QString kept = shown.mid(shown.at(0).isHighSurrogate() ? 2 : 1);
+        QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Fm_Memories + 4, 24),
+                 QString::fromLatin1(kept.toUtf8().toHex().toUpper()).leftJustified(48, QLatin1Char('0')));
     }
 
     void Row_Rules()

@@ -89,7 +89,7 @@ private slots:
     void channels();
     void settings_defaults_data() { Add_Document_Rows(); }
     void settings_defaults();
-    void documents_differ_only_in_radio_language();
+    void documents_differ_only_in_the_radio_languages();
     void image_loads_and_writes_back_unchanged_data() { Add_Document_Rows(); }
     void image_loads_and_writes_back_unchanged();
 
@@ -226,7 +226,7 @@ void Tst_Default_Docs::settings_defaults()
     QCOMPARE(func.mid(238, 18), QByteArray(18, char(0xFF)));
 }
 
-void Tst_Default_Docs::documents_differ_only_in_radio_language()
+void Tst_Default_Docs::documents_differ_only_in_the_radio_languages()
 {
     QVERIFY2(Cn.Error.isEmpty(), qPrintable(Cn.Error));
     QVERIFY2(En.Error.isEmpty(), qPrintable(En.Error));
@@ -235,9 +235,11 @@ void Tst_Default_Docs::documents_differ_only_in_radio_language()
     for (int i = 0; i < Cn.Bytes.size(); ++i)
         if (Cn.Bytes[i] != En.Bytes[i])
             differing << Range_Start + i;
-    QCOMPARE(differing, QList<int>{0x15400});
-    QCOMPARE(int(At(Cn, 0x15400, 1)[0]), 0); // simplified Chinese
-    QCOMPARE(int(At(En, 0x15400, 1)[0]), 2); // English
+    QCOMPARE(differing, (QList<int>{0x15400, 0x15417}));
+    QCOMPARE(int(At(Cn, 0x15400, 1)[0]), 0); // menus in simplified Chinese
+    QCOMPARE(int(At(En, 0x15400, 1)[0]), 2); // menus in English
+    QCOMPARE(int(At(Cn, 0x15417, 1)[0]), 0); // voice announcements in Chinese
+    QCOMPARE(int(At(En, 0x15417, 1)[0]), 1); // voice announcements in English
 }
 
 // The image takes a template without migrating it, and writes it back byte for byte.
