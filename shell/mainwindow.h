@@ -95,6 +95,7 @@ public:
     static void Enable_Drop_Target(QWidget *widget, QObject *filter);
     static void Accept_Drop_Action(QDropEvent *event);
     static bool Is_PF_File(const QString &path);
+    static bool Is_Template_Path(const QString &path);
     QString Working_File_Path() const;
     QString Default_Save_Name() const;
 

@@ -120,7 +120,7 @@ void MainWindow::on_action_5_triggered()
 
 void MainWindow::on_action_8_triggered()
 {
-    if (!Read_Wirte_Temp_File || !Read_Wirte_Temp_File->Ensure_Addr_Index_Ready()) {
+    if (!Read_Wirte_Temp_File || !Read_Wirte_Temp_File->Is_Loaded()) {
         QMessageBox::warning(this, tr("写频失败"), tr("数据尚未加载，无法写频。"), QMessageBox::Ok);
         return;
     }

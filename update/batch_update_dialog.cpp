@@ -622,9 +622,16 @@ void Batch_Update_Dialog::Device_Table_Init()
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->horizontalHeader()->setFont(QFont(QStringLiteral("Segoe UI"), 12, QFont::Bold));
     table->verticalHeader()->setFont(QFont(QStringLiteral("Segoe UI"), 12, QFont::Bold));
+    // Every column shows at once: the version columns as wide as their headers need in the
+    // header font, the progress column takes what the others leave of the window's width.
+    QHeaderView *header = table->horizontalHeader();
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setColumnWidth(0, 50);
+    for (int column : {1, 2, 5})
+        table->setColumnWidth(column, qMax(header->defaultSectionSize(), header->sectionSizeHint(column)));
     table->setColumnWidth(3, 150);
     table->setColumnWidth(4, 400);
+    header->setSectionResizeMode(4, QHeaderView::Stretch);
     for (int r = 0; r < Device_Slots; ++r) {
         table->setRowHeight(r, 28);
         for (int c = 0; c < 6; ++c) {
