@@ -206,12 +206,12 @@ bool CHANNEL_INFO_FORM::Import_CHIRP_CSV(const QString &path)
     }
     // The skipped lines with their reasons, the first few of them by line.
     auto reasons = [&]() {
-        QString text;
+        QString listed;
         for (const QString &refusal : refusals)
-            text += QLatin1Char('\n') + refusal;
+            listed += QLatin1Char('\n') + refusal;
         if (skipped > refusals.size())
-            text += QLatin1Char('\n') + tr("另有 %1 行被跳过，未逐一列出。").arg(skipped - refusals.size());
-        return text;
+            listed += QLatin1Char('\n') + tr("另有 %1 行被跳过，未逐一列出。").arg(skipped - refusals.size());
+        return listed;
     };
     if (lines.isEmpty()) {
         QMessageBox::critical(this, tr("错误"), tr("文件中没有可导入的信道。") + reasons());

@@ -703,7 +703,10 @@ QString Chirp_Frequency_Refusal(const Chirp_Channel_Cells &cells, const Channel_
     case 1:
     case 2: {
         const QString offset = cells.Offset.isEmpty() ? QString::fromLatin1(Default_Offset) : cells.Offset;
-        const qint64 hertz = Normalize_Offset_Freq_Hz(Freq_Text_To_Hz(offset), limits);
+        const qint64 raw = Freq_Text_To_Hz(offset);
+        if (raw < limits.Offset_Freq_Limit_Left || raw > limits.Offset_Freq_Limit_Right)
+            return Error_Text(QT_TRANSLATE_NOOP("CHANNEL_INFO_FORM", "差频超出本机范围"));
+        const qint64 hertz = Normalize_Offset_Freq_Hz(raw, limits);
         tx = lists.Duplex_List.indexOf(cells.Duplex) == 1 ? rx - hertz : rx + hertz;
         break;
     }

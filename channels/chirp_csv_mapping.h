@@ -159,8 +159,8 @@ Chirp_Import_Channel Chirp_Row_To_Channel_Cells(const Chirp_Row &row, int channe
                                                 const Channel_Value_Lists &lists);
 
 // Why the radio cannot take an imported channel's frequencies as the file has them, or "": a
-// receive frequency outside the receive range, or a transmit frequency (split, or receive plus or
-// minus the offset) outside both transmit bands. The import skips such a line rather than moving
+// receive frequency outside the receive range, an offset outside the offset range, or a transmit
+// frequency (split, or receive plus or minus the offset) outside both transmit bands. The import skips such a line rather than moving
 // the frequency into range.
 QString Chirp_Frequency_Refusal(const Chirp_Channel_Cells &cells, const Channel_Freq_Limits &limits,
                                 const Channel_Value_Lists &lists);

@@ -739,8 +739,12 @@ void MainWindow::Init_Image_And_Page_Tree()
     Load_Feature_Flags();
     if (!Option_Select_Display)
         ui->menu_5->removeAction(ui->action_Option);
-    if (!Read_Wirte_Temp_File)
+    if (!Read_Wirte_Temp_File) {
         Read_Wirte_Temp_File = new DATA_FILE_READ_WRITE(Working_File_Path());
+        // Documents reach the image only through the shell's load: a working file left by a
+        // failed read must never become the document unasked.
+        Read_Wirte_Temp_File->Load_On_Demand = false;
+    }
     Reset_Tree_Expansion(ui->treeWidget, tr("区域"), tr("扫描列表"), tr("信令系统"), tr("APRS"),
                          tr("对讲机基本设置"), tr("信道列表"), true);
     Update_Tree_By_Features();

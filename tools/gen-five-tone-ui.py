@@ -300,10 +300,15 @@ def standard_area():
                                      hline("line_89"), hbox("horizontalLayout_43", columns, spacing=0)])
 
 
+# The function column is wide enough for its longest item beside its arrow: "信息码选呼" needs more
+# than 100 pixels in the program's 11-point field font.
+FUNCTION_MIN = 110
+
+
 def info_list():
     head = hbox("horizontalLayout_78", [
         row_label("label_115", "", 28, 22, sheet=CORNER_SHEET, notr=True), vline("line_42", WHITE),
-        head_label("label_123", "功能", 100, 160),
+        head_label("label_123", "功能", FUNCTION_MIN, 160),
         Widget("QLabel", "label_124", [p_policy("Preferred", "Preferred")] + p_fixed(300, 22) +
                [p_font(LABEL_FONT), p_sheet(ROW_LABEL_SHEET), p_string("text", "信息码"), p_align(CENTER),
                 p_number("indent", 3)]),
@@ -311,7 +316,7 @@ def info_list():
     rows = []
     for n, (layout, label, sunken, function, code, sep) in enumerate(INFO_ROWS):
         rows.append((hbox(layout, [row_label(label, str(n), 28, 22), vline(sunken),
-                                   combo(function, 100, 160, FIELD_FONT, LIST_COMBO_SHEET),
+                                   combo(function, FUNCTION_MIN, 160, FIELD_FONT, LIST_COMBO_SHEET),
                                    code_edit(code, 300, 300, "Preferred")], spacing=1), sep))
     return vbox("verticalLayout_9", [section_title("label_26", "▼『5-TONE信息码列表』"), hline("line_149"), head,
                                      hline("line_150")] + with_separators(rows)

@@ -114,6 +114,11 @@ Batch_Update_Dialog::Batch_Update_Dialog(QWidget *parent) : QDialog(parent), ui(
 
     Version_Combo_Create();
     Flash_Rows_Build();
+    // Return must not press a button: it would start a run again after a stop, or clear a row.
+    for (QPushButton *button : findChildren<QPushButton *>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
     Firmware_Package_Scan();
     Options_Load();
     File_Area_Update();
@@ -372,6 +377,9 @@ void Batch_Update_Dialog::Flash_File_Rows_Update()
         row.Edit->setVisible(shown);
         row.Browse_Button->setVisible(shown && manual);
         row.Clear_Button->setVisible(shown && manual);
+        // Whenever the window is idle in manual mode, whatever mode it was in when a run stopped.
+        row.Browse_Button->setEnabled(manual && !Auto_Update_Running);
+        row.Clear_Button->setEnabled(manual && !Auto_Update_Running);
     }
 }
 
@@ -428,11 +436,7 @@ void Batch_Update_Dialog::Option_Controls_Set_Enabled(bool enabled)
     ui->lineEdit_3->setEnabled(versions);
     if (firmwareVersionComboBox)
         firmwareVersionComboBox->setEnabled(enabled);
-    const bool rows = enabled && !Auto_Mode_Selected();
-    for (const Flash_File_Row &row : Flash_File_Rows) {
-        row.Browse_Button->setEnabled(rows);
-        row.Clear_Button->setEnabled(rows);
-    }
+    // The rows' buttons follow the mode and the run in File_Area_Update.
     File_Area_Update();
 }
 
@@ -618,9 +622,16 @@ void Batch_Update_Dialog::Device_Table_Init()
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->horizontalHeader()->setFont(QFont(QStringLiteral("Segoe UI"), 12, QFont::Bold));
     table->verticalHeader()->setFont(QFont(QStringLiteral("Segoe UI"), 12, QFont::Bold));
+    // Every column shows at once: the version columns as wide as their headers need in the
+    // header font, the progress column takes what the others leave of the window's width.
+    QHeaderView *header = table->horizontalHeader();
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setColumnWidth(0, 50);
+    for (int column : {1, 2, 5})
+        table->setColumnWidth(column, qMax(header->defaultSectionSize(), header->sectionSizeHint(column)));
     table->setColumnWidth(3, 150);
     table->setColumnWidth(4, 400);
+    header->setSectionResizeMode(4, QHeaderView::Stretch);
     for (int r = 0; r < Device_Slots; ++r) {
         table->setRowHeight(r, 28);
         for (int c = 0; c < 6; ++c) {

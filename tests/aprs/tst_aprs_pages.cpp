@@ -104,6 +104,8 @@ private slots:
     void beacon_table_list_editor();
     void row_load_discards_open_editor();
     void out_of_range_values_stay_unless_edited();
+    void explicit_choice_writes_out_of_list_bytes_data();
+    void explicit_choice_writes_out_of_list_bytes();
     void gps_loads_and_saves_data();
     void gps_loads_and_saves();
     void gps_keeps_one_system();
@@ -584,6 +586,98 @@ void Tst_Aprs_Pages::out_of_range_values_stay_unless_edited()
     QCOMPARE(saved.mid(576, 9).toHex(), QByteArray("040100000000020000"));
     QCOMPARE(int(saved[18]), 3);
     QCOMPARE(int(saved[25]), 2); // checked again, as loaded: the byte stays
+}
+
+void Tst_Aprs_Pages::explicit_choice_writes_out_of_list_bytes_data()
+{
+    // A byte past its list shows as the list's first item; picking that very item writes it. A
+    // beacon row field is chosen in the row's list editor (column), a setting in its combo box.
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QByteArray>("written");
+    const struct { const char *Box; int At; const char *Stored; } tnc[] = {
+        {"comboBox_17", 576, "04"}, {"comboBox_18", 577, "03"}, {"comboBox_19", 578, "09"},
+        {"comboBox_20", 579, "FE"}, {"comboBox_21", 580, "04"}, {"comboBox_22", 581, "03"},
+        {"comboBox_23", 582, "02"}, {"comboBox_24", 583, "07"}, {"comboBox_25", 584, "02"},
+    };
+    for (const auto &t : tnc)
+        QTest::newRow(qPrintable(QString("TNC %1").arg(t.At))) << "tnc" << t.Box << -1 << t.At
+                                                             << QByteArray::fromHex(t.Stored) << 0 << QByteArray(1, '\0');
+    QTest::newRow("RF beacon") << "encoder" << "comboBox_16" << -1 << 234 << QByteArray::fromHex("05") << 0
+                               << QByteArray(1, '\0');
+    // Row 0: 144.39 MHz, byte 4 0x11, bandwidth 7, power 9, tone type 5, tone bytes 0x77 0x88.
+    const QByteArray row = QByteArray::fromHex("089B3770110709057788");
+    QTest::newRow("row power") << "encoder" << "" << 1 << 40 << row << 0 << QByteArray::fromHex("089B3770110700057788");
+    QTest::newRow("row bandwidth") << "encoder" << "" << 2 << 40 << row << 0
+                                   << QByteArray::fromHex("089B3770110009057788");
+    QTest::newRow("row tone type") << "encoder" << "" << 3 << 40 << row << 0
+                                   << QByteArray::fromHex("089B3770110709000000");
+    QTest::newRow("row CTCSS") << "encoder" << "" << 4 << 40 << QByteArray::fromHex("089B3770FF0001013288") << 0
+                               << QByteArray::fromHex("089B3770FF0001010000");
+    QTest::newRow("row DCS") << "encoder" << "" << 4 << 40 << QByteArray::fromHex("089B3770FF00010277C8") << 0
+                             << QByteArray::fromHex("089B3770FF0001020000");
+}
+
+void Tst_Aprs_Pages::explicit_choice_writes_out_of_list_bytes()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, box);
+    QFETCH(int, column);
+    QFETCH(int, at);
+    QFETCH(QByteArray, stored);
+    QFETCH(int, choice);
+    QFETCH(QByteArray, written);
+    QByteArray block(Aprs_Len, char(0xFF));
+    block[200] = 0;
+    block.replace(at, stored.size(), stored);
+    DATA_FILE_READ_WRITE image;
+    Set_Image(image, Document(block));
+    APRS_FORM aprs;
+    aprs.Select_Sub_Page(page == "tnc" ? 3 : 1);
+    aprs.show();
+    aprs.Set_Windows_Data_From_SP_Read(&image);
+    // Untouched, the byte stays.
+    QVERIFY(aprs.Save_Windows_Data_To_Ram(&image));
+    QCOMPARE(All_Bytes(image, Aprs, Aprs_Len).mid(at, stored.size()).toHex(), stored.toHex());
+
+    QWidget *sub = page == "tnc" ? static_cast<QWidget *>(aprs.TNC_Page) : aprs.Encoder_Page;
+    if (column < 0) {
+        auto *combo = Child<QComboBox>(sub, qPrintable(box));
+        QCOMPARE(combo->currentIndex(), choice); // the choice is the item shown
+        combo->setCurrentIndex(choice);
+        emit combo->activated(choice);
+    } else {
+        auto *table = Child<QTableWidget>(sub, "tableWidget");
+        table->setCurrentCell(0, column);
+        emit table->cellDoubleClicked(0, column);
+        auto *editor = qobject_cast<QComboBox *>(table->cellWidget(0, column));
+        QVERIFY(editor);
+        QCOMPARE(editor->currentIndex(), choice);
+        emit editor->activated(choice);
+        QVERIFY(!table->cellWidget(0, column));
+    }
+    // The choice survives a language switch's collect and refill.
+    aprs.Retranslate_Windows_Text();
+    QVERIFY(aprs.Save_Windows_Data_To_Ram(&image));
+    const QByteArray saved = All_Bytes(image, Aprs, Aprs_Len);
+    QCOMPARE(saved.mid(at, written.size()).toHex(), written.toHex());
+    // Nothing else moved.
+    QByteArray expected = block;
+    expected.replace(at, written.size(), written);
+    expected.replace(208, 4, QByteArray::fromHex("A0860100")); // the constants are always written
+    expected.replace(216, 4, QByteArray::fromHex("A0860100"));
+    expected.replace(224, 4, QByteArray::fromHex("E8030000"));
+    QCOMPARE(saved.toHex(), expected.toHex());
+    // Reopened, the choice shows, and a second save changes nothing.
+    const QString text = image.Ram_File_Text;
+    APRS_FORM reopened;
+    reopened.Set_Windows_Data_From_SP_Read(&image);
+    QVERIFY(reopened.Save_Windows_Data_To_Ram(&image));
+    QCOMPARE(image.Ram_File_Text, text);
 }
 
 void Tst_Aprs_Pages::gps_loads_and_saves_data()

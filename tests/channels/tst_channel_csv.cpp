@@ -145,6 +145,7 @@ private slots:
 
 private:
     CHANNEL_INFO_FORM *New_Page(DATA_FILE_READ_WRITE *image);
+    DATA_FILE_READ_WRITE *New_Image();
     bool Import(CHANNEL_INFO_FORM *page, const QByteArray &bytes);
 
     Run_Folder *Folder = nullptr;
@@ -182,6 +183,15 @@ CHANNEL_INFO_FORM *Tst_Channel_Csv::New_Page(DATA_FILE_READ_WRITE *image)
     Pages << page;
     page->Set_Windows_Data_From_SP_Read(image, false);
     return page;
+}
+
+// A second image of the default document, for a page that reads an export back.
+DATA_FILE_READ_WRITE *Tst_Channel_Csv::New_Image()
+{
+    const QString path = Folder->File(QStringLiteral("Default/Default_CN.PF"));
+    auto *image = new DATA_FILE_READ_WRITE(path);
+    Images << image;
+    return image->Read_All_File_Data_To_Ram(path) ? image : nullptr;
 }
 
 bool Tst_Channel_Csv::Import(CHANNEL_INFO_FORM *page, const QByteArray &bytes)
@@ -314,10 +324,8 @@ void Tst_Channel_Csv::exportThenImportGivesTheSameChannels()
     QVERIFY(page->Export_CHIRP_CSV(path));
     page->Save_Windows_Data_To_Ram(Image);
 
-    const QString fresh_path = Folder->File(QStringLiteral("Default/Default_CN.PF"));
-    auto *fresh = new DATA_FILE_READ_WRITE(fresh_path);
-    Images << fresh;
-    QVERIFY(fresh->Read_All_File_Data_To_Ram(fresh_path));
+    DATA_FILE_READ_WRITE *fresh = New_Image();
+    QVERIFY(fresh);
     CHANNEL_INFO_FORM *again = New_Page(fresh);
     Accept_Box();
     QVERIFY(again->Import_CHIRP_CSV(path));
@@ -371,10 +379,8 @@ void Tst_Channel_Csv::receiveOnlyRoundTrip()
     QVERIFY(page->Export_CHIRP_CSV(path));
     QCOMPARE(QString::fromUtf8(Read_File(path)).split(QLatin1Char('\n')).value(1), exported);
 
-    const QString fresh_path = Folder->File(QStringLiteral("Default/Default_CN.PF"));
-    auto *fresh = new DATA_FILE_READ_WRITE(fresh_path);
-    Images << fresh;
-    QVERIFY(fresh->Read_All_File_Data_To_Ram(fresh_path));
+    DATA_FILE_READ_WRITE *fresh = New_Image();
+    QVERIFY(fresh);
     CHANNEL_INFO_FORM *again = New_Page(fresh);
     Accept_Box();
     QVERIFY(again->Import_CHIRP_CSV(path));
@@ -413,11 +419,12 @@ void Tst_Channel_Csv::everyLineIsCounted_data()
     transmit = With_Line(transmit, 4, split.arg(4).arg("50.000000"));
     transmit = With_Line(transmit, 5, "5,M,146.520000,-,50.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,");
     transmit = With_Line(transmit, 6, split.arg(6).arg("435.000000"));
+    transmit = With_Line(transmit, 7, "7,O,510.000000,-,120.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,");
     QTest::newRow("transmit frequency outside the bands")
-        << transmit << 16
+        << transmit << 15
         << QStringList{"第 3 行：发射频率超出本机范围", "第 4 行：发射频率超出本机范围", "第 5 行：发射频率超出本机范围",
-                       "第 6 行：发射频率超出本机范围"}
-        << "1=C1,2=,3=,4=,5=,6=S435.000000";
+                       "第 6 行：发射频率超出本机范围", "第 8 行：差频超出本机范围"}
+        << "1=C1,2=,3=,4=,5=,6=S435.000000,7=,8=C8";
     // The first line of a Location wins; a later one would overwrite it unseen.
     QTest::newRow("duplicate location")
         << twenty + QStringList{"4,Dup,147.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,",

@@ -840,12 +840,10 @@ void Tst_Channel_Page::shortLineDoesNotShift()
     QVERIFY(line >= 0);
     const int end = text.indexOf(QLatin1Char('\n'), line);
     text.remove(end - 20, 20);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text.toLatin1());
-    file.close();
-
-    QScopedPointer<DATA_FILE_READ_WRITE> image(Open(path));
-    QVERIFY(image);
+    // A load refuses such a line; an image that holds one anyway must still not shift.
+    QScopedPointer<DATA_FILE_READ_WRITE> image(new DATA_FILE_READ_WRITE(path));
+    image->Ram_File_Text = text;
+    image->Build_Addr_Index();
     CHANNEL_INFO_FORM *page = Page(0, image.data());
     QCOMPARE(page->Cell_Text(20, C::Rx_Freq), QStringLiteral("435.000000"));
     QCOMPARE(page->Cell_Text(10, C::Rx_Freq), QStringLiteral("437.000000"));

@@ -547,6 +547,10 @@ private slots:
         QTest::newRow("airband simplex receives only there") << "1,,118.000000,," << "";
         QTest::newRow("airband with an offset") << "1,,118.000000,+,0.600000" << tx;
         QTest::newRow("empty offset takes the default 0.6") << "1,,173.500000,+," << tx;
+        QTest::newRow("offset past the offset range")
+            << "1,,510.000000,-,120.000000" << "差频超出本机范围";
+        QTest::newRow("offset at the top of the range") << "1,,500.000000,-,100.000000" << "";
+        QTest::newRow("zero offset where the range starts at 0") << "1,,145.000000,+,0.000000" << "";
         QTest::newRow("receive only keeps no transmit frequency") << "1,,156.800000,off,600.000000" << "";
     }
 

@@ -203,7 +203,7 @@ void Test_Main_Window::english_texts()
     QCOMPARE(window.findChild<QMenu *>(QStringLiteral("menu"))->title(), QStringLiteral("File"));
     QCOMPARE(window.findChild<QAction *>(QStringLiteral("actionReadFreq"))->text(), QStringLiteral("Read[F5]"));
     auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
-    QCOMPARE(tree->topLevelItem(2)->child(0)->text(0), QStringLiteral("Memory Channels"));
+    QCOMPARE(tree->topLevelItem(2)->child(0)->text(0), QStringLiteral("Memory"));
     QVERIFY(window.windowTitle().startsWith(QStringLiteral("KVR-27P Programming Software [Version:3.09.21]")));
 }
 

@@ -247,9 +247,8 @@ void Test_Page_Passes::pass_orders()
 void Test_Page_Passes::passes_need_a_loaded_image()
 {
     QFile::remove(Folder->File(QStringLiteral("Default/Default_CN.PF")));
+    // Nothing is loaded, and nothing is loaded behind the shell's back either.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("source file missing"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Read_All_File_Data_To_Ram: cannot open"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Ensure_Addr_Index_Ready: failed to reload"));
     QScopedPointer<MainWindow> window(new MainWindow);
     window->Ensure_Page(Dtmf_Page);
     Recording_Page::Log.clear();

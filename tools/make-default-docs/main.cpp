@@ -27,8 +27,8 @@
 namespace {
 
 namespace Range {
-constexpr int Start = 0x8000;
-constexpr int End = 0x21000; // exclusive; the last block is the 0xFF area at 0x20000
+constexpr int Start = Memory_Map::Document_Start;
+constexpr int End = Memory_Map::Document_End; // exclusive; the last block is the 0xFF area at 0x20000
 constexpr int Line_Bytes = 32;
 } // namespace Range
 

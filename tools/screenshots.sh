@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Pictures of pages at the main window's default size, on the offscreen platform:
+#
+#   bash tools/screenshots.sh [--language=ENGLISH|CHINESE] [<out folder>] [<page>...]
+#
+# By default the function settings and key settings pages in English, into build/screenshots.
+# The program runs in a fresh copy of the run folder, so the build's own settings stay as they are.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+language=--language=ENGLISH
+if [[ "${1:-}" == --language=* ]]; then
+  language="$1"
+  shift
+fi
+out="$(realpath -m "${1:-$root/build/screenshots}")"
+shift || true
+pages=("$@")
+[ ${#pages[@]} -gt 0 ] || pages=(function keys)
+
+cmake --build "$root/build" --target page-screenshots kvr27p >/dev/null
+run="$(mktemp -d)"
+trap 'rm -rf "$run"' EXIT
+mkdir -p "$run/Config" "$run/Data Files"
+cp "$root/resources/Config/SYS_CONFIG.ini" "$run/Config/"
+cp -r "$root/build/app/Default" "$run/"
+cd "$run"
+QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 "$root/build/tools/page-screenshots" "$language" --out="$out" "${pages[@]}"
