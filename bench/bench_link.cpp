@@ -147,11 +147,20 @@ int main(int argc, char **argv)
                 dir.Setting(QStringLiteral("COM_SETTING/SP_READ_FRAME_DATA_LEN")).toInt(),
                 dir.Setting(QStringLiteral("COM_SETTING/SP_WRITE_FRAME_DATA_LEN")).toInt());
 
-    Print("read", "paced 921600", Run(dir, 0, Baud));
-    Print("write", "paced 921600", Run(dir, 1, Baud));
-    Print("F5", "every page", Run_Main_Window(dir, 0, Baud));
-    Print("F6", "every page", Run_Main_Window(dir, 1, Baud));
-    Print("read", "unpaced", Run(dir, 0, 0));
-    Print("write", "unpaced", Run(dir, 1, 0));
+    // An argument picks one figure (read, write, F5, F6, read-unpaced, write-unpaced), for profiling.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    auto wanted = [&only](const char *name) { return only.isEmpty() || only == QLatin1String(name); };
+    if (wanted("read"))
+        Print("read", "paced 921600", Run(dir, 0, Baud));
+    if (wanted("write"))
+        Print("write", "paced 921600", Run(dir, 1, Baud));
+    if (wanted("F5"))
+        Print("F5", "every page", Run_Main_Window(dir, 0, Baud));
+    if (wanted("F6"))
+        Print("F6", "every page", Run_Main_Window(dir, 1, Baud));
+    if (wanted("read-unpaced"))
+        Print("read", "unpaced", Run(dir, 0, 0));
+    if (wanted("write-unpaced"))
+        Print("write", "unpaced", Run(dir, 1, 0));
     return 0;
 }

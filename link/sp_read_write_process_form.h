@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class Serial;
@@ -38,6 +39,9 @@ public:
     int SP_Read(QString port, int baud);
     int SP_Write(QString port, int baud);
     int Clone_Start(QString port, int baud);
+    // Cable ports the caller found a moment ago: the run then needs no scan of its own, unless the
+    // list is empty or the port does not open.
+    void Use_Cable_Ports(const QStringList &ports) { Known_Cable_Ports = ports; }
     void Set_ProcessBar_Value(quint8 value);
     void Show_Connect_Status();
     void Read_Com_Setting();
@@ -110,6 +114,7 @@ private:
     // The radio's identification reply, kept until its password is accepted.
     QString Identity_Frame;
 
+    QStringList Known_Cable_Ports;
     Step Run_Step = Step::Idle;
     QByteArray Pending_Tx_Line;
 };

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QSpinBox>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 
 class DATA_FILE_READ_WRITE;
@@ -86,6 +87,9 @@ protected:
     // The membership slots of the twins.
     void Change_Slot(int &Result, bool Is_Delete, int List_Index_Argument, int CH_Num);
     void Update_One_Display_Slot(int &Result, int List_Index_Argument, int CH_Num);
+    // Channels that change number keep their slots (New_CH_Nums[old] = new, -1 for a channel
+    // that is gone); Result is refused when the list cannot change.
+    void Renumber_Slot(int &Result, int List_Index_Argument, const QVector<int> &New_CH_Nums);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
