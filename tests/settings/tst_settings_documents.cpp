@@ -1,5 +1,6 @@
 // The settings pages in the main window: the default documents stay fixed points, a document of
 // random bytes comes back as it was, and edits survive a save, a reopen and a language switch.
+#include "page_widgets.h"
 #include "run_folder.h"
 
 #include "image/data_file_read_write.h"
@@ -47,12 +48,6 @@ QString Block(MainWindow &window, int address)
 QComboBox *Combo(QWidget *page, const QString &name)
 {
     return page ? page->findChild<QComboBox *>(name) : nullptr;
-}
-
-void Pick(QComboBox *box, int index)
-{
-    box->setCurrentIndex(index);
-    emit box->activated(index);
 }
 
 } // namespace

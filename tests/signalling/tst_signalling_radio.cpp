@@ -2,6 +2,7 @@
 // edit, write, save, reopen.
 
 #include "dialog_answer.h"
+#include "page_widgets.h"
 #include "run_folder.h"
 #include "signalling_fixtures.h"
 #include "sim_radio_process.h"
@@ -44,14 +45,6 @@ QByteArray Radio_Memory()
     return memory;
 }
 
-template <class T> T *W(QWidget *page, const char *name)
-{
-    T *widget = page->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
-}
-
 } // namespace
 
 class Tst_Signalling_Radio : public QObject
@@ -91,24 +84,24 @@ private slots:
         QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
         QVERIFY2(Dialog_Answer::Seen_Boxes().first().startsWith(QStringLiteral("Read successful!")),
                  qPrintable(Dialog_Answer::Seen_Boxes().first()));
-        QCOMPARE(W<QLineEdit>(dtmf, "lineEdit_3")->text(), QStringLiteral("4711"));
-        QCOMPARE(W<QComboBox>(dtmf, "comboBox_1")->currentText(), QStringLiteral("200ms"));
-        QCOMPARE(W<QLineEdit>(dtmf, "lineEdit_41")->text(), QStringLiteral("123#"));
-        QTableWidget *encode = W<QTableWidget>(two_tone, "tableWidget");
-        QTableWidget *decode = W<QTableWidget>(two_tone, "tableWidget_2");
+        QCOMPARE(Child<QLineEdit>(dtmf, "lineEdit_3")->text(), QStringLiteral("4711"));
+        QCOMPARE(Child<QComboBox>(dtmf, "comboBox_1")->currentText(), QStringLiteral("200ms"));
+        QCOMPARE(Child<QLineEdit>(dtmf, "lineEdit_41")->text(), QStringLiteral("123#"));
+        QTableWidget *encode = Child<QTableWidget>(two_tone, "tableWidget");
+        QTableWidget *decode = Child<QTableWidget>(two_tone, "tableWidget_2");
         QCOMPARE(encode->item(0, 0)->text(), QStringLiteral("1500.0"));
         QCOMPARE(encode->item(0, 2)->text(), QStringLiteral("RADIO"));
 
-        W<QLineEdit>(dtmf, "lineEdit_3")->setText(QStringLiteral("12345678"));
-        W<QLineEdit>(dtmf, "lineEdit_47")->setText(QStringLiteral("*7#"));
-        W<QComboBox>(dtmf, "comboBox_15")->setCurrentIndex(2);
-        W<QLineEdit>(dtmf, "lineEdit_59")->setText(QStringLiteral("99"));
-        W<QLineEdit>(dtmf, "lineEdit_6")->setText(QStringLiteral("0000"));
+        Child<QLineEdit>(dtmf, "lineEdit_3")->setText(QStringLiteral("12345678"));
+        Child<QLineEdit>(dtmf, "lineEdit_47")->setText(QStringLiteral("*7#"));
+        Child<QComboBox>(dtmf, "comboBox_15")->setCurrentIndex(2);
+        Child<QLineEdit>(dtmf, "lineEdit_59")->setText(QStringLiteral("99"));
+        Child<QLineEdit>(dtmf, "lineEdit_6")->setText(QStringLiteral("0000"));
         encode->item(3, 0)->setText(QStringLiteral("1234.5"));
         encode->item(3, 1)->setText(QStringLiteral("2345.6"));
         decode->item(8, 0)->setText(QStringLiteral("800"));
         decode->item(8, 3)->setText(QStringLiteral("GATE"));
-        W<QComboBox>(two_tone, "comboBox_4")->setCurrentIndex(7);
+        Child<QComboBox>(two_tone, "comboBox_4")->setCurrentIndex(7);
 
         Dialog_Answer::Accept_Message_Box();
         window.on_action_8_triggered();
@@ -151,14 +144,14 @@ private slots:
         reopened.Ensure_Page(Two_Tone_Page);
         QWidget *dtmf_again = reopened.Page(Dtmf_Page);
         QWidget *two_tone_again = reopened.Page(Two_Tone_Page);
-        QCOMPARE(W<QLineEdit>(dtmf_again, "lineEdit_3")->text(), QStringLiteral("12345678"));
-        QCOMPARE(W<QLineEdit>(dtmf_again, "lineEdit_47")->text(), QStringLiteral("*7#"));
-        QCOMPARE(W<QComboBox>(dtmf_again, "comboBox_15")->currentText(), QStringLiteral("TX End"));
-        QCOMPARE(W<QLineEdit>(dtmf_again, "lineEdit_6")->text(), QStringLiteral("0000"));
-        QCOMPARE(W<QTableWidget>(two_tone_again, "tableWidget")->item(3, 1)->text(), QStringLiteral("2345.6"));
-        QCOMPARE(W<QTableWidget>(two_tone_again, "tableWidget_2")->item(8, 2)->text(), QStringLiteral("None"));
-        QCOMPARE(W<QTableWidget>(two_tone_again, "tableWidget_2")->item(8, 3)->text(), QStringLiteral("GATE"));
-        QCOMPARE(W<QComboBox>(two_tone_again, "comboBox_4")->currentText(), QStringLiteral("0.7S"));
+        QCOMPARE(Child<QLineEdit>(dtmf_again, "lineEdit_3")->text(), QStringLiteral("12345678"));
+        QCOMPARE(Child<QLineEdit>(dtmf_again, "lineEdit_47")->text(), QStringLiteral("*7#"));
+        QCOMPARE(Child<QComboBox>(dtmf_again, "comboBox_15")->currentText(), QStringLiteral("TX End"));
+        QCOMPARE(Child<QLineEdit>(dtmf_again, "lineEdit_6")->text(), QStringLiteral("0000"));
+        QCOMPARE(Child<QTableWidget>(two_tone_again, "tableWidget")->item(3, 1)->text(), QStringLiteral("2345.6"));
+        QCOMPARE(Child<QTableWidget>(two_tone_again, "tableWidget_2")->item(8, 2)->text(), QStringLiteral("None"));
+        QCOMPARE(Child<QTableWidget>(two_tone_again, "tableWidget_2")->item(8, 3)->text(), QStringLiteral("GATE"));
+        QCOMPARE(Child<QComboBox>(two_tone_again, "comboBox_4")->currentText(), QStringLiteral("0.7S"));
         QCOMPARE(Dialog_Answer::Pending(), 0);
     }
 };
