@@ -4596,6 +4596,18 @@ decode</translation>
         <source>名称</source>
         <translation>Name</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>扫描列表%1的名称无法保存：文档中缺少该名称的数据。</source>
+        <translation>The name of scan list %1 cannot be stored: the document lacks its data.</translation>
+    </message>
+    <message>
+        <source>扫描列表的 A/B 段选择无法保存：文档中缺少它的数据。</source>
+        <translation>The band A/B scan-list selection cannot be stored: the document lacks its data.</translation>
+    </message>
 </context>
 <context>
     <name>SCANLIST_TABLE_FORM</name>
@@ -5729,6 +5741,18 @@ decode</translation>
     <message>
         <source>名称</source>
         <translation>Name</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>区域%1的名称无法保存：文档中缺少该名称的数据。</source>
+        <translation>The name of zone %1 cannot be stored: the document lacks its data.</translation>
+    </message>
+    <message>
+        <source>区域的 A/B 段选择无法保存：文档中缺少它的数据。</source>
+        <translation>The band A/B zone selection cannot be stored: the document lacks its data.</translation>
     </message>
 </context>
 <context>
