@@ -2,6 +2,7 @@
 
 #include "dialog_answer.h"
 #include "run_folder.h"
+#include "test_files.h"
 
 #include "shell/mainwindow.h"
 
@@ -49,7 +50,7 @@ bool Radio_Round_Trip::Start_Radio(const QByteArray &memory)
         return false;
     }
     const QByteArray document = Make_Document(Start, End, [&memory](int a) { return quint8(memory.at(a - Start)); });
-    if (!Sim_Write_File(Radio_Document(), document)) {
+    if (!Write_File(Radio_Document(), document)) {
         Last_Error = QStringLiteral("cannot write ") + Radio_Document();
         return false;
     }

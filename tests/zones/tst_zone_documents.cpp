@@ -4,6 +4,7 @@
 #include "dialog_answer.h"
 #include "run_folder.h"
 #include "shell/mainwindow.h"
+#include "test_files.h"
 #include "tests/zones/zone_fixtures.h"
 #include "zones/list_name_page.h"
 
@@ -14,14 +15,6 @@
 #include <QtTest>
 
 using namespace Zone_Fixture;
-
-namespace {
-QByteArray Read(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-}  // namespace
 
 class Tst_Zone_Documents : public QObject
 {
@@ -57,7 +50,7 @@ void Tst_Zone_Documents::Save_Changes_Nothing_Twice()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(mem.Text().toLatin1());
     }
-    const QByteArray original = Read(path);
+    const QByteArray original = Read_File(path);
     QVERIFY(!original.isEmpty());
 
     MainWindow window;
@@ -76,11 +69,11 @@ void Tst_Zone_Documents::Save_Changes_Nothing_Twice()
     const QString second = folder.File(QStringLiteral("Data Files/second.PF"));
     QVERIFY(window.Save_Windows_Data_To_File(first));
     if (!document.isEmpty())
-        QVERIFY2(Read(first) == original, "a default document changed on save");
+        QVERIFY2(Read_File(first) == original, "a default document changed on save");
     window.Open_Data_File(first, false);
     QTest::qWait(20);
     QVERIFY(window.Save_Windows_Data_To_File(second));
-    QVERIFY2(Read(second) == Read(first), "the second save changed the document");
+    QVERIFY2(Read_File(second) == Read_File(first), "the second save changed the document");
 }
 
 void Tst_Zone_Documents::Names_Of_A_Block_Missing_A_Line_data()
