@@ -102,6 +102,8 @@ private slots:
     void rowOperationsKeepTablesInStep();
     void fullListRefusesAdds_data();
     void fullListRefusesAdds();
+    void missingListIsNamedAsMissing_data();
+    void missingListIsNamedAsMissing();
     void renumberedChannelsKeepTheirSlots_data();
     void renumberedChannelsKeepTheirSlots();
 
@@ -394,6 +396,72 @@ void Tst_Channel_Rows_With_Tables::fullListRefusesAdds()
     Window->Save_Created_Forms_To_Ram();
     const QString fault = Check(*Window->Read_Wirte_Temp_File);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void Tst_Channel_Rows_With_Tables::missingListIsNamedAsMissing_data()
+{
+    QTest::addColumn<bool>("zone");
+    QTest::newRow("zone") << true;
+    QTest::newRow("scan list") << false;
+}
+
+// List 1's member block is not in the document: an add through the check list or the batch add
+// is refused, and the message says the list cannot change because its data is missing, not
+// that it is full.
+void Tst_Channel_Rows_With_Tables::missingListIsNamedAsMissing()
+{
+    QFETCH(bool, zone);
+    const Kind &kind = Kinds[zone ? 0 : 1];
+    Memory mem;
+    mem.Clear_Presence();
+    for (int ch = 0; ch < 40; ++ch) {
+        mem.Put_Channel(ch, 145000000u + 12500u * ch, QByteArray("M") + QByteArray::number(ch));
+        mem.Put_Link(Memory_Map::Zone_Link_Words, ch, 0);
+        mem.Put_Link(Memory_Map::Scan_List_Link_Words, ch, 0);
+    }
+    mem.Put(Memory_Map::Layout_Header, QByteArray::fromHex("524346470200FFFF2000") + QByteArray(22, char(0xFF)));
+    QString text = mem.Text();
+    const QString last_line = QString::number(kind.Lists + 0x100 + 0xE0, 16).toUpper().rightJustified(8, QLatin1Char('0'));
+    const int at = text.indexOf(QLatin1Char('\n') + last_line) + 1;
+    QVERIFY(at > 0);
+    text.remove(at, text.indexOf(QLatin1Char('\n'), at) - at + 1);
+    QFile doc(Folder->File(QStringLiteral("Data Files/missing.PF")));
+    QVERIFY(doc.open(QIODevice::WriteOnly));
+    doc.write(text.toLatin1());
+    doc.close();
+    Window->Open_Data_File(doc.fileName(), false);
+    auto *memory = qobject_cast<CHANNEL_INFO_FORM *>(Window->Page(Memory_Channel_Page));
+    QTableWidget *table = memory->ui->tableWidget;
+    QVERIFY(Table(zone, 1)->Is_Read_Only());
+    auto mask = [&](int ch) {
+        return quint32(zone ? memory->Decoder_Get_One_Channel_Zone_Flag_Bitmap(ch)
+                            : memory->Decoder_Get_One_Channel_ScanList_Flag_Bitmap(ch));
+    };
+    const QString missing = QCoreApplication::translate(
+                                "CHANNEL_INFO_FORM", "文档中缺少这些列表的数据，列表无法更改，信道未能加入：%1")
+                                .arg(memory->Membership_Title(1, zone));
+
+    // The check list: list 0 taken, list 1 refused.
+    Answer_Modals(1);
+    if (zone)
+        memory->Encoder_Update_One_Channel_Zone_Set_Flag(10, 0x3, false);
+    else
+        memory->Encoder_Update_One_Channel_ScanList_Set_Flag(10, 0x3, false);
+    QTest::qWait(50);
+    QCOMPARE(Box_Texts, QStringList(missing));
+    QCOMPARE(mask(10), 0x1u);
+    Dialog_Answer::Clear();
+
+    // The batch add, confirmed: refused whole, one message.
+    table->clearSelection();
+    table->setRangeSelected(QTableWidgetSelectionRange(30, 0, 32, C::Count - 1), true);
+    Answer_Modals(2);
+    memory->Batch_Add_Channels(zone, 1);
+    QTest::qWait(50);
+    QCOMPARE(Box_Texts, QStringList(missing));
+    for (int ch = 30; ch <= 32; ++ch)
+        QCOMPARE(mask(ch), 0u);
+    Dialog_Answer::Clear();
 }
 
 void Tst_Channel_Rows_With_Tables::renumberedChannelsKeepTheirSlots_data()
