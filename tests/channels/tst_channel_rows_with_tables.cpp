@@ -109,6 +109,8 @@ private slots:
 
 private:
     QString Check(DATA_FILE_READ_WRITE &image);
+    // Writes a document of the given text into "Data Files" and opens it in the window.
+    bool Open_Document(const QString &name, const QString &text);
     QString Check_Display(CHANNEL_INFO_FORM *memory);
     List_Table_Page *Table(bool zone, int n);
     Run_Folder *Folder = nullptr;
@@ -165,6 +167,16 @@ List_Table_Page *Tst_Channel_Rows_With_Tables::Table(bool zone, int n)
     else
         Window->Ensure_ScanList_Table_Form(n);
     return qobject_cast<List_Table_Page *>(zone ? Window->Zone_Table(n) : Window->ScanList_Table(n));
+}
+
+bool Tst_Channel_Rows_With_Tables::Open_Document(const QString &name, const QString &text)
+{
+    QFile doc(Folder->File(QStringLiteral("Data Files/") + name));
+    if (!doc.open(QIODevice::WriteOnly) || doc.write(text.toLatin1()) != text.size())
+        return false;
+    doc.close();
+    Window->Open_Data_File(doc.fileName(), false);
+    return true;
 }
 
 QString Tst_Channel_Rows_With_Tables::Check(DATA_FILE_READ_WRITE &image)
@@ -295,11 +307,7 @@ void Tst_Channel_Rows_With_Tables::fullListRefusesAdds()
         mem.Put_Link(zone ? Memory_Map::Scan_List_Link_Words : Memory_Map::Zone_Link_Words, ch, 0);
     }
     mem.Put(Memory_Map::Layout_Header, QByteArray::fromHex("524346470200FFFF2000") + QByteArray(22, char(0xFF)));
-    QFile doc(Folder->File(QStringLiteral("Data Files/full.PF")));
-    QVERIFY(doc.open(QIODevice::WriteOnly));
-    doc.write(mem.Text().toLatin1());
-    doc.close();
-    Window->Open_Data_File(doc.fileName(), false);
+    QVERIFY(Open_Document(QStringLiteral("full.PF"), mem.Text()));
     auto *memory = qobject_cast<CHANNEL_INFO_FORM *>(Window->Page(Memory_Channel_Page));
     QTableWidget *table = memory->ui->tableWidget;
     const int column = zone ? C::Zones : C::Scan_Lists;
@@ -420,16 +428,7 @@ void Tst_Channel_Rows_With_Tables::missingListIsNamedAsMissing()
         mem.Put_Link(Memory_Map::Scan_List_Link_Words, ch, 0);
     }
     mem.Put(Memory_Map::Layout_Header, QByteArray::fromHex("524346470200FFFF2000") + QByteArray(22, char(0xFF)));
-    QString text = mem.Text();
-    const QString last_line = QString::number(kind.Lists + 0x100 + 0xE0, 16).toUpper().rightJustified(8, QLatin1Char('0'));
-    const int at = text.indexOf(QLatin1Char('\n') + last_line) + 1;
-    QVERIFY(at > 0);
-    text.remove(at, text.indexOf(QLatin1Char('\n'), at) - at + 1);
-    QFile doc(Folder->File(QStringLiteral("Data Files/missing.PF")));
-    QVERIFY(doc.open(QIODevice::WriteOnly));
-    doc.write(text.toLatin1());
-    doc.close();
-    Window->Open_Data_File(doc.fileName(), false);
+    QVERIFY(Open_Document(QStringLiteral("missing.PF"), mem.Text_Without_Line(kind.Lists + 0x100 + 0xE0)));
     auto *memory = qobject_cast<CHANNEL_INFO_FORM *>(Window->Page(Memory_Channel_Page));
     QTableWidget *table = memory->ui->tableWidget;
     QVERIFY(Table(zone, 1)->Is_Read_Only());
@@ -509,11 +508,7 @@ void Tst_Channel_Rows_With_Tables::renumberedChannelsKeepTheirSlots()
     for (int i = 0; i < scan_members.size(); ++i)
         mem.Put_Slot(Memory_Map::Scan_Lists, 0, i, scan_members[i]);
     mem.Put(Memory_Map::Layout_Header, QByteArray::fromHex("524346470200FFFF2000") + QByteArray(22, char(0xFF)));
-    QFile doc(Folder->File(QStringLiteral("Data Files/order.PF")));
-    QVERIFY(doc.open(QIODevice::WriteOnly));
-    doc.write(mem.Text().toLatin1());
-    doc.close();
-    Window->Open_Data_File(doc.fileName(), false);
+    QVERIFY(Open_Document(QStringLiteral("order.PF"), mem.Text()));
     auto *memory = qobject_cast<CHANNEL_INFO_FORM *>(Window->Page(Memory_Channel_Page));
     QTableWidget *table = memory->ui->tableWidget;
     auto members = [](const QString &list) {
