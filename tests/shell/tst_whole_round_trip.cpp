@@ -5,6 +5,7 @@
 // again is unchanged.
 
 #include "dialog_answer.h"
+#include "radio_round_trip.h"
 #include "run_folder.h"
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
@@ -22,8 +23,8 @@
 
 namespace {
 
-constexpr int Start = 0x8000;
-constexpr int End = 0x21000;  // exclusive: the end of the 0xFF area at 0x20000
+constexpr int Start = Radio_Round_Trip::Start;
+constexpr int End = Radio_Round_Trip::End;
 
 struct Block
 {
@@ -375,12 +376,9 @@ void Tst_Whole_Round_Trip::Radio_Read_Write_Read_Is_Unchanged()
     QFETCH(QString, document);
     QFETCH(QString, language);
     QVERIFY2(!Sim_Radio_Process::Program().isEmpty(), "radio-sim is needed");
-    QMap<QString, QVariant> range;
-    range.insert(QStringLiteral("SP_READ_WRITE_ADDR_START"), Start);
-    range.insert(QStringLiteral("SP_READ_WRITE_ADDR_STOP"), End - 1);
-    Sim_Work_Dir folder(range);
+    Radio_Round_Trip trip(language);
+    const Run_Folder &folder = trip.Folder;
     QVERIFY(folder.Is_Valid());
-    folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), language);
     const bool chinese = language == QLatin1String("CHINESE");
 
     auto window = Window_With_Every_Page();
@@ -390,48 +388,42 @@ void Tst_Whole_Round_Trip::Radio_Read_Write_Read_Is_Unchanged()
         source = folder.File(QStringLiteral("Data Files/random.PF"));
         QVERIFY(Fixture::Write_File(source, Random_Document(41)));
     }
-    const QString radio = folder.File(QStringLiteral("radio.PF"));
+    const QString radio = trip.Radio_Document();
     window->Open_Data_File(source, true);
     QVERIFY(window->Save_Windows_Data_To_File(radio));
     const QByteArray radio_document = Read(radio);
 
-    const QString written = folder.File(QStringLiteral("written.PF"));
-    Sim_Radio_Process sim;
-    QVERIFY2(sim.Start({QStringLiteral("--in=") + radio, QStringLiteral("--out=") + written}), qPrintable(sim.Error()));
-    sim.Offer_As_Cable_Port();
-    folder.Set_Setting(QStringLiteral("COM_SETTING/PORT"), sim.Device_Path());
+    QVERIFY2(trip.Start_Radio(), qPrintable(trip.Error()));
 
     const QString read_once = folder.File(QStringLiteral("Data Files/read_once.PF"));
     const QString read_twice = folder.File(QStringLiteral("Data Files/read_twice.PF"));
-    auto radio_run = [](MainWindow *w, void (MainWindow::*command)(), const QString &expected) {
+    auto radio_run = [](MainWindow *w, QStringList (*command)(MainWindow &), const QString &expected) {
         Dialog_Answer::Clear();
-        Dialog_Answer::Accept_Message_Box();
-        (w->*command)();
-        const QStringList boxes = Dialog_Answer::Seen_Boxes();
+        const QStringList boxes = command(*w);
         return boxes.size() == 1 && boxes.first().startsWith(expected);
     };
     const QString read_done = chinese ? QStringLiteral("读频成功") : QStringLiteral("Read successful");
     const QString write_done = chinese ? QStringLiteral("写频成功") : QStringLiteral("Write successful");
-    QVERIFY2(radio_run(window.get(), &MainWindow::on_action_5_triggered, read_done),
+    QVERIFY2(radio_run(window.get(), &Radio_Round_Trip::Read, read_done),
              qPrintable(Dialog_Answer::Seen_Boxes().join(" / ")));
     QVERIFY(window->Save_Windows_Data_To_File(read_once));
     COMPARE_DOCUMENTS(radio_document, Read(read_once), "first read from the radio");
 
-    QVERIFY2(radio_run(window.get(), &MainWindow::on_action_8_triggered, write_done),
+    QVERIFY2(radio_run(window.get(), &Radio_Round_Trip::Write, write_done),
              qPrintable(Dialog_Answer::Seen_Boxes().join(" / ")));
-    QVERIFY2(radio_run(window.get(), &MainWindow::on_action_5_triggered, read_done),
+    QVERIFY2(radio_run(window.get(), &Radio_Round_Trip::Read, read_done),
              qPrintable(Dialog_Answer::Seen_Boxes().join(" / ")));
     QVERIFY(window->Save_Windows_Data_To_File(read_twice));
     COMPARE_DOCUMENTS(radio_document, Read(read_twice), "read after writing back");
 
     // The radio's own memory after the write is the document it started with.
-    QVERIFY(sim.Stop());
+    QVERIFY(trip.Stop_Radio());
     QByteArray expected_bytes;
     QByteArray radio_bytes;
     int missing_expected = -1;
     int missing_radio = -1;
     QVERIFY(Sim_Record_Bytes(radio, Start, End - Start, &expected_bytes, &missing_expected));
-    QVERIFY(Sim_Record_Bytes(written, Start, End - Start, &radio_bytes, &missing_radio));
+    QVERIFY(trip.Written_Memory(&radio_bytes, &missing_radio));
     QCOMPARE(missing_radio, missing_expected);
     QVERIFY2(radio_bytes == expected_bytes, "the radio's memory changed in the write");
 }

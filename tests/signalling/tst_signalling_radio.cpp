@@ -3,10 +3,10 @@
 
 #include "dialog_answer.h"
 #include "page_widgets.h"
+#include "radio_round_trip.h"
 #include "run_folder.h"
 #include "signalling_fixtures.h"
 #include "sim_radio_process.h"
-#include "sim_work_dir.h"
 
 #include "image/memory_map.h"
 #include "shell/mainwindow.h"
@@ -22,8 +22,8 @@ using namespace Signalling_Fixture;
 
 namespace {
 
-constexpr int Start = 0x8000;
-constexpr int Length = 0x21000 - 0x8000;
+constexpr int Start = Radio_Round_Trip::Start;
+constexpr int Length = Radio_Round_Trip::Length;
 constexpr int Dtmf = Memory_Map::Dtmf_Settings;
 constexpr int Two_Tone = Memory_Map::Two_Tone_Settings;
 
@@ -55,22 +55,11 @@ private slots:
     void Read_Edit_Write_Save_Reopen()
     {
         QVERIFY2(!Sim_Radio_Process::Program().isEmpty(), "radio-sim is needed");
-        Run_Folder folder;
+        Radio_Round_Trip trip(QStringLiteral("ENGLISH"), Radio_Round_Trip::Shipped_Frames_Short_Waits());
+        const Run_Folder &folder = trip.Folder;
         QVERIFY(folder.Is_Valid());
-        folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("ENGLISH"));
-        folder.Set_Setting(QStringLiteral("COM_SETTING/SERIAL_READ_WAIT_FRAME_MS"), 150);
-        folder.Set_Setting(QStringLiteral("COM_SETTING/SERIAL_READ_WAIT_BYTES_MS"), 60);
-        Dialog_Answer::Clear();
         const QByteArray radio = Radio_Memory();
-        const QString radio_doc = folder.File(QStringLiteral("radio.PF"));
-        const QString after = folder.File(QStringLiteral("after.PF"));
-        QVERIFY(Sim_Write_File(radio_doc, Make_Document(Start, Start + Length,
-                                                        [&radio](int a) { return quint8(radio.at(a - Start)); })));
-        Sim_Radio_Process sim;
-        QVERIFY2(sim.Start({QStringLiteral("--in=") + radio_doc, QStringLiteral("--out=") + after}),
-                 qPrintable(sim.Error()));
-        sim.Offer_As_Cable_Port();
-        folder.Set_Setting(QStringLiteral("COM_SETTING/PORT"), sim.Device_Path());
+        QVERIFY2(trip.Start_Radio(radio), qPrintable(trip.Error()));
 
         MainWindow window;
         window.Ensure_Page(Dtmf_Page);
@@ -79,8 +68,7 @@ private slots:
         auto *two_tone = qobject_cast<TWO_TONE_FORM *>(window.Page(Two_Tone_Page));
         QVERIFY(dtmf && two_tone);
 
-        Dialog_Answer::Accept_Message_Box();
-        window.on_action_5_triggered();
+        trip.Read(window);
         QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
         QVERIFY2(Dialog_Answer::Seen_Boxes().first().startsWith(QStringLiteral("Read successful!")),
                  qPrintable(Dialog_Answer::Seen_Boxes().first()));
@@ -103,16 +91,15 @@ private slots:
         decode->item(8, 3)->setText(QStringLiteral("GATE"));
         Child<QComboBox>(two_tone, "comboBox_4")->setCurrentIndex(7);
 
-        Dialog_Answer::Accept_Message_Box();
-        window.on_action_8_triggered();
+        trip.Write(window);
         QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 2);
         QVERIFY2(Dialog_Answer::Seen_Boxes().last().startsWith(QStringLiteral("Write successful!")),
                  qPrintable(Dialog_Answer::Seen_Boxes().last()));
-        QVERIFY(sim.Stop());
+        QVERIFY(trip.Stop_Radio());
 
         QByteArray written;
         int missing = -1;
-        QVERIFY(Sim_Record_Bytes(after, Start, Length, &written, &missing));
+        QVERIFY(trip.Written_Memory(&written, &missing));
         QCOMPARE(missing, 0);
         auto at = [&written](int address, int count) { return written.mid(address - Start, count); };
         QCOMPARE(at(Dtmf, 8), QByteArray("12345678"));
