@@ -204,8 +204,8 @@ public:
     void Drop_Pending_Cut();
     bool Clipboard_Held() const { return !Clip_Ranges.isEmpty(); }
     // A table page that refused an add leaves the channel out of that list; the lists refused
-    // during one edit are named in one warning once the edit is over (an open check list first
-    // closes).
+    // during one edit (full, or missing from the document) are named in one warning once the
+    // edit is over (an open check list first closes).
     void Report_Refused_List_Adds();
 
     Channel_Row_Content Row_Content(int row) const;
@@ -351,6 +351,7 @@ private:
 
     int Change_Slot_Suspended = 0;
     QStringList Refused_List_Titles;
+    QStringList Unavailable_List_Titles;
     bool Row_Operation_Running = false;
     friend class Row_Operation_Frame;
 };

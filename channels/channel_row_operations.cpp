@@ -198,7 +198,7 @@ void CHANNEL_INFO_FORM::Renumber_List_Members(const QVector<int> &plan)
                 emit Zone_CH_List_Renumber_Signal(Result, list, new_of);
             else
                 emit Scan_CH_List_Renumber_Signal(Result, list, new_of);
-            if (Result != List_Change_Refused)
+            if (!List_Change_Was_Refused(Result))
                 renumbered |= quint32(1) << list;
         }
         // The old numbers a renumbered list no longer holds leave it without a signal. The new

@@ -2108,6 +2108,10 @@ p, li { white-space: pre-wrap; }
         <source>差频超出本机范围</source>
         <translation>差频超出本机范围</translation>
     </message>
+    <message>
+        <source>文档中缺少这些列表的数据，列表无法更改，信道未能加入：%1</source>
+        <translation>文档中缺少这些列表的数据，列表无法更改，信道未能加入：%1</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>

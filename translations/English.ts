@@ -2108,6 +2108,10 @@ decode</translation>
         <source>差频超出本机范围</source>
         <translation>offset outside the radio's range</translation>
     </message>
+    <message>
+        <source>文档中缺少这些列表的数据，列表无法更改，信道未能加入：%1</source>
+        <translation>These lists cannot be changed because their data is missing from the document; the channels were not added to them: %1</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>

@@ -461,6 +461,10 @@ void List_Table_Page::Change_Slot(int &Result, bool Is_Delete, int List_Index_Ar
         }
         return;
     }
+    if (Read_Only || Member_List.size() != Text_Len) {
+        Result = List_Change_Unavailable;
+        return;
+    }
     if (!Editable() || !Is_Channel(CH_Num & 0xFFFF)) {
         Result = List_Change_Refused;
         return;
@@ -484,7 +488,7 @@ void List_Table_Page::Renumber_Slot(int &Result, int List_Index_Argument, const 
     if (List_Index_Argument != Index)
         return;
     if (!Editable()) {
-        Result = List_Change_Refused;
+        Result = Read_Only || Member_List.size() != Text_Len ? List_Change_Unavailable : List_Change_Refused;
         return;
     }
     Result = List_Change_Added;

@@ -102,11 +102,15 @@ private slots:
     void rowOperationsKeepTablesInStep();
     void fullListRefusesAdds_data();
     void fullListRefusesAdds();
+    void missingListIsNamedAsMissing_data();
+    void missingListIsNamedAsMissing();
     void renumberedChannelsKeepTheirSlots_data();
     void renumberedChannelsKeepTheirSlots();
 
 private:
     QString Check(DATA_FILE_READ_WRITE &image);
+    // Writes a document of the given text into "Data Files" and opens it in the window.
+    bool Open_Document(const QString &name, const QString &text);
     QString Check_Display(CHANNEL_INFO_FORM *memory);
     List_Table_Page *Table(bool zone, int n);
     Run_Folder *Folder = nullptr;
@@ -163,6 +167,16 @@ List_Table_Page *Tst_Channel_Rows_With_Tables::Table(bool zone, int n)
     else
         Window->Ensure_ScanList_Table_Form(n);
     return qobject_cast<List_Table_Page *>(zone ? Window->Zone_Table(n) : Window->ScanList_Table(n));
+}
+
+bool Tst_Channel_Rows_With_Tables::Open_Document(const QString &name, const QString &text)
+{
+    QFile doc(Folder->File(QStringLiteral("Data Files/") + name));
+    if (!doc.open(QIODevice::WriteOnly) || doc.write(text.toLatin1()) != text.size())
+        return false;
+    doc.close();
+    Window->Open_Data_File(doc.fileName(), false);
+    return true;
 }
 
 QString Tst_Channel_Rows_With_Tables::Check(DATA_FILE_READ_WRITE &image)
@@ -293,11 +307,7 @@ void Tst_Channel_Rows_With_Tables::fullListRefusesAdds()
         mem.Put_Link(zone ? Memory_Map::Scan_List_Link_Words : Memory_Map::Zone_Link_Words, ch, 0);
     }
     mem.Put(Memory_Map::Layout_Header, QByteArray::fromHex("524346470200FFFF2000") + QByteArray(22, char(0xFF)));
-    QFile doc(Folder->File(QStringLiteral("Data Files/full.PF")));
-    QVERIFY(doc.open(QIODevice::WriteOnly));
-    doc.write(mem.Text().toLatin1());
-    doc.close();
-    Window->Open_Data_File(doc.fileName(), false);
+    QVERIFY(Open_Document(QStringLiteral("full.PF"), mem.Text()));
     auto *memory = qobject_cast<CHANNEL_INFO_FORM *>(Window->Page(Memory_Channel_Page));
     QTableWidget *table = memory->ui->tableWidget;
     const int column = zone ? C::Zones : C::Scan_Lists;
@@ -396,6 +406,63 @@ void Tst_Channel_Rows_With_Tables::fullListRefusesAdds()
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
+void Tst_Channel_Rows_With_Tables::missingListIsNamedAsMissing_data()
+{
+    QTest::addColumn<bool>("zone");
+    QTest::newRow("zone") << true;
+    QTest::newRow("scan list") << false;
+}
+
+// List 1's member block is not in the document: an add through the check list or the batch add
+// is refused, and the message says the list cannot change because its data is missing, not
+// that it is full.
+void Tst_Channel_Rows_With_Tables::missingListIsNamedAsMissing()
+{
+    QFETCH(bool, zone);
+    const Kind &kind = Kinds[zone ? 0 : 1];
+    Memory mem;
+    mem.Clear_Presence();
+    for (int ch = 0; ch < 40; ++ch) {
+        mem.Put_Channel(ch, 145000000u + 12500u * ch, QByteArray("M") + QByteArray::number(ch));
+        mem.Put_Link(Memory_Map::Zone_Link_Words, ch, 0);
+        mem.Put_Link(Memory_Map::Scan_List_Link_Words, ch, 0);
+    }
+    mem.Put(Memory_Map::Layout_Header, QByteArray::fromHex("524346470200FFFF2000") + QByteArray(22, char(0xFF)));
+    QVERIFY(Open_Document(QStringLiteral("missing.PF"), mem.Text_Without_Line(kind.Lists + 0x100 + 0xE0)));
+    auto *memory = qobject_cast<CHANNEL_INFO_FORM *>(Window->Page(Memory_Channel_Page));
+    QTableWidget *table = memory->ui->tableWidget;
+    QVERIFY(Table(zone, 1)->Is_Read_Only());
+    auto mask = [&](int ch) {
+        return quint32(zone ? memory->Decoder_Get_One_Channel_Zone_Flag_Bitmap(ch)
+                            : memory->Decoder_Get_One_Channel_ScanList_Flag_Bitmap(ch));
+    };
+    const QString missing = QCoreApplication::translate(
+                                "CHANNEL_INFO_FORM", "文档中缺少这些列表的数据，列表无法更改，信道未能加入：%1")
+                                .arg(memory->Membership_Title(1, zone));
+
+    // The check list: list 0 taken, list 1 refused.
+    Answer_Modals(1);
+    if (zone)
+        memory->Encoder_Update_One_Channel_Zone_Set_Flag(10, 0x3, false);
+    else
+        memory->Encoder_Update_One_Channel_ScanList_Set_Flag(10, 0x3, false);
+    QTest::qWait(50);
+    QCOMPARE(Box_Texts, QStringList(missing));
+    QCOMPARE(mask(10), 0x1u);
+    Dialog_Answer::Clear();
+
+    // The batch add, confirmed: refused whole, one message.
+    table->clearSelection();
+    table->setRangeSelected(QTableWidgetSelectionRange(30, 0, 32, C::Count - 1), true);
+    Answer_Modals(2);
+    memory->Batch_Add_Channels(zone, 1);
+    QTest::qWait(50);
+    QCOMPARE(Box_Texts, QStringList(missing));
+    for (int ch = 30; ch <= 32; ++ch)
+        QCOMPARE(mask(ch), 0u);
+    Dialog_Answer::Clear();
+}
+
 void Tst_Channel_Rows_With_Tables::renumberedChannelsKeepTheirSlots_data()
 {
     QTest::addColumn<QString>("operation");
@@ -441,11 +508,7 @@ void Tst_Channel_Rows_With_Tables::renumberedChannelsKeepTheirSlots()
     for (int i = 0; i < scan_members.size(); ++i)
         mem.Put_Slot(Memory_Map::Scan_Lists, 0, i, scan_members[i]);
     mem.Put(Memory_Map::Layout_Header, QByteArray::fromHex("524346470200FFFF2000") + QByteArray(22, char(0xFF)));
-    QFile doc(Folder->File(QStringLiteral("Data Files/order.PF")));
-    QVERIFY(doc.open(QIODevice::WriteOnly));
-    doc.write(mem.Text().toLatin1());
-    doc.close();
-    Window->Open_Data_File(doc.fileName(), false);
+    QVERIFY(Open_Document(QStringLiteral("order.PF"), mem.Text()));
     auto *memory = qobject_cast<CHANNEL_INFO_FORM *>(Window->Page(Memory_Channel_Page));
     QTableWidget *table = memory->ui->tableWidget;
     auto members = [](const QString &list) {

@@ -290,13 +290,9 @@ void Tst_Name_Pages::Tick_Without_Band_Block_Is_Told()
     for (int list : {2, 17})
         mem.Put_Slot(t.Lists, list, 0, 1);
     DATA_FILE_READ_WRITE image;
-    QString text = mem.Text();
-    const QString last_line = QString::number(t.Band + 0x1E0, 16).toUpper().rightJustified(8, QLatin1Char('0'));
-    const int at = text.indexOf(QLatin1Char('\n') + last_line) + 1;
-    QVERIFY(at > 0);
-    text.remove(at, text.indexOf(QLatin1Char('\n'), at) - at + 1);
-    image.Ram_File_Text = text;
+    image.Ram_File_Text = mem.Text_Without_Line(t.Band + 0x1E0);
     image.Build_Addr_Index();
+    QVERIFY(image.Read_String_From_Ram_File(t.Band, 512).size() < 1024);
     QScopedPointer<List_Name_Page> page(Make_Page(t));
     page->Set_Windows_Data_From_SP_Read(&image);
     const QString before = image.Ram_File_Text;

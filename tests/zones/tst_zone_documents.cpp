@@ -103,11 +103,8 @@ void Tst_Zone_Documents::Names_Of_A_Block_Missing_A_Line()
     const int names = zone ? Memory_Map::Zone_Names : Memory_Map::Scan_List_Names;
     for (int i = 0; i < 32; ++i)
         mem.Put(names + 24 * i, QByteArray("N") + QByteArray::number(i) + QByteArray(22 - (i > 9), '\0'));
-    QString text = mem.Text();
-    const QString last_line = QString::number(names + 0x2E0, 16).toUpper().rightJustified(8, QLatin1Char('0'));
-    const int at = text.indexOf(QLatin1Char('\n') + last_line) + 1;
-    QVERIFY(at > 0);
-    text.remove(at, text.indexOf(QLatin1Char('\n'), at) - at + 1);
+    const QString text = mem.Text_Without_Line(names + 0x2E0);
+    QVERIFY(text.size() < mem.Text().size());
     const QString path = folder.File(QStringLiteral("Data Files/short names.PF"));
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
