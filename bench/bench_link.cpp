@@ -4,6 +4,7 @@
 
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
+#include "test_files.h"
 
 #include "dialog_answer.h"
 #include "link/sp_read_write_process_form.h"
@@ -141,8 +142,8 @@ int main(int argc, char **argv)
     const int stop = dir.Setting(QStringLiteral("COM_SETTING/SP_READ_WRITE_ADDR_STOP")).toInt();
     // Mixed contents, escaped bytes included, as a programmed radio holds.
     const QByteArray memory = Make_Document(start, stop + 1, [](int a) { return quint8((a * 37) ^ (a >> 7)); });
-    Sim_Write_File(dir.File(QStringLiteral("radio.PF")), memory);
-    Sim_Write_File(dir.File(QStringLiteral("TempFile.Dat")), memory);
+    Write_File(dir.File(QStringLiteral("radio.PF")), memory);
+    Write_File(dir.File(QStringLiteral("TempFile.Dat")), memory);
     std::printf("range 0x%X..0x%X (%d bytes), read frame %d, write frame %d bytes\n", start, stop, stop - start + 1,
                 dir.Setting(QStringLiteral("COM_SETTING/SP_READ_FRAME_DATA_LEN")).toInt(),
                 dir.Setting(QStringLiteral("COM_SETTING/SP_WRITE_FRAME_DATA_LEN")).toInt());

@@ -4,6 +4,7 @@
 
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
+#include "zones/list_table_page.h"
 
 #include <QApplication>
 #include <QCollator>
@@ -168,7 +169,56 @@ QProgressDialog *CHANNEL_INFO_FORM::Create_Progress_Dialog(int count)
     return progress;
 }
 
-void CHANNEL_INFO_FORM::Write_Row_Contents(const QMap<int, Channel_Row_Content> &rows, QProgressDialog *progress)
+void CHANNEL_INFO_FORM::Renumber_List_Members(const QVector<int> &plan)
+{
+    // new_of[c]: where channel c's content goes, -1 when the plan drops it.
+    const int count = qMin(plan.size(), Channel_Mem_Count);
+    QVector<int> new_of(count);
+    for (int c = 0; c < count; ++c)
+        new_of[c] = plan[c] == c ? c : Plan_Empty;
+    for (int r = 0; r < count; ++r) {
+        const int source = plan[r];
+        if (source >= 0 && source < count && source != r && plan[source] != source)
+            new_of[source] = r;
+    }
+    for (const bool zone : {true, false}) {
+        const QString &words = zone ? Zone_Flag_Hex : ScanList_Flag_Hex;
+        QVector<quint32> old_masks(count);
+        quint32 touched = 0;
+        for (int c = 0; c < count; ++c) {
+            old_masks[c] = Decode_Link_Word(Link_Word_Of(words, c));
+            if (new_of[c] != c)
+                touched |= old_masks[c];
+        }
+        quint32 renumbered = 0;
+        for (int list = 0; list < 32; ++list) {
+            if (!(touched & (quint32(1) << list)))
+                continue;
+            int Result = -1;
+            if (zone)
+                emit Zone_CH_List_Renumber_Signal(Result, list, new_of);
+            else
+                emit Scan_CH_List_Renumber_Signal(Result, list, new_of);
+            if (!List_Change_Was_Refused(Result))
+                renumbered |= quint32(1) << list;
+        }
+        // The old numbers a renumbered list no longer holds leave it without a signal. The new
+        // numbers join through the additions that follow: a list holding the channel already
+        // takes that as done, and a list that never held it (a link bit without a slot) may
+        // refuse. The lists that could not renumber are left to the removals and additions.
+        for (int r = 0; r < count; ++r) {
+            if (plan[r] == r)
+                continue;
+            const quint32 moved = plan[r] >= 0 && plan[r] < count ? old_masks[plan[r]] : 0;
+            const quint32 kept = old_masks[r] & (moved | ~renumbered);
+            if (kept != old_masks[r])
+                Update_Mask(zone, r, kept, true, false);
+        }
+    }
+}
+
+void CHANNEL_INFO_FORM::Write_Row_Contents(const QMap<int, Channel_Row_Content> &rows, QProgressDialog *progress,
+                                           const QVector<int> &plan)
 {
     QList<int> changed;
     QMap<int, Channel_Row_Content> before;
@@ -233,13 +283,17 @@ void CHANNEL_INFO_FORM::Write_Row_Contents(const QMap<int, Channel_Row_Content> 
     }
     Write_Channel_Flag_To_Ram();
 
+    // A channel that changes number keeps its place in every list; what the plan does not
+    // explain is taken out and put in below.
+    if (!plan.isEmpty())
+        Renumber_List_Members(plan);
     // Every removal before any addition, so a full list never has to take a channel first.
     for (int row : changed) {
         const Channel_Row_Content &content = rows[row];
         const quint32 zones = content.Present ? content.Zones : 0;
         const quint32 lists = content.Present ? content.Scan_Lists : 0;
-        Update_Mask(true, row, before[row].Zones & zones, true, true);
-        Update_Mask(false, row, before[row].Scan_Lists & lists, true, true);
+        Update_Mask(true, row, Decode_Link_Word(Link_Word_Of(Zone_Flag_Hex, row)) & zones, true, true);
+        Update_Mask(false, row, Decode_Link_Word(Link_Word_Of(ScanList_Flag_Hex, row)) & lists, true, true);
     }
     for (int row : changed) {
         const Channel_Row_Content &content = rows[row];
@@ -343,6 +397,7 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Paste_triggered()
 
     QMap<int, Channel_Row_Content> contents;
     QList<int> targets;
+    QVector<int> cut_plan;
     if (!Cut_Rows.isEmpty()) {
         const QVector<int> plan = Plan_Cut_Paste(rows, anchor, Cut_Rows);
         if (plan.isEmpty()) {
@@ -352,6 +407,7 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Paste_triggered()
         }
         for (int r : Plan_Changed_Rows(plan))
             contents.insert(r, plan[r] == Plan_Empty ? Channel_Row_Content() : Row_Content(plan[r]));
+        cut_plan = plan;
         targets = Paste_Targets(anchor, Cut_Rows);
         Cut_Rows.clear();
         Clip_Ranges.clear();
@@ -368,7 +424,7 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Paste_triggered()
 
     Row_Operation_Frame frame(this);
     QScopedPointer<QProgressDialog> progress(Create_Progress_Dialog(contents.size()));
-    Write_Row_Contents(contents, progress.data());
+    Write_Row_Contents(contents, progress.data(), cut_plan);
     Select_Whole_Rows(table, targets, true);
 }
 
@@ -391,7 +447,7 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Delete_triggered()
 
     Row_Operation_Frame frame(this);
     QScopedPointer<QProgressDialog> progress(Create_Progress_Dialog(contents.size()));
-    Write_Row_Contents(contents, progress.data());
+    Write_Row_Contents(contents, progress.data(), plan);
     const QList<QTableWidgetSelectionRange> ranges = table->selectedRanges();
     for (const QTableWidgetSelectionRange &range : ranges)
         table->setRangeSelected(range, false);
@@ -454,7 +510,7 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Insert_triggered()
 
     Row_Operation_Frame frame(this);
     QScopedPointer<QProgressDialog> progress(Create_Progress_Dialog(contents.size()));
-    Write_Row_Contents(contents, progress.data());
+    Write_Row_Contents(contents, progress.data(), plan);
     const QList<QTableWidgetSelectionRange> ranges = table->selectedRanges();
     for (const QTableWidgetSelectionRange &range : ranges)
         table->setRangeSelected(range, false);
@@ -488,7 +544,7 @@ void Move_Rows(CHANNEL_INFO_FORM *page, bool up)
 
     Row_Operation_Frame frame(page);
     QScopedPointer<QProgressDialog> progress(page->Create_Progress_Dialog(contents.size()));
-    page->Write_Row_Contents(contents, progress.data());
+    page->Write_Row_Contents(contents, progress.data(), plan);
     const int current = up ? selected.first() - 1 : selected.first() + 1;
     table->setCurrentItem(table->item(current, C::Rx_Freq), QItemSelectionModel::NoUpdate);
     table->clearSelection();

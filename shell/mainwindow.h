@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <QVector>
 
 class QDropEvent;
 class QLabel;
@@ -152,6 +153,8 @@ public slots:
     void Memory_Scan_CH_List_Change_Dispatch(int &Result, bool Is_Delete, int ScanList_Index, int CH_Num);
     void Memory_Zone_CH_List_Update_One_Display_Dispatch(int &Result, int Zone_Index, int CH_Num);
     void Memory_Scan_CH_List_Update_One_Display_Dispatch(int &Result, int ScanList_Index, int CH_Num);
+    void Memory_Zone_CH_List_Renumber_Dispatch(int &Result, int Zone_Index, const QVector<int> &New_CH_Nums);
+    void Memory_Scan_CH_List_Renumber_Dispatch(int &Result, int ScanList_Index, const QVector<int> &New_CH_Nums);
 
 private:
     void Style_Tree_Scroll_Bars();

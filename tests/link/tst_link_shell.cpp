@@ -5,6 +5,7 @@
 #include "run_folder.h"
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
+#include "test_files.h"
 
 #include "image/data_file_read_write.h"
 #include "link/sp_read_write_process_form.h"
@@ -65,7 +66,7 @@ private:
         QString port = sim.Device_Path();
         if (open_fails) {
             port = Folder->File(QStringLiteral("not-a-port"));
-            Sim_Write_File(port, "x");
+            Write_File(port, "x");
             for (int i = 0; i < 5; ++i)
                 QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Open_Port: ")));
         }
@@ -142,7 +143,7 @@ private slots:
         const bool open_fails = sim_options.removeAll(QStringLiteral("open-fails")) > 0;
         const bool bad_settings = sim_options.removeAll(QStringLiteral("bad-settings")) > 0;
         const QString radio_doc = Folder->File(QStringLiteral("radio.PF"));
-        QVERIFY(Sim_Write_File(radio_doc, Make_Document(Start, Start + Length, Radio_Pattern)));
+        QVERIFY(Write_File(radio_doc, Make_Document(Start, Start + Length, Radio_Pattern)));
         Sim_Radio_Process sim;
         QVERIFY2(sim.Start(sim_options << QStringLiteral("--in=") + radio_doc), qPrintable(sim.Error()));
         Offer_Port(sim, no_port, open_fails, bad_settings);
@@ -267,9 +268,9 @@ private slots:
     {
         QFETCH(bool, write);
         const QString radio_doc = Folder->File(QStringLiteral("radio.PF"));
-        QVERIFY(Sim_Write_File(radio_doc, Make_Document(Start, Start + Length, Radio_Pattern)));
+        QVERIFY(Write_File(radio_doc, Make_Document(Start, Start + Length, Radio_Pattern)));
         const QString dropped = Folder->File(QStringLiteral("Data Files/dropped.PF"));
-        QVERIFY(Sim_Write_File(dropped, Make_Document(Start, Start + Length, Radio_Pattern)));
+        QVERIFY(Write_File(dropped, Make_Document(Start, Start + Length, Radio_Pattern)));
         Sim_Radio_Process sim;
         QVERIFY2(sim.Start({QStringLiteral("--in=") + radio_doc}), qPrintable(sim.Error()));
         Offer_Port(sim, false, false, false);

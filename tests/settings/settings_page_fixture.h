@@ -6,10 +6,10 @@
 
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
+#include "page_widgets.h"
 #include "run_folder.h"
 
 #include <QByteArray>
-#include <QComboBox>
 #include <QString>
 
 namespace Settings_Fixture {
@@ -47,13 +47,6 @@ inline int Byte_At(DATA_FILE_READ_WRITE &image, int address)
 inline int Function_Byte(DATA_FILE_READ_WRITE &image, int n)
 {
     return Byte_At(image, Memory_Map::Function_Settings + n);
-}
-
-// What a user's pick does: the index changes and the box reports it as activated.
-inline void Pick(QComboBox *box, int index)
-{
-    box->setCurrentIndex(index);
-    emit box->activated(index);
 }
 
 inline quint8 Noise(int address)

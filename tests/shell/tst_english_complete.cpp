@@ -488,9 +488,9 @@ void Test_English_Complete::update_run_speaks_english()
     QCoreApplication::installTranslator(&english);
     Sim_Work_Dir dir({{QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), 200}, {QStringLiteral("SERIAL_READ_WAIT_BYTES_MS"), 50}});
     const QString firmware = dir.File(QStringLiteral("Firmware/test.Fir"));
-    QVERIFY(Update_Fixture::Write_File(firmware, Update_Fixture::Firmware(Update_Fixture::Payload(1300, "1.00.06 "))));
+    QVERIFY(Write_File(firmware, Update_Fixture::Firmware(Update_Fixture::Payload(1300, "1.00.06 "))));
     const QString flash = dir.File(QStringLiteral("Flash Data/a.Dat"));
-    QVERIFY(Update_Fixture::Write_File(flash, Update_Fixture::Dat_Line(0x100000, QByteArray(32, '\x11')) + "\r\n"));
+    QVERIFY(Write_File(flash, Update_Fixture::Dat_Line(0x100000, QByteArray(32, '\x11')) + "\r\n"));
     Sim_Radio_Process sim;
     QVERIFY2(sim.Start({QStringLiteral("--update"), QStringLiteral("--keys"), dir.File(QStringLiteral("Config/SYS_CONFIG.ini")),
                         QStringLiteral("--firmware"), firmware, QStringLiteral("--flash-out"), dir.File(QStringLiteral("flash-out.dat")),

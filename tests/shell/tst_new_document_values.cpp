@@ -4,6 +4,7 @@
 
 #include "dialog_answer.h"
 #include "run_folder.h"
+#include "test_files.h"
 
 #include "image/memory_map.h"
 #include "shell/mainwindow.h"
@@ -13,7 +14,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleValidator>
-#include <QFile>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -100,12 +100,6 @@ void Choose_Every_Shown_Value(QWidget *page)
             box->click();
         }
     }
-}
-
-QByteArray Read(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The bytes that differ between two documents of the same record lines, as "0x15433 ff->00".
@@ -227,14 +221,14 @@ void Tst_New_Document_Values::every_shown_value_is_the_stored_one()
     QFETCH(QString, language);
     QFETCH(QString, document);
     auto window = Open_With_Every_Page(language, document);
-    const QByteArray original = Read(Folder->File(document));
+    const QByteArray original = Read_File(Folder->File(document));
     QVERIFY(!original.isEmpty());
 
     for (QWidget *page : window->Created_Pages())
         Choose_Every_Shown_Value(page);
     const QString saved = Folder->File(QStringLiteral("Data Files/chosen.PF"));
     QVERIFY(window->Save_Windows_Data_To_File(saved));
-    const QStringList changed = Changed_Bytes(original, Read(saved));
+    const QStringList changed = Changed_Bytes(original, Read_File(saved));
     for (const QString &line : changed)
         qInfo("stored other than shown: %s", qPrintable(line));
     QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("%1 bytes the pages show otherwise than stored, listed above")
