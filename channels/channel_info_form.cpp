@@ -403,18 +403,41 @@ void CHANNEL_INFO_FORM::Request_Table_Layout() { Table_Layout_Pending = true; }
 
 void CHANNEL_INFO_FORM::Fit_Membership_Column_Widths()
 {
+    Widen_Membership_Columns(nullptr);
+}
+
+void CHANNEL_INFO_FORM::Widen_Membership_Columns(const QList<int> *rows)
+{
     if (Channel_Type != Memory || !ui || !ui->tableWidget)
         return;
     QTableWidget *table = ui->tableWidget;
     const QFontMetrics header_metrics(table->horizontalHeader()->font());
     const QFontMetrics cell_metrics(table->font());
+    // Shaping a text is the cost here, and a row operation shows the same texts in other rows.
+    if (Membership_Text_Font != table->font() || Membership_Text_Widths.size() > 8192) {
+        Membership_Text_Widths.clear();
+        Membership_Text_Font = table->font();
+    }
     for (int c : {int(Channel_Column::Zones), int(Channel_Column::Scan_Lists)}) {
         int width = 0;
         if (QTableWidgetItem *header = table->horizontalHeaderItem(c))
             width = header_metrics.horizontalAdvance(header->text()) + 16;
-        for (int r = 0; r < table->rowCount(); ++r) {
-            if (QTableWidgetItem *item = table->item(r, c))
-                width = qMax(width, cell_metrics.horizontalAdvance(item->text()) + 16);
+        auto measure = [&](int r) {
+            QTableWidgetItem *item = table->item(r, c);
+            if (!item)
+                return;
+            const QString text = item->text();
+            auto known = Membership_Text_Widths.constFind(text);
+            if (known == Membership_Text_Widths.constEnd())
+                known = Membership_Text_Widths.insert(text, cell_metrics.horizontalAdvance(text));
+            width = qMax(width, known.value() + 16);
+        };
+        if (rows) {
+            for (int r : *rows)
+                measure(r);
+        } else {
+            for (int r = 0; r < table->rowCount(); ++r)
+                measure(r);
         }
         if (table->columnWidth(c) < width)
             table->setColumnWidth(c, width);

@@ -9,6 +9,8 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFont>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -94,7 +96,8 @@ public:
     int Pick_List_Max_Height() const;
 
     // Record and bitmaps.
-    void Decoder_One_Channel_Info_To_Table(int channel, const QString &record_hex);
+    // A caller that sets the membership cells itself right after passes with_memberships false.
+    void Decoder_One_Channel_Info_To_Table(int channel, const QString &record_hex, bool with_memberships = true);
     QString Encoder_One_Channel_Info_From_Table(int channel) const;
     // The texts the table shows for a record, indexed by column (scan mark and lists left empty).
     QStringList Record_Cell_Texts(const Channel_Record &record) const;
@@ -342,6 +345,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The widening of Fit_Membership_Column_Widths for the given rows only (all rows when null).
+    void Widen_Membership_Columns(const QList<int> *rows);
+    // Widths of membership texts measured so far, in the font they were measured with.
+    QHash<QString, int> Membership_Text_Widths;
+    QFont Membership_Text_Font;
     Channel_Freq_Limits Freq_Limits() const;
     void Update_Mask(bool zone, int CH_Num, quint32 Bitmap, bool Write_Ram_File_Later, bool Signal_Emit);
     void Show_Refused_Membership(bool zone, int CH_Num, int list_index, quint32 mask);

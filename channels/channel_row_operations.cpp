@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QScreen>
+#include <QSet>
 
 #include <algorithm>
 
@@ -236,21 +237,33 @@ void CHANNEL_INFO_FORM::Write_Row_Contents(const QMap<int, Channel_Row_Content> 
     }
     if (progress)
         progress->setMaximum(qMax(1, changed.size()));
+    // What the membership columns already showed: a row operation mostly moves these texts.
+    QSet<QString> shown_before;
+    for (int row : changed) {
+        shown_before.insert(Cell_Text(row, C::Zones));
+        shown_before.insert(Cell_Text(row, C::Scan_Lists));
+    }
 
     // Records, scan marks and presence first: a table page that learns of a new member reads it.
     const int digits = 2 * Channel_Info_Each_Len;
     int done = 0;
+    int shown_percent = -1;
     for (int row : changed) {
-        if (progress) {
-            progress->setValue(done++);
+        // The dialog moves once a percent: an event pass for each of a thousand rows would cost
+        // more than the rows themselves.
+        if (progress && done * 100 / changed.size() != shown_percent) {
+            shown_percent = done * 100 / changed.size();
+            progress->setValue(done);
             QCoreApplication::processEvents();
         }
+        ++done;
         const Channel_Row_Content &content = rows[row];
         if (content.Present) {
             QString hex = content.Record_Hex.leftJustified(digits, QLatin1Char('F'), true);
             Channel_Info_Hex.replace(digits * row, digits, hex);
             Scan_Mark_Set(Scan_Mark_Hex, row, content.Scan_Mark);
-            Decoder_One_Channel_Info_To_Table(row, hex);
+            // The membership cells follow below, once the masks are set.
+            Decoder_One_Channel_Info_To_Table(row, hex, false);
             Set_One_Channel_Flag(true, row);
             if (Read_Wirte_Temp_File && Channel_Record_Whole.value(row, false))
                 Read_Wirte_Temp_File->Write_String_To_Ram_File(Channel_Info_Store_Addr + row * Channel_Info_Each_Len,
@@ -318,7 +331,13 @@ void CHANNEL_INFO_FORM::Write_Row_Contents(const QMap<int, Channel_Row_Content> 
                 emit Scan_CH_List_Update_One_Display_Signal(result, i, row);
         }
     }
-    Fit_Membership_Column_Widths();
+    // A text the columns showed before fits as well as it did there: only new texts are measured.
+    QList<int> new_texts;
+    for (int row : changed) {
+        if (!shown_before.contains(Cell_Text(row, C::Zones)) || !shown_before.contains(Cell_Text(row, C::Scan_Lists)))
+            new_texts << row;
+    }
+    Widen_Membership_Columns(&new_texts);
 }
 
 // ---- the operations ----

@@ -195,13 +195,22 @@ void SP_READ_WRITE_PROCESS_FORM::Set_ProcessBar_Value(quint8 value)
 void SP_READ_WRITE_PROCESS_FORM::Set_Process_Status(QString Status, int ProcessBar_Value)
 {
     const quint8 value = quint8(ProcessBar_Value & 0xFF);
+    const bool new_text = ui->label->text() != Status;
+    if (value == Last_Process_Value && !new_text)
+        return;
+    // The bar repaints itself at once when its value changes.
     if (value != Last_Process_Value)
         Set_ProcessBar_Value(value);
     ui->label->setText(Status);
+    // An event pass paints the rest; passes closer than a screen frame show nothing more, and one
+    // per page of a long operation would cost it more than a millisecond each.
+    if (!new_text && Last_Status_Pass.isValid() && Last_Status_Pass.elapsed() < Status_Pass_Interval_Ms)
+        return;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QEventLoop paint;
     QTimer::singleShot(1, &paint, &QEventLoop::quit);
     paint.exec();
+    Last_Status_Pass.start();
 }
 
 void SP_READ_WRITE_PROCESS_FORM::Show_Connect_Status()

@@ -2,6 +2,7 @@
 #define SP_READ_WRITE_PROCESS_FORM_H
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -115,6 +116,8 @@ private:
     QString Identity_Frame;
 
     QStringList Known_Cable_Ports;
+    static constexpr qint64 Status_Pass_Interval_Ms = 16;
+    QElapsedTimer Last_Status_Pass;
     Step Run_Step = Step::Idle;
     QByteArray Pending_Tx_Line;
 };

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -543,6 +544,48 @@ private slots:
         QVERIFY(radio == wanted);
         if (!expected_head.isEmpty())
             QVERIFY(radio.toHex().toUpper().contains(expected_head));
+    }
+
+    // The status display: the bar shows every new value at once; an event pass (which paints the
+    // label and the window) follows a new text always, a new value unless the last pass is less
+    // than a screen frame ago, and a call that changes nothing not at all.
+    void status_display_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("after_a_frame");
+        QTest::addColumn<bool>("pass");
+        QTest::newRow("nothing new") << "a" << 10 << true << false;
+        QTest::newRow("new text") << "b" << 10 << false << true;
+        QTest::newRow("new text and value") << "b" << 20 << false << true;
+        QTest::newRow("new value within a frame") << "a" << 20 << false << false;
+        QTest::newRow("new value after a frame") << "a" << 20 << true << true;
+    }
+
+    void status_display()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QFETCH(bool, after_a_frame);
+        QFETCH(bool, pass);
+        QWidget window;
+        window.resize(800, 600);
+        auto *form = new SP_READ_WRITE_PROCESS_FORM(&window, 0);
+        window.show();
+        form->Set_Process_Status(QStringLiteral("a"), 10);
+        QElapsedTimer gap;
+        gap.start();
+        if (after_a_frame)
+            QTest::qSleep(40);
+        bool passed = false;
+        QTimer::singleShot(0, form, [&passed] { passed = true; });
+        form->Set_Process_Status(text, value);
+        // A machine busy enough to stall a frame between the two calls makes the pass due.
+        if (value != 10 && gap.elapsed() >= 16)
+            pass = true;
+        QCOMPARE(passed, pass);
+        QCOMPARE(form->findChild<QProgressBar *>(QStringLiteral("progressBar"))->value(), value);
+        QCOMPARE(form->findChild<QLabel *>(QStringLiteral("label"))->text(), text);
     }
 };
 
