@@ -267,7 +267,7 @@ private slots:
         window.Switch_Language(QStringLiteral("ENGLISH"));
         QCOMPARE(W<QLineEdit>(page, "lineEdit_3")->text(), QStringLiteral("4321"));
         QCOMPARE(W<QComboBox>(page, "comboBox_4")->currentIndex(), 2);
-        QCOMPARE(W<QComboBox>(page, "comboBox_4")->currentText(), QStringLiteral("Alert Tone and Reply"));
+        QCOMPARE(W<QComboBox>(page, "comboBox_4")->currentText(), QStringLiteral("Alert & Reply"));
         QCOMPARE(W<QComboBox>(page, "comboBox_2")->currentText(), QStringLiteral("*"));
         QCOMPARE(W<QComboBox>(page, "comboBox_2")->count(), 6);
         QCOMPARE(W<QLineEdit>(page, "lineEdit_48")->text(), QStringLiteral("88*"));
