@@ -4,6 +4,7 @@
 
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
+#include "test_files.h"
 
 #include "dialog_answer.h"
 #include "link/sp_read_write_process_form.h"
@@ -141,17 +142,26 @@ int main(int argc, char **argv)
     const int stop = dir.Setting(QStringLiteral("COM_SETTING/SP_READ_WRITE_ADDR_STOP")).toInt();
     // Mixed contents, escaped bytes included, as a programmed radio holds.
     const QByteArray memory = Make_Document(start, stop + 1, [](int a) { return quint8((a * 37) ^ (a >> 7)); });
-    Sim_Write_File(dir.File(QStringLiteral("radio.PF")), memory);
-    Sim_Write_File(dir.File(QStringLiteral("TempFile.Dat")), memory);
+    Write_File(dir.File(QStringLiteral("radio.PF")), memory);
+    Write_File(dir.File(QStringLiteral("TempFile.Dat")), memory);
     std::printf("range 0x%X..0x%X (%d bytes), read frame %d, write frame %d bytes\n", start, stop, stop - start + 1,
                 dir.Setting(QStringLiteral("COM_SETTING/SP_READ_FRAME_DATA_LEN")).toInt(),
                 dir.Setting(QStringLiteral("COM_SETTING/SP_WRITE_FRAME_DATA_LEN")).toInt());
 
-    Print("read", "paced 921600", Run(dir, 0, Baud));
-    Print("write", "paced 921600", Run(dir, 1, Baud));
-    Print("F5", "every page", Run_Main_Window(dir, 0, Baud));
-    Print("F6", "every page", Run_Main_Window(dir, 1, Baud));
-    Print("read", "unpaced", Run(dir, 0, 0));
-    Print("write", "unpaced", Run(dir, 1, 0));
+    // An argument picks one figure (read, write, F5, F6, read-unpaced, write-unpaced), for profiling.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    auto wanted = [&only](const char *name) { return only.isEmpty() || only == QLatin1String(name); };
+    if (wanted("read"))
+        Print("read", "paced 921600", Run(dir, 0, Baud));
+    if (wanted("write"))
+        Print("write", "paced 921600", Run(dir, 1, Baud));
+    if (wanted("F5"))
+        Print("F5", "every page", Run_Main_Window(dir, 0, Baud));
+    if (wanted("F6"))
+        Print("F6", "every page", Run_Main_Window(dir, 1, Baud));
+    if (wanted("read-unpaced"))
+        Print("read", "unpaced", Run(dir, 0, 0));
+    if (wanted("write-unpaced"))
+        Print("write", "unpaced", Run(dir, 1, 0));
     return 0;
 }

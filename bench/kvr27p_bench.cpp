@@ -491,8 +491,15 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Bench_Context context;
+    // Arguments pick sections by name (setup always runs), for profiling one of them.
+    QStringList only;
+    for (int i = 1; i < argc; ++i)
+        only << QString::fromLocal8Bit(argv[i]);
     int failed = 0;
     for (const Section &section : Sections) {
+        const QString name = QString::fromLatin1(section.Name);
+        if (!only.isEmpty() && name != QLatin1String("setup") && !only.contains(name))
+            continue;
         if (!section.Run(context)) {
             std::printf("%s: FAILED\n", section.Name);
             ++failed;

@@ -403,18 +403,41 @@ void CHANNEL_INFO_FORM::Request_Table_Layout() { Table_Layout_Pending = true; }
 
 void CHANNEL_INFO_FORM::Fit_Membership_Column_Widths()
 {
+    Widen_Membership_Columns(nullptr);
+}
+
+void CHANNEL_INFO_FORM::Widen_Membership_Columns(const QList<int> *rows)
+{
     if (Channel_Type != Memory || !ui || !ui->tableWidget)
         return;
     QTableWidget *table = ui->tableWidget;
     const QFontMetrics header_metrics(table->horizontalHeader()->font());
     const QFontMetrics cell_metrics(table->font());
+    // Shaping a text is the cost here, and a row operation shows the same texts in other rows.
+    if (Membership_Text_Font != table->font() || Membership_Text_Widths.size() > 8192) {
+        Membership_Text_Widths.clear();
+        Membership_Text_Font = table->font();
+    }
     for (int c : {int(Channel_Column::Zones), int(Channel_Column::Scan_Lists)}) {
         int width = 0;
         if (QTableWidgetItem *header = table->horizontalHeaderItem(c))
             width = header_metrics.horizontalAdvance(header->text()) + 16;
-        for (int r = 0; r < table->rowCount(); ++r) {
-            if (QTableWidgetItem *item = table->item(r, c))
-                width = qMax(width, cell_metrics.horizontalAdvance(item->text()) + 16);
+        auto measure = [&](int r) {
+            QTableWidgetItem *item = table->item(r, c);
+            if (!item)
+                return;
+            const QString text = item->text();
+            auto known = Membership_Text_Widths.constFind(text);
+            if (known == Membership_Text_Widths.constEnd())
+                known = Membership_Text_Widths.insert(text, cell_metrics.horizontalAdvance(text));
+            width = qMax(width, known.value() + 16);
+        };
+        if (rows) {
+            for (int r : *rows)
+                measure(r);
+        } else {
+            for (int r = 0; r < table->rowCount(); ++r)
+                measure(r);
         }
         if (table->columnWidth(c) < width)
             table->setColumnWidth(c, width);
@@ -678,13 +701,14 @@ void CHANNEL_INFO_FORM::Update_Mask(bool zone, int CH_Num, quint32 Bitmap, bool 
                 else
                     emit Scan_CH_List_Change_Signal(Result, !joins, z, CH_Num);
             }
-            if (joins && Result == List_Change_Refused) {
+            if (joins && List_Change_Was_Refused(Result)) {
                 // The list has no slot for it: a link bit without a slot would be a member the
                 // radio never scans.
                 kept &= ~bit;
                 const QString title = Membership_Title(z, zone);
-                if (!Refused_List_Titles.contains(title))
-                    Refused_List_Titles << title;
+                QStringList &titles = Result == List_Change_Unavailable ? Unavailable_List_Titles : Refused_List_Titles;
+                if (!titles.contains(title))
+                    titles << title;
                 Show_Refused_Membership(zone, CH_Num, z, kept);
                 continue;
             }
@@ -720,15 +744,21 @@ void CHANNEL_INFO_FORM::Show_Refused_Membership(bool zone, int CH_Num, int list_
 
 void CHANNEL_INFO_FORM::Report_Refused_List_Adds()
 {
-    if (Refused_List_Titles.isEmpty())
+    if (Refused_List_Titles.isEmpty() && Unavailable_List_Titles.isEmpty())
         return;
     for (MultiSelectList *editor : ui->tableWidget->findChildren<MultiSelectList *>()) {
         if (editor->isVisible())
             return;  // told when the check list closes
     }
-    const QString lists = Refused_List_Titles.join(QStringLiteral(", "));
+    QStringList lines;
+    if (!Refused_List_Titles.isEmpty())
+        lines << tr("列表已满，信道未能加入：%1").arg(Refused_List_Titles.join(QStringLiteral(", ")));
+    if (!Unavailable_List_Titles.isEmpty())
+        lines << tr("文档中缺少这些列表的数据，列表无法更改，信道未能加入：%1")
+                     .arg(Unavailable_List_Titles.join(QStringLiteral(", ")));
     Refused_List_Titles.clear();
-    QMessageBox::warning(this, tr("提示"), tr("列表已满，信道未能加入：%1").arg(lists));
+    Unavailable_List_Titles.clear();
+    QMessageBox::warning(this, tr("提示"), lines.join(QLatin1Char('\n')));
 }
 
 void CHANNEL_INFO_FORM::Encoder_Update_One_Channel_Zone_Set_Flag_With_Siganl_Emit_Set(int CH_Num, int Bitmap,

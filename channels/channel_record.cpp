@@ -310,10 +310,21 @@ QString Encode_Link_Word(quint32 mask)
 
 QString Membership_Text(quint32 mask)
 {
-    QString text;
+    // Built in place: a table of a thousand channels makes two of these per row.
+    int size = 0;
     for (int z = 0; z < 32; ++z) {
         if (mask & (quint32(1) << z))
-            text += QString::number(z) + QLatin1Char(',');
+            size += z < 10 ? 2 : 3;
+    }
+    QString text(size, Qt::Uninitialized);
+    QChar *out = text.data();
+    for (int z = 0; z < 32; ++z) {
+        if (!(mask & (quint32(1) << z)))
+            continue;
+        if (z >= 10)
+            *out++ = QLatin1Char(char('0' + z / 10));
+        *out++ = QLatin1Char(char('0' + z % 10));
+        *out++ = QLatin1Char(',');
     }
     return text;
 }

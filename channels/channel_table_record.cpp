@@ -99,7 +99,8 @@ QStringList CHANNEL_INFO_FORM::Record_Cell_Texts(const Channel_Record &r) const
     return t;
 }
 
-void CHANNEL_INFO_FORM::Decoder_One_Channel_Info_To_Table(int channel, const QString &record_hex)
+void CHANNEL_INFO_FORM::Decoder_One_Channel_Info_To_Table(int channel, const QString &record_hex,
+                                                         bool with_memberships)
 {
     int row = channel;
     if (Channel_Type == Vfo)
@@ -120,6 +121,8 @@ void CHANNEL_INFO_FORM::Decoder_One_Channel_Info_To_Table(int channel, const QSt
 
     if (Channel_Type == Memory) {
         Set_Cell_Text(row, C::Scan_Mark, Item_Or_First(Scan_Mark_List, Scan_Mark_Get(Scan_Mark_Hex, channel)));
+        if (!with_memberships)
+            return;
         const quint32 zones = quint32(Decoder_Get_One_Channel_Zone_Flag_Bitmap(channel));
         const quint32 lists = quint32(Decoder_Get_One_Channel_ScanList_Flag_Bitmap(channel));
         Set_Cell_Text(row, C::Zones, zones ? Membership_Text(zones) : tr("无"));

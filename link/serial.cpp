@@ -19,6 +19,40 @@ constexpr quint16 Cable_Vendor = 0x2E3C;
 constexpr quint16 Cable_Product = 0x9900;
 const char Info_Prefix[] = "[Serial info]:";
 
+int Hex_Digit(char16_t c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// The bytes of a text of hex-digit pairs. Any other text (an odd length, a character that is no
+// hex digit) gives false and takes the codec's pair-by-pair reading, which keeps its old results.
+bool Hex_Pairs_To_Bytes(const QChar *text, int size, QByteArray *bytes)
+{
+    if (size < 0 || size % 2 != 0)
+        return false;
+    bytes->resize(size / 2);
+    char *out = bytes->data();
+    for (int i = 0; i < size; i += 2) {
+        const int high = Hex_Digit(text[i].unicode());
+        const int low = Hex_Digit(text[i + 1].unicode());
+        if (high < 0 || low < 0)
+            return false;
+        out[i / 2] = char((high << 4) | low);
+    }
+    return true;
+}
+
+QString Upper_Hex(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toHex().toUpper());
+}
+
 } // namespace
 
 Serial::Serial(QObject *parent)
@@ -281,18 +315,27 @@ QString Serial::Get_LRC(int init, QString hex)
     if (hex.size() % 2 != 0)
         return QString();
     int sum = init;
-    for (int i = 0; i < hex.size(); i += 2) {
-        bool ok = false;
-        const int b = hex.midRef(i, 2).toInt(&ok, 16);
-        if (ok)
-            sum += b;
+    QByteArray bytes;
+    if (Hex_Pairs_To_Bytes(hex.constData(), hex.size(), &bytes)) {
+        for (char c : qAsConst(bytes))
+            sum += quint8(c);
+    } else {
+        for (int i = 0; i < hex.size(); i += 2) {
+            bool ok = false;
+            const int b = hex.midRef(i, 2).toInt(&ok, 16);
+            if (ok)
+                sum += b;
+        }
     }
-    return QStringLiteral("%1").arg((-sum) & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+    return Upper_Hex(QByteArray(1, char((-sum) & 0xFF)));
 }
 
 QString Serial::Tx_Frame_Add_FF(QString hex)
 {
     hex.remove(QLatin1Char(' '));
+    QByteArray bytes;
+    if (Hex_Pairs_To_Bytes(hex.constData(), hex.size(), &bytes))
+        return Upper_Hex(Clone_Frame::Escape(bytes));
     hex = hex.toUpper();
     QString out;
     out.reserve(hex.size() * 2);
@@ -310,6 +353,14 @@ QString Serial::Tx_Frame_Add_FF(QString hex)
 QString Serial::Rx_Frame_Remove_FF(QString hex)
 {
     hex.remove(QLatin1Char(' '));
+    // Head and command (8 digits) stay as they are, the tail (2 digits) is written anew.
+    QByteArray escaped;
+    if (hex.size() >= 10 && Hex_Pairs_To_Bytes(hex.constData() + 8, hex.size() - 10, &escaped)) {
+        QByteArray plain;
+        if (!Clone_Frame::Unescape(escaped, &plain))
+            return QString(); // a lone FF before the tail cannot be un-escaped
+        return hex.left(8).toUpper() + Upper_Hex(plain) + QStringLiteral("FD");
+    }
     QString out = hex.left(8);
     const int end = hex.size() - 2; // the final FD
     for (int i = 8; i < end; i += 2) {

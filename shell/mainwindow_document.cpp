@@ -205,7 +205,7 @@ void MainWindow::on_action_12_triggered()
 void MainWindow::Open_Data_File(const QString &path, bool report_failure)
 {
     Q_UNUSED(report_failure)
-    if (!isEnabled() || path.isEmpty() || !Is_PF_File(path))
+    if (Window_Locked() || path.isEmpty() || !Is_PF_File(path))
         return;
     const QString previous = Current_File_Path;
     // Checked before the working file is touched: a damaged or huge file is refused at once.
@@ -432,7 +432,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
         return QMainWindow::eventFilter(watched, event);
-    if (!isEnabled())
+    if (Window_Locked())
         return true;
     auto *drop = static_cast<QDropEvent *>(event);
     QString path;

@@ -164,6 +164,10 @@ void MainWindow::Connect_Memory_Page_Signals()
             SLOT(Memory_Zone_CH_List_Update_One_Display_Dispatch(int &, int, int)), Qt::UniqueConnection);
     connect(memory, SIGNAL(Scan_CH_List_Update_One_Display_Signal(int &, int, int)), this,
             SLOT(Memory_Scan_CH_List_Update_One_Display_Dispatch(int &, int, int)), Qt::UniqueConnection);
+    connect(memory, SIGNAL(Zone_CH_List_Renumber_Signal(int &, int, QVector<int>)), this,
+            SLOT(Memory_Zone_CH_List_Renumber_Dispatch(int &, int, QVector<int>)), Qt::UniqueConnection);
+    connect(memory, SIGNAL(Scan_CH_List_Renumber_Signal(int &, int, QVector<int>)), this,
+            SLOT(Memory_Scan_CH_List_Renumber_Dispatch(int &, int, QVector<int>)), Qt::UniqueConnection);
 }
 
 void MainWindow::Ensure_Zone_Table_Form(int n)
@@ -244,6 +248,27 @@ void MainWindow::Memory_Scan_CH_List_Update_One_Display_Dispatch(int &Result, in
     if (QWidget *table = ScanList_Table_Forms[ScanList_Index])
         QMetaObject::invokeMethod(table, "Scan_CH_List_Update_One_Display_Slot", Qt::DirectConnection,
                                   Q_ARG(int &, Result), Q_ARG(int, ScanList_Index), Q_ARG(int, CH_Num));
+}
+
+void MainWindow::Memory_Zone_CH_List_Renumber_Dispatch(int &Result, int Zone_Index, const QVector<int> &New_CH_Nums)
+{
+    if (Zone_Index < 0 || Zone_Index >= Table_Count)
+        return;
+    Ensure_Zone_Table_Form(Zone_Index);
+    if (QWidget *table = Zone_Table_Forms[Zone_Index])
+        QMetaObject::invokeMethod(table, "Zone_CH_List_Renumber_Slot", Qt::DirectConnection, Q_ARG(int &, Result),
+                                  Q_ARG(int, Zone_Index), Q_ARG(QVector<int>, New_CH_Nums));
+}
+
+void MainWindow::Memory_Scan_CH_List_Renumber_Dispatch(int &Result, int ScanList_Index,
+                                                       const QVector<int> &New_CH_Nums)
+{
+    if (ScanList_Index < 0 || ScanList_Index >= Table_Count)
+        return;
+    Ensure_ScanList_Table_Form(ScanList_Index);
+    if (QWidget *table = ScanList_Table_Forms[ScanList_Index])
+        QMetaObject::invokeMethod(table, "Scan_CH_List_Renumber_Slot", Qt::DirectConnection, Q_ARG(int &, Result),
+                                  Q_ARG(int, ScanList_Index), Q_ARG(QVector<int>, New_CH_Nums));
 }
 
 void MainWindow::Show_Page(Page_Id id, int index)

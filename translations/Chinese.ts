@@ -2108,6 +2108,10 @@ p, li { white-space: pre-wrap; }
         <source>差频超出本机范围</source>
         <translation>差频超出本机范围</translation>
     </message>
+    <message>
+        <source>文档中缺少这些列表的数据，列表无法更改，信道未能加入：%1</source>
+        <translation>文档中缺少这些列表的数据，列表无法更改，信道未能加入：%1</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>
@@ -4596,6 +4600,18 @@ p, li { white-space: pre-wrap; }
         <source>名称</source>
         <translation>名称</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>扫描列表%1的名称无法保存：文档中缺少该名称的数据。</source>
+        <translation>扫描列表%1的名称无法保存：文档中缺少该名称的数据。</translation>
+    </message>
+    <message>
+        <source>扫描列表的 A/B 段选择无法保存：文档中缺少它的数据。</source>
+        <translation>扫描列表的 A/B 段选择无法保存：文档中缺少它的数据。</translation>
+    </message>
 </context>
 <context>
     <name>SCANLIST_TABLE_FORM</name>
@@ -5729,6 +5745,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>名称</source>
         <translation>名称</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>区域%1的名称无法保存：文档中缺少该名称的数据。</source>
+        <translation>区域%1的名称无法保存：文档中缺少该名称的数据。</translation>
+    </message>
+    <message>
+        <source>区域的 A/B 段选择无法保存：文档中缺少它的数据。</source>
+        <translation>区域的 A/B 段选择无法保存：文档中缺少它的数据。</translation>
     </message>
 </context>
 <context>

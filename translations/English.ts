@@ -2108,6 +2108,10 @@ decode</translation>
         <source>差频超出本机范围</source>
         <translation>offset outside the radio's range</translation>
     </message>
+    <message>
+        <source>文档中缺少这些列表的数据，列表无法更改，信道未能加入：%1</source>
+        <translation>These lists cannot be changed because their data is missing from the document; the channels were not added to them: %1</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>
@@ -4596,6 +4600,18 @@ decode</translation>
         <source>名称</source>
         <translation>Name</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>扫描列表%1的名称无法保存：文档中缺少该名称的数据。</source>
+        <translation>The name of scan list %1 cannot be stored: the document lacks its data.</translation>
+    </message>
+    <message>
+        <source>扫描列表的 A/B 段选择无法保存：文档中缺少它的数据。</source>
+        <translation>The band A/B scan-list selection cannot be stored: the document lacks its data.</translation>
+    </message>
 </context>
 <context>
     <name>SCANLIST_TABLE_FORM</name>
@@ -5729,6 +5745,18 @@ decode</translation>
     <message>
         <source>名称</source>
         <translation>Name</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>区域%1的名称无法保存：文档中缺少该名称的数据。</source>
+        <translation>The name of zone %1 cannot be stored: the document lacks its data.</translation>
+    </message>
+    <message>
+        <source>区域的 A/B 段选择无法保存：文档中缺少它的数据。</source>
+        <translation>The band A/B zone selection cannot be stored: the document lacks its data.</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,22 @@ int First_Free_Slot(const QString &list)
     return -1;
 }
 
+QList<int> Renumber_Slots(QString &list, const QVector<int> &new_numbers)
+{
+    QList<int> changed;
+    for (int k = 0; k < Slot_Count; ++k) {
+        const int v = Slot_Value(list, k);
+        if (v < 0)
+            break;
+        if (!Is_Channel(v) || v >= new_numbers.size() || new_numbers[v] == v)
+            continue;
+        const int to = new_numbers[v];
+        Set_Slot(list, k, Is_Channel(to) ? Slot_Text(to) : QString(Empty_Slot));
+        changed << k;
+    }
+    return changed;
+}
+
 QList<int> Slots_Of(const QString &list, int channel)
 {
     QList<int> found;

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVector>
 #include <QStringList>
 
 namespace List_Block {
@@ -33,6 +34,9 @@ int First_Free_Slot(const QString &list);
 QList<int> Slots_Of(const QString &list, int channel);
 // Slots that hold a channel.
 int Member_Count(const QString &list);
+// Every slot holding channel c takes new_numbers[c] in place (a slot whose channel maps to -1 is
+// emptied; channels past the vector stay). Returns the slots that changed, in order.
+QList<int> Renumber_Slots(QString &list, const QVector<int> &new_numbers);
 
 struct ReplaceResult
 {

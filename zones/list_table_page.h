@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QSpinBox>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 
 class DATA_FILE_READ_WRITE;
@@ -19,10 +20,16 @@ class QLabel;
 class QMenu;
 class QTableWidget;
 
-// What the change slots leave in Result after an add: the channel is in the list, or the add
-// was refused (no free slot, or a page whose list block was not read whole). A delete leaves 0.
+// What the change slots leave in Result after an add: the channel is in the list, the add was
+// refused (no free slot), or the list cannot change at all (its block is missing from the
+// document). A delete leaves 0.
 constexpr int List_Change_Added = 1;
 constexpr int List_Change_Refused = 0;
+constexpr int List_Change_Unavailable = 2;
+inline bool List_Change_Was_Refused(int result)
+{
+    return result == List_Change_Refused || result == List_Change_Unavailable;
+}
 
 class List_Table_Page : public QWidget
 {
@@ -86,6 +93,9 @@ protected:
     // The membership slots of the twins.
     void Change_Slot(int &Result, bool Is_Delete, int List_Index_Argument, int CH_Num);
     void Update_One_Display_Slot(int &Result, int List_Index_Argument, int CH_Num);
+    // Channels that change number keep their slots (New_CH_Nums[old] = new, -1 for a channel
+    // that is gone); Result is unavailable when the list cannot change.
+    void Renumber_Slot(int &Result, int List_Index_Argument, const QVector<int> &New_CH_Nums);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;

@@ -51,6 +51,11 @@ void SCANLIST_TABLE_FORM::Scan_CH_List_Update_One_Display_Slot(int &Result, int 
     Update_One_Display_Slot(Result, Scan_List_Index, CH_Num);
 }
 
+void SCANLIST_TABLE_FORM::Scan_CH_List_Renumber_Slot(int &Result, int Scan_List_Index, const QVector<int> &New_CH_Nums)
+{
+    Renumber_Slot(Result, Scan_List_Index, New_CH_Nums);
+}
+
 void SCANLIST_TABLE_FORM::Emit_Change(int &Result, bool Is_Delete, int CH_Num)
 {
     emit Scan_CH_List_Change_Signal(Result, Is_Delete, List_Index(), CH_Num);

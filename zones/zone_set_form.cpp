@@ -12,6 +12,9 @@ const List_Name_Texts Zone_Texts = {
     QT_TRANSLATE_NOOP("ZONE_SET_FORM", "全区域"),
     QT_TRANSLATE_NOOP("ZONE_SET_FORM", "已选 %1 个区域"),
     QT_TRANSLATE_NOOP("ZONE_SET_FORM", "名称"),
+    QT_TRANSLATE_NOOP("ZONE_SET_FORM", "提示"),
+    QT_TRANSLATE_NOOP("ZONE_SET_FORM", "区域%1的名称无法保存：文档中缺少该名称的数据。"),
+    QT_TRANSLATE_NOOP("ZONE_SET_FORM", "区域的 A/B 段选择无法保存：文档中缺少它的数据。"),
 };
 
 const bool Registered = Register_Page(

@@ -51,6 +51,11 @@ void ZONE_TABLE_FORM::Zone_CH_List_Update_One_Display_Slot(int &Result, int Zone
     Update_One_Display_Slot(Result, Zone_Index, CH_Num);
 }
 
+void ZONE_TABLE_FORM::Zone_CH_List_Renumber_Slot(int &Result, int Zone_Index, const QVector<int> &New_CH_Nums)
+{
+    Renumber_Slot(Result, Zone_Index, New_CH_Nums);
+}
+
 void ZONE_TABLE_FORM::Emit_Change(int &Result, bool Is_Delete, int CH_Num)
 {
     emit Zone_CH_List_Change_Signal(Result, Is_Delete, List_Index(), CH_Num);

@@ -20,6 +20,7 @@ public:
 public slots:
     void Zone_CH_List_Change_Slot(int &Result, bool Is_Delete, int Zone_Index, int CH_Num);
     void Zone_CH_List_Update_One_Display_Slot(int &Result, int Zone_Index, int CH_Num);
+    void Zone_CH_List_Renumber_Slot(int &Result, int Zone_Index, const QVector<int> &New_CH_Nums);
 
 signals:
     void Zone_CH_List_Change_Signal(int &Result, bool Is_Delete, int Zone_Index, int CH_Num);

@@ -8,6 +8,7 @@
 #include "aprs/gps_form.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
+#include "page_widgets.h"
 #include "run_folder.h"
 #include "shell/page_registry.h"
 
@@ -26,15 +27,6 @@ namespace {
 constexpr int Aprs = Memory_Map::Aprs_Settings;
 constexpr int Aprs_Len = Memory_Map::Aprs_Settings_Len;
 constexpr int Func = Memory_Map::Function_Settings;
-
-template <class T>
-T *Child(QWidget *page, const char *name)
-{
-    T *w = page->findChild<T *>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no widget %s", name);
-    return w;
-}
 
 QString Default_Document(const char *name)
 {

@@ -1,5 +1,6 @@
 #include "dialog_answer.h"
 #include "run_folder.h"
+#include "test_files.h"
 
 #include "channels/channel_info_form.h"
 #include "channels/channel_record.h"
@@ -76,18 +77,6 @@ void Accept_Box()
         Boxes() << box->windowTitle() + QLatin1Char('|') + box->text();
         box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->buttons().first()->click();
     });
-}
-
-QByteArray Read_File(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool Write_File(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // Channel lines for Locations first..last, one 25 kHz apart from 146 MHz, named C<location>.

@@ -367,6 +367,8 @@ void Tst_Channel_Record::linkWords_data()
     QTest::newRow("zones 0 and 3") << "F6FFFFFF" << quint32(9) << "0,3,";
     QTest::newRow("zones 0, 3, 17") << "F6FFFDFF" << quint32(0x20009) << "0,3,17,";
     QTest::newRow("zone 31") << "FFFFFF7F" << quint32(0x80000000) << "31,";
+    QTest::newRow("every list") << "00000000" << quint32(0xFFFFFFFF)
+                                << "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,";
     QTest::newRow("all") << "00000000" << quint32(0xFFFFFFFF) << QString();
     QTest::newRow("lower case") << "f6ffffff" << quint32(9) << "0,3,";
     QTest::newRow("pair not hex contributes nothing") << "F6GGFFFF" << quint32(0x0000FF09) << QString();

@@ -59,13 +59,18 @@ struct Member_Lists
     void Change(bool zone, bool del, int list, int ch)
     {
         QList<int> &members = (zone ? Zones : Scans)[list];
+        QSet<int> &renumbered = Renumbered[zone ? list : 32 + list];
         if (del) {
             members.removeAll(ch);
+            renumbered.remove(ch);
             return;
         }
-        if (members.contains(ch))
-            Faults << QStringLiteral("added twice: %1 %2").arg(list).arg(ch);
-        else if (members.size() >= 128)
+        if (members.contains(ch)) {
+            if (!renumbered.remove(ch))
+                Faults << QStringLiteral("added twice: %1 %2").arg(list).arg(ch);
+            return;
+        }
+        if (members.size() >= 128)
             Faults << QStringLiteral("list %1 full when %2 came").arg(list).arg(ch);
         else
             members << ch;
@@ -78,9 +83,29 @@ struct Member_Lists
                 Faults << QStringLiteral("empty channel %1 joined a list").arg(ch);
         }
     }
+    // A channel that changes number keeps its place; one that is gone leaves its list. The
+    // additions that follow for the new numbers find them there already.
+    void Renumber(bool zone, int list, const QVector<int> &new_numbers)
+    {
+        QList<int> &members = (zone ? Zones : Scans)[list];
+        QList<int> renumbered;
+        for (int ch : members) {
+            const int to = ch < new_numbers.size() ? new_numbers[ch] : ch;
+            if (to >= 0)
+                renumbered << to;
+            if (to >= 0 && to != ch)
+                Renumbered[zone ? list : 32 + list] << to;
+        }
+        members = renumbered;
+    }
+    QVector<QSet<int>> Renumbered = QVector<QSet<int>>(64);
     void Attach(CHANNEL_INFO_FORM *page)
     {
         Page = page;
+        QObject::connect(page, &CHANNEL_INFO_FORM::Zone_CH_List_Renumber_Signal, page,
+                         [this](int &result, int z, const QVector<int> &to) { result = 1; Renumber(true, z, to); });
+        QObject::connect(page, &CHANNEL_INFO_FORM::Scan_CH_List_Renumber_Signal, page,
+                         [this](int &result, int s, const QVector<int> &to) { result = 1; Renumber(false, s, to); });
         QObject::connect(page, &CHANNEL_INFO_FORM::Zone_CH_List_Change_Signal, page,
                          [this](int &, bool del, int z, int ch) { Change(true, del, z, ch); });
         QObject::connect(page, &CHANNEL_INFO_FORM::Scan_CH_List_Change_Signal, page,

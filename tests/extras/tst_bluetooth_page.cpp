@@ -1,4 +1,5 @@
 #include "extras/bluetooth_form.h"
+#include "page_widgets.h"
 #include "tests/extras/extras_fixtures.h"
 
 #include <QComboBox>
@@ -19,12 +20,6 @@ QString Block_Document(const QByteArray &function_block)
 QComboBox *Box(QWidget &page, const char *name)
 {
     return page.findChild<QComboBox *>(QString::fromLatin1(name));
-}
-
-void Choose(QComboBox *box, int index)
-{
-    box->setCurrentIndex(index);
-    emit box->activated(index);
 }
 
 } // namespace
@@ -93,13 +88,13 @@ private slots:
         Extras_Fixture::Load(image, Block_Document(block));
         BLUETOOTH_FORM page;
         page.Set_Windows_Data_From_SP_Read(&image);
-        Choose(Box(page, "comboBox_0"), 1);
-        Choose(Box(page, "comboBox_5"), 0); // master chosen over an erased byte
-        Choose(Box(page, "comboBox_1"), 1);
-        Choose(Box(page, "comboBox_2"), 0);
-        Choose(Box(page, "comboBox_4"), 6);
-        Choose(Box(page, "comboBox_3"), 2);
-        Choose(Box(page, "comboBox_6"), 35);
+        Pick(Box(page, "comboBox_0"), 1);
+        Pick(Box(page, "comboBox_5"), 0); // master chosen over an erased byte
+        Pick(Box(page, "comboBox_1"), 1);
+        Pick(Box(page, "comboBox_2"), 0);
+        Pick(Box(page, "comboBox_4"), 6);
+        Pick(Box(page, "comboBox_3"), 2);
+        Pick(Box(page, "comboBox_6"), 35);
         page.Save_Windows_Data_To_Ram(&image);
         QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Function_Settings + 64, 12),
                  QString("010001060200") + "FFFFFFFFFF" + "23");

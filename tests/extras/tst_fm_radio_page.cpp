@@ -1,5 +1,6 @@
 #include "extras/fm_radio_block.h"
 #include "extras/fm_radio_form.h"
+#include "page_widgets.h"
 #include "tests/extras/extras_fixtures.h"
 
 #include <QComboBox>
@@ -29,12 +30,6 @@ void Type(QLineEdit *edit, const QString &text)
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
-}
-
-void Choose(QComboBox *box, int index)
-{
-    box->setCurrentIndex(index);
-    emit box->activated(index);
 }
 
 QString Erased_Document()
@@ -188,8 +183,8 @@ private slots:
         QCOMPARE(Frequency(page, 5)->text(), QString("90.4"));
         // Memory 31: still being typed when the save comes.
         Type(Frequency(page, 31), "95.26");
-        Choose(page.findChild<QComboBox *>("comboBox_1"), 1);
-        Choose(page.findChild<QComboBox *>("comboBox_2"), 1);
+        Pick(page.findChild<QComboBox *>("comboBox_1"), 1);
+        Pick(page.findChild<QComboBox *>("comboBox_2"), 1);
         Type(Edit(page, "lineEdit_65"), "");
         page.Save_Windows_Data_To_Ram(&image);
 

@@ -5,19 +5,30 @@
 #include "run_folder.h"
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
+#include "test_files.h"
 
 #include "image/data_file_read_write.h"
+#include "link/sp_read_write_process_form.h"
 #include "shell/mainwindow.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QGraphicsEffect>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
 
 namespace {
 
@@ -55,7 +66,7 @@ private:
         QString port = sim.Device_Path();
         if (open_fails) {
             port = Folder->File(QStringLiteral("not-a-port"));
-            Sim_Write_File(port, "x");
+            Write_File(port, "x");
             for (int i = 0; i < 5; ++i)
                 QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Open_Port: ")));
         }
@@ -132,7 +143,7 @@ private slots:
         const bool open_fails = sim_options.removeAll(QStringLiteral("open-fails")) > 0;
         const bool bad_settings = sim_options.removeAll(QStringLiteral("bad-settings")) > 0;
         const QString radio_doc = Folder->File(QStringLiteral("radio.PF"));
-        QVERIFY(Sim_Write_File(radio_doc, Make_Document(Start, Start + Length, Radio_Pattern)));
+        QVERIFY(Write_File(radio_doc, Make_Document(Start, Start + Length, Radio_Pattern)));
         Sim_Radio_Process sim;
         QVERIFY2(sim.Start(sim_options << QStringLiteral("--in=") + radio_doc), qPrintable(sim.Error()));
         Offer_Port(sim, no_port, open_fails, bad_settings);
@@ -240,6 +251,137 @@ private slots:
             // The fixed 0xFF area at 0x20000 went out with the patches applied.
             QCOMPARE(radio.right(4096), QByteArray(4096, char(0xFF)));
         }
+    }
+
+    void nothing_in_reach_during_a_run_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::newRow("read") << false;
+        QTest::newRow("write") << true;
+    }
+
+    // While a run holds the window the user reaches nothing of it: every point of the window lies
+    // on a hidden or disabled widget or on the progress display, no key gets to a page, the keys
+    // of the commands do nothing, a dropped document is not opened and no context menu opens.
+    // Afterwards exactly what was enabled before is enabled again.
+    void nothing_in_reach_during_a_run()
+    {
+        QFETCH(bool, write);
+        const QString radio_doc = Folder->File(QStringLiteral("radio.PF"));
+        QVERIFY(Write_File(radio_doc, Make_Document(Start, Start + Length, Radio_Pattern)));
+        const QString dropped = Folder->File(QStringLiteral("Data Files/dropped.PF"));
+        QVERIFY(Write_File(dropped, Make_Document(Start, Start + Length, Radio_Pattern)));
+        Sim_Radio_Process sim;
+        QVERIFY2(sim.Start({QStringLiteral("--in=") + radio_doc}), qPrintable(sim.Error()));
+        Offer_Port(sim, false, false, false);
+
+        MainWindow window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.ui->treeWidget->setFocus();
+        window.ui->action_13->setEnabled(false);
+        QList<QAction *> enabled;
+        for (QAction *action : window.findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (action->isEnabled())
+                enabled << action;
+        }
+        QSignalSpy new_document(window.ui->action_11, &QAction::triggered);
+        const QString path_before = window.Current_File_Path;
+
+        bool probed = false;
+        QStringList reachable;
+        bool focus_in_pages = true;
+        QStringList live_actions;
+        bool popup = true;
+        QTimer::singleShot(0, &window, [&] {
+            probed = window.Progress_Form != nullptr;
+            for (int y = 0; y < window.height(); y += 8) {
+                for (int x = 0; x < window.width(); x += 8) {
+                    QWidget *w = window.childAt(x, y);
+                    if (w && w->isEnabled() && w != window.Progress_Form && !window.Progress_Form->isAncestorOf(w))
+                        reachable << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+                }
+            }
+            QWidget *focus = QApplication::focusWidget();
+            focus_in_pages = focus && (!focus->isVisible() || window.ui->centralwidget->isAncestorOf(focus));
+            for (QAction *action : window.findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (action->isEnabled())
+                    live_actions << action->objectName();
+            }
+            QTest::keyClick(&window, Qt::Key_F1);
+            QMimeData mime;
+            mime.setUrls({QUrl::fromLocalFile(dropped)});
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(window.ui->toolBar, &drop);
+            // A right click on a disabled tool bar reaches the window itself.
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, window.ui->toolBar->geometry().center());
+            QApplication::sendEvent(&window, &menu);
+            popup = QApplication::activePopupWidget() != nullptr;
+            if (QWidget *open = QApplication::activePopupWidget())
+                open->close();
+        });
+        Dialog_Answer::Accept_Message_Box();
+        if (write)
+            window.on_action_8_triggered();
+        else
+            window.on_action_5_triggered();
+
+        QVERIFY(probed);
+        QVERIFY2(reachable.isEmpty(), qPrintable(reachable.join(QStringLiteral(", "))));
+        QVERIFY(!focus_in_pages);
+        QVERIFY2(live_actions.isEmpty(), qPrintable(live_actions.join(QStringLiteral(", "))));
+        QCOMPARE(new_document.count(), 0);
+        QCOMPARE(window.Current_File_Path, path_before);
+        QVERIFY(!popup);
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
+        QVERIFY2(Dialog_Answer::Seen_Boxes().first().contains(QStringLiteral("成功")),
+                 qPrintable(Dialog_Answer::Seen_Boxes().first()));
+
+        Check_Unlocked(window);
+        for (QWidget *bar : {static_cast<QWidget *>(window.ui->menubar), static_cast<QWidget *>(window.ui->toolBar),
+                             static_cast<QWidget *>(window.ui->toolBar_2), static_cast<QWidget *>(window.ui->statusbar)})
+            QVERIFY2(bar->isEnabled(), qPrintable(bar->objectName()));
+        QVERIFY(!window.ui->action_13->isEnabled());
+        for (QAction *action : qAsConst(enabled))
+            QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+        QCOMPARE(window.contextMenuPolicy(), Qt::DefaultContextMenu);
+    }
+
+    // A run takes the cable ports of the port timer's last scan; a cable pulled since then is
+    // still told as "no device", as a scan of the run's own would find.
+    void cable_gone_since_the_port_scan_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::newRow("read") << false;
+        QTest::newRow("write") << true;
+    }
+
+    void cable_gone_since_the_port_scan()
+    {
+        QFETCH(bool, write);
+        Sim_Radio_Process sim;
+        QVERIFY(sim.Start());
+        const QString cable = Folder->File(QStringLiteral("cable"));
+        QVERIFY(QFile::link(sim.Device_Path(), cable));
+        Folder->Set_Setting(QStringLiteral("COM_SETTING/PORT"), cable);
+        qputenv("KVR27P_EXTRA_PORTS", cable.toLocal8Bit());
+        MainWindow window;
+        window.Timer_ComList_Check_UpDate();
+        QCOMPARE(window.ui->menu_2->actions().size(), 1);
+        QVERIFY(sim.Stop());
+        QVERIFY(QFile::remove(cable));
+        for (int i = 0; i < 5; ++i)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Open_Port: ")));
+        Dialog_Answer::Accept_Message_Box();
+        if (write)
+            window.on_action_8_triggered();
+        else
+            window.on_action_5_triggered();
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
+        QCOMPARE(Dialog_Answer::Seen_Boxes().first(),
+                 QStringLiteral("查找设备失败|找不到可用设备，请检测串口连接以及设备供电状态!"));
+        Check_Unlocked(window);
     }
 
     void port_menu()

@@ -1,5 +1,6 @@
 #include "dialog_answer.h"
 #include "run_folder.h"
+#include "test_files.h"
 
 #include "options/option_select_dialog.h"
 #include "options/option_select_settings.h"
@@ -31,8 +32,7 @@ QCheckBox *Box(QDialog &dialog, int row)
 
 QByteArray Settings_Text()
 {
-    QFile file(QStringLiteral("Config/SYS_CONFIG.ini"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return Read_File(QStringLiteral("Config/SYS_CONFIG.ini"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The settings pages in the main window: the default documents stay fixed points, a document of
 // random bytes comes back as it was, and edits survive a save, a reopen and a language switch.
+#include "page_widgets.h"
 #include "run_folder.h"
+#include "test_files.h"
 
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
@@ -17,12 +19,6 @@ namespace {
 
 const Page_Id Settings_Pages[] = {Radio_Info_Page, Basic_Setting_Page, Display_Setting_Page, Sounds_Setting_Page,
                                   Shortcuts_Setting_Page};
-
-QByteArray Read_File(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A current-layout document of random bytes over the whole range.
 QByteArray Random_Document()
@@ -47,12 +43,6 @@ QString Block(MainWindow &window, int address)
 QComboBox *Combo(QWidget *page, const QString &name)
 {
     return page ? page->findChild<QComboBox *>(name) : nullptr;
-}
-
-void Pick(QComboBox *box, int index)
-{
-    box->setCurrentIndex(index);
-    emit box->activated(index);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "dialog_answer.h"
 #include "recording_page.h"
 #include "run_folder.h"
+#include "test_files.h"
 
 #include "image/data_file_read_write.h"
 #include "shell/mainwindow.h"
@@ -16,12 +17,6 @@ namespace {
 unsigned char Pattern(int address)
 {
     return (unsigned char)((address * 7 + (address >> 8)) & 0xFF);
-}
-
-QByteArray Read_Document(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -101,7 +96,7 @@ void Test_Documents::save_applies_patches()
     QCOMPARE(window.Current_File_Path, target);
     QVERIFY(window.windowTitle().contains(QStringLiteral("[saved.PF]")));
 
-    const QByteArray text = Read_Document(target);
+    const QByteArray text = Read_File(target);
     for (const QByteArray &line : text.split('\n')) {
         if (line.isEmpty())
             continue;
@@ -137,7 +132,7 @@ void Test_Documents::save_to_unwritable_path()
     MainWindow window;
     const QString source = Write_Pattern_Document(QStringLiteral("source.PF"));
     window.Open_Data_File(source, true);
-    const QByteArray before = Read_Document(source);
+    const QByteArray before = Read_File(source);
     const QString title = window.windowTitle();
 
     QFile blocker(Folder->File(QStringLiteral("Data Files/not-a-folder")));
@@ -152,7 +147,7 @@ void Test_Documents::save_to_unwritable_path()
     QVERIFY(Dialog_Answer::Seen_Boxes().first().startsWith(QStringLiteral("保存失败|数据文件保存失败")));
     QCOMPARE(window.Current_File_Path, source);
     QCOMPARE(window.windowTitle(), title);
-    QCOMPARE(Read_Document(source), before);
+    QCOMPARE(Read_File(source), before);
 }
 
 void Test_Documents::save_asks_for_templates_only()
@@ -239,7 +234,7 @@ void Test_Documents::broken_document_changes_nothing()
     window.Ensure_Page(Dtmf_Page);
     const QString text = window.Read_Wirte_Temp_File->Ram_File_Text;
     const QString title = window.windowTitle();
-    const QByteArray working = Read_Document(Folder->File(QStringLiteral("TempFile.Dat")));
+    const QByteArray working = Read_File(Folder->File(QStringLiteral("TempFile.Dat")));
 
     const QString broken = Folder->File(QStringLiteral("Data Files/broken.PF"));
     QFile file(broken);
@@ -267,7 +262,7 @@ void Test_Documents::broken_document_changes_nothing()
     QCOMPARE(window.Read_Wirte_Temp_File->Ram_File_Text, text);
     QCOMPARE(window.Current_File_Path, QStringLiteral("./Default/Default_CN.PF"));
     QCOMPARE(window.windowTitle(), title);
-    QCOMPARE(Read_Document(Folder->File(QStringLiteral("TempFile.Dat"))), working);
+    QCOMPARE(Read_File(Folder->File(QStringLiteral("TempFile.Dat"))), working);
     QVERIFY(!Recording_Page::Log.contains(QStringLiteral("load:Dtmf:0")));
 }
 
@@ -277,7 +272,7 @@ void Test_Documents::unreadable_save_is_no_success()
     const QString source = Write_Pattern_Document(QStringLiteral("source.PF"));
     window.Open_Data_File(source, true);
     QCOMPARE(window.Current_File_Path, source);
-    const QByteArray before = Read_Document(source);
+    const QByteArray before = Read_File(source);
     // An image whose first line claims far more bytes than it holds: written out, the line
     // would be padded over the lines after it.
     DATA_FILE_READ_WRITE *image = window.Read_Wirte_Temp_File;
@@ -291,7 +286,7 @@ void Test_Documents::unreadable_save_is_no_success()
     window.findChild<QAction *>(QStringLiteral("action"))->trigger();
     QCOMPARE(Dialog_Answer::Seen_Boxes(),
              QStringList({QStringLiteral("保存失败|数据文件保存失败，原文件未改动。\n[") + source + QStringLiteral("]")}));
-    QCOMPARE(Read_Document(source), before);
+    QCOMPARE(Read_File(source), before);
 }
 
 void Test_Documents::template_never_overwritten_data()
@@ -314,7 +309,7 @@ void Test_Documents::template_never_overwritten()
     path.replace(QLatin1Char('@'), Folder->Path());
     if (link)
         QVERIFY(QFile::link(Folder->File(template_file), path));
-    const QByteArray before = Read_Document(Folder->File(template_file));
+    const QByteArray before = Read_File(Folder->File(template_file));
     MainWindow window;
     window.Open_Data_File(path, true);
     QCOMPARE(window.Current_File_Path, path);
@@ -324,7 +319,7 @@ void Test_Documents::template_never_overwritten()
     Dialog_Answer::File_Dialog(QString());
     window.findChild<QAction *>(QStringLiteral("action"))->trigger();
     QVERIFY(Dialog_Answer::Seen_Boxes().isEmpty());
-    QCOMPARE(Read_Document(Folder->File(template_file)), before);
+    QCOMPARE(Read_File(Folder->File(template_file)), before);
 
     // A save onto the template, however its path was chosen, is refused. (The file dialog would
     // first ask whether to replace the existing file, so the save is asked for directly.)
@@ -332,7 +327,7 @@ void Test_Documents::template_never_overwritten()
     QVERIFY(!window.Save_Document(path));
     QCOMPARE(Dialog_Answer::Seen_Boxes(),
              QStringList({QStringLiteral("保存失败|默认模板不能被覆盖，请另选保存路径。\n[") + path + QStringLiteral("]")}));
-    QCOMPARE(Read_Document(Folder->File(template_file)), before);
+    QCOMPARE(Read_File(Folder->File(template_file)), before);
     QCOMPARE(window.Current_File_Path, path);
 }
 

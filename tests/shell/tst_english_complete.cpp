@@ -1,4 +1,5 @@
 #include "dialog_answer.h"
+#include "every_page.h"
 #include "run_folder.h"
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
@@ -254,12 +255,7 @@ MainWindow *Test_English_Complete::Make_Window_With_Every_Page()
     // The fade-in end builds the function-settings page; let it pass before adding the rest.
     if (!QTest::qWaitFor([window] { return window->Page(Basic_Setting_Page) != nullptr; }, 3000))
         qWarning("Make_Window_With_Every_Page: the fade-in did not end");
-    for (int id = 0; id < Page_Id_Count; ++id)
-        window->Ensure_Page(Page_Id(id));
-    for (int n = 0; n < 32; ++n) {
-        window->Ensure_Zone_Table_Form(n);
-        window->Ensure_ScanList_Table_Form(n);
-    }
+    Create_Every_Page(*window);
     window->Set_Windows_Data_From_SP_Read(QStringLiteral("./Default/Default_EN.PF"), false, nullptr);
     QCoreApplication::processEvents();
     return window;
@@ -488,9 +484,9 @@ void Test_English_Complete::update_run_speaks_english()
     QCoreApplication::installTranslator(&english);
     Sim_Work_Dir dir({{QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), 200}, {QStringLiteral("SERIAL_READ_WAIT_BYTES_MS"), 50}});
     const QString firmware = dir.File(QStringLiteral("Firmware/test.Fir"));
-    QVERIFY(Update_Fixture::Write_File(firmware, Update_Fixture::Firmware(Update_Fixture::Payload(1300, "1.00.06 "))));
+    QVERIFY(Write_File(firmware, Update_Fixture::Firmware(Update_Fixture::Payload(1300, "1.00.06 "))));
     const QString flash = dir.File(QStringLiteral("Flash Data/a.Dat"));
-    QVERIFY(Update_Fixture::Write_File(flash, Update_Fixture::Dat_Line(0x100000, QByteArray(32, '\x11')) + "\r\n"));
+    QVERIFY(Write_File(flash, Update_Fixture::Dat_Line(0x100000, QByteArray(32, '\x11')) + "\r\n"));
     Sim_Radio_Process sim;
     QVERIFY2(sim.Start({QStringLiteral("--update"), QStringLiteral("--keys"), dir.File(QStringLiteral("Config/SYS_CONFIG.ini")),
                         QStringLiteral("--firmware"), firmware, QStringLiteral("--flash-out"), dir.File(QStringLiteral("flash-out.dat")),

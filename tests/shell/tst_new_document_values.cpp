@@ -3,9 +3,10 @@
 // what it shows is what the document holds (choosing every shown value again saves nothing new).
 
 #include "dialog_answer.h"
+#include "every_page.h"
 #include "run_folder.h"
+#include "test_files.h"
 
-#include "image/memory_map.h"
 #include "shell/mainwindow.h"
 #include "shell/page_registry.h"
 
@@ -13,7 +14,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleValidator>
-#include <QFile>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -102,12 +102,6 @@ void Choose_Every_Shown_Value(QWidget *page)
     }
 }
 
-QByteArray Read(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The bytes that differ between two documents of the same record lines, as "0x15433 ff->00".
 QStringList Changed_Bytes(const QByteArray &before, const QByteArray &after)
 {
@@ -189,12 +183,7 @@ std::unique_ptr<MainWindow> Tst_New_Document_Values::Open_With_Every_Page(const 
 
     std::unique_ptr<MainWindow> window(new MainWindow);
     window->show();
-    for (int id = 0; id < Page_Id_Count; ++id)
-        window->Ensure_Page(Page_Id(id));
-    for (int n = 0; n < Memory_Map::Zone_Count; ++n) {
-        window->Ensure_Zone_Table_Form(n);
-        window->Ensure_ScanList_Table_Form(n);
-    }
+    Create_Every_Page(*window);
     window->Open_Data_File(Folder->File(document), true);
     QCoreApplication::processEvents();
     // Some pages finish their load only when first shown.
@@ -227,14 +216,14 @@ void Tst_New_Document_Values::every_shown_value_is_the_stored_one()
     QFETCH(QString, language);
     QFETCH(QString, document);
     auto window = Open_With_Every_Page(language, document);
-    const QByteArray original = Read(Folder->File(document));
+    const QByteArray original = Read_File(Folder->File(document));
     QVERIFY(!original.isEmpty());
 
     for (QWidget *page : window->Created_Pages())
         Choose_Every_Shown_Value(page);
     const QString saved = Folder->File(QStringLiteral("Data Files/chosen.PF"));
     QVERIFY(window->Save_Windows_Data_To_File(saved));
-    const QStringList changed = Changed_Bytes(original, Read(saved));
+    const QStringList changed = Changed_Bytes(original, Read_File(saved));
     for (const QString &line : changed)
         qInfo("stored other than shown: %s", qPrintable(line));
     QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("%1 bytes the pages show otherwise than stored, listed above")

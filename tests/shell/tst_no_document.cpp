@@ -6,6 +6,7 @@
 #include "run_folder.h"
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
+#include "test_files.h"
 
 #include "image/data_file_read_write.h"
 #include "shell/mainwindow.h"
@@ -15,12 +16,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray Read(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 quint8 Radio_Byte(int address)
 {
@@ -47,7 +42,7 @@ void Tst_No_Document::partial_read_never_becomes_the_document()
     // No template: nothing is loaded at start-up.
     QVERIFY(QFile::remove(folder.File(QStringLiteral("Default/Default_CN.PF"))));
     const QString radio = folder.File(QStringLiteral("radio.PF"));
-    QVERIFY(Sim_Write_File(radio, Make_Document(0x8000, 0x9000, Radio_Byte)));
+    QVERIFY(Write_File(radio, Make_Document(0x8000, 0x9000, Radio_Byte)));
     const QString log = folder.File(QStringLiteral("radio.log"));
     // Requests 1-3 are the identification, the read start and the first block; the radio falls
     // silent after that.
@@ -67,7 +62,7 @@ void Tst_No_Document::partial_read_never_becomes_the_document()
     QCOMPARE(Dialog_Answer::Seen_Boxes(),
              QStringList({QStringLiteral("读频失败|读取数据失败，请检测串口连接以及设备供电状态!")}));
     const QString work = folder.File(QStringLiteral("TempFile.Dat"));
-    const QByteArray partial = Read(work);
+    const QByteArray partial = Read_File(work);
     QVERIFY2(partial.startsWith("0000800000"), partial.left(40).constData());
     QVERIFY(!window.Read_Wirte_Temp_File->Is_Loaded());
 
@@ -92,7 +87,7 @@ void Tst_No_Document::partial_read_never_becomes_the_document()
     window.Ensure_Page(Dtmf_Page);
     QVERIFY(!window.Read_Wirte_Temp_File->Write_String_To_Ram_File(0x8000, QStringLiteral("12")));
     QVERIFY(!window.Read_Wirte_Temp_File->Is_Loaded());
-    QCOMPARE(Read(work), partial);
+    QCOMPARE(Read_File(work), partial);
 
     QVERIFY(sim.Stop());
     QVERIFY(Sim_Received_Frames(Sim_Read_Log(log), QStringLiteral("E3")).isEmpty());

@@ -5,9 +5,9 @@
 // for items and header sections their visual rectangles, as far as the window shows them.
 
 #include "dialog_answer.h"
+#include "every_page.h"
 #include "run_folder.h"
 
-#include "image/memory_map.h"
 #include "shell/mainwindow.h"
 #include "shell/page_registry.h"
 #include "update/batch_update_dialog.h"
@@ -480,12 +480,7 @@ void Tst_Texts_Fit::Walk_Every_Page(const QString &language, Fit_Check &check, c
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(QTest::qWaitFor([&window] { return window.Page(Basic_Setting_Page) != nullptr; }, 5000));
-    for (int id = 0; id < Page_Id_Count; ++id)
-        window.Ensure_Page(Page_Id(id));
-    for (int n = 0; n < Memory_Map::Zone_Count; ++n) {
-        window.Ensure_Zone_Table_Form(n);
-        window.Ensure_ScanList_Table_Form(n);
-    }
+    Create_Every_Page(window);
     window.on_action_11_triggered(); // New: the default document of the language
     QCoreApplication::processEvents();
     auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("treeWidget"));

@@ -1,5 +1,6 @@
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
+#include "page_widgets.h"
 #include "signalling/five_tone_form.h"
 #include "tests/image/image_fixtures.h"
 
@@ -29,14 +30,6 @@ QByteArray Random_Block(int seed)
         bytes[i] = char(x >> 16);
     }
     return bytes;
-}
-
-template <typename T> T *Child(QWidget &page, const char *name)
-{
-    T *w = page.findChild<T *>(QString::fromLatin1(name));
-    if (!w)
-        qWarning("no widget %s", name);
-    return w;
 }
 
 } // namespace

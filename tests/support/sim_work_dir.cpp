@@ -29,12 +29,6 @@ Sim_Work_Dir::Sim_Work_Dir(const QMap<QString, QVariant> &com_settings)
     Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
 }
 
-bool Sim_Write_File(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
 bool Sim_Record_Bytes(const QString &path, int start, int length, QByteArray *bytes, int *missing)
 {
     QFile file(path);

@@ -2,6 +2,7 @@
 // the locked file choice of a run, and the report slots.
 
 #include "dialog_answer.h"
+#include "page_widgets.h"
 #include "run_folder.h"
 #include "update_fixtures.h"
 
@@ -73,11 +74,6 @@ QString Shown_Rows(const Batch_Update_Dialog &dialog)
             shown.append(QString::number(n));
     }
     return shown.join(QLatin1Char(','));
-}
-
-template <typename T> T *Child(const QObject &parent, const char *name)
-{
-    return parent.findChild<T *>(QLatin1String(name));
 }
 
 } // namespace

@@ -76,6 +76,22 @@ public:
         }
         return out;
     }
+    // The document text without its record line that starts at address (a block the document
+    // lacks in part).
+    QString Text_Without_Line(int address) const
+    {
+        QString text = Text();
+        const QString start = QString::number(address, 16).toUpper().rightJustified(8, QLatin1Char('0'));
+        for (int at = 0; at < text.size(); at = text.indexOf(QLatin1Char('\n'), at) + 1) {
+            if (text.midRef(at, 8) == start) {
+                text.remove(at, text.indexOf(QLatin1Char('\n'), at) - at + 1);
+                break;
+            }
+            if (text.indexOf(QLatin1Char('\n'), at) < 0)
+                break;
+        }
+        return text;
+    }
     void Load_Into(DATA_FILE_READ_WRITE &image) const
     {
         image.Ram_File_Text = Text();
