@@ -1,9 +1,9 @@
 #include "dialog_answer.h"
-#include "every_page.h"
 #include "run_folder.h"
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
 #include "update_run.h"
+#include "window_pages.h"
 #include "../update/update_fixtures.h"
 
 #include "shell/about_software_dialog.h"

@@ -3,9 +3,9 @@
 // what it shows is what the document holds (choosing every shown value again saves nothing new).
 
 #include "dialog_answer.h"
-#include "every_page.h"
 #include "run_folder.h"
 #include "test_files.h"
+#include "window_pages.h"
 
 #include "shell/mainwindow.h"
 #include "shell/page_registry.h"

@@ -5,12 +5,12 @@
 // again is unchanged.
 
 #include "dialog_answer.h"
-#include "every_page.h"
 #include "radio_round_trip.h"
 #include "run_folder.h"
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
 #include "test_files.h"
+#include "window_pages.h"
 
 #include "image/memory_map.h"
 #include "shell/mainwindow.h"
