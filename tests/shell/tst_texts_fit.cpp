@@ -5,8 +5,8 @@
 // for items and header sections their visual rectangles, as far as the window shows them.
 
 #include "dialog_answer.h"
-#include "every_page.h"
 #include "run_folder.h"
+#include "window_pages.h"
 
 #include "shell/mainwindow.h"
 #include "shell/page_registry.h"
