@@ -7,6 +7,7 @@
 #include "image/data_file_read_write.h"
 #include "image/hex_convert.h"
 #include "image/memory_map.h"
+#include "shell/option_select_settings.h"
 #include "shell/system_config.h"
 #include "zones/list_table_page.h"
 
@@ -200,8 +201,9 @@ void CHANNEL_INFO_FORM::Read_System_Config()
     Channel_Mem_Count = i("/SYSTEM_SETTING/CHANNEL_MEM_COUNT");
     Channel_Vfo_Count = i("/SYSTEM_SETTING/CHANNEL_VFO_COUNT");
     Channel_Call_Count = i("/SYSTEM_SETTING/CHANNEL_CALL_COUNT");
-    Function_GPS = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_GPS"), QVariant()).toBool();
-    Function_Scramble = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_SCRAMBLE"), QVariant()).toBool();
+    const OPTION_SELECT_FLAGS flags = Read_Option_Select_Flags(settings);
+    Function_GPS = flags.GPS;
+    Function_Scramble = flags.SCRAMBLE;
     // Counts beyond the link-word and bitmap blocks would address past them.
     Channel_Mem_Count = qBound(0, Channel_Mem_Count, Memory_Map::Memory_Channel_Count);
     Channel_Vfo_Count = qMax(0, Channel_Vfo_Count);

@@ -5,6 +5,7 @@
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "link/sp_read_write_process_form.h"
+#include "shell/option_select_settings.h"
 #include "shell/system_config.h"
 #include "zones/list_block_codec.h"
 
@@ -682,13 +683,14 @@ void MainWindow::Request_Channel_Table_Layouts()
 void MainWindow::Load_Feature_Flags()
 {
     System_Config settings;
-    Function_GPS = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_GPS")).toBool();
-    Function_BT = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_BT")).toBool();
-    Function_WX = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_WX")).toBool();
-    Function_FM_RADIO = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_FM_RADIO")).toBool();
-    Function_SCRAMBLE = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_SCRAMBLE")).toBool();
-    Function_VFO = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_VFO")).toBool();
-    Function_NOISE_CANCEL = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_NOISE_CANCEL")).toBool();
+    const OPTION_SELECT_FLAGS flags = Read_Option_Select_Flags(settings);
+    Function_GPS = flags.GPS;
+    Function_BT = flags.BT;
+    Function_WX = flags.WX;
+    Function_FM_RADIO = flags.FM_RADIO;
+    Function_SCRAMBLE = flags.SCRAMBLE;
+    Function_VFO = flags.VFO;
+    Function_NOISE_CANCEL = flags.NOISE_CANCEL;
     Option_Select_Display = settings.value(QStringLiteral("/SYSTEM_SETTING/OPTION_SELECT_DISPLAY")).toBool();
 }
 

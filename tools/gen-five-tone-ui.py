@@ -105,6 +105,13 @@ def with_separators(rows):
 
 # ---- settings column and code list ---------------------------------------------------------------
 
+# A standard list is as wide as its longest name beside the arrow ("EURO SIGNAL").
+STANDARD_WIDTH = 123
+
+
+def standard_combo(name, settings=False):
+    return combo(name, STANDARD_WIDTH, STANDARD_WIDTH, STANDARD_FONT, LIST_COMBO_SHEET, settings)
+
 
 def settings_row(layout, label, text, editor):
     return hbox(layout, [row_label(label, text, 136, 22), editor], spacing=2)
@@ -188,7 +195,7 @@ def settings_column():
 def code_list():
     head = hbox("horizontalLayout_60", [
         row_label("label_73", "", 28, 22, sheet=CORNER_SHEET, notr=True), vline("line_41", WHITE),
-        Widget("QLabel", "label_104", [p_policy("Preferred", "Preferred")] + p_fixed(120, 22) +
+        Widget("QLabel", "label_104", [p_policy("Preferred", "Preferred")] + p_fixed(STANDARD_WIDTH, 22) +
                [p_font(LABEL_FONT), p_sheet(ROW_LABEL_SHEET), p_string("text", "发码标准"), p_align(CENTER),
                 p_number("indent", 3)]),
         head_label("label_75", "编码", 255, 300),
@@ -199,7 +206,7 @@ def code_list():
     rows = []
     for symbol, layout, label, sunken, std, code, black, name, sep in CODE_ROWS:
         rows.append((hbox(layout, [row_label(label, symbol, 28, 22), vline(sunken),
-                                   combo(std, 120, 120, STANDARD_FONT, LIST_COMBO_SHEET, settings=True),
+                                   standard_combo(std, settings=True),
                                    code_edit(code, 256, 300, "Preferred"), vline(black, BLACK), name_edit(name)],
                           spacing=1), sep))
     return vbox("verticalLayout_6", [section_title("label_20", "▼『5-TONE编码列表』"), hline("line_28"), head,
@@ -268,7 +275,7 @@ STANDARD_CELLS = [
 def ptt_list():
     head = hbox("horizontalLayout_77", [
         row_label("label_74", "", 28, 22, sheet=CORNER_SHEET, notr=True), vline("line_43", WHITE),
-        head_label("label_92", "类型", 88, 120), head_label("label_103", "发码标准", 88, 120),
+        head_label("label_92", "类型", 88, 120), head_label("label_103", "发码标准", 88, STANDARD_WIDTH),
         head_label("label_93", "开始", 256, 300, ("Maximum", "Preferred")),
         head_label("label_94", "结束", 256, 300, ("Maximum", "Preferred")),
     ], spacing=1)
@@ -276,7 +283,7 @@ def ptt_list():
     for n, (layout, label, white, kind, std, start, black, end, sep) in enumerate(PTT_ROWS):
         rows.append((hbox(layout, [row_label(label, str(n), 28, 22), vline(white, WHITE),
                                    combo(kind, 88, 120, FIELD_FONT, LIST_COMBO_SHEET),
-                                   combo(std, 120, 120, STANDARD_FONT, LIST_COMBO_SHEET),
+                                   standard_combo(std),
                                    code_edit(start, 256, 300, "Maximum"), vline(black, BLACK),
                                    code_edit(end, 256, 300, "Maximum")], spacing=1), sep))
     return vbox("verticalLayout_8", [section_title("label_19", "▼『PTT ID列表』"), hline("line_21"), head,
@@ -294,7 +301,7 @@ def standard_area():
             items.append(Spacer("v", 20, 40, "MinimumExpanding"))
         columns.append(vbox(column, items))
     selector = hbox("horizontalLayout_42", [row_label("label_24", "标准", 116, 22),
-                                            combo("comboBox_13", 116, 116, STANDARD_FONT, LIST_COMBO_SHEET),
+                                            standard_combo("comboBox_13"),
                                             Spacer("h", 10, 20, "MinimumExpanding")], spacing=2)
     return vbox("verticalLayout_7", [section_title("label_25", "▼『5-TONE标准对照表』"), hline("line_15"), selector,
                                      hline("line_89"), hbox("horizontalLayout_43", columns, spacing=0)])

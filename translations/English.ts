@@ -516,7 +516,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>收发的信标</source>
-        <translation>Received and transmitted beacons</translation>
+        <translation>RX and TX beacons</translation>
     </message>
     <message>
         <source>KISS</source>
@@ -723,11 +723,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>双守候单发射</source>
-        <translation>Dual watch, single TX</translation>
+        <translation>Dual watch</translation>
     </message>
     <message>
         <source>双接收单发射</source>
-        <translation>Dual receive, single TX</translation>
+        <translation>Dual receive</translation>
     </message>
     <message>
         <source>跨段中转</source>
@@ -847,7 +847,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>1050信令</source>
-        <translation>1050 Hz signalling</translation>
+        <translation>1050 Hz tone</translation>
     </message>
     <message>
         <source>单一信道守候</source>
@@ -2293,11 +2293,11 @@ decode</translation>
     </message>
     <message>
         <source>简体中文</source>
-        <translation>Simplified Chinese</translation>
+        <translation>Simp. Chinese</translation>
     </message>
     <message>
         <source>繁體中文</source>
-        <translation>Traditional Chinese</translation>
+        <translation>Trad. Chinese</translation>
     </message>
     <message>
         <source>ENGLISH</source>
@@ -2329,7 +2329,7 @@ decode</translation>
     </message>
     <message>
         <source>图标和电压</source>
-        <translation>Icon and voltage</translation>
+        <translation>Icon + voltage</translation>
     </message>
     <message>
         <source>dBm</source>
@@ -2700,7 +2700,7 @@ decode</translation>
     </message>
     <message>
         <source>开始结束</source>
-        <translation>Start and End</translation>
+        <translation>Start &amp; End</translation>
     </message>
     <message>
         <source>匹配ID</source>
@@ -2720,7 +2720,7 @@ decode</translation>
     </message>
     <message>
         <source>提示音并回复</source>
-        <translation>Alert Tone and Reply</translation>
+        <translation>Alert &amp; Reply</translation>
     </message>
 </context>
 <context>
@@ -2975,15 +2975,15 @@ decode</translation>
     </message>
     <message>
         <source>发射开始</source>
-        <translation>Transmit Start</translation>
+        <translation>TX Start</translation>
     </message>
     <message>
         <source>发射结束</source>
-        <translation>Transmit End</translation>
+        <translation>TX End</translation>
     </message>
     <message>
         <source>开始结束</source>
-        <translation>Start and End</translation>
+        <translation>Start &amp; End</translation>
     </message>
     <message>
         <source>打开</source>
@@ -3003,7 +3003,7 @@ decode</translation>
     </message>
     <message>
         <source>提示音并回复</source>
-        <translation>Alert Tone and Reply</translation>
+        <translation>Alert &amp; Reply</translation>
     </message>
     <message>
         <source>信息码选呼</source>
@@ -4496,7 +4496,7 @@ decode</translation>
     </message>
     <message>
         <source>收发的信标</source>
-        <translation>Received and transmitted beacons</translation>
+        <translation>RX and TX beacons</translation>
     </message>
     <message>
         <source>KISS</source>
@@ -5003,7 +5003,7 @@ decode</translation>
     </message>
     <message>
         <source>一键对频</source>
-        <translation>One-key frequency match</translation>
+        <translation>Frequency match</translation>
     </message>
     <message>
         <source>功率切换</source>
@@ -5115,7 +5115,7 @@ decode</translation>
     </message>
     <message>
         <source>跨段中转模式</source>
-        <translation>Cross-band repeat mode</translation>
+        <translation>Cross-band repeat</translation>
     </message>
     <message>
         <source>液晶背光等级</source>
@@ -5123,7 +5123,7 @@ decode</translation>
     </message>
     <message>
         <source>蓝牙喇叭音量</source>
-        <translation>Bluetooth speaker volume</translation>
+        <translation>BT speaker volume</translation>
     </message>
     <message>
         <source>调试信息</source>
@@ -5381,11 +5381,11 @@ decode</translation>
     </message>
     <message>
         <source>下限(MHz)</source>
-        <translation>Lower Limit (MHz)</translation>
+        <translation>Low (MHz)</translation>
     </message>
     <message>
         <source>上限(MHz)</source>
-        <translation>Upper Limit (MHz)</translation>
+        <translation>High (MHz)</translation>
     </message>
     <message>
         <source>步进</source>
@@ -5638,7 +5638,7 @@ decode</translation>
     </message>
     <message>
         <source>提示音并回复</source>
-        <translation>Alert Tone and Reply</translation>
+        <translation>Alert &amp; Reply</translation>
     </message>
     <message>
         <source>关闭</source>

@@ -28,11 +28,6 @@ constexpr int Aprs = Memory_Map::Aprs_Settings;
 constexpr int Aprs_Len = Memory_Map::Aprs_Settings_Len;
 constexpr int Func = Memory_Map::Function_Settings;
 
-QString Default_Document(const char *name)
-{
-    return QString(KVR_APP_DIR) + "/Default/" + name;
-}
-
 // Every byte of the image's lines, in address order.
 QByteArray All_Bytes(DATA_FILE_READ_WRITE &image, int start, int len)
 {
@@ -125,8 +120,8 @@ void Tst_Aprs_Pages::pages_are_registered()
 void Tst_Aprs_Pages::default_documents_are_fixed_points_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("CN") << Default_Document("Default_CN.PF");
-    QTest::newRow("EN") << Default_Document("Default_EN.PF");
+    QTest::newRow("CN") << Shipped_Default("Default_CN.PF");
+    QTest::newRow("EN") << Shipped_Default("Default_EN.PF");
 }
 
 void Tst_Aprs_Pages::default_documents_are_fixed_points()
@@ -196,7 +191,7 @@ void Tst_Aprs_Pages::save_before_load_writes_nothing()
 void Tst_Aprs_Pages::user_edits_survive_save_and_reopen()
 {
     DATA_FILE_READ_WRITE image(Folder.File("TempFile.Dat"));
-    QVERIFY(image.Read_All_File_Data_To_Ram(Default_Document("Default_EN.PF")));
+    QVERIFY(image.Read_All_File_Data_To_Ram(Shipped_Default("Default_EN.PF")));
     {
         APRS_FORM aprs;
         aprs.Set_Windows_Data_From_SP_Read(&image);
@@ -265,7 +260,7 @@ void Tst_Aprs_Pages::retranslate_keeps_unsaved_edits()
     QCOMPARE(Child<QComboBox>(before_load.Basic_Page, "comboBox_1")->currentIndex(), 0);
 
     DATA_FILE_READ_WRITE image(Folder.File("TempFile.Dat"));
-    QVERIFY(image.Read_All_File_Data_To_Ram(Default_Document("Default_CN.PF")));
+    QVERIFY(image.Read_All_File_Data_To_Ram(Shipped_Default("Default_CN.PF")));
     APRS_FORM aprs;
     aprs.Set_Windows_Data_From_SP_Read(&image);
     Child<QComboBox>(aprs.Basic_Page, "comboBox_1")->setCurrentIndex(7);
@@ -282,7 +277,7 @@ void Tst_Aprs_Pages::retranslate_keeps_unsaved_edits()
 void Tst_Aprs_Pages::language_switch_to_english()
 {
     DATA_FILE_READ_WRITE image(Folder.File("TempFile.Dat"));
-    QVERIFY(image.Read_All_File_Data_To_Ram(Default_Document("Default_CN.PF")));
+    QVERIFY(image.Read_All_File_Data_To_Ram(Shipped_Default("Default_CN.PF")));
     APRS_FORM aprs;
     GPS_FORM gps;
     aprs.Set_Windows_Data_From_SP_Read(&image);

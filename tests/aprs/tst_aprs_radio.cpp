@@ -3,6 +3,7 @@
 
 #include "dialog_answer.h"
 #include "radio_round_trip.h"
+#include "run_folder.h"
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
 
@@ -15,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -33,7 +33,7 @@ QByteArray Radio_Memory()
 {
     QByteArray memory;
     int missing = 0;
-    Sim_Record_Bytes(QString(KVR_APP_DIR) + "/Default/Default_EN.PF", Start, Length, &memory, &missing);
+    Sim_Record_Bytes(Shipped_Default(QStringLiteral("Default_EN.PF")), Start, Length, &memory, &missing);
     auto put = [&memory](int address, const QByteArray &bytes) { memory.replace(address - Start, bytes.size(), bytes); };
     put(Aprs, QByteArray("BG7XYZ\x09\x00\x1D", 9));
     put(Aprs + 40, QByteArray::fromHex("089B3770FF0102010800"));

@@ -3,6 +3,7 @@
 // document, and every table row shows the channel its number names.
 #include "dialog_answer.h"
 #include "run_folder.h"
+#include "window_pages.h"
 
 #include "channels/channel_info_form.h"
 #include "channels/channel_record.h"
@@ -108,11 +109,9 @@ private slots:
     void renumberedChannelsKeepTheirSlots();
 
 private:
-    QString Check(DATA_FILE_READ_WRITE &image);
     // Writes a document of the given text into "Data Files" and opens it in the window.
     bool Open_Document(const QString &name, const QString &text);
     QString Check_Display(CHANNEL_INFO_FORM *memory);
-    List_Table_Page *Table(bool zone, int n);
     Run_Folder *Folder = nullptr;
     MainWindow *Window = nullptr;
 };
@@ -160,15 +159,6 @@ void Tst_Channel_Rows_With_Tables::cleanup()
     Folder = nullptr;
 }
 
-List_Table_Page *Tst_Channel_Rows_With_Tables::Table(bool zone, int n)
-{
-    if (zone)
-        Window->Ensure_Zone_Table_Form(n);
-    else
-        Window->Ensure_ScanList_Table_Form(n);
-    return qobject_cast<List_Table_Page *>(zone ? Window->Zone_Table(n) : Window->ScanList_Table(n));
-}
-
 bool Tst_Channel_Rows_With_Tables::Open_Document(const QString &name, const QString &text)
 {
     QFile doc(Folder->File(QStringLiteral("Data Files/") + name));
@@ -179,17 +169,12 @@ bool Tst_Channel_Rows_With_Tables::Open_Document(const QString &name, const QStr
     return true;
 }
 
-QString Tst_Channel_Rows_With_Tables::Check(DATA_FILE_READ_WRITE &image)
-{
-    return Zone_Fixture::Membership_Fault(image);
-}
-
 // Every table row shows the frequency and name of the channel its number names.
 QString Tst_Channel_Rows_With_Tables::Check_Display(CHANNEL_INFO_FORM *memory)
 {
     for (const Kind &k : Kinds) {
         for (int n = 0; n < Lists; ++n) {
-            QTableWidget *t = Table(k.Zone, n)->Table();
+            QTableWidget *t = List_Table(*Window, k.Zone, n)->Table();
             for (int row = 0; row < t->rowCount(); ++row) {
                 const QString number = t->item(row, 0)->text();
                 if (number.isEmpty())
@@ -221,8 +206,8 @@ void Tst_Channel_Rows_With_Tables::rowOperationsKeepTablesInStep()
     QTableWidget *table = memory->ui->tableWidget;
     // Zone 2 and scan list 2 are created only when the first change reaches them.
     for (int n = 0; n < Lists - 1; ++n) {
-        QVERIFY(Table(true, n));
-        QVERIFY(Table(false, n));
+        QVERIFY(List_Table(*Window, true, n));
+        QVERIFY(List_Table(*Window, false, n));
     }
     QStringList done;
     for (int step = 0; step < 60; ++step) {
@@ -274,12 +259,12 @@ void Tst_Channel_Rows_With_Tables::rowOperationsKeepTablesInStep()
         QVERIFY2(shown.isEmpty(), qPrintable(shown + QStringLiteral(" after ") + done.join(QLatin1Char(' '))));
     }
     Window->Save_Created_Forms_To_Ram();
-    const QString fault = Check(*Window->Read_Wirte_Temp_File);
+    const QString fault = Membership_Fault(*Window->Read_Wirte_Temp_File);
     QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral(" after ") + done.join(QLatin1Char(' '))));
     int members = 0;
     for (int n = 0; n < Lists; ++n)
-        members += List_Block::Member_Count(Table(true, n)->Member_List_Text())
-                   + List_Block::Member_Count(Table(false, n)->Member_List_Text());
+        members += List_Block::Member_Count(List_Table(*Window, true, n)->Member_List_Text())
+                   + List_Block::Member_Count(List_Table(*Window, false, n)->Member_List_Text());
     QVERIFY(members > 0);
 }
 
@@ -324,7 +309,7 @@ void Tst_Channel_Rows_With_Tables::fullListRefusesAdds()
     const QString list_1 = memory->Membership_Title(1, zone);
     const QString none = QCoreApplication::translate("CHANNEL_INFO_FORM", "无");
     const QString warning = QCoreApplication::translate("CHANNEL_INFO_FORM", "列表已满，信道未能加入：%1");
-    List_Table_Page *full = Table(zone, 1);
+    List_Table_Page *full = List_Table(*Window, zone, 1);
     QVERIFY(full);
     QCOMPARE(List_Block::Member_Count(full->Member_List_Text()), 128);
 
@@ -336,7 +321,7 @@ void Tst_Channel_Rows_With_Tables::fullListRefusesAdds()
     QCOMPARE(mask(10), 0x1u);
     QCOMPARE(memory->Cell_Text(10, column), QStringLiteral("0,"));
     QVERIFY(List_Block::Slots_Of(full->Member_List_Text(), 10).isEmpty());
-    QCOMPARE(List_Block::Slots_Of(Table(zone, 0)->Member_List_Text(), 10), QList<int>({0}));
+    QCOMPARE(List_Block::Slots_Of(List_Table(*Window, zone, 0)->Member_List_Text(), 10), QList<int>({0}));
     Dialog_Answer::Clear();
 
     // An open check list (the count drifted, so list 1 is offered): the refused entry is
@@ -402,7 +387,7 @@ void Tst_Channel_Rows_With_Tables::fullListRefusesAdds()
 
     QCOMPARE(List_Block::Member_Count(full->Member_List_Text()), 128);
     Window->Save_Created_Forms_To_Ram();
-    const QString fault = Check(*Window->Read_Wirte_Temp_File);
+    const QString fault = Membership_Fault(*Window->Read_Wirte_Temp_File);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -431,7 +416,7 @@ void Tst_Channel_Rows_With_Tables::missingListIsNamedAsMissing()
     QVERIFY(Open_Document(QStringLiteral("missing.PF"), mem.Text_Without_Line(kind.Lists + 0x100 + 0xE0)));
     auto *memory = qobject_cast<CHANNEL_INFO_FORM *>(Window->Page(Memory_Channel_Page));
     QTableWidget *table = memory->ui->tableWidget;
-    QVERIFY(Table(zone, 1)->Is_Read_Only());
+    QVERIFY(List_Table(*Window, zone, 1)->Is_Read_Only());
     auto mask = [&](int ch) {
         return quint32(zone ? memory->Decoder_Get_One_Channel_Zone_Flag_Bitmap(ch)
                             : memory->Decoder_Get_One_Channel_ScanList_Flag_Bitmap(ch));
@@ -520,7 +505,7 @@ void Tst_Channel_Rows_With_Tables::renumberedChannelsKeepTheirSlots()
         }
         return channels;
     };
-    QCOMPARE(members(Table(true, 0)->Member_List_Text()), zone_members);
+    QCOMPARE(members(List_Table(*Window, true, 0)->Member_List_Text()), zone_members);
 
     table->clearSelection();
     table->setRangeSelected(QTableWidgetSelectionRange(top, 0, bottom, C::Count - 1), true);
@@ -539,18 +524,18 @@ void Tst_Channel_Rows_With_Tables::renumberedChannelsKeepTheirSlots()
         memory->on_tableWidget_Right_Key_Menu_Paste_triggered();
     }
     QTest::qWait(0);
-    QCOMPARE(members(Table(true, 0)->Member_List_Text()), zone);
-    QCOMPARE(members(Table(false, 0)->Member_List_Text()), scan);
+    QCOMPARE(members(List_Table(*Window, true, 0)->Member_List_Text()), zone);
+    QCOMPARE(members(List_Table(*Window, false, 0)->Member_List_Text()), scan);
     const QString shown = Check_Display(memory);
     QVERIFY2(shown.isEmpty(), qPrintable(shown));
 
     const QString saved = Folder->File(QStringLiteral("Data Files/order-saved.PF"));
     QVERIFY(Window->Save_Windows_Data_To_File(saved));
-    QCOMPARE(Check(*Window->Read_Wirte_Temp_File), QString());
+    QCOMPARE(Membership_Fault(*Window->Read_Wirte_Temp_File), QString());
     Window->Open_Data_File(saved, false);
     QCOMPARE(members(Window->Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Zone_Lists, 256)), zone);
     QCOMPARE(members(Window->Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Scan_Lists, 256)), scan);
-    QCOMPARE(members(Table(true, 0)->Member_List_Text()), zone);
+    QCOMPARE(members(List_Table(*Window, true, 0)->Member_List_Text()), zone);
 }
 
 QTEST_MAIN(Tst_Channel_Rows_With_Tables)

@@ -1,5 +1,6 @@
 #include "extras/bluetooth_form.h"
 #include "page_widgets.h"
+#include "run_folder.h"
 #include "tests/extras/extras_fixtures.h"
 
 #include <QComboBox>
@@ -111,9 +112,7 @@ private slots:
     void Default_Documents_Unchanged()
     {
         for (const char *name : {"Default_CN.PF", "Default_EN.PF"}) {
-            QFile file(QString(KVR_APP_DIR) + "/Default/" + name);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const QString text = QString::fromLatin1(file.readAll());
+            const QString text = Shipped_Default_Text(name);
             DATA_FILE_READ_WRITE image;
             Extras_Fixture::Load(image, text);
             BLUETOOTH_FORM page;

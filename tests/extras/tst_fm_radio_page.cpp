@@ -1,6 +1,7 @@
 #include "extras/fm_radio_block.h"
 #include "extras/fm_radio_form.h"
 #include "page_widgets.h"
+#include "run_folder.h"
 #include "tests/extras/extras_fixtures.h"
 
 #include <QComboBox>
@@ -128,11 +129,8 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("fixed_point");
-        for (const char *name : {"Default_CN.PF", "Default_EN.PF"}) {
-            QFile file(QString(KVR_APP_DIR) + "/Default/" + name);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QTest::newRow(name) << QString::fromLatin1(file.readAll()) << true;
-        }
+        for (const char *name : {"Default_CN.PF", "Default_EN.PF"})
+            QTest::newRow(name) << Shipped_Default_Text(name) << true;
         QTest::newRow("erased") << Erased_Document() << true;
         QTest::newRow("zeroed") << Extras_Fixture::Document([](int, int size) { return QByteArray(size, '\0'); }) << true;
         for (quint32 seed = 1; seed <= 3; ++seed)

@@ -1,5 +1,6 @@
 #include "extras/spectrum_block.h"
 #include "extras/spectrum_form.h"
+#include "run_folder.h"
 #include "tests/extras/extras_fixtures.h"
 #include "zones/band_check_menu.h"
 
@@ -371,11 +372,8 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("fixed_point");
-        for (const char *name : {"Default_CN.PF", "Default_EN.PF"}) {
-            QFile file(QString(KVR_APP_DIR) + "/Default/" + name);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QTest::newRow(name) << QString::fromLatin1(file.readAll()) << true;
-        }
+        for (const char *name : {"Default_CN.PF", "Default_EN.PF"})
+            QTest::newRow(name) << Shipped_Default_Text(name) << true;
         for (quint32 seed = 1; seed <= 2; ++seed) {
             Memory memory;
             for (auto it = memory.Areas.begin(); it != memory.Areas.end(); ++it)

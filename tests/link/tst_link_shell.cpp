@@ -88,6 +88,28 @@ private:
         QVERIFY(window.ui->stackedWidget->graphicsEffect() == nullptr);
     }
 
+    // F5 or F6 with the row's answers armed (password, the box naming bad settings, the closing
+    // box): the row's box closes the run, and the window is unlocked again.
+    static void Run_Row(MainWindow &window, void (MainWindow::*command)(), const QString &password, bool bad_settings,
+                        const QString &title, const QString &text)
+    {
+        if (!password.isEmpty())
+            Answer_Password_Dialog(password);
+        if (bad_settings) {
+            Dialog_Answer::Accept_Message_Box();
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Clone_Start: ")));
+        }
+        Dialog_Answer::Accept_Message_Box();
+        (window.*command)();
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), bad_settings ? 2 : 1);
+        if (bad_settings)
+            QVERIFY(Dialog_Answer::Seen_Boxes().first().contains(QStringLiteral("SP_READ_FRAME_DATA_LEN")));
+        const QString box = Dialog_Answer::Seen_Boxes().last();
+        QVERIFY2(box.startsWith(title), qPrintable(box));
+        QVERIFY2(box.endsWith(QLatin1Char('|') + text), qPrintable(box));
+        Check_Unlocked(window);
+    }
+
 private slots:
     void init()
     {
@@ -150,21 +172,10 @@ private slots:
 
         MainWindow window;
         const QString before = window.Read_Wirte_Temp_File->Read_String_From_Ram_File(Start, 16);
-        if (!password.isEmpty())
-            Answer_Password_Dialog(password);
-        if (bad_settings) {
-            Dialog_Answer::Accept_Message_Box();
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Clone_Start: ")));
-        }
-        Dialog_Answer::Accept_Message_Box();
-        window.on_action_5_triggered();
-        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), bad_settings ? 2 : 1);
-        if (bad_settings)
-            QVERIFY(Dialog_Answer::Seen_Boxes().first().contains(QStringLiteral("SP_READ_FRAME_DATA_LEN")));
+        Run_Row(window, &MainWindow::on_action_5_triggered, password, bad_settings, title, text);
+        if (QTest::currentTestFailed())
+            return;
         const QString box = Dialog_Answer::Seen_Boxes().last();
-        QVERIFY2(box.startsWith(title), qPrintable(box));
-        QVERIFY2(box.endsWith(QLatin1Char('|') + text), qPrintable(box));
-        Check_Unlocked(window);
 
         QByteArray radio(Length, '\0');
         for (int i = 0; i < Length; ++i)
@@ -221,21 +232,9 @@ private slots:
         Offer_Port(sim, no_port, open_fails, bad_settings);
 
         MainWindow window;
-        if (!password.isEmpty())
-            Answer_Password_Dialog(password);
-        if (bad_settings) {
-            Dialog_Answer::Accept_Message_Box();
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Clone_Start: ")));
-        }
-        Dialog_Answer::Accept_Message_Box();
-        window.on_action_8_triggered();
-        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), bad_settings ? 2 : 1);
-        if (bad_settings)
-            QVERIFY(Dialog_Answer::Seen_Boxes().first().contains(QStringLiteral("SP_READ_FRAME_DATA_LEN")));
-        const QString box = Dialog_Answer::Seen_Boxes().last();
-        QVERIFY2(box.startsWith(title), qPrintable(box));
-        QVERIFY2(box.endsWith(QLatin1Char('|') + text), qPrintable(box));
-        Check_Unlocked(window);
+        Run_Row(window, &MainWindow::on_action_8_triggered, password, bad_settings, title, text);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(sim.Stop());
 
         if (title.startsWith(QStringLiteral("写频成功"))) {

@@ -107,7 +107,7 @@ void Test_Options_Shell::default_documents_are_fixed_points()
 {
     QFETCH(QString, document);
     DATA_FILE_READ_WRITE image;
-    QVERIFY(image.Read_All_File_Data_To_Ram(QStringLiteral(KVR_APP_DIR "/Default/") + document));
+    QVERIFY(image.Read_All_File_Data_To_Ram(Shipped_Default(document)));
     const QString before = image.Ram_File_Text;
     QList<QWidget *> pages;
     Load_All(image, pages);
@@ -204,7 +204,7 @@ void Test_Options_Shell::protection_and_menu_reach_the_radio()
     const QString document = Folder->File(QStringLiteral("protected.PF"));
     Dialog_Answer::Accept_Message_Box();
     QVERIFY(window.Save_Document(document));
-    window.Open_Data_File(QStringLiteral(KVR_APP_DIR "/Default/Default_CN.PF"), false);
+    window.Open_Data_File(Shipped_Default(QStringLiteral("Default_CN.PF")), false);
     QCOMPARE(Bytes(*window.Read_Wirte_Temp_File, Functions + 238, 2), QByteArray(2, char(0xFF)));
     window.Open_Data_File(document, false);
     QCOMPARE(menu_page->Entry(3)->checkState(0), Qt::Unchecked);

@@ -16,14 +16,6 @@ class Tst_Display_Setting_Page : public QObject
 
     Run_Folder *Folder = nullptr;
 
-    static QComboBox *Combo(QWidget &page, int n)
-    {
-        return page.findChild<QComboBox *>(QStringLiteral("comboBox_%1").arg(n));
-    }
-    static QCheckBox *Check(QWidget &page, int n)
-    {
-        return page.findChild<QCheckBox *>(n == 1 ? QStringLiteral("checkBox") : QStringLiteral("checkBox_%1").arg(n));
-    }
     static QLineEdit *Message(QWidget &page) { return page.findChild<QLineEdit *>(QStringLiteral("lineEdit")); }
 
 private slots:
@@ -197,10 +189,7 @@ private slots:
     {
         QFETCH(int, kind);
         DATA_FILE_READ_WRITE image;
-        if (kind < 2)
-            Fill(image, [kind](int) { return quint8(kind ? 0xFF : 0x00); });
-        else
-            Fill(image, Noise);
+        Fill_Kind(image, kind);
         const QString before = image.Ram_File_Text;
         DISPLAY_SETTING_FORM page;
         page.Set_Windows_Data_From_SP_Read(&image);

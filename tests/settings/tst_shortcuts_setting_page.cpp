@@ -14,10 +14,6 @@ class Tst_Shortcuts_Setting_Page : public QObject
 
     Run_Folder *Folder = nullptr;
 
-    static QComboBox *Combo(QWidget &page, int n)
-    {
-        return page.findChild<QComboBox *>(QStringLiteral("comboBox_%1").arg(n));
-    }
     static QCheckBox *Check(QWidget &page, const char *name)
     {
         return page.findChild<QCheckBox *>(QString::fromLatin1("checkBox_") + QLatin1String(name));
@@ -93,10 +89,7 @@ private slots:
         QFETCH(bool, flags);
         Flags(flags);
         DATA_FILE_READ_WRITE image;
-        if (kind < 2)
-            Fill(image, [kind](int) { return quint8(kind ? 0xFF : 0x00); });
-        else
-            Fill(image, Noise);
+        Fill_Kind(image, kind);
         const QString before = image.Ram_File_Text;
         SHORTCUTS_SETTING_FORM page;
         page.Set_Windows_Data_From_SP_Read(&image);

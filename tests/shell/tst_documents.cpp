@@ -177,7 +177,7 @@ void Test_Documents::broken_document_changes_nothing_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("detail");
 
-    QFile file(QStringLiteral(KVR_APP_DIR "/Default/Default_CN.PF"));
+    QFile file(Shipped_Default(QStringLiteral("Default_CN.PF")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray template_text = file.readAll();
     QList<QByteArray> lines = template_text.split('\n');

@@ -3,6 +3,7 @@
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
 #include "update_run.h"
+#include "window_pages.h"
 #include "../update/update_fixtures.h"
 
 #include "shell/about_software_dialog.h"
@@ -254,12 +255,7 @@ MainWindow *Test_English_Complete::Make_Window_With_Every_Page()
     // The fade-in end builds the function-settings page; let it pass before adding the rest.
     if (!QTest::qWaitFor([window] { return window->Page(Basic_Setting_Page) != nullptr; }, 3000))
         qWarning("Make_Window_With_Every_Page: the fade-in did not end");
-    for (int id = 0; id < Page_Id_Count; ++id)
-        window->Ensure_Page(Page_Id(id));
-    for (int n = 0; n < 32; ++n) {
-        window->Ensure_Zone_Table_Form(n);
-        window->Ensure_ScanList_Table_Form(n);
-    }
+    Create_Every_Page(*window);
     window->Set_Windows_Data_From_SP_Read(QStringLiteral("./Default/Default_EN.PF"), false, nullptr);
     QCoreApplication::processEvents();
     return window;

@@ -5,8 +5,8 @@
 #include "dialog_answer.h"
 #include "run_folder.h"
 #include "test_files.h"
+#include "window_pages.h"
 
-#include "image/memory_map.h"
 #include "shell/mainwindow.h"
 #include "shell/page_registry.h"
 
@@ -183,12 +183,7 @@ std::unique_ptr<MainWindow> Tst_New_Document_Values::Open_With_Every_Page(const 
 
     std::unique_ptr<MainWindow> window(new MainWindow);
     window->show();
-    for (int id = 0; id < Page_Id_Count; ++id)
-        window->Ensure_Page(Page_Id(id));
-    for (int n = 0; n < Memory_Map::Zone_Count; ++n) {
-        window->Ensure_Zone_Table_Form(n);
-        window->Ensure_ScanList_Table_Form(n);
-    }
+    Create_Every_Page(*window);
     window->Open_Data_File(Folder->File(document), true);
     QCoreApplication::processEvents();
     // Some pages finish their load only when first shown.

@@ -6,8 +6,8 @@
 
 #include "dialog_answer.h"
 #include "run_folder.h"
+#include "window_pages.h"
 
-#include "image/memory_map.h"
 #include "shell/mainwindow.h"
 #include "shell/page_registry.h"
 #include "update/batch_update_dialog.h"
@@ -34,6 +34,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -132,7 +133,14 @@ struct Clipped
 class Fit_Check
 {
 public:
+    // What a walk measures: the texts as shown, or every item of every combo box as it would show
+    // once a user has chosen it.
+    enum Scope { Shown_Texts, Every_Combo_Item };
+
+    explicit Fit_Check(Scope scope = Shown_Texts) : What(scope) {}
+
     QList<Clipped> Found;
+    QSet<const QComboBox *> Combo_Boxes; // every combo box measured
 
     void Walk(QWidget *root)
     {
@@ -141,6 +149,11 @@ public:
         for (QWidget *w : widgets) {
             if (!w->isVisible() || w->width() <= 0)
                 continue;
+            if (What == Every_Combo_Item) {
+                if (auto *combo = qobject_cast<QComboBox *>(w))
+                    Combo_Items(combo);
+                continue;
+            }
             if (auto *label = qobject_cast<QLabel *>(w))
                 Label(label);
             else if (auto *button = qobject_cast<QAbstractButton *>(w))
@@ -251,18 +264,39 @@ private:
 
     void Combo(QComboBox *combo)
     {
-        const QString text = combo->currentText();
-        if (text.isEmpty() || combo->isEditable())
+        if (combo->isEditable())
+            return;
+        Combo_Boxes.insert(combo);
+        Combo_Text(combo, combo->currentText(), combo->itemIcon(combo->currentIndex()),
+                   QStringLiteral(" current text"));
+    }
+
+    void Combo_Items(QComboBox *combo)
+    {
+        if (combo->isEditable())
+            return;
+        Combo_Boxes.insert(combo);
+        for (int i = 0; i < combo->count(); ++i)
+            Combo_Text(combo, combo->itemText(i), combo->itemIcon(i), QStringLiteral(" item %1").arg(i));
+    }
+
+    // A text shown as the combo box's current one: drawn after its icon, if any, in the edit field.
+    void Combo_Text(QComboBox *combo, const QString &text, const QIcon &icon, const QString &what)
+    {
+        if (text.isEmpty())
             return;
         QStyleOptionComboBox option;
         option.initFrom(combo);
-        option.editable = combo->isEditable();
+        option.editable = false;
         option.frame = combo->hasFrame();
         option.currentText = text;
+        option.currentIcon = icon;
+        option.iconSize = combo->iconSize();
         const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                            QStyle::SC_ComboBoxEditField, combo);
+        const int icon_width = icon.isNull() ? 0 : combo->iconSize().width() + 4;
         // The label is drawn one pixel in from either side of the field.
-        Add(combo, QStringLiteral(" current text"), text, Advance(combo->fontMetrics(), text),
+        Add(combo, what, text, Advance(combo->fontMetrics(), text) + icon_width,
             Room(combo, field.adjusted(1, 0, -1, 0)));
     }
 
@@ -352,6 +386,8 @@ private:
                 Advance(tabs->fontMetrics(), Without_Mnemonic(tabs->tabText(i))) + frame, tabs->tabRect(i).width());
         }
     }
+
+    Scope What;
 };
 
 // KVR_CLIPPED_PICTURES=<folder> keeps a picture of every widget with a clipped text, to look at.
@@ -382,6 +418,15 @@ QStringList Lines(const QList<Clipped> &found)
     return lines;
 }
 
+// Fails with one line per clipped text.
+void Verify_None_Clipped(const QList<Clipped> &found)
+{
+    const QStringList clipped = Lines(found);
+    for (const QString &line : clipped)
+        qInfo("clipped: %s", qPrintable(line));
+    QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("%1 texts clipped, listed above").arg(clipped.size())));
+}
+
 } // namespace
 
 class Tst_Texts_Fit : public QObject
@@ -394,11 +439,15 @@ private slots:
 
     void every_page_shows_its_texts_whole_data() { Add_Language_Rows(); }
     void every_page_shows_its_texts_whole();
+    void every_combo_box_item_shows_whole_when_chosen_data() { Add_Language_Rows(); }
+    void every_combo_box_item_shows_whole_when_chosen();
     void the_update_window_shows_its_texts_whole_data() { Add_Language_Rows(); }
     void the_update_window_shows_its_texts_whole();
 
 private:
     static void Add_Language_Rows();
+    void Walk_Every_Page(const QString &language, Fit_Check &check, const QString &picture_tag);
+    void Walk_Chosen_States(MainWindow &window, QStackedWidget *stack, Fit_Check &check);
     std::unique_ptr<Run_Folder> Folder;
 };
 
@@ -422,20 +471,16 @@ void Tst_Texts_Fit::Add_Language_Rows()
     QTest::newRow("English") << "ENGLISH";
 }
 
-void Tst_Texts_Fit::every_page_shows_its_texts_whole()
+// Opens every page and sub-page on the language's new document and walks the window on each, then
+// on the states of a few pages that show combo boxes or items a new document does not.
+void Tst_Texts_Fit::Walk_Every_Page(const QString &language, Fit_Check &check, const QString &picture_tag)
 {
-    QFETCH(QString, language);
     Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), language);
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(QTest::qWaitFor([&window] { return window.Page(Basic_Setting_Page) != nullptr; }, 5000));
-    for (int id = 0; id < Page_Id_Count; ++id)
-        window.Ensure_Page(Page_Id(id));
-    for (int n = 0; n < Memory_Map::Zone_Count; ++n) {
-        window.Ensure_Zone_Table_Form(n);
-        window.Ensure_ScanList_Table_Form(n);
-    }
+    Create_Every_Page(window);
     window.on_action_11_triggered(); // New: the default document of the language
     QCoreApplication::processEvents();
     auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
@@ -444,7 +489,6 @@ void Tst_Texts_Fit::every_page_shows_its_texts_whole()
     tree->expandAll();
 
     // Every page and sub-page, reached as a user reaches it: through its item in the page tree.
-    Fit_Check check;
     int pages = 0;
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         if ((*it)->isHidden())
@@ -463,11 +507,88 @@ void Tst_Texts_Fit::every_page_shows_its_texts_whole()
         QCoreApplication::processEvents();
         check.Walk(&window);
     }
-    Keep_Pictures(check.Found, QStringLiteral("page-") + language);
-    const QStringList clipped = Lines(check.Found);
-    for (const QString &line : clipped)
-        qInfo("clipped: %s", qPrintable(line));
-    QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("%1 texts clipped, listed above").arg(clipped.size())));
+    Walk_Chosen_States(window, stack, check);
+    Keep_Pictures(check.Found, picture_tag + language); // while the widgets live
+}
+
+// What a user chooses that shows other combo boxes or other items in them: the alternate APRS
+// symbol table (other symbol names), every spectrum mode with every modulation of its own scan
+// edge (the edge's boxes and their step lists), a range in every scan edge with every mode (the
+// step and mode boxes in the table, and their step lists).
+void Tst_Texts_Fit::Walk_Chosen_States(MainWindow &window, QStackedWidget *stack, Fit_Check &check)
+{
+    const auto walk = [&window, &check] {
+        QCoreApplication::processEvents();
+        check.Walk(&window);
+    };
+    const auto choose_each = [](QComboBox *box, const std::function<void()> &then) {
+        for (int i = 0; i < box->count(); ++i) {
+            box->setCurrentIndex(i);
+            then();
+        }
+    };
+
+    QWidget *aprs = window.Page(APRS_Page);
+    const Page_Hooks *aprs_hooks = Find_Page_Hooks(APRS_Page);
+    QVERIFY(aprs && aprs_hooks && aprs_hooks->Select_Sub_Page);
+    stack->setCurrentWidget(aprs);
+    aprs_hooks->Select_Sub_Page(aprs, 0);
+    auto *symbol_table = aprs->findChild<QComboBox *>(QStringLiteral("comboBox_3"));
+    QVERIFY(symbol_table && symbol_table->count() == 2);
+    choose_each(symbol_table, walk);
+
+    QWidget *spectrum = window.Page(Spectrum_Page);
+    QVERIFY(spectrum);
+    stack->setCurrentWidget(spectrum);
+    auto *mode = spectrum->findChild<QComboBox *>(QStringLiteral("comboBox_mode"));
+    auto *modulation = spectrum->findChild<QComboBox *>(QStringLiteral("comboBox_custom_mode"));
+    QVERIFY(mode && modulation);
+    choose_each(mode, [&] { choose_each(modulation, walk); });
+    QVERIFY(check.Combo_Boxes.contains(modulation));
+
+    QWidget *edges = window.Page(Scan_Edge_Set_Page);
+    QVERIFY(edges);
+    stack->setCurrentWidget(edges);
+    QCoreApplication::processEvents();
+    auto *table = edges->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    QVERIFY(table);
+    QList<QComboBox *> modes;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        // Typed as a user types them: low edge, then high edge.
+        table->item(row, 1)->setText(QStringLiteral("144.00000"));
+        table->item(row, 2)->setText(QStringLiteral("146.00000"));
+        QWidget *holder = table->cellWidget(row, 4);
+        QVERIFY2(holder && holder->findChild<QComboBox *>(), qPrintable(QString::number(row)));
+        modes << holder->findChild<QComboBox *>();
+    }
+    for (int i = 0; i < modes.first()->count(); ++i) {
+        for (QComboBox *box : modes)
+            box->setCurrentIndex(i);
+        walk();
+    }
+    QVERIFY(check.Combo_Boxes.contains(modes.first()));
+}
+
+void Tst_Texts_Fit::every_page_shows_its_texts_whole()
+{
+    QFETCH(QString, language);
+    Fit_Check check;
+    Walk_Every_Page(language, check, QStringLiteral("page-"));
+    if (QTest::currentTestFailed())
+        return;
+    Verify_None_Clipped(check.Found);
+}
+
+// A combo box shows whatever item the user picks, not only the one a new document holds.
+void Tst_Texts_Fit::every_combo_box_item_shows_whole_when_chosen()
+{
+    QFETCH(QString, language);
+    Fit_Check check(Fit_Check::Every_Combo_Item);
+    Walk_Every_Page(language, check, QStringLiteral("combo-"));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(check.Combo_Boxes.size() > 100, qPrintable(QString::number(check.Combo_Boxes.size())));
+    Verify_None_Clipped(check.Found);
 }
 
 void Tst_Texts_Fit::the_update_window_shows_its_texts_whole()
@@ -514,10 +635,7 @@ void Tst_Texts_Fit::the_update_window_shows_its_texts_whole()
     }
     QVERIFY2(!table->horizontalScrollBar()->isVisible(), "the device table scrolls sideways");
     Keep_Pictures(check.Found, QStringLiteral("update-") + language);
-    const QStringList clipped = Lines(check.Found);
-    for (const QString &line : clipped)
-        qInfo("clipped: %s", qPrintable(line));
-    QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("%1 texts clipped, listed above").arg(clipped.size())));
+    Verify_None_Clipped(check.Found);
 }
 
 QTEST_MAIN(Tst_Texts_Fit)

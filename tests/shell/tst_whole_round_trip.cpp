@@ -10,6 +10,7 @@
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
 #include "test_files.h"
+#include "window_pages.h"
 
 #include "image/memory_map.h"
 #include "shell/mainwindow.h"
@@ -165,12 +166,7 @@ std::unique_ptr<MainWindow> Window_With_Every_Page()
 {
     std::unique_ptr<MainWindow> window(new MainWindow);
     window->show();
-    for (int id = 0; id < Page_Id_Count; ++id)
-        window->Ensure_Page(Page_Id(id));
-    for (int n = 0; n < Memory_Map::Zone_Count; ++n) {
-        window->Ensure_Zone_Table_Form(n);
-        window->Ensure_ScanList_Table_Form(n);
-    }
+    Create_Every_Page(*window);
     QCoreApplication::processEvents();
     return window;
 }
@@ -336,12 +332,7 @@ void Tst_Whole_Round_Trip::Pages_Created_After_The_Open()
     window.show();
     QCoreApplication::processEvents();
     window.Open_Data_File(path, true);
-    for (int id = 0; id < Page_Id_Count; ++id)
-        window.Ensure_Page(Page_Id(id));
-    for (int n = 0; n < Memory_Map::Zone_Count; ++n) {
-        window.Ensure_Zone_Table_Form(n);
-        window.Ensure_ScanList_Table_Form(n);
-    }
+    Create_Every_Page(window);
     QVERIFY(Visit_Every_Page(&window));
     const QString first = folder.File(QStringLiteral("Data Files/first.PF"));
     QVERIFY(window.Save_Windows_Data_To_File(first));

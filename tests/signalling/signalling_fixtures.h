@@ -21,7 +21,7 @@ inline void Set_Text(DATA_FILE_READ_WRITE &image, const QByteArray &document)
 
 inline QByteArray Default_Document(const char *name = "Default_EN.PF")
 {
-    return Read_File(QStringLiteral(KVR_APP_DIR "/Default/") + QLatin1String(name));
+    return Read_File(Shipped_Default(QLatin1String(name)));
 }
 
 // The whole range the radio link carries, every byte random.

@@ -260,7 +260,7 @@ private slots:
         window.Switch_Language(QStringLiteral("ENGLISH"));
         QCOMPARE(Child<QLineEdit>(page, "lineEdit_3")->text(), QStringLiteral("4321"));
         QCOMPARE(Child<QComboBox>(page, "comboBox_4")->currentIndex(), 2);
-        QCOMPARE(Child<QComboBox>(page, "comboBox_4")->currentText(), QStringLiteral("Alert Tone and Reply"));
+        QCOMPARE(Child<QComboBox>(page, "comboBox_4")->currentText(), QStringLiteral("Alert & Reply"));
         QCOMPARE(Child<QComboBox>(page, "comboBox_2")->currentText(), QStringLiteral("*"));
         QCOMPARE(Child<QComboBox>(page, "comboBox_2")->count(), 6);
         QCOMPARE(Child<QLineEdit>(page, "lineEdit_48")->text(), QStringLiteral("88*"));

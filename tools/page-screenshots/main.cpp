@@ -1,11 +1,13 @@
 // Takes pictures of pages of the program at the main window's default size, as a user sees them
 // after starting it on its default document:
 //
-//   page-screenshots [--language=ENGLISH|CHINESE] --out=<folder> <page>...
+//   page-screenshots [--language=ENGLISH|CHINESE] [--longest-items] --out=<folder> <page>...
 //
 // Run it in a run folder (Config/SYS_CONFIG.ini, Default/); tools/screenshots.sh prepares one and
 // uses the offscreen platform. A page is one of the names below; "batch-update" is the firmware
-// update window. Each picture is written as <folder>/<page>-<language>.png.
+// update window. Each picture is written as <folder>/<page>-<language>.png. With --longest-items
+// every combo box of the page shows its widest item first, as a user may have chosen it (the
+// picture is then <page>-<language>-longest.png).
 
 #include "shell/mainwindow.h"
 #include "shell/message_handler.h"
@@ -13,6 +15,7 @@
 #include "shell/system_config.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -42,6 +45,35 @@ const std::map<QString, Page_Id> &Page_Names()
     return Names;
 }
 
+// The APRS sub-pages, reached as the page tree reaches them.
+const std::map<QString, int> &APRS_Sub_Pages()
+{
+    static const std::map<QString, int> Names = {
+        {QStringLiteral("aprs-basic"), 0}, {QStringLiteral("aprs-encoder"), 1},
+        {QStringLiteral("aprs-decoder"), 2}, {QStringLiteral("aprs-tnc"), 3},
+    };
+    return Names;
+}
+
+// Shows the widest item of every combo box of a page, without telling the page (nothing is saved).
+void Show_Longest_Items(QWidget *page)
+{
+    for (QComboBox *combo : page->findChildren<QComboBox *>()) {
+        int widest = -1;
+        int width = -1;
+        for (int i = 0; i < combo->count(); ++i) {
+            const int w = combo->fontMetrics().horizontalAdvance(combo->itemText(i));
+            if (w > width) {
+                width = w;
+                widest = i;
+            }
+        }
+        const QSignalBlocker blocker(combo);
+        if (widest >= 0)
+            combo->setCurrentIndex(widest);
+    }
+}
+
 // Lets queued events, timers and the fade-in run for a while.
 void Settle(int ms)
 {
@@ -56,7 +88,10 @@ int Usage()
     QStringList names{QStringLiteral("batch-update")};
     for (const auto &entry : Page_Names())
         names << entry.first;
-    QTextStream(stderr) << "usage: page-screenshots [--language=ENGLISH|CHINESE] --out=<folder> <page>...\n"
+    for (const auto &entry : APRS_Sub_Pages())
+        names << entry.first;
+    QTextStream(stderr) << "usage: page-screenshots [--language=ENGLISH|CHINESE] [--longest-items] --out=<folder> "
+                           "<page>...\n"
                         << "pages: " << names.join(QLatin1Char(' ')) << '\n';
     return 2;
 }
@@ -70,12 +105,15 @@ int main(int argc, char *argv[])
     QString language = QStringLiteral("ENGLISH");
     QString out;
     QStringList pages;
+    bool longest = false;
     for (const QString &arg : application.arguments().mid(1)) {
         if (arg.startsWith(QLatin1String("--language=")))
             language = arg.mid(11).toUpper();
         else if (arg.startsWith(QLatin1String("--out=")))
             out = arg.mid(6);
-        else if (arg == QLatin1String("batch-update") || Page_Names().count(arg))
+        else if (arg == QLatin1String("--longest-items"))
+            longest = true;
+        else if (arg == QLatin1String("batch-update") || Page_Names().count(arg) || APRS_Sub_Pages().count(arg))
             pages << arg;
         else
             return Usage();
@@ -97,7 +135,8 @@ int main(int argc, char *argv[])
     auto *stack = window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     bool ok = stack != nullptr;
     for (const QString &name : pages) {
-        const QString file = QDir(out).filePath(name + QLatin1Char('-') + language.toLower() + QStringLiteral(".png"));
+        const QString suffix = longest ? QStringLiteral("-longest.png") : QStringLiteral(".png");
+        const QString file = QDir(out).filePath(name + QLatin1Char('-') + language.toLower() + suffix);
         QPixmap picture;
         if (name == QLatin1String("batch-update")) {
             const auto create = Find_Dialog_Factory(Batch_Update_Dialog_Id);
@@ -112,10 +151,17 @@ int main(int argc, char *argv[])
             picture = dialog->grab();
             delete dialog;
         } else {
-            const Page_Id id = Page_Names().at(name);
+            const auto sub_page = APRS_Sub_Pages().find(name);
+            const Page_Id id = sub_page != APRS_Sub_Pages().end() ? APRS_Page : Page_Names().at(name);
             window.Ensure_Page(id);
-            if (stack && window.Page(id))
-                stack->setCurrentWidget(window.Page(id));
+            QWidget *page = window.Page(id);
+            if (stack && page)
+                stack->setCurrentWidget(page);
+            const Page_Hooks *hooks = Find_Page_Hooks(id);
+            if (page && sub_page != APRS_Sub_Pages().end() && hooks && hooks->Select_Sub_Page)
+                hooks->Select_Sub_Page(page, sub_page->second);
+            if (page && longest)
+                Show_Longest_Items(page);
             Settle(300);
             picture = window.grab();
         }
