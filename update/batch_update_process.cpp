@@ -80,9 +80,9 @@ void Batch_Update_Process::Report(char type, const QString &text)
     emit Batch_Update_Report_Signal(ComPort, type, text);
 }
 
-void Batch_Update_Process::Report_State(int state)
+void Batch_Update_Process::Report_State(Device_Update_State state)
 {
-    Report(Device_State, QString::number(state));
+    Report(Device_State, Device_State_Report_Text(state));
 }
 
 qint64 Batch_Update_Process::Elapsed_Ms_Since_Start() const
@@ -652,7 +652,7 @@ void Batch_Update_Process::Run()
             return;
         }
         if (!Flash_Dat_Files_Prepare(Flash_File_List, true, &Flash_Dat_Files, &Flash_Total_Bytes, Event_Sink())) {
-            Report_State(9);
+            Report_State(Device_Update_State::Failed);
             return;
         }
         Progress_Range_Estimate(false, true);
@@ -670,10 +670,10 @@ void Batch_Update_Process::Run()
 
 bool Batch_Update_Process::Firmware_Load()
 {
-    Report_State(1);
+    Report_State(Device_Update_State::Checking_Firmware);
     QFile file(MCU_File_Name);
     if (!file.open(QIODevice::ReadOnly)) {
-        Report_State(2);
+        Report_State(Device_Update_State::Firmware_Check_Failed);
         return false;
     }
     normal_event_reports(tr("固件加载读取中..."));
@@ -682,7 +682,7 @@ bool Batch_Update_Process::Firmware_Load()
     Firmware_Hex = QString::fromLatin1(bytes.toHex().toUpper());
     if (bytes.isEmpty()) {
         error_event_reports(Firmware_Check_Worker_Text(Firmware_Check_Status::Empty));
-        Report_State(2);
+        Report_State(Device_Update_State::Firmware_Check_Failed);
         return false;
     }
     normal_event_reports(tr("固件数据校验中..."));
@@ -692,7 +692,7 @@ bool Batch_Update_Process::Firmware_Load()
         // Too many packets for the 16-bit counts is refused like an empty file.
         error_event_reports(Firmware_Check_Worker_Text(status));
         if (status == Firmware_Check_Status::Too_Large)
-            Report_State(2);
+            Report_State(Device_Update_State::Firmware_Check_Failed);
         return false;
     }
     Firmware_Hex = payload;
@@ -728,7 +728,7 @@ bool Batch_Update_Process::Connect_And_Read_Info()
         return false;
     }
     normal_event_reports(tr("设备连接成功！"));
-    Report_State(4);
+    Report_State(Device_Update_State::Connected);
     Report_Time();
 
     MCU_OP_Status = Mcu_Reading_Info;
@@ -762,7 +762,7 @@ bool Batch_Update_Process::Ask(const QString &title, const QString &text)
 
 
 // The automatic road's comparison of the radio with the version package: reads the device's
-// flash ranges through the flash-data exchange. False when stopped or when it fails (state 9).
+// flash ranges through the flash-data exchange. False when stopped or when the run has failed.
 bool Batch_Update_Process::Compare_With_Package(bool *write_firmware)
 {
     QMetaObject::Connection flash = connect(Serial_Port, &Serial::serial_rx_one_frame_signal, this,
@@ -775,7 +775,7 @@ bool Batch_Update_Process::Compare_With_Package(bool *write_firmware)
     if (Stop_Request)
         return false;
     if (!compared) {
-        Report_State(9);
+        Report_State(Device_Update_State::Failed);
         Report_Time();
         return false;
     }
@@ -788,13 +788,13 @@ bool Batch_Update_Process::Firmware_Part()
     if (!Auto_Mode) {
         if (!Flash_Dat_Files_Prepare(Flash_File_List, flash_present, &Flash_Dat_Files, &Flash_Total_Bytes,
                                      Event_Sink())) {
-            Report_State(9);
+            Report_State(Device_Update_State::Failed);
             return false;
         }
         Progress_Range_Estimate(true, flash_present);
     }
 
-    Report_State(0);
+    Report_State(Device_Update_State::Waiting);
     Report_Time();
     connect(Serial_Port, &Serial::serial_event_report_signal, this, &Batch_Update_Process::normal_event_reports);
     connect(Serial_Port, &Serial::serial_error_report_signal, this, &Batch_Update_Process::error_event_reports);
@@ -809,7 +809,7 @@ bool Batch_Update_Process::Firmware_Part()
         if (!write_firmware)
             MCU_File_Name.clear();
         if (!Flash_Dat_Files_Prepare(Flash_File_List, flash_left, &Flash_Dat_Files, &Flash_Total_Bytes, Event_Sink())) {
-            Report_State(9);
+            Report_State(Device_Update_State::Failed);
             Report_Time();
             return false;
         }
@@ -819,7 +819,7 @@ bool Batch_Update_Process::Firmware_Part()
                 return Flash_Part(true);
             normal_event_reports(tr("设备已是目标版本，无需升级。"));
             Report_Process_Percent(100);
-            Report_State(10);
+            Report_State(Device_Update_State::Up_To_Date);
             Report_Time();
             return true;
         }
@@ -839,7 +839,7 @@ bool Batch_Update_Process::Firmware_Part()
                 return false;
             if (!go_on) {
                 error_event_reports(tr("加载的固件版本低于当前设备的固件版本，用户取消更新操作！"));
-                Report_State(9);
+                Report_State(Device_Update_State::Failed);
                 Report_Time();
                 return false;
             }
@@ -853,7 +853,7 @@ bool Batch_Update_Process::Firmware_Part()
                 return false;
             if (!go_on) {
                 error_event_reports(tr("加载的固件版本与当前设备的固件版本相同，用户取消更新操作！"));
-                Report_State(9);
+                Report_State(Device_Update_State::Failed);
                 Report_Time();
                 return false;
             }
@@ -866,7 +866,7 @@ bool Batch_Update_Process::Firmware_Part()
         if (model != Device_Model) {
             error_event_reports(tr("该固件仅能适配设备型号为：") + Without_Padding(model) + tr("的机型，不适用于:")
                                 + Without_Padding(Device_Model));
-            Report_State(9);
+            Report_State(Device_Update_State::Failed);
             Report_Time();
             return false;
         }
@@ -874,7 +874,7 @@ bool Batch_Update_Process::Firmware_Part()
 
     normal_event_reports(tr("开始写入固件..."));
     normal_event_reports(tr("进度诊断：Firmware写入开始，进度区间=0-%1%。").arg(Firmware_Percent_End));
-    Report_State(5);
+    Report_State(Device_Update_State::Writing_Firmware);
     MCU_OP_Status = Mcu_Writing;
     QMetaObject::Connection firmware = connect(Serial_Port, &Serial::serial_rx_one_frame_signal, this,
                                                &Batch_Update_Process::MCU_Program_OP_Update_Firmware_Protocol);
@@ -887,7 +887,7 @@ bool Batch_Update_Process::Firmware_Part()
         return false;
     if (MCU_OP_Status != Mcu_Verified) {
         error_event_reports(tr("通信出错，更新失败！"));
-        Report_State(9);
+        Report_State(Device_Update_State::Failed);
         Report_Time();
         return false;
     }
@@ -910,7 +910,7 @@ bool Batch_Update_Process::Flash_Part(bool info_read)
             const bool flash_left = !Flash_File_List.isEmpty();
             if (!Flash_Dat_Files_Prepare(Flash_File_List, flash_left, &Flash_Dat_Files, &Flash_Total_Bytes,
                                          Event_Sink())) {
-                Report_State(9);
+                Report_State(Device_Update_State::Failed);
                 Report_Time();
                 return false;
             }
@@ -918,7 +918,7 @@ bool Batch_Update_Process::Flash_Part(bool info_read)
             if (!flash_left && !Write_Option) {
                 normal_event_reports(tr("设备已是目标版本，无需升级。"));
                 Report_Process_Percent(100);
-                Report_State(10);
+                Report_State(Device_Update_State::Up_To_Date);
                 Report_Time();
                 return true;
             }
@@ -928,7 +928,7 @@ bool Batch_Update_Process::Flash_Part(bool info_read)
     if (!Flash_File_List.isEmpty() || (automatic_flash_road && Write_Option)) {
         QMetaObject::Connection flash = connect(Serial_Port, &Serial::serial_rx_one_frame_signal, this,
                                                 &Batch_Update_Process::EEPROM_FLASH_Program_OP_Protocol);
-        Report_State(6);
+        Report_State(Device_Update_State::Writing_Flash);
         const quint64 base = Firmware_Percent_End;
         const quint64 span = Flash_Percent_End > Firmware_Percent_End ? Flash_Percent_End - Firmware_Percent_End : 0;
         const quint64 total = Flash_Total_Bytes;
@@ -963,7 +963,7 @@ bool Batch_Update_Process::Flash_Part(bool info_read)
             if (Flash_OP_Status != Flash_Write_Complete) {
                 disconnect(flash);
                 error_event_reports(tr("通信出错，更新失败！"));
-                Report_State(9);
+                Report_State(Device_Update_State::Failed);
                 Report_Time();
                 return false;
             }
@@ -1000,7 +1000,7 @@ bool Batch_Update_Process::Finishing_Steps()
             return false;
         if (MCU_OP_Status != Mcu_Serial_Written) {
             error_event_reports(tr("通信出错，更新失败！"));
-            Report_State(9);
+            Report_State(Device_Update_State::Failed);
             Report_Time();
             return false;
         }
@@ -1037,13 +1037,13 @@ bool Batch_Update_Process::Finishing_Steps()
             return false;
         if (MCU_OP_Status != Mcu_Restarted) {
             error_event_reports(tr("通信出错，更新失败！"));
-            Report_State(9);
+            Report_State(Device_Update_State::Failed);
             Report_Time();
             return false;
         }
     }
 
-    Report_State(8);
+    Report_State(Device_Update_State::Succeeded);
     Report_Process_Percent(100);
     Report_Time();
     normal_event_reports(tr("更新完成！"));

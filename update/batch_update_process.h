@@ -115,7 +115,7 @@ private:
     void Flash_RX_EE();
 
     void Report(char type, const QString &text);
-    void Report_State(int state);
+    void Report_State(Device_Update_State state);
     void Report_Time();
     qint64 Elapsed_Ms_Since_Start() const;
     void Progress_Log_Write(const QString &level, const QString &event);
