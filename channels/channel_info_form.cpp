@@ -5,6 +5,7 @@
 #include "channels/channel_record.h"
 #include "channels/multi_select_list.h"
 #include "image/data_file_read_write.h"
+#include "image/hex_convert.h"
 #include "image/memory_map.h"
 #include "shell/option_select_settings.h"
 #include "shell/settings_keys.h"
@@ -112,8 +113,14 @@ QList<int> Count_List_Members(DATA_FILE_READ_WRITE *image, int address)
     for (int list = 0; list < Memory_Map::Zone_Count; ++list) {
         int n = 0;
         for (int slot = 0; slot < List_Slot_Count; ++slot) {
+            const int at = list * 2 * Memory_Map::List_Members_Len + 4 * slot;
+            quint32 plain = 0;
+            if (Hex_Digits_Value(hex, at, 4, &plain)) {
+                n += plain < quint32(Memory_Map::Memory_Channel_Count) ? 1 : 0;
+                continue;
+            }
             bool ok = false;
-            const int channel = hex.mid(list * 2 * Memory_Map::List_Members_Len + 4 * slot, 4).toInt(&ok, 16);
+            const int channel = hex.mid(at, 4).toInt(&ok, 16);
             if (ok && channel < Memory_Map::Memory_Channel_Count)
                 ++n;
         }

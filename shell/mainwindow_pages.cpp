@@ -44,7 +44,9 @@ bool Is_Channel_Page(Page_Id id)
 
 // A widget not yet shown keeps the move and resize events of its creation pending until it is
 // shown, and any render of the window (the tint's colorize effects) delivers them to every hidden
-// page at once. Delivered while the page is new, before it is loaded, they cost next to nothing.
+// page at once. Delivered while the page is new, before it is loaded, they cost next to nothing;
+// the first load lays the page's tables out again, so they are delivered once more after it, and
+// the first tinted repaint of a read or write finds none left.
 void Deliver_Pending_Geometry_Events(QWidget *widget)
 {
     if (widget->testAttribute(Qt::WA_PendingMoveEvent)) {
@@ -138,6 +140,8 @@ void MainWindow::Ensure_Page(Page_Id id)
         connect(page, SIGNAL(Option_Select_Complete(bool)), this, SLOT(Option_Select_Complete(bool)),
                 Qt::UniqueConnection);
     }
+    if (In_Stack(id))
+        Deliver_Pending_Geometry_Events(page);
 }
 
 void MainWindow::Ensure_Radio_Info_Form() { Ensure_Page(Radio_Info_Page); }
@@ -210,6 +214,7 @@ void MainWindow::Ensure_Table_Form(Page_Id id, int n)
         hooks->Retranslate(table, true);
     if (hooks->Load && Image_Ready(Read_Wirte_Temp_File))
         hooks->Load(table, Read_Wirte_Temp_File, false);
+    Deliver_Pending_Geometry_Events(table);
 }
 
 void MainWindow::Memory_Zone_CH_List_Change_Dispatch(int &Result, bool Is_Delete, int Zone_Index, int CH_Num)
