@@ -4,6 +4,7 @@
 #include "shell/option_select_settings.h"
 #include "options/rounded_window_mask.h"
 #include "settings/scroll_bar_style.h"
+#include "shell/settings_keys.h"
 #include "shell/system_config.h"
 
 #include <QMessageBox>
@@ -65,7 +66,7 @@ void Option_Select_Dialog::on_pushButton_3_clicked()
     if (!written) {
         QMessageBox::warning(this, tr("警告"),
                              tr("可选功能设置未能保存：无法写入设置文件 %1。")
-                                 .arg(QStringLiteral("./Config/SYS_CONFIG.ini")));
+                                 .arg(Settings_File_Path()));
         emit Option_Select_Complete(false);
         accept();
         return;

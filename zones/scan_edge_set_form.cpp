@@ -7,6 +7,7 @@
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "shell/page_registry.h"
+#include "shell/settings_keys.h"
 #include "shell/system_config.h"
 #include "zones/band_check_menu.h"
 #include "zones/cell_editor_discard.h"
@@ -114,8 +115,8 @@ SCAN_EDGE_SET_FORM::SCAN_EDGE_SET_FORM(QWidget *parent) : QWidget(parent), ui(ne
 {
     ui->setupUi(this);
     System_Config settings;
-    Limit_Low = settings.value(QStringLiteral("/SYSTEM_SETTING/FREQ_LIMIT_LEFT"), 108000000).toUInt();
-    Limit_High = settings.value(QStringLiteral("/SYSTEM_SETTING/FREQ_LIMIT_RIGHT"), 585000000).toUInt();
+    Limit_Low = settings.value(Settings_Key::FREQ_LIMIT_LEFT(), 108000000).toUInt();
+    Limit_High = settings.value(Settings_Key::FREQ_LIMIT_RIGHT(), 585000000).toUInt();
 
     for (QToolButton *anchor : {ui->comboBandA, ui->comboBandB}) {
         Style_Popup_Tool_Button(anchor);
