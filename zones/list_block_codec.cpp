@@ -33,15 +33,6 @@ constexpr int Marker_Value = 0x53;  // 'S'
 
 constexpr int Band_Block_Bytes = 512;
 
-// Channel-record fields.
-namespace Record_Byte {
-constexpr int Rx = 0;
-constexpr int Tx = 4;
-constexpr int Name = 8;
-constexpr int Mode_Power = 37;
-constexpr int Squelch = 38;
-}  // namespace Record_Byte
-
 // A value of the given hex digits; digits that are not hexadecimal read as 0.
 int Lenient_Hex(const QString &text, int pos, int digits)
 {
@@ -329,17 +320,18 @@ QString Frequency_Text(const QString &hex8)
 
 Row_Fields Decode_Row_Fields(const QString &record_hex)
 {
-    const int record_digits = 2 * (Record_Byte::Squelch + 1);
+    namespace Record = Channel_Record_Offset;
+    const int record_digits = 2 * (Record::Squelch_Encode_Type + 1);
     const QString r = record_hex.leftJustified(record_digits, QLatin1Char('0'));
     Row_Fields f;
-    f.Rx_Text = Frequency_Text(r.mid(2 * Record_Byte::Rx, 8));
-    f.Tx_Text = Frequency_Text(r.mid(2 * Record_Byte::Tx, 8));
+    f.Rx_Text = Frequency_Text(r.mid(2 * Record::Rx_Freq, 8));
+    f.Tx_Text = Frequency_Text(r.mid(2 * Record::Tx_Freq, 8));
     // Shown as the channel page shows it.
-    f.Name = ::Decode_Channel_Name(Hex_To_Bytes(r.mid(2 * Record_Byte::Name, Name_Digits)));
-    const int mode_power = Byte_At(r, Record_Byte::Mode_Power);
+    f.Name = ::Decode_Channel_Name(Hex_To_Bytes(r.mid(2 * Record::Name, 2 * Record::Name_Len)));
+    const int mode_power = Byte_At(r, Record::Mode_Power);
     f.Mode = mode_power & 0x07;
     f.Power = (mode_power >> 3) & 0x03;
-    f.Squelch = (Byte_At(r, Record_Byte::Squelch) >> 2) & 0x07;
+    f.Squelch = (Byte_At(r, Record::Squelch_Encode_Type) >> 2) & 0x07;
     return f;
 }
 

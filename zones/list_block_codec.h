@@ -5,6 +5,8 @@
 // member lists (0x18000 / 0x1A000), list names (0x1E000 / 0x1E500), band selections
 // (0x1E300 / 0x1E800), and the few channel-record fields the table pages show.
 
+#include "image/memory_map.h"
+
 #include <QList>
 #include <QString>
 #include <QVector>
@@ -52,7 +54,7 @@ ReplaceResult Find_And_Replace_First(QString &list, QString replace, QString fin
 
 // --- list names: 32 entries of 24 bytes ---
 constexpr int List_Count = 32;
-constexpr int Name_Bytes = 24;
+constexpr int Name_Bytes = Memory_Map::List_Name_Len;
 constexpr int Name_Digits = 2 * Name_Bytes;
 
 // The name an entry holds: its bytes up to the first 0x00 or 0xFF byte as UTF-8, trailing
