@@ -77,7 +77,6 @@ void GPS_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *Read_Wirte_Te
     ui->comboBox_1->setCurrentIndex(sw < ui->comboBox_1->count() ? sw : -1);
     bool gps = false, beidou = false, glonass = false;
     GPS_Systems_From_Byte(systems, &gps, &beidou, &glonass);
-    Loaded_Systems = systems;
     qDebug("%s %s %s %d %s", "\x1b[32m", "[INFO] ", "GPS_FORM::Set_Windows_Data_From_SP_Read:", systems + 1,
            "\x1b[0m");
     {
@@ -104,8 +103,9 @@ void GPS_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Temp_Fi
         Settings_Block::Set_Byte(hex, Gps_Byte::Switch, sw);
     const int systems = GPS_Systems_Byte(ui->checkBox->isChecked(), ui->checkBox_2->isChecked(),
                                          ui->checkBox_3->isChecked());
+    // Boxes that show what the stored byte decodes to keep it (a byte above 6 survives).
     bool gps = false, beidou = false, glonass = false;
-    GPS_Systems_From_Byte(Loaded_Systems, &gps, &beidou, &glonass);
+    GPS_Systems_From_Byte(Settings_Block::Byte(hex, Gps_Byte::Systems), &gps, &beidou, &glonass);
     if (systems >= 0 && systems != GPS_Systems_Byte(gps, beidou, glonass))
         Settings_Block::Set_Byte(hex, Gps_Byte::Systems, systems);
     const int zone = ui->comboBox_3->currentIndex();

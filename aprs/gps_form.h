@@ -36,8 +36,6 @@ private:
     QStringList Time_Zone_List;
     // A page never loaded has nothing of the image to write back.
     bool Loaded = false;
-    // The systems byte as loaded: kept while the boxes show what it decodes to (it may be above 6).
-    int Loaded_Systems = 0;
 };
 
 // The satellite-system byte (GPS 1 + BeiDou 2 + GLONASS 4, minus 1) and back; -1 for no system.
