@@ -38,8 +38,4 @@ private:
     bool Loaded = false;
 };
 
-// The satellite-system byte (GPS 1 + BeiDou 2 + GLONASS 4, minus 1) and back; -1 for no system.
-int GPS_Systems_Byte(bool gps, bool beidou, bool glonass);
-void GPS_Systems_From_Byte(int byte, bool *gps, bool *beidou, bool *glonass);
-
 #endif
