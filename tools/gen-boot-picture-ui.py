@@ -37,7 +37,7 @@ def dialog():
     status = Widget("QLabel", "statusLabel", [p_size("minimumSize", 300, 0), p_string("text", "请先打开图片!"),
                                               p_align(CENTER)])
     ports = Layout("QHBoxLayout", "horizontalLayout_3", [
-        Spacer("h", 40, 20, "Expanding"),
+        numbered_spacer("h", 40, 20, "Expanding"),
         Widget("QLabel", "label_5", [p_size("minimumSize", 20, 0), p_font(PLAIN_10), p_string("text", "串口:")]),
         Widget("QComboBox", "comboBox", [p_size("minimumSize", 100, 0), p_font(PLAIN_10)]),
         button("pushButton", "写入")])
@@ -51,7 +51,7 @@ def dialog():
         status_row], [p_number("spacing", 4), p_number("leftMargin", 2), p_number("topMargin", 2),
                       p_number("rightMargin", 3), p_number("bottomMargin", 3)])
     return Widget("QDialog", "Boot_Picture_Set_Dialog", [
-        ("geometry", "<rect><x>0</x><y>0</y><width>557</width><height>460</height></rect>"),
+        p_geometry(557, 460),
         p_size("minimumSize", 0, 460), p_size("maximumSize", 560, 461), p_string("windowTitle", "开机图片设置"),
         p_sheet("QDialog  {\n\t\n\tbackground-color: rgb(255, 255, 255);\n};")], layout=top)
 

@@ -77,8 +77,7 @@ def page_frame(name, width, height, title_name, title, body):
     top = vbox("verticalLayout", [banner(title_name, title), hline("line_17"), gap("label_4")] + body)
     top.props += [p_number("leftMargin", 6), p_number("topMargin", 0), p_number("rightMargin", 0),
                   p_number("bottomMargin", 0)]
-    return Widget("QWidget", name, [("geometry", "<rect><x>0</x><y>0</y><width>%d</width><height>%d</height></rect>"
-                                     % (width, height)), p_string("windowTitle", "Form")], layout=top)
+    return Widget("QWidget", name, [p_geometry(width, height), p_string("windowTitle", "Form")], layout=top)
 
 
 def vbox(name, items, spacing=0):
@@ -116,13 +115,13 @@ def fm_radio_form():
                       [caption("label_row_%d" % n, str(n), 28, notr=True),
                        edit(fm_name_edit(n), "FM" if n == 0 else None, 8, 120),
                        edit(fm_frequency_edit(n), None, 5, 120)], spacing=2), lines.next()]
-    rows.append(Spacer("v", 20, 40, "Expanding"))
+    rows.append(numbered_spacer("v", 20, 40, "Expanding"))
     contents = Widget("QWidget", "scrollAreaWidgetContents",
-                      [("geometry", "<rect><x>0</x><y>0</y><width>313</width><height>900</height></rect>")],
+                      [p_geometry(313, 900)],
                       layout=vbox("verticalLayout_memories", rows))
     scroll = Widget("QScrollArea", "scrollArea", [p_size("minimumSize", 325, 0), p_size("maximumSize", 325, MAX),
                                                   p_enum("frameShape", "QFrame::NoFrame"),
-                                                  p_bool("widgetResizable", True)], child=contents)
+                                                  p_bool("widgetResizable", True)], children=[contents])
     memories = vbox("verticalLayout_memory_column", [section("label_3", "▼『收音机存储信道』"), lines.next(), scroll])
 
     settings_rows = []
@@ -131,9 +130,9 @@ def fm_radio_form():
                                 ("label_7", "VFO模式频率", edit("lineEdit_65", "90.4", 5, 120, LEFT))):
         settings_rows += [hbox("horizontalLayout_" + label, [caption(label, text), editor], spacing=2), lines.next()]
     settings = vbox("verticalLayout_settings_column", [section("label", "▼『收音机设置』"), lines.next()]
-                    + settings_rows + [Spacer("v", 20, 40, "Expanding")])
-    body = hbox("horizontalLayout_body", [memories, Spacer("h", 40, 20, "Fixed"), settings,
-                                          Spacer("h", 40, 20, "Expanding")])
+                    + settings_rows + [numbered_spacer("v", 20, 40, "Expanding")])
+    body = hbox("horizontalLayout_body", [memories, numbered_spacer("h", 40, 20, "Fixed"), settings,
+                                          numbered_spacer("h", 40, 20, "Expanding")])
     return page_frame("FM_RADIO_FORM", 923, 482, "label_2", "|收音机设置|", [body])
 
 # ---- Bluetooth page ------------------------------------------------------------------------------
@@ -155,8 +154,8 @@ def bluetooth_form():
     items = [section("label_3", "▼『基本设置』"), hline("line_20")]
     for label, text, box in BLUETOOTH_ROWS:
         items += [hbox("horizontalLayout_" + label, [caption(label, text), combo(box)], spacing=2), lines.next()]
-    body = hbox("horizontalLayout_body", [vbox("verticalLayout_rows", items), Spacer("h", 40, 20, "Expanding")])
-    return page_frame("BLUETOOTH_FORM", 850, 462, "label_2", "|蓝牙设置|", [body, Spacer("v", 20, 40, "Expanding")])
+    body = hbox("horizontalLayout_body", [vbox("verticalLayout_rows", items), numbered_spacer("h", 40, 20, "Expanding")])
+    return page_frame("BLUETOOTH_FORM", 850, 462, "label_2", "|蓝牙设置|", [body, numbered_spacer("v", 20, 40, "Expanding")])
 
 
 # ---- spectrum page -------------------------------------------------------------------------------
@@ -197,8 +196,8 @@ def spectrum_form():
                     [p_number("spacing", 0), p_number("leftMargin", 0), p_number("topMargin", 0),
                      p_number("rightMargin", 0), p_number("bottomMargin", 0)])
     items.append(Widget("QWidget", "widget_custom_group", [], layout=custom))
-    body = hbox("horizontalLayout_body", [vbox("verticalLayout_rows", items), Spacer("h", 40, 20, "Expanding")])
-    return page_frame("SPECTRUM_FORM", 850, 720, "label_title", "|频谱设置|", [body, Spacer("v", 20, 40, "Expanding")])
+    body = hbox("horizontalLayout_body", [vbox("verticalLayout_rows", items), numbered_spacer("h", 40, 20, "Expanding")])
+    return page_frame("SPECTRUM_FORM", 850, 720, "label_title", "|频谱设置|", [body, numbered_spacer("v", 20, 40, "Expanding")])
 
 
 def main():
