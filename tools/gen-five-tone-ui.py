@@ -16,11 +16,6 @@ ROW_LABEL_SHEET = "color: rgb(56, 245, 250);\nbackground-color: rgba(76, 76, 76,
 CORNER_SHEET = "color: rgb(56, 245, 250);\nbackground-color: rgba(76, 76, 76, 0);"
 COMBO_SHEET = "background-color: rgb(255, 255, 255);\ncolor: rgb(0, 0, 0);"
 LIST_COMBO_SHEET = "background-color: rgb(255, 255, 255);\ncolor: rgb(0, 0, 0);\n"
-SECTION_SHEET = ("QLabel{\n    padding: 2px;\n\tcolor: rgb(255, 255, 255);\n\tbackground-color: qlineargradient("
-                 "spread:pad, x1:0, y1:0.5, x2:1, y2:0.5, stop:0 rgba(85, 0, 180, 255), stop:1 rgba(255, 255, 255, 255));\n}")
-TITLE_SHEET = ("QLabel{\n\tcolor: rgb(255, 255, 255);\n\tbackground-color: qlineargradient(spread:pad, x1:0, y1:0.5, "
-               "x2:1, y2:0.5, stop:0.0113636 rgba(248, 255, 255, 255), stop:0.5 rgba(85, 0, 180, 255), "
-               "stop:1 rgba(255, 255, 255, 255));\n}")
 CODE_EDIT_SHEET = 'font: 700 10pt "Segoe UI";'
 CELL_SHEET = "background-color: rgb(225, 225, 225);"
 
@@ -28,18 +23,11 @@ LABEL_FONT = {"family": "Microsoft YaHei", "pointsize": 11}
 FIELD_FONT = {"family": "Microsoft YaHei", "pointsize": 11, "weight": 50, "bold": False}
 STANDARD_FONT = {"family": "Microsoft YaHei", "pointsize": 10, "weight": 50, "bold": False}
 CODE_FONT = {"family": "Segoe UI", "pointsize": 10, "weight": 75, "italic": False, "bold": True}
-TITLE_FONT = {"pointsize": 12}
-PAGE_TITLE_FONT = {"family": "微软雅黑", "pointsize": 14, "weight": 75, "bold": True}
 
 # ---- widget kinds --------------------------------------------------------------------------------
 
 
 WHITE, BLACK = "255, 255, 255", "0, 0, 0"
-
-
-def section_title(name, text):
-    return Widget("QLabel", name, [p_size("minimumSize", 0, 25), p_size("maximumSize", MAX, 25), p_font(TITLE_FONT),
-                                   p_sheet(SECTION_SHEET), p_string("text", text), p_align(LEFT)])
 
 
 def row_label(name, text, w, h, font=LABEL_FONT, sheet=ROW_LABEL_SHEET, notr=False):
@@ -348,12 +336,7 @@ def page():
                       layout=body)
     scroll = Widget("QScrollArea", "scrollArea", [p_enum("frameShape", "QFrame::NoFrame"),
                                                   p_bool("widgetResizable", True)], children=[contents])
-    gap = lambda name: Widget("QLabel", name, [p_policy("Expanding", "Preferred"), p_size("minimumSize", 0, 5),
-                                               p_size("maximumSize", MAX, 5), p_string("text", "", notr=True)])
-    title = Widget("QLabel", "label_3", [p_size("minimumSize", 0, 26), p_size("maximumSize", MAX, 26),
-                                         p_font(PAGE_TITLE_FONT), p_sheet(TITLE_SHEET),
-                                         p_enum("frameShape", "QFrame::NoFrame"), p_enum("frameShadow", "QFrame::Plain"),
-                                         p_string("text", "|5-TONE设置|"), p_align(CENTER), p_number("indent", 3)])
+    title = banner("label_3", "|5-TONE设置|", shadow="QFrame::Plain")
     top = vbox("verticalLayout_11", [vbox("verticalLayout_2", [title, hline("line_17"), gap("label_27"), scroll,
                                                                gap("label_4")])])
     top.props += [p_number("leftMargin", 6), p_number("topMargin", 0), p_number("rightMargin", 0),

@@ -17,7 +17,6 @@ TRANSPARENT_LABEL_SHEET = "color: rgb(56, 245, 250);\nbackground-color: rgba(76,
 COMBO_SHEET = "background-color: rgb(255, 255, 255);\ncolor: rgb(0, 0, 0);"
 EDIT_SHEET = "background-color: rgb(255, 255, 255);"
 
-PAGE_TITLE_FONT = {"family": "微软雅黑", "pointsize": 14, "weight": 75, "bold": True}
 SECTION_TITLE_FONT = {"pointsize": 12}
 ROW_LABEL_FONT = {"family": "Microsoft YaHei", "pointsize": 11}
 EDITOR_FONT = {"family": "Microsoft YaHei", "pointsize": 11, "weight": 50, "bold": False}
@@ -51,12 +50,12 @@ def label(name, text, font_spec, sheet, alignment, extra=(), indent=None):
 
 
 def page_title(name, text):
-    return label(name, text, PAGE_TITLE_FONT, PAGE_TITLE_SHEET, CENTER,
+    return label(name, text, BANNER_FONT, PAGE_TITLE_SHEET, CENTER,
                  sizes(0, 26, MAX, 26) + [p_enum("frameShape", "QFrame::NoFrame"),
                                           p_enum("frameShadow", "QFrame::Plain")], indent=3)
 
 
-def section_title(name, text):
+def section_header(name, text):
     return label(name, text, SECTION_TITLE_FONT, SECTION_TITLE_SHEET, LEFT, sizes(0, 25, MAX, 25))
 
 
@@ -160,7 +159,7 @@ def row_label(name, text, w, h=22, alignment=RIGHT):
 
 def dtmf_settings_section(section):
     layout_name, title, title_text, title_line, ends_with_spacer, rows = section
-    children = [section_title(title, title_text), hline(title_line)]
+    children = [section_header(title, title_text), hline(title_line)]
     for row_layout, lab, lab_text, inp, kind, max_length, text, below in rows:
         if kind == "edit":
             field = line_edit(inp, max_length, text, EDITOR_FONT, EDIT_SHEET, LEFT, 120, 200,
@@ -190,7 +189,7 @@ def code_edit(name, min_w, max_w):
 
 
 def dtmf_code_section():
-    children = [section_title("label_18", "▼『DTMF编码列表』"), hline("line_28"),
+    children = [section_header("label_18", "▼『DTMF编码列表』"), hline("line_28"),
                 hbox("horizontalLayout_60", [transparent_label("label_73", 28), vline("line_41", WHITE),
                                              head_label("label_75", "编码", 200, 288)], spacing=1),
                 hline("line_76")]
@@ -204,7 +203,7 @@ def dtmf_code_section():
 
 
 def dtmf_ptt_section():
-    children = [section_title("label_3", "▼『PTT ID列表』"), hline("line_21"),
+    children = [section_header("label_3", "▼『PTT ID列表』"), hline("line_21"),
                 hbox("horizontalLayout_77", [transparent_label("label_74", 25), vline("line_43", WHITE),
                                              head_label("label_92", "类型", 110, 120),
                                              head_label("label_93", "开始", 256, 300),
@@ -267,7 +266,7 @@ def tone_table(name, columns, elide, grid):
 
 
 def two_tone_form():
-    settings = [section_title("label", "▼『编码解码设置』"), hline("line_6")]
+    settings = [section_header("label", "▼『编码解码设置』"), hline("line_6")]
     rows = {}
     for row_layout, lab, text, max_w, box, below in TWO_TONE_ROWS:
         row_label_widget = label(lab, text, ROW_LABEL_FONT, ROW_LABEL_SHEET, RIGHT,
@@ -282,10 +281,10 @@ def two_tone_form():
         settings += list(rows[row_layout])
     settings_box = vbox("verticalLayout_4", [vbox("verticalLayout", settings, spacing=0),
                                             rows["horizontalLayout_5"][0], rows["horizontalLayout_5"][1]], spacing=0)
-    encode = vbox("verticalLayout_7", [section_title("label_10", "▼『编码列表』"), hline("line_13"),
+    encode = vbox("verticalLayout_7", [section_header("label_10", "▼『编码列表』"), hline("line_13"),
                                        tone_table("tableWidget", 3, True, "DashDotDotLine")], spacing=0)
     left = vbox("verticalLayout_8", [settings_box, numbered_spacer("v", 20, 20, "MinimumExpanding"), encode])
-    decode = vbox("verticalLayout_5", [vbox("verticalLayout_3", [section_title("label_2", "▼『解码列表』"),
+    decode = vbox("verticalLayout_5", [vbox("verticalLayout_3", [section_header("label_2", "▼『解码列表』"),
                                                                  hline("line_11")], spacing=0),
                                        tone_table("tableWidget_2", 4, False, "DashDotLine")], spacing=0)
     body = vbox("verticalLayout_6", [

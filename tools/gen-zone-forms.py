@@ -21,7 +21,6 @@ SECTION_STYLE = ("color: rgb(255, 255, 255);\npadding: 2px;\nbackground-color: q
                  "y1:0, x2:1, y2:0, stop:0 rgba(85, 0, 180, %d), stop:1 rgba(255, 255, 255, 255));")
 BAND_LABEL_STYLE = "color: rgb(56, 245, 250);\nbackground-color: rgba(76, 76, 76, 255);"
 TOP_RIGHT = 'Qt::AlignRight|Qt::AlignTrailing|Qt::AlignTop'
-TITLE_FONT = {'family': '微软雅黑', 'pointsize': 14, 'weight': 75, 'bold': True}
 BAND_FONT = {'family': 'Microsoft YaHei', 'pointsize': 11}
 
 
@@ -43,12 +42,6 @@ def vbox(name, items, spacing=None, margins=None, stretch=None):
 
 def hbox(name, items, spacing=None):
     return Layout('QHBoxLayout', name, items, spacing=spacing)
-
-
-def title_label(name, text):
-    return Widget('QLabel', name, [p_size('minimumSize', 0, 26), p_size('maximumSize', MAX, 26), p_font(TITLE_FONT),
-                                   p_sheet(TITLE_STYLE), p_enum('frameShape', 'QFrame::NoFrame'),
-                                   p_string('text', text), p_align(CENTER), p_number('indent', 3)])
 
 
 def gap_label(name):
@@ -103,7 +96,7 @@ def form(cls, w, h, top, tab_stops=()):
 
 
 def header_block(layout_name, title_name, title_text, line_name, gap_name):
-    return vbox(layout_name, [title_label(title_name, title_text), line(line_name), gap_label(gap_name)], spacing=0)
+    return vbox(layout_name, [banner(title_name, title_text, TITLE_STYLE), line(line_name), gap_label(gap_name)], spacing=0)
 
 
 # --- name pages ---------------------------------------------------------------------------------------------------

@@ -1,7 +1,8 @@
-"""Property pairs and plain lines for the form scripts that spell out each widget's properties.
+"""Property pairs and common widgets for the form scripts that spell out each widget's properties.
 
 The node kinds and the writer are form_xml's; a p_ helper gives a (name, value) pair for a
-Widget's or Layout's props, and write_ui() writes a form an element to a line."""
+Widget's or Layout's props; banner, section_title, gap and the lines are the pieces several of
+these forms share; write_ui() writes a form an element to a line."""
 import form_xml as fx
 from form_xml import (MAX, ONE_LINE, PROPERTY_LINES, TOP_LINES, VALUE_LINES, Layout, Spacer, Widget,  # noqa: F401
                       hline, numbered_spacer, restart_spacer_numbers, ui, write_form)
@@ -11,6 +12,13 @@ RESOURCES = "../resources/resources.qrc"
 RIGHT = "Qt::AlignRight|Qt::AlignTrailing|Qt::AlignVCenter"
 LEFT = "Qt::AlignLeading|Qt::AlignLeft|Qt::AlignVCenter"
 CENTER = "Qt::AlignCenter"
+
+BANNER_SHEET = ("QLabel{\n\tcolor: rgb(255, 255, 255);\n\tbackground-color: qlineargradient(spread:pad, x1:0, y1:0.5, "
+                "x2:1, y2:0.5, stop:0.0113636 rgba(248, 255, 255, 255), stop:0.5 rgba(85, 0, 180, 255), "
+                "stop:1 rgba(255, 255, 255, 255));\n}")
+BANNER_FONT = {"family": "微软雅黑", "pointsize": 14, "weight": 75, "bold": True}
+SECTION_SHEET = ("QLabel{\n    padding: 2px;\n\tcolor: rgb(255, 255, 255);\n\tbackground-color: qlineargradient("
+                 "spread:pad, x1:0, y1:0.5, x2:1, y2:0.5, stop:0 rgba(85, 0, 180, 255), stop:1 rgba(255, 255, 255, 255));\n}")
 
 
 def p_string(name, value, notr=False):
@@ -64,6 +72,29 @@ def p_sheet(text):
 
 def p_align(value):
     return p_set("alignment", value)
+
+
+def banner(name, text, sheet=BANNER_SHEET, shadow=None):
+    """A page's or dialog's title banner: 26 pixels high, 14-point bold, centred; shadow, a frame
+    shadow ("QFrame::Plain") where a form names one."""
+    props = [p_size("minimumSize", 0, 26), p_size("maximumSize", MAX, 26), p_font(BANNER_FONT), p_sheet(sheet),
+             p_enum("frameShape", "QFrame::NoFrame")]
+    if shadow:
+        props.append(p_enum("frameShadow", shadow))
+    return Widget("QLabel", name, props + [p_string("text", text), p_align(CENTER), p_number("indent", 3)])
+
+
+def section_title(name, text):
+    """A section's header: 25 pixels high, 12-point, left."""
+    return Widget("QLabel", name, [p_size("minimumSize", 0, 25), p_size("maximumSize", MAX, 25),
+                                   p_font({"pointsize": 12}), p_sheet(SECTION_SHEET), p_string("text", text),
+                                   p_align(LEFT)])
+
+
+def gap(name):
+    """The 5-pixel gap under a title banner."""
+    return Widget("QLabel", name, [p_policy("Expanding", "Preferred"), p_size("minimumSize", 0, 5),
+                                   p_size("maximumSize", MAX, 5), p_string("text", "", notr=True)])
 
 
 def vline(name, colour=None):
