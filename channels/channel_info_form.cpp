@@ -5,7 +5,9 @@
 #include "channels/channel_record.h"
 #include "channels/multi_select_list.h"
 #include "image/data_file_read_write.h"
+#include "image/hex_convert.h"
 #include "image/memory_map.h"
+#include "shell/option_select_settings.h"
 #include "shell/system_config.h"
 #include "zones/list_table_page.h"
 
@@ -110,8 +112,14 @@ QList<int> Count_List_Members(DATA_FILE_READ_WRITE *image, int address)
     for (int list = 0; list < Memory_Map::Zone_Count; ++list) {
         int n = 0;
         for (int slot = 0; slot < List_Slot_Count; ++slot) {
+            const int at = list * 2 * Memory_Map::List_Members_Len + 4 * slot;
+            quint32 plain = 0;
+            if (Hex_Digits_Value(hex, at, 4, &plain)) {
+                n += plain < quint32(Memory_Map::Memory_Channel_Count) ? 1 : 0;
+                continue;
+            }
             bool ok = false;
-            const int channel = hex.mid(list * 2 * Memory_Map::List_Members_Len + 4 * slot, 4).toInt(&ok, 16);
+            const int channel = hex.mid(at, 4).toInt(&ok, 16);
             if (ok && channel < Memory_Map::Memory_Channel_Count)
                 ++n;
         }
@@ -193,8 +201,9 @@ void CHANNEL_INFO_FORM::Read_System_Config()
     Channel_Mem_Count = i("/SYSTEM_SETTING/CHANNEL_MEM_COUNT");
     Channel_Vfo_Count = i("/SYSTEM_SETTING/CHANNEL_VFO_COUNT");
     Channel_Call_Count = i("/SYSTEM_SETTING/CHANNEL_CALL_COUNT");
-    Function_GPS = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_GPS"), QVariant()).toBool();
-    Function_Scramble = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_SCRAMBLE"), QVariant()).toBool();
+    const OPTION_SELECT_FLAGS flags = Read_Option_Select_Flags(settings);
+    Function_GPS = flags.GPS;
+    Function_Scramble = flags.SCRAMBLE;
     // Counts beyond the link-word and bitmap blocks would address past them.
     Channel_Mem_Count = qBound(0, Channel_Mem_Count, Memory_Map::Memory_Channel_Count);
     Channel_Vfo_Count = qMax(0, Channel_Vfo_Count);

@@ -18,6 +18,9 @@ quint32 Hex_Number(const QString &text, int at, int digits)
 {
     if (at + digits > text.size())
         return 0;
+    quint32 plain = 0;
+    if (Hex_Digits_Value(text, at, digits, &plain))
+        return plain;
     bool ok = false;
     const quint32 value = text.mid(at, digits).toUInt(&ok, 16);
     return ok ? value : 0;

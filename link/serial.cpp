@@ -1,5 +1,6 @@
 #include "link/serial.h"
 
+#include "image/hex_convert.h"
 #include "link/clone_frame.h"
 
 #include <QCoreApplication>
@@ -19,17 +20,6 @@ constexpr quint16 Cable_Vendor = 0x2E3C;
 constexpr quint16 Cable_Product = 0x9900;
 const char Info_Prefix[] = "[Serial info]:";
 
-int Hex_Digit(char16_t c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // The bytes of a text of hex-digit pairs. Any other text (an odd length, a character that is no
 // hex digit) gives false and takes the codec's pair-by-pair reading, which keeps its old results.
 bool Hex_Pairs_To_Bytes(const QChar *text, int size, QByteArray *bytes)
@@ -39,8 +29,8 @@ bool Hex_Pairs_To_Bytes(const QChar *text, int size, QByteArray *bytes)
     bytes->resize(size / 2);
     char *out = bytes->data();
     for (int i = 0; i < size; i += 2) {
-        const int high = Hex_Digit(text[i].unicode());
-        const int low = Hex_Digit(text[i + 1].unicode());
+        const int high = Hex_Digit_Value(text[i]);
+        const int low = Hex_Digit_Value(text[i + 1]);
         if (high < 0 || low < 0)
             return false;
         out[i / 2] = char((high << 4) | low);

@@ -1,7 +1,7 @@
 #include "options/option_select_dialog.h"
 #include "ui_option_select_dialog.h"
 
-#include "options/option_select_settings.h"
+#include "shell/option_select_settings.h"
 #include "options/rounded_window_mask.h"
 #include "settings/scroll_bar_style.h"
 #include "shell/system_config.h"

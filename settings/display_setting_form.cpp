@@ -5,6 +5,7 @@
 #include "image/memory_map.h"
 #include "settings/scroll_bar_style.h"
 #include "shell/page_registry.h"
+#include "shell/option_select_settings.h"
 #include "shell/system_config.h"
 
 namespace {
@@ -49,12 +50,13 @@ DISPLAY_SETTING_FORM::~DISPLAY_SETTING_FORM()
 void DISPLAY_SETTING_FORM::Read_Function_Config()
 {
     System_Config config;
-    GPS = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_GPS")).toBool();
-    BT = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_BT")).toBool();
-    WX = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_WX")).toBool();
-    FM_RADIO = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_FM_RADIO")).toBool();
-    SCRAMBLE = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_SCRAMBLE")).toBool();
-    VFO = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_VFO")).toBool();
+    const OPTION_SELECT_FLAGS flags = Read_Option_Select_Flags(config);
+    GPS = flags.GPS;
+    BT = flags.BT;
+    WX = flags.WX;
+    FM_RADIO = flags.FM_RADIO;
+    SCRAMBLE = flags.SCRAMBLE;
+    VFO = flags.VFO;
 }
 
 void DISPLAY_SETTING_FORM::Show_Unit_Group(bool show)

@@ -4,6 +4,7 @@
 #include "image/memory_map.h"
 #include "settings/scroll_bar_style.h"
 #include "shell/page_registry.h"
+#include "shell/option_select_settings.h"
 #include "shell/system_config.h"
 
 namespace {
@@ -45,13 +46,14 @@ SHORTCUTS_SETTING_FORM::SHORTCUTS_SETTING_FORM(QWidget *parent)
     }
 
     System_Config config;
-    GPS = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_GPS")).toBool();
-    BT = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_BT")).toBool();
-    WX = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_WX")).toBool();
-    FM_RADIO = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_FM_RADIO")).toBool();
-    SCRAMBLE = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_SCRAMBLE")).toBool();
-    VFO = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_VFO")).toBool();
-    NOISE_CANCEL = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_NOISE_CANCEL")).toBool();
+    const OPTION_SELECT_FLAGS flags = Read_Option_Select_Flags(config);
+    GPS = flags.GPS;
+    BT = flags.BT;
+    WX = flags.WX;
+    FM_RADIO = flags.FM_RADIO;
+    SCRAMBLE = flags.SCRAMBLE;
+    VFO = flags.VFO;
+    NOISE_CANCEL = flags.NOISE_CANCEL;
     Enable_Band_Mode_Boxes();
     Retranslate_Windows_Text();
     Set_Lock_Type_Bits(Lock_Type_Default);

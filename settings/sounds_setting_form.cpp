@@ -4,6 +4,7 @@
 #include "image/memory_map.h"
 #include "settings/scroll_bar_style.h"
 #include "shell/page_registry.h"
+#include "shell/option_select_settings.h"
 #include "shell/system_config.h"
 
 namespace {
@@ -40,7 +41,7 @@ SOUNDS_SETTING_FORM::SOUNDS_SETTING_FORM(QWidget *parent)
             [this] { Touched.insert(Field_Call_End_Sound); });
 
     System_Config config;
-    NOISE_CANCEL = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_NOISE_CANCEL")).toBool();
+    NOISE_CANCEL = Read_Option_Select_Flags(config).NOISE_CANCEL;
     if (!NOISE_CANCEL)
         Show_Noise_Reduction(false);
     Retranslate_Windows_Text();

@@ -145,6 +145,9 @@ void MainWindow::Unlock_Window()
     Locked_Widgets.clear();
     setContextMenuPolicy(Locked_Menu_Policy);
     Locked = false;
+    // The port menu catches up a full interval later, not while the run's outcome is shown.
+    if (Port_Timer && Port_Timer->isActive())
+        Port_Timer->start();
 }
 
 void MainWindow::Update_Window_Title()

@@ -5,6 +5,7 @@
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "link/sp_read_write_process_form.h"
+#include "shell/option_select_settings.h"
 #include "shell/system_config.h"
 #include "zones/list_block_codec.h"
 
@@ -42,7 +43,9 @@ bool Is_Channel_Page(Page_Id id)
 
 // A widget not yet shown keeps the move and resize events of its creation pending until it is
 // shown, and any render of the window (the tint's colorize effects) delivers them to every hidden
-// page at once. Delivered while the page is new, before it is loaded, they cost next to nothing.
+// page at once. Delivered while the page is new, before it is loaded, they cost next to nothing;
+// the first load lays the page's tables out again, so they are delivered once more after it, and
+// the first tinted repaint of a read or write finds none left.
 void Deliver_Pending_Geometry_Events(QWidget *widget)
 {
     if (widget->testAttribute(Qt::WA_PendingMoveEvent)) {
@@ -136,6 +139,8 @@ void MainWindow::Ensure_Page(Page_Id id)
         connect(page, SIGNAL(Option_Select_Complete(bool)), this, SLOT(Option_Select_Complete(bool)),
                 Qt::UniqueConnection);
     }
+    if (In_Stack(id))
+        Deliver_Pending_Geometry_Events(page);
 }
 
 void MainWindow::Ensure_Radio_Info_Form() { Ensure_Page(Radio_Info_Page); }
@@ -208,6 +213,7 @@ void MainWindow::Ensure_Table_Form(Page_Id id, int n)
         hooks->Retranslate(table, true);
     if (hooks->Load && Image_Ready(Read_Wirte_Temp_File))
         hooks->Load(table, Read_Wirte_Temp_File, false);
+    Deliver_Pending_Geometry_Events(table);
 }
 
 void MainWindow::Memory_Zone_CH_List_Change_Dispatch(int &Result, bool Is_Delete, int Zone_Index, int CH_Num)
@@ -677,13 +683,14 @@ void MainWindow::Request_Channel_Table_Layouts()
 void MainWindow::Load_Feature_Flags()
 {
     System_Config settings;
-    Function_GPS = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_GPS")).toBool();
-    Function_BT = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_BT")).toBool();
-    Function_WX = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_WX")).toBool();
-    Function_FM_RADIO = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_FM_RADIO")).toBool();
-    Function_SCRAMBLE = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_SCRAMBLE")).toBool();
-    Function_VFO = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_VFO")).toBool();
-    Function_NOISE_CANCEL = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_NOISE_CANCEL")).toBool();
+    const OPTION_SELECT_FLAGS flags = Read_Option_Select_Flags(settings);
+    Function_GPS = flags.GPS;
+    Function_BT = flags.BT;
+    Function_WX = flags.WX;
+    Function_FM_RADIO = flags.FM_RADIO;
+    Function_SCRAMBLE = flags.SCRAMBLE;
+    Function_VFO = flags.VFO;
+    Function_NOISE_CANCEL = flags.NOISE_CANCEL;
     Option_Select_Display = settings.value(QStringLiteral("/SYSTEM_SETTING/OPTION_SELECT_DISPLAY")).toBool();
 }
 

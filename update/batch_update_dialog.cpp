@@ -132,6 +132,7 @@ Batch_Update_Dialog::Batch_Update_Dialog(QWidget *parent) : QDialog(parent), ui(
     connect(ComList_Timer, &QTimer::timeout, this, &Batch_Update_Dialog::timer_ComList_Check_UpDate);
     ComList_Timer->start(ComList_Period_Ms);
     ComList_Serial = new Serial(this);
+    // In the order of Device_Update_State.
     Process_State_Texts = QStringList{tr("等待中..."),  tr("固件校验..."),   tr("固件校验失败"),
                                       tr("连接中..."),  tr("连接成功"),      tr("MCU编程中..."),
                                       tr("FLASH编程中..."), tr("可选信息写入中..."), tr("升级成功"),
@@ -728,7 +729,7 @@ void Batch_Update_Dialog::Device_Info_Add_Device(QString NewCom)
     Device_Info &info = Device_Info_List[slot];
     info = Device_Info();
     info.ComPort = NewCom;
-    info.Process_State = 0;
+    info.Process_State = Device_Update_State::Waiting;
 
     auto *thread = new QThread;
     auto *worker = new Batch_Update_Process(nullptr, NewCom);
@@ -815,8 +816,9 @@ void Batch_Update_Dialog::Batch_Update_Process_Finished_Slot(QString ComPort)
     Device_Info &info = Device_Info_List[slot];
     // A run that ends on its own without a final state has failed; left as it was, the row
     // would look in progress and refuse the close.
-    if (!info.Remove_When_Ended && !Final(info.Process_State) && info.Process_State != 2)
-        info.Process_State = 9;
+    if (!info.Remove_When_Ended && !Device_State_Final(info.Process_State)
+        && info.Process_State != Device_Update_State::Firmware_Check_Failed)
+        info.Process_State = Device_Update_State::Failed;
     Device_Info_End(slot);
 }
 
@@ -835,13 +837,15 @@ void Batch_Update_Dialog::Device_Info_Delete_Device(QString DeleteCom)
 void Batch_Update_Dialog::Batch_Update_Report_Slot(QString ComPort, char Report_Type, QString Report_String)
 {
     switch (Report_Type) {
-    case 0: Batch_Update_Report_Normal_Event(ComPort, Report_String); break;
-    case 1: Batch_Update_Report_Error_Event(ComPort, Report_String); break;
-    case 2: Batch_Update_Report_Process_Percent(ComPort, Report_String); break;
-    case 3: Batch_Update_Report_Process_State(ComPort, Report_String); break;
-    case 4: Batch_Update_Report_Process_Time(ComPort, Report_String); break;
-    case 5: Batch_Update_Report_Bootloader_Version(ComPort, Report_String); break;
-    case 6: Batch_Update_Report_App_Version(ComPort, Report_String); break;
+    case Batch_Update_Process::Normal_Event: Batch_Update_Report_Normal_Event(ComPort, Report_String); break;
+    case Batch_Update_Process::Error_Event: Batch_Update_Report_Error_Event(ComPort, Report_String); break;
+    case Batch_Update_Process::Percent: Batch_Update_Report_Process_Percent(ComPort, Report_String); break;
+    case Batch_Update_Process::Device_State: Batch_Update_Report_Process_State(ComPort, Report_String); break;
+    case Batch_Update_Process::Elapsed_Ms: Batch_Update_Report_Process_Time(ComPort, Report_String); break;
+    case Batch_Update_Process::Bootloader_Version_Report:
+        Batch_Update_Report_Bootloader_Version(ComPort, Report_String);
+        break;
+    case Batch_Update_Process::Firmware_Version_Report: Batch_Update_Report_App_Version(ComPort, Report_String); break;
     default: break;
     }
 }
@@ -892,15 +896,14 @@ void Batch_Update_Dialog::Batch_Update_Report_Process_Time(QString ComPort, QStr
 
 void Batch_Update_Dialog::Batch_Update_Report_Process_State(QString ComPort, QString Report_String)
 {
-    bool ok = false;
-    const int state = Report_String.toInt(&ok);
-    if (!ok || state < 0 || state > 11)
+    Device_Update_State state;
+    if (!Device_State_From_Report(Report_String, &state))
         return;
     for (int slot = 0; slot < Device_Slots; ++slot) {
         if (ComPort.isEmpty() || Device_Info_List.at(slot).ComPort != ComPort)
             continue;
         Device_Info_List[slot].Process_State = state;
-        if (Final(state))
+        if (Device_State_Final(state))
             Device_Info_Stop(slot, false);
     }
     Device_Info_Changed = true;
@@ -972,16 +975,18 @@ void Batch_Update_Dialog::Device_Row_Draw(int row)
         bar->setStyleSheet(Bar_Sheet(QStringLiteral("rgb(255, 255, 255)"), 10, false));
         return;
     }
-    const int state = info.Process_State;
-    const bool emphasised = state == 8 || state == 10 || state == 9 || state == 2;
+    const Device_Update_State state = info.Process_State;
+    const bool good_end = state == Device_Update_State::Succeeded || state == Device_Update_State::Up_To_Date;
+    const bool bad_end = state == Device_Update_State::Failed || state == Device_Update_State::Firmware_Check_Failed;
+    const bool emphasised = good_end || bad_end;
     QColor colour(0, 0, 0);
-    if (state == 8 || state == 10)
+    if (good_end)
         colour = QColor(85, 0, 255);
-    else if (state == 9 || state == 2)
+    else if (bad_end)
         colour = QColor(170, 0, 0);
     const QFont font(QStringLiteral("Segoe UI"), emphasised ? 12 : 10, emphasised ? QFont::Bold : QFont::Normal);
     const QString texts[] = {QString(info.ComPort).remove(QStringLiteral("COM")), info.Bootloader_Version,
-                             info.App_Version, Process_State_Texts.value(state), QString(),
+                             info.App_Version, Process_State_Texts.value(int(state)), QString(),
                              Process_Time_Text(info.Process_Time)};
     for (int c : text_columns) {
         QTableWidgetItem *item = table->item(row, c);
@@ -999,9 +1004,9 @@ QStringList Batch_Update_Dialog::Automation_State() const
     for (const Device_Info &info : Device_Info_List) {
         if (info.ComPort.isEmpty())
             continue;
-        const QString state = info.Process_State >= 0 && info.Process_State < Process_State_Texts.size()
-                                  ? Process_State_Texts.at(info.Process_State)
-                                  : QStringLiteral("INVALID_STATE");
+        const int number = int(info.Process_State);
+        const QString state = number >= 0 && number < Process_State_Texts.size() ? Process_State_Texts.at(number)
+                                                                                 : QStringLiteral("INVALID_STATE");
         entries.append(QStringLiteral("%1|%2|%3|%4").arg(info.ComPort, state, QString::number(info.Process_Percent),
                                                          QString::number(info.Process_Time)));
     }
@@ -1025,7 +1030,7 @@ void Batch_Update_Dialog::on_pushButton_3_clicked()
 void Batch_Update_Dialog::on_pushButton_4_clicked()
 {
     for (const Device_Info &info : Device_Info_List) {
-        if (!info.ComPort.isEmpty() && !info.Stop_Requested && Updating(info.Process_State)) {
+        if (!info.ComPort.isEmpty() && !info.Stop_Requested && Device_State_Updating(info.Process_State)) {
             QMessageBox::warning(this, tr("错误"), tr("设备更新中，请等待设备更新结束再停止自动升级！"));
             return;
         }
@@ -1041,7 +1046,7 @@ bool Batch_Update_Dialog::Close_Refused() const
 {
     for (const Device_Info &info : Device_Info_List) {
         if (!info.ComPort.isEmpty()
-            && (info.Stop_Requested || info.Process || info.Thread || Updating(info.Process_State)))
+            && (info.Stop_Requested || info.Process || info.Thread || Device_State_Updating(info.Process_State)))
             return true;
     }
     return false;

@@ -1,6 +1,8 @@
 #ifndef BATCH_UPDATE_DIALOG_H
 #define BATCH_UPDATE_DIALOG_H
 
+#include "update/update_report.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QString>
@@ -26,7 +28,7 @@ struct Device_Info
     QString ComPort;   // empty: free slot
     QString Bootloader_Version;
     QString App_Version;
-    int Process_State = 11;
+    Device_Update_State Process_State = Device_Update_State::Free;
     int Process_Percent = 0;
     int Process_Time = 0;
     QThread *Thread = nullptr;
@@ -55,7 +57,6 @@ class Batch_Update_Dialog : public QDialog
 public:
     static constexpr int Device_Slots = 16;
     static constexpr int Flash_Rows = 8;
-    static constexpr int Free_State = 11;
 
     explicit Batch_Update_Dialog(QWidget *parent = nullptr);
     ~Batch_Update_Dialog() override;
@@ -152,8 +153,6 @@ private:
     int Slot_Of(const QString &port) const;
     void Device_Row_Draw(int row);
     QString Hardware_Version_Text() const;
-    bool Updating(int state) const { return state >= 4 && state <= 7; }
-    bool Final(int state) const { return state >= 8 && state <= 10; }
     void Workers_Shut_Down();
 
     Ui_Batch_Update_Dialog *ui;

@@ -383,6 +383,25 @@ private slots:
         Check_Unlocked(window);
     }
 
+    // The port menu's scan (a dozen milliseconds) comes a full interval after a run, not while
+    // the run's outcome is being shown.
+    void port_scan_waits_an_interval_after_a_run()
+    {
+        qputenv("KVR27P_EXTRA_PORTS", QByteArray());
+        MainWindow window;
+        QTimer *port_timer = nullptr;
+        for (QTimer *timer : window.findChildren<QTimer *>()) {
+            if (timer->interval() == 500 && timer->isActive())
+                port_timer = timer;
+        }
+        QVERIFY(port_timer);
+        QTest::qWait(300);
+        Dialog_Answer::Accept_Message_Box();
+        window.on_action_5_triggered();
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
+        QVERIFY2(port_timer->remainingTime() > 350, qPrintable(QString::number(port_timer->remainingTime())));
+    }
+
     void port_menu()
     {
         Sim_Radio_Process first;

@@ -3,7 +3,7 @@
 #include "test_files.h"
 
 #include "options/option_select_dialog.h"
-#include "options/option_select_settings.h"
+#include "shell/option_select_settings.h"
 #include "shell/system_config.h"
 
 #include <QCheckBox>

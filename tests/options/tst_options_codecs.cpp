@@ -1,4 +1,4 @@
-#include "options/option_select_settings.h"
+#include "shell/option_select_settings.h"
 #include "options/programming_protection.h"
 #include "options/radio_menu_bits.h"
 

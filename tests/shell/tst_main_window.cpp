@@ -34,6 +34,8 @@ private slots:
     void stack_follows_current_page();
     void function_keys_reach_radio_commands_data();
     void function_keys_reach_radio_commands();
+    void hidden_pages_keep_no_geometry_events_data();
+    void hidden_pages_keep_no_geometry_events();
 
 private:
     static QStringList Menu_Entries(QMenu *menu);
@@ -272,6 +274,48 @@ void Test_Main_Window::function_keys_reach_radio_commands()
     QVERIFY2(Dialog_Answer::Seen_Boxes().first().startsWith(QStringLiteral("查找设备失败|")),
              qPrintable(Dialog_Answer::Seen_Boxes().first()));
     QVERIFY(window.isEnabled());
+}
+
+void Test_Main_Window::hidden_pages_keep_no_geometry_events_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("table");
+    QTest::newRow("memory channels") << int(Memory_Channel_Page) << -1;
+    QTest::newRow("DTMF") << int(Dtmf_Page) << -1;
+    QTest::newRow("zone table") << int(Zone_Table_Page) << 5;
+    QTest::newRow("scan-list table") << int(ScanList_Table_Page) << 7;
+}
+
+// A page built without being shown keeps no move or resize event pending past its creation and
+// first load: the first tinted repaint of a read or write would deliver them all at once.
+void Test_Main_Window::hidden_pages_keep_no_geometry_events()
+{
+    QFETCH(int, page);
+    QFETCH(int, table);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget *built = nullptr;
+    if (page == Zone_Table_Page) {
+        window.Ensure_Zone_Table_Form(table);
+        built = window.Zone_Table(table);
+    } else if (page == ScanList_Table_Page) {
+        window.Ensure_ScanList_Table_Form(table);
+        built = window.ScanList_Table(table);
+    } else {
+        window.Ensure_Page(Page_Id(page));
+        built = window.Page(Page_Id(page));
+    }
+    QVERIFY(built);
+    QVERIFY(!built->isVisible());
+    QStringList pending;
+    QList<QWidget *> widgets{built};
+    widgets += built->findChildren<QWidget *>();
+    for (QWidget *w : qAsConst(widgets)) {
+        if (w->testAttribute(Qt::WA_PendingResizeEvent) || w->testAttribute(Qt::WA_PendingMoveEvent))
+            pending << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+    }
+    QVERIFY2(pending.isEmpty(), qPrintable(pending.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(Test_Main_Window)

@@ -1,4 +1,4 @@
-#include "options/option_select_settings.h"
+#include "shell/option_select_settings.h"
 
 #include <QSettings>
 #include <QVariant>
