@@ -19,18 +19,7 @@ const char *const Time_Zones[] = {
     "UTC+06:00", "UTC+06:30", "UTC+07:00", "UTC+08:00", "UTC+09:00", "UTC+09:30", "UTC+10:00", "UTC+10:30",
     "UTC+11:00", "UTC+12:00", "UTC+12:45", "UTC+13:00", "UTC+14:00"};
 
-const bool Registered = Register_Page(GPS_Page, [] {
-    Page_Hooks hooks;
-    hooks.Create = [](QWidget *parent, int) -> QWidget * { return new GPS_FORM(parent); };
-    hooks.Load = [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) {
-        static_cast<GPS_FORM *>(page)->Set_Windows_Data_From_SP_Read(image);
-    };
-    hooks.Save = [](QWidget *page, DATA_FILE_READ_WRITE *image) {
-        static_cast<GPS_FORM *>(page)->Save_Windows_Data_To_Ram(image);
-    };
-    hooks.Retranslate = [](QWidget *page, bool) { static_cast<GPS_FORM *>(page)->Retranslate_Windows_Text(); };
-    return hooks;
-}());
+const bool Registered = Register_Page(GPS_Page, Usual_Page_Hooks<GPS_FORM>());
 
 }  // namespace
 

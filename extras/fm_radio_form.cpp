@@ -188,18 +188,6 @@ void FM_RADIO_FORM::on_lineEdit_65_editingFinished()
 
 namespace {
 
-FM_RADIO_FORM *Page(QWidget *page)
-{
-    return static_cast<FM_RADIO_FORM *>(page);
-}
-
-const bool Registered = Register_Page(FM_Radio_Page, [] {
-    Page_Hooks hooks;
-    hooks.Create = [](QWidget *parent, int) -> QWidget * { return new FM_RADIO_FORM(parent); };
-    hooks.Load = [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) { Page(page)->Set_Windows_Data_From_SP_Read(image); };
-    hooks.Save = [](QWidget *page, DATA_FILE_READ_WRITE *image) { Page(page)->Save_Windows_Data_To_Ram(image); };
-    hooks.Retranslate = [](QWidget *page, bool) { Page(page)->Retranslate_Windows_Text(); };
-    return hooks;
-}());
+const bool Registered = Register_Page(FM_Radio_Page, Usual_Page_Hooks<FM_RADIO_FORM>());
 
 } // namespace

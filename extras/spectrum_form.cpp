@@ -405,18 +405,6 @@ void SPECTRUM_FORM::on_comboBox_custom_mode_currentIndexChanged(int)
 
 namespace {
 
-SPECTRUM_FORM *Page(QWidget *page)
-{
-    return static_cast<SPECTRUM_FORM *>(page);
-}
-
-const bool Registered = Register_Page(Spectrum_Page, [] {
-    Page_Hooks hooks;
-    hooks.Create = [](QWidget *parent, int) -> QWidget * { return new SPECTRUM_FORM(parent); };
-    hooks.Load = [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) { Page(page)->Set_Windows_Data_From_SP_Read(image); };
-    hooks.Save = [](QWidget *page, DATA_FILE_READ_WRITE *image) { Page(page)->Save_Windows_Data_To_Ram(image); };
-    hooks.Retranslate = [](QWidget *page, bool) { Page(page)->Retranslate_Windows_Text(); };
-    return hooks;
-}());
+const bool Registered = Register_Page(Spectrum_Page, Usual_Page_Hooks<SPECTRUM_FORM>());
 
 } // namespace

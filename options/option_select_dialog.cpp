@@ -90,20 +90,10 @@ void Option_Select_Dialog::reject()
 
 namespace {
 
-Option_Select_Dialog *Dialog(QWidget *page)
-{
-    return static_cast<Option_Select_Dialog *>(page);
-}
-
-Page_Hooks Hooks()
-{
-    Page_Hooks hooks;
-    hooks.Create = [](QWidget *parent, int) -> QWidget * { return new Option_Select_Dialog(parent); };
-    hooks.Retranslate = [](QWidget *page, bool) { Dialog(page)->Retranslate_Windows_Text(); };
-    hooks.Load_Option_Select_Flags = [](QWidget *page) { Dialog(page)->Load_Option_Select_Flags(); };
+const bool Registered = Register_Page(Option_Select_Page, [] {
+    Page_Hooks hooks = Usual_Page_Hooks<Option_Select_Dialog>();
+    hooks.Load_Option_Select_Flags = Page_Call(&Option_Select_Dialog::Load_Option_Select_Flags);
     return hooks;
-}
-
-const bool Registered = Register_Page(Option_Select_Page, Hooks());
+}());
 
 }  // namespace

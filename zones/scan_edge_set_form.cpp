@@ -32,17 +32,7 @@ constexpr int Mode_Column = 4;
 constexpr int Name_Byte_Limit = 24;
 constexpr quint64 One_Mhz = 1000000;
 
-const bool Registered = Register_Page(
-    Scan_Edge_Set_Page,
-    {[](QWidget *parent, int) -> QWidget * { return new SCAN_EDGE_SET_FORM(parent); },
-     [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) {
-         static_cast<SCAN_EDGE_SET_FORM *>(page)->Set_Windows_Data_From_SP_Read(image);
-     },
-     [](QWidget *page, DATA_FILE_READ_WRITE *image) {
-         static_cast<SCAN_EDGE_SET_FORM *>(page)->Save_Windows_Data_To_Ram(image);
-     },
-     [](QWidget *page, bool) { static_cast<SCAN_EDGE_SET_FORM *>(page)->Retranslate_Windows_Text(); },
-     {}, {}, {}, {}, {}, {}, {}, {}, {}});
+const bool Registered = Register_Page(Scan_Edge_Set_Page, Usual_Page_Hooks<SCAN_EDGE_SET_FORM>());
 
 const char Cell_Combo_Style[] =
     "QComboBox {border: none;outline: none;margin: 0px;padding: 2px 4px;background-color: white;color: black;}"
