@@ -61,7 +61,6 @@ public:
     void Ensure_ScanList_Table_Form(int n);
     void Connect_Memory_Page_Signals();
     void Refresh_Zone_ScanList_Names();
-    static QString Decode_List_Name(const QString &hex, const QString &default_text);
     static QTreeWidgetItem *Find_Top_Level_Item(QTreeWidget *tree, const QString &text);
     static void Expand_If_Child_Visible(QTreeWidget *tree, const QString &text);
     static void Ensure_Tree_Item_Children(QTreeWidgetItem *item);
