@@ -3,6 +3,7 @@
 #include "link/serial.h"
 #include "link/serial_write_prefix.h"
 #include "link/sp_read_write_process_form.h"
+#include "shell/page_registry.h"
 #include "shell/settings_keys.h"
 #include "ui_option_info_write_dialog.h"
 
@@ -20,6 +21,9 @@ QSettings *Open_Settings()
     settings->setIniCodec("UTF-8");
     return settings;
 }
+
+const bool Registered = Register_Dialog(Option_Info_Write_Dialog_Id,
+                                        [](QWidget *parent) -> QDialog * { return new Option_Info_Write_Dialog(parent); });
 
 } // namespace
 

@@ -4,7 +4,6 @@
 
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
-#include "link/sp_read_write_process_form.h"
 #include "shell/option_select_settings.h"
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
@@ -514,7 +513,7 @@ void MainWindow::Save_Created_Forms_To_Ram()
 void MainWindow::Step_Progress(int k, int n, int base, int span)
 {
     if (Progress_Form && Step_Progress_Enabled && n > 0)
-        Progress_Form->Set_Process_Status(tr("正在切换语言："), span * k / n + base);
+        Set_Process_Status(tr("正在切换语言："), span * k / n + base);
 }
 
 void MainWindow::HydrateCreatedFormsFromRam(bool resize)
@@ -751,17 +750,19 @@ void MainWindow::Option_Select_Complete(bool Changed)
     }
     Progress_Owned = true;
     if (!Progress_Form) {
-        Progress_Form = new SP_READ_WRITE_PROCESS_FORM(this, 0);
+        Progress_Form = New_Progress_Form(0);
         if (QWidget *dialog = Pages[Option_Select_Page])
             dialog->hide();
-        Progress_Form->setWindowModality(Qt::WindowModal);
-        Progress_Form->show();
-        Progress_Form->Set_Process_Status(tr("数据处理中："), 0);
+        if (Progress_Form) {
+            Progress_Form->setWindowModality(Qt::WindowModal);
+            Progress_Form->show();
+        }
+        Set_Process_Status(tr("数据处理中："), 0);
     }
     QCoreApplication::processEvents();
     auto report = [this](int percent) {
         if (Progress_Form)
-            Progress_Form->Set_Process_Status(tr("数据处理中："), percent);
+            Set_Process_Status(tr("数据处理中："), percent);
     };
 
     System_Config settings;

@@ -150,6 +150,7 @@ const Page_Hooks *Find_Page_Hooks(Page_Id id);
 // The tool dialogs of later subsystems that the main window's commands open.
 enum Dialog_Id
 {
+    Option_Info_Write_Dialog_Id,
     Batch_Update_Dialog_Id,
     Boot_Picture_Set_Dialog_Id,
     Dialog_Id_Count
