@@ -4,6 +4,7 @@
 #include "aprs/aprs_page_fields.h"
 #include "aprs/aprs_setting_data.h"
 #include "settings/scroll_bar_style.h"
+#include "shell/page_teardown.h"
 
 APRS_TNC_PAGE::APRS_TNC_PAGE(QWidget *parent) : QWidget(parent), ui(new Ui::APRS_TNC_PAGE)
 {
@@ -14,6 +15,7 @@ APRS_TNC_PAGE::APRS_TNC_PAGE(QWidget *parent) : QWidget(parent), ui(new Ui::APRS
 
 APRS_TNC_PAGE::~APRS_TNC_PAGE()
 {
+    Silence_Page_Children(this);
     delete ui;
 }
 

@@ -6,6 +6,7 @@
 #include "channels/multi_select_list.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
+#include "shell/page_teardown.h"
 #include "shell/system_config.h"
 #include "zones/list_table_page.h"
 
@@ -163,6 +164,7 @@ CHANNEL_INFO_FORM::~CHANNEL_INFO_FORM()
     // Editors closing with the table must not reach a page that is going away.
     Suspend_Change_Slot();
     ui->tableWidget->disconnect(this);
+    Silence_Page_Children(this);
     delete ui;
     ui = nullptr;
 }

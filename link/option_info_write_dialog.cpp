@@ -2,6 +2,7 @@
 
 #include "link/serial.h"
 #include "link/sp_read_write_process_form.h"
+#include "shell/page_teardown.h"
 #include "update/update_keys.h"
 #include "ui_option_info_write_dialog.h"
 
@@ -50,6 +51,7 @@ Option_Info_Write_Dialog::Option_Info_Write_Dialog(QWidget *parent)
 Option_Info_Write_Dialog::~Option_Info_Write_Dialog()
 {
     delete Com_Serial;
+    Silence_Page_Children(this);
     delete ui;
 }
 

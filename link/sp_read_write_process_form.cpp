@@ -3,6 +3,7 @@
 #include "link/clone_frame.h"
 #include "link/password_input_dialog.h"
 #include "link/serial.h"
+#include "shell/page_teardown.h"
 #include "ui_sp_read_write_process_form.h"
 
 #include <QCoreApplication>
@@ -58,6 +59,7 @@ SP_READ_WRITE_PROCESS_FORM::~SP_READ_WRITE_PROCESS_FORM()
     Close_Temp_Files();
     delete Password_Dialog;
     delete Com_Serial;
+    Silence_Page_Children(this);
     delete ui;
 }
 

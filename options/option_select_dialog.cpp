@@ -4,6 +4,7 @@
 #include "options/option_select_settings.h"
 #include "options/rounded_window_mask.h"
 #include "settings/scroll_bar_style.h"
+#include "shell/page_teardown.h"
 #include "shell/system_config.h"
 
 #include <QMessageBox>
@@ -18,6 +19,7 @@ Option_Select_Dialog::Option_Select_Dialog(QWidget *parent) : QDialog(parent), u
 
 Option_Select_Dialog::~Option_Select_Dialog()
 {
+    Silence_Page_Children(this);
     delete ui;
 }
 

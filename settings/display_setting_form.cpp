@@ -4,6 +4,7 @@
 #include "image/memory_map.h"
 #include "settings/scroll_bar_style.h"
 #include "shell/page_registry.h"
+#include "shell/page_teardown.h"
 #include "shell/system_config.h"
 
 namespace {
@@ -42,6 +43,7 @@ DISPLAY_SETTING_FORM::DISPLAY_SETTING_FORM(QWidget *parent)
 
 DISPLAY_SETTING_FORM::~DISPLAY_SETTING_FORM()
 {
+    Silence_Page_Children(this);
     delete form;
 }
 

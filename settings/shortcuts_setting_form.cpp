@@ -4,6 +4,7 @@
 #include "image/memory_map.h"
 #include "settings/scroll_bar_style.h"
 #include "shell/page_registry.h"
+#include "shell/page_teardown.h"
 #include "shell/system_config.h"
 
 namespace {
@@ -64,6 +65,7 @@ SHORTCUTS_SETTING_FORM::SHORTCUTS_SETTING_FORM(QWidget *parent)
 
 SHORTCUTS_SETTING_FORM::~SHORTCUTS_SETTING_FORM()
 {
+    Silence_Page_Children(this);
     delete form;
 }
 

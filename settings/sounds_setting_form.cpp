@@ -4,6 +4,7 @@
 #include "image/memory_map.h"
 #include "settings/scroll_bar_style.h"
 #include "shell/page_registry.h"
+#include "shell/page_teardown.h"
 #include "shell/system_config.h"
 
 namespace {
@@ -58,6 +59,7 @@ SOUNDS_SETTING_FORM::SOUNDS_SETTING_FORM(QWidget *parent)
 
 SOUNDS_SETTING_FORM::~SOUNDS_SETTING_FORM()
 {
+    Silence_Page_Children(this);
     delete form;
 }
 

@@ -1,4 +1,5 @@
 #include "shell/about_software_dialog.h"
+#include "shell/page_teardown.h"
 
 #include "ui_about_software_dialog.h"
 
@@ -66,6 +67,7 @@ ABOUT_SOFTWARE_DIALOG::ABOUT_SOFTWARE_DIALOG(QWidget *parent)
 
 ABOUT_SOFTWARE_DIALOG::~ABOUT_SOFTWARE_DIALOG()
 {
+    Silence_Page_Children(this);
     delete ui;
 }
 

@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "image/data_file_read_write.h"
+#include "shell/page_teardown.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -38,6 +39,7 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    Silence_Page_Children(this);
     delete ui;
 }
 

@@ -2,6 +2,7 @@
 
 #include "link/serial.h"
 #include "shell/page_registry.h"
+#include "shell/page_teardown.h"
 #include "ui_batch_update_dialog.h"
 #include "update/batch_update_process.h"
 #include "update/firmware_file.h"
@@ -142,6 +143,7 @@ Batch_Update_Dialog::~Batch_Update_Dialog()
     Workers_Shut_Down();
     delete ComList_Serial;
     ComList_Serial = nullptr;
+    Silence_Page_Children(this);
     delete ui;
 }
 

@@ -4,6 +4,7 @@
 #include "link/serial.h"
 #include "link/sp_read_write_process_form.h"
 #include "shell/page_registry.h"
+#include "shell/page_teardown.h"
 #include "ui_boot_picture_set_dialog.h"
 #include "update/boot_picture_bitmap.h"
 
@@ -83,6 +84,7 @@ Boot_Picture_Set_Dialog::Boot_Picture_Set_Dialog(QWidget *parent) : QDialog(pare
 Boot_Picture_Set_Dialog::~Boot_Picture_Set_Dialog()
 {
     delete Serial_Port;
+    Silence_Page_Children(this);
     delete ui;
 }
 
