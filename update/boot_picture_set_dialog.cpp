@@ -266,6 +266,22 @@ void Boot_Picture_Set_Dialog::on_pushButton_2_clicked()
 
 bool Boot_Picture_Set_Dialog::Picture_Open(const QString &path)
 {
+    // The declared size comes from the file's header, before anything is decoded.
+    QImageReader reader(path);
+    const QSize declared = reader.size();
+    const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+    if (declared.isValid() && !Picture_Size_Usable(declared, bits)) {
+        QMessageBox::warning(this, tr("图片过大"),
+                             tr("图片过大，无法打开: %1\n尺寸: %2×%3 像素\n可打开的图片最大 %4×%4 像素，"
+                                "解码后不超过 %5 MB，请先缩小图片。")
+                                 .arg(path)
+                                 .arg(declared.width())
+                                 .arg(declared.height())
+                                 .arg(Picture_Max_Side)
+                                 .arg(Picture_Max_Decoded_Bytes / (1024 * 1024)));
+        return false;
+    }
+
     QPixmap picture;
     if (path.toLower().endsWith(QLatin1String(".bmp"))) {
         QImage image;
