@@ -18,14 +18,12 @@ best() {  # best <files glob> <awk pattern> <field after which the figure stands
   local files=$1 pattern=$2 word=$3
   awk -v w="$word" "/$pattern/"' { for (f = 1; f < NF; ++f) if ($f == w) print $(f + 1) }' $files | sort -g | head -1
 }
-printf '%-34s %10s\n' "figure (best of $runs)" "value"
-printf '%-34s %10s\n' "bare read, ratio" "$(best "$out/link.*" '^read +paced' ratio)"
-printf '%-34s %10s\n' "bare write, ratio" "$(best "$out/link.*" '^write +paced' ratio)"
-printf '%-34s %10s\n' "F5 every page, ratio" "$(best "$out/link.*" '^F5 ' ratio)"
-printf '%-34s %10s\n' "F6 every page, ratio" "$(best "$out/link.*" '^F6 ' ratio)"
-lang=$(awk '/^language switch/ { print $3 }' "$out"/app.* | sort -g | head -1)
-del=$(awk '/^delete row 1 of 1000/ { print $6 }' "$out"/app.* | sort -g | head -1)
-ins=$(awk '/^insert at row 1 of 1000/ { print $7 }' "$out"/app.* | sort -g | head -1)
-printf '%-34s %10s\n' "language switch every page, ms" "$lang"
-printf '%-34s %10s\n' "delete row 1 of 1000, ms" "$del"
-printf '%-34s %10s\n' "insert at row 1 of 1000, ms" "$ins"
+row() { printf '%-34s %10s %8s\n' "$1" "$2" "$3"; }
+row "figure (best of $runs)" "value" "target"
+row "bare read, ratio" "$(best "$out/link.*" '^read +paced' ratio)" "1.04"
+row "bare write, ratio" "$(best "$out/link.*" '^write +paced' ratio)" "1.05"
+row "F5 every page, ratio" "$(best "$out/link.*" '^F5 ' ratio)" "1.10"
+row "F6 every page, ratio" "$(best "$out/link.*" '^F6 ' ratio)" "1.10"
+row "language switch every page, ms" "$(awk '/^language switch/ { print $3 }' "$out"/app.* | sort -g | head -1)" "150"
+row "delete row 1 of 1000, ms" "$(awk '/^delete row 1 of 1000/ { print $6 }' "$out"/app.* | sort -g | head -1)" "30"
+row "insert at row 1 of 1000, ms" "$(awk '/^insert at row 1 of 1000/ { print $7 }' "$out"/app.* | sort -g | head -1)" "30"

@@ -8,6 +8,7 @@
 #include "image/hex_convert.h"
 #include "image/memory_map.h"
 #include "shell/option_select_settings.h"
+#include "shell/settings_keys.h"
 #include "shell/system_config.h"
 #include "zones/list_table_page.h"
 
@@ -187,20 +188,20 @@ void CHANNEL_INFO_FORM::showEvent(QShowEvent *event)
 void CHANNEL_INFO_FORM::Read_System_Config()
 {
     System_Config settings;
-    auto i = [&settings](const char *key) { return settings.value(QLatin1String(key), QVariant()).toInt(); };
-    Freq_Limit_Left = i("/SYSTEM_SETTING/FREQ_LIMIT_LEFT");
-    Freq_Limit_Right = i("/SYSTEM_SETTING/FREQ_LIMIT_RIGHT");
-    Offset_Freq_Limit_Left = i("/SYSTEM_SETTING/OFFSET_FREQ_LIMIT_LEFT");
-    Offset_Freq_Limit_Right = i("/SYSTEM_SETTING/OFFSET_FREQ_LIMIT_RIGHT");
-    Freq_Tx_Limit_Left_1 = i("/SYSTEM_SETTING/FREQ_TX_LIMIT_LEFT_1");
-    Freq_Tx_Limit_Left_2 = i("/SYSTEM_SETTING/FREQ_TX_LIMIT_LEFT_2");
-    Freq_Tx_Limit_Right_1 = i("/SYSTEM_SETTING/FREQ_TX_LIMIT_RIGHT_1");
-    Freq_Tx_Limit_Right_2 = i("/SYSTEM_SETTING/FREQ_TX_LIMIT_RIGHT_2");
-    Channel_Info_Store_Addr = i("/SYSTEM_SETTING/CHANNEL_INFO_STORE_ADDR");
-    Channel_Info_Each_Len = i("/SYSTEM_SETTING/CHANNEL_INFO_EACH_LEN");
-    Channel_Mem_Count = i("/SYSTEM_SETTING/CHANNEL_MEM_COUNT");
-    Channel_Vfo_Count = i("/SYSTEM_SETTING/CHANNEL_VFO_COUNT");
-    Channel_Call_Count = i("/SYSTEM_SETTING/CHANNEL_CALL_COUNT");
+    auto i = [&settings](const QString &key) { return settings.value(key, QVariant()).toInt(); };
+    Freq_Limit_Left = i(Settings_Key::FREQ_LIMIT_LEFT());
+    Freq_Limit_Right = i(Settings_Key::FREQ_LIMIT_RIGHT());
+    Offset_Freq_Limit_Left = i(Settings_Key::OFFSET_FREQ_LIMIT_LEFT());
+    Offset_Freq_Limit_Right = i(Settings_Key::OFFSET_FREQ_LIMIT_RIGHT());
+    Freq_Tx_Limit_Left_1 = i(Settings_Key::FREQ_TX_LIMIT_LEFT_1());
+    Freq_Tx_Limit_Left_2 = i(Settings_Key::FREQ_TX_LIMIT_LEFT_2());
+    Freq_Tx_Limit_Right_1 = i(Settings_Key::FREQ_TX_LIMIT_RIGHT_1());
+    Freq_Tx_Limit_Right_2 = i(Settings_Key::FREQ_TX_LIMIT_RIGHT_2());
+    Channel_Info_Store_Addr = i(Settings_Key::CHANNEL_INFO_STORE_ADDR());
+    Channel_Info_Each_Len = i(Settings_Key::CHANNEL_INFO_EACH_LEN());
+    Channel_Mem_Count = i(Settings_Key::CHANNEL_MEM_COUNT());
+    Channel_Vfo_Count = i(Settings_Key::CHANNEL_VFO_COUNT());
+    Channel_Call_Count = i(Settings_Key::CHANNEL_CALL_COUNT());
     const OPTION_SELECT_FLAGS flags = Read_Option_Select_Flags(settings);
     Function_GPS = flags.GPS;
     Function_Scramble = flags.SCRAMBLE;

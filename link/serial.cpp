@@ -2,6 +2,7 @@
 
 #include "image/hex_convert.h"
 #include "link/clone_frame.h"
+#include "shell/settings_keys.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -153,10 +154,10 @@ void Serial::Clear_Rx_Buffer()
 bool Serial::Open_Port(QString port, int baud, int dataBits, int parity, int stopBits, int flowControl)
 {
     {
-        QSettings settings(QStringLiteral("./Config/SYS_CONFIG.ini"), QSettings::IniFormat);
+        QSettings settings(Settings_File_Path(), QSettings::IniFormat);
         settings.setIniCodec("UTF-8");
-        Wait_Frame_Ms = settings.value(QStringLiteral("/COM_SETTING/SERIAL_READ_WAIT_FRAME_MS")).toInt();
-        Wait_Bytes_Ms = settings.value(QStringLiteral("/COM_SETTING/SERIAL_READ_WAIT_BYTES_MS")).toInt();
+        Wait_Frame_Ms = settings.value(Settings_Key::SERIAL_READ_WAIT_FRAME_MS()).toInt();
+        Wait_Bytes_Ms = settings.value(Settings_Key::SERIAL_READ_WAIT_BYTES_MS()).toInt();
     }
 
     Rx_Timer->stop();

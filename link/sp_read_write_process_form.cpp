@@ -3,6 +3,7 @@
 #include "link/clone_frame.h"
 #include "link/password_input_dialog.h"
 #include "link/serial.h"
+#include "shell/settings_keys.h"
 #include "ui_sp_read_write_process_form.h"
 
 #include <QCoreApplication>
@@ -71,14 +72,14 @@ SP_READ_WRITE_PROCESS_FORM::~SP_READ_WRITE_PROCESS_FORM()
 
 void SP_READ_WRITE_PROCESS_FORM::Read_Com_Setting()
 {
-    QSettings settings(QStringLiteral("./Config/SYS_CONFIG.ini"), QSettings::IniFormat);
+    QSettings settings(Settings_File_Path(), QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
-    Addr_Start = settings.value(QStringLiteral("/COM_SETTING/SP_READ_WRITE_ADDR_START")).toInt();
-    Addr_Stop = settings.value(QStringLiteral("/COM_SETTING/SP_READ_WRITE_ADDR_STOP")).toInt();
-    Read_Frame_Data_Len = settings.value(QStringLiteral("/COM_SETTING/SP_READ_FRAME_DATA_LEN")).toInt();
-    Write_Frame_Data_Len = settings.value(QStringLiteral("/COM_SETTING/SP_WRITE_FRAME_DATA_LEN")).toInt();
-    Save_Frame_Data_Len = settings.value(QStringLiteral("/COM_SETTING/SP_SAVE_FRAME_DATA_LEN")).toInt();
-    Retry_Max_Times = settings.value(QStringLiteral("/COM_SETTING/SP_READ_WIRTE_RETRY_MAX_TIMES")).toInt();
+    Addr_Start = settings.value(Settings_Key::SP_READ_WRITE_ADDR_START()).toInt();
+    Addr_Stop = settings.value(Settings_Key::SP_READ_WRITE_ADDR_STOP()).toInt();
+    Read_Frame_Data_Len = settings.value(Settings_Key::SP_READ_FRAME_DATA_LEN()).toInt();
+    Write_Frame_Data_Len = settings.value(Settings_Key::SP_WRITE_FRAME_DATA_LEN()).toInt();
+    Save_Frame_Data_Len = settings.value(Settings_Key::SP_SAVE_FRAME_DATA_LEN()).toInt();
+    Retry_Max_Times = settings.value(Settings_Key::SP_READ_WIRTE_RETRY_MAX_TIMES()).toInt();
 }
 
 QString SP_READ_WRITE_PROCESS_FORM::Check_Com_Setting(qint64 addr_start, qint64 addr_stop, qint64 read_len,

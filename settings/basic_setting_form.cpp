@@ -251,18 +251,12 @@ void BASIC_SETTING_FORM::Retranslate_Windows_Text()
 
 namespace {
 
-BASIC_SETTING_FORM *Basic(QWidget *page)
-{
-    return static_cast<BASIC_SETTING_FORM *>(page);
-}
-
-const bool Registered = Register_Page(
-    Basic_Setting_Page,
-    {[](QWidget *parent, int) -> QWidget * { return new BASIC_SETTING_FORM(parent); },
-     [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) { Basic(page)->Set_Windows_Data_From_SP_Read(image); },
-     [](QWidget *page, DATA_FILE_READ_WRITE *image) { Basic(page)->Save_Windows_Data_To_Ram(image); },
-     [](QWidget *page, bool) { Basic(page)->Retranslate_Windows_Text(); },
-     [](QWidget *page, const OPTION_SELECT_FLAGS &flags) { Basic(page)->Option_Select_Update(flags.WX, flags.VFO); },
-     {}, {}, {}, {}, {}, {}, {}, {}});
+const bool Registered = Register_Page(Basic_Setting_Page, [] {
+    Page_Hooks hooks = Usual_Page_Hooks<BASIC_SETTING_FORM>();
+    hooks.Option_Update = [](QWidget *page, const OPTION_SELECT_FLAGS &flags) {
+        static_cast<BASIC_SETTING_FORM *>(page)->Option_Select_Update(flags.WX, flags.VFO);
+    };
+    return hooks;
+}());
 
 } // namespace

@@ -172,18 +172,12 @@ void DISPLAY_SETTING_FORM::Retranslate_Windows_Text()
 
 namespace {
 
-DISPLAY_SETTING_FORM *Display(QWidget *page)
-{
-    return static_cast<DISPLAY_SETTING_FORM *>(page);
-}
-
-const bool Registered = Register_Page(
-    Display_Setting_Page,
-    {[](QWidget *parent, int) -> QWidget * { return new DISPLAY_SETTING_FORM(parent); },
-     [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) { Display(page)->Set_Windows_Data_From_SP_Read(image); },
-     [](QWidget *page, DATA_FILE_READ_WRITE *image) { Display(page)->Save_Windows_Data_To_Ram(image); },
-     [](QWidget *page, bool) { Display(page)->Retranslate_Windows_Text(); },
-     [](QWidget *page, const OPTION_SELECT_FLAGS &flags) { Display(page)->Option_Select_Update(flags.GPS); },
-     {}, {}, {}, {}, {}, {}, {}, {}});
+const bool Registered = Register_Page(Display_Setting_Page, [] {
+    Page_Hooks hooks = Usual_Page_Hooks<DISPLAY_SETTING_FORM>();
+    hooks.Option_Update = [](QWidget *page, const OPTION_SELECT_FLAGS &flags) {
+        static_cast<DISPLAY_SETTING_FORM *>(page)->Option_Select_Update(flags.GPS);
+    };
+    return hooks;
+}());
 
 } // namespace

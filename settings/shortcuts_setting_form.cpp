@@ -281,20 +281,13 @@ void SHORTCUTS_SETTING_FORM::Retranslate_Windows_Text()
 
 namespace {
 
-SHORTCUTS_SETTING_FORM *Keys(QWidget *page)
-{
-    return static_cast<SHORTCUTS_SETTING_FORM *>(page);
-}
-
-const bool Registered = Register_Page(
-    Shortcuts_Setting_Page,
-    {[](QWidget *parent, int) -> QWidget * { return new SHORTCUTS_SETTING_FORM(parent); },
-     [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) { Keys(page)->Set_Windows_Data_From_SP_Read(image); },
-     [](QWidget *page, DATA_FILE_READ_WRITE *image) { Keys(page)->Save_Windows_Data_To_Ram(image); },
-     [](QWidget *page, bool) { Keys(page)->Retranslate_Windows_Text(); },
-     [](QWidget *page, const OPTION_SELECT_FLAGS &f) {
-         Keys(page)->Option_Select_Update(f.GPS, f.BT, f.WX, f.FM_RADIO, f.SCRAMBLE, f.VFO, f.NOISE_CANCEL);
-     },
-     {}, {}, {}, {}, {}, {}, {}, {}});
+const bool Registered = Register_Page(Shortcuts_Setting_Page, [] {
+    Page_Hooks hooks = Usual_Page_Hooks<SHORTCUTS_SETTING_FORM>();
+    hooks.Option_Update = [](QWidget *page, const OPTION_SELECT_FLAGS &f) {
+        static_cast<SHORTCUTS_SETTING_FORM *>(page)->Option_Select_Update(f.GPS, f.BT, f.WX, f.FM_RADIO, f.SCRAMBLE, f.VFO,
+                                                                          f.NOISE_CANCEL);
+    };
+    return hooks;
+}());
 
 } // namespace

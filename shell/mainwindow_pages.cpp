@@ -6,6 +6,7 @@
 #include "image/memory_map.h"
 #include "link/sp_read_write_process_form.h"
 #include "shell/option_select_settings.h"
+#include "shell/settings_keys.h"
 #include "shell/system_config.h"
 #include "zones/list_block_codec.h"
 
@@ -691,7 +692,7 @@ void MainWindow::Load_Feature_Flags()
     Function_SCRAMBLE = flags.SCRAMBLE;
     Function_VFO = flags.VFO;
     Function_NOISE_CANCEL = flags.NOISE_CANCEL;
-    Option_Select_Display = settings.value(QStringLiteral("/SYSTEM_SETTING/OPTION_SELECT_DISPLAY")).toBool();
+    Option_Select_Display = settings.value(Settings_Key::OPTION_SELECT_DISPLAY()).toBool();
 }
 
 OPTION_SELECT_FLAGS MainWindow::Get_Option_Select_Flags() const
@@ -780,7 +781,7 @@ void MainWindow::Option_Select_Complete(bool Changed)
 
     System_Config settings;
     const bool lightweight =
-        settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_SUPPORT_LIGHTWEIGHT"), true).toBool();
+        settings.value(Settings_Key::FUNCTION_SUPPORT_LIGHTWEIGHT(), true).toBool();
     if (lightweight) {
         report(5);
         Save_Created_Forms_To_Ram();

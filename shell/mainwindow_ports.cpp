@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "link/serial.h"
+#include "shell/settings_keys.h"
 #include "shell/system_config.h"
 
 #include <QAction>
@@ -23,7 +24,7 @@ void MainWindow::Timer_ComList_Check_UpDate()
     if (Window_Locked())
         return;
     System_Config settings;
-    const QString stored = settings.value(QStringLiteral("/COM_SETTING/PORT")).toString();
+    const QString stored = settings.value(Settings_Key::PORT()).toString();
     auto *serial = new Serial(this);
     Cable_Ports = serial->ComList_Check();
     Cable_Ports_Scanned.start();
@@ -71,6 +72,6 @@ void MainWindow::on_comlist_action_triggered(bool checked)
         return;
     chosen->setIcon(QIcon(QLatin1String(Check_Icon)));
     System_Config settings;
-    settings.setValue(QStringLiteral("/COM_SETTING/PORT"), chosen->text());
+    settings.setValue(Settings_Key::PORT(), chosen->text());
     settings.sync();
 }

@@ -4,6 +4,7 @@
 
 #include "image/data_file_read_write.h"
 #include "link/sp_read_write_process_form.h"
+#include "shell/settings_keys.h"
 #include "shell/system_config.h"
 
 #include <QDateTime>
@@ -24,7 +25,7 @@ constexpr qint64 Cable_Ports_Fresh_Ms = 1000;
 QString Stored_Port()
 {
     System_Config settings;
-    return settings.value(QStringLiteral("/COM_SETTING/PORT")).toString();
+    return settings.value(Settings_Key::PORT()).toString();
 }
 
 } // namespace

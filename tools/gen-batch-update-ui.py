@@ -37,8 +37,7 @@ def button(name, text):
 def icon_button(name, icon, tip):
     return Widget("QPushButton", name, [p_size("minimumSize", 32, 32), p_size("maximumSize", 96, 96),
                                         p_string("toolTip", tip), p_string("text", "", notr=True),
-                                        ("icon", "<iconset resource=\"../resources/resources.qrc\">"
-                                                 "<normaloff>%s</normaloff>%s</iconset>" % (icon, icon)),
+                                        p_icon(icon),
                                         p_size("iconSize", 96, 96), p_bool("flat", True)])
 
 
@@ -91,7 +90,7 @@ def dialog():
     body = Layout("QVBoxLayout", "verticalLayout", [top, files, Widget("QTableWidget", "tableWidget", []), status],
                   [p_number("spacing", 6)])
     return Widget("QDialog", "Batch_Update_Dialog", [
-        ("geometry", "<rect><x>0</x><y>0</y><width>958</width><height>560</height></rect>"),
+        p_geometry(958, 560),
         p_string("windowTitle", "设备批量升级")], layout=body)
 
 

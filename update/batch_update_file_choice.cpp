@@ -4,6 +4,7 @@
 
 #include "update/batch_update_dialog.h"
 
+#include "shell/settings_keys.h"
 #include "ui_batch_update_dialog.h"
 #include "update/firmware_file.h"
 #include "update/update_keys.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-const char Settings_Path[] = "./Config/SYS_CONFIG.ini";
-const char Target_Version_Key[] = "/BATCH_UPDATE/TARGET_VERSION";
 const char Firmware_Folder[] = "./Firmware/";
 const char Flash_Data_Folder[] = "./Flash Data/";
 constexpr int Firmware_Path_Role = Qt::UserRole + 1;
@@ -364,12 +363,12 @@ void Batch_Update_Dialog::on_spinBox_3_valueChanged(int)
 
 void Batch_Update_Dialog::Options_Load()
 {
-    QSettings settings(QString::fromLatin1(Settings_Path), QSettings::IniFormat);
+    QSettings settings(Settings_File_Path(), QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
     if (!firmwareVersionComboBox)
         return;
     const QSignalBlocker blocker(firmwareVersionComboBox);
-    const QString target = settings.value(QLatin1String(Target_Version_Key), tr("自定义")).toString();
+    const QString target = settings.value(Settings_Key::TARGET_VERSION(), tr("自定义")).toString();
     const int index = Plan.Item_Of(target);
     firmwareVersionComboBox->setCurrentIndex(index);
     Plan.Select(index);
@@ -379,9 +378,9 @@ void Batch_Update_Dialog::Save_Target_Version()
 {
     if (!firmwareVersionComboBox || firmwareVersionComboBox->currentIndex() < 0)
         return;
-    QSettings settings(QString::fromLatin1(Settings_Path), QSettings::IniFormat);
+    QSettings settings(Settings_File_Path(), QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
-    settings.setValue(QLatin1String(Target_Version_Key), firmwareVersionComboBox->currentText());
+    settings.setValue(Settings_Key::TARGET_VERSION(), firmwareVersionComboBox->currentText());
 }
 
 // ---- drag and drop --------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "channels/table_helpers.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
+#include "shell/settings_keys.h"
 #include "shell/system_config.h"
 #include "zones/list_block_codec.h"
 
@@ -172,8 +173,8 @@ void List_Table_Page::Init_Page(const Form_Widgets &widgets)
     Title_Line = widgets.Title_Line;
     Table_Widget = widgets.Table;
     System_Config settings;
-    Channel_Store = settings.value(QStringLiteral("/SYSTEM_SETTING/CHANNEL_INFO_STORE_ADDR")).toInt();
-    Channel_Len = settings.value(QStringLiteral("/SYSTEM_SETTING/CHANNEL_INFO_EACH_LEN")).toInt();
+    Channel_Store = settings.value(Settings_Key::CHANNEL_INFO_STORE_ADDR()).toInt();
+    Channel_Len = settings.value(Settings_Key::CHANNEL_INFO_EACH_LEN()).toInt();
     Member_List = QString(Text_Len, QLatin1Char('F'));
     Fill_ComboBox_Lists();
     Init_Table_Widget();

@@ -5,22 +5,12 @@
 
 namespace {
 
-const bool Registered = Register_Page(
-    ScanList_Table_Page,
-    {[](QWidget *parent, int index) -> QWidget * { return new SCANLIST_TABLE_FORM(parent, index); },
-     [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) {
-         static_cast<SCANLIST_TABLE_FORM *>(page)->Set_Windows_Data_From_SP_Read(image);
-     },
-     [](QWidget *page, DATA_FILE_READ_WRITE *image) {
-         static_cast<SCANLIST_TABLE_FORM *>(page)->Save_Windows_Data_To_Ram(image);
-     },
-     [](QWidget *page, bool full) { static_cast<SCANLIST_TABLE_FORM *>(page)->Retranslate_Windows_Text(full); },
-     {},
-     {},
-     [](QWidget *page) { static_cast<SCANLIST_TABLE_FORM *>(page)->Adjust_Table_Layout(); },
-     {},
-     [](QWidget *page, const QString &title) { static_cast<SCANLIST_TABLE_FORM *>(page)->Set_Title_Label(title); },
-     {}, {}, {}, {}});
+const bool Registered = Register_Page(ScanList_Table_Page, [] {
+    Page_Hooks hooks = Usual_Page_Hooks<SCANLIST_TABLE_FORM>();
+    hooks.Adjust_Table_Layout = Page_Call(&SCANLIST_TABLE_FORM::Adjust_Table_Layout);
+    hooks.Set_Title_Label = Page_Call(&SCANLIST_TABLE_FORM::Set_Title_Label);
+    return hooks;
+}());
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "shell/mainwindow.h"
+#include "shell/settings_keys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,7 +62,7 @@ void Tst_Aprs_Radio::read_save_and_write_back()
     Radio_Round_Trip trip(QStringLiteral("CHINESE"));
     const Run_Folder &folder = trip.Folder;
     QVERIFY(folder.Is_Valid());
-    folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_GPS"), true);
+    folder.Set_Setting(Settings_Key::FUNCTION_GPS(), true);
 
     const QByteArray memory = Radio_Memory();
     QVERIFY2(trip.Start_Radio(memory), qPrintable(trip.Error()));
@@ -115,7 +116,7 @@ void Tst_Aprs_Radio::read_save_and_write_back()
 void Tst_Aprs_Radio::page_tree_selects_sub_pages()
 {
     Sim_Work_Dir folder;
-    folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_GPS"), true);
+    folder.Set_Setting(Settings_Key::FUNCTION_GPS(), true);
     MainWindow window;
     auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
     auto *pages = window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));

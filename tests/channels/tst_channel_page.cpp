@@ -5,6 +5,7 @@
 #include "channels/zone_scan_check_list_editor.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
+#include "shell/settings_keys.h"
 #include "ui_channel_info_form.h"
 
 #include <QComboBox>
@@ -916,7 +917,7 @@ void Tst_Channel_Page::loadDiscardsOpenEditor()
 
 void Tst_Channel_Page::columnModel()
 {
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_SCRAMBLE"), false);
+    Folder->Set_Setting(Settings_Key::FUNCTION_SCRAMBLE(), false);
     CHANNEL_INFO_FORM *memory = Page(0, nullptr);
     CHANNEL_INFO_FORM *vfo = Page(1, nullptr);
     CHANNEL_INFO_FORM *call = Page(2, nullptr);
@@ -940,7 +941,7 @@ void Tst_Channel_Page::columnModel()
     QCOMPARE(memory->ui->label->text(), QStringLiteral("|存储信道|"));
     QCOMPARE(vfo->ui->label->text(), QStringLiteral("|VFO信道|"));
 
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/CHANNEL_MEM_COUNT"), QVariant());
+    Folder->Set_Setting(Settings_Key::CHANNEL_MEM_COUNT(), QVariant());
     QCOMPARE(Page(0, Image)->ui->tableWidget->rowCount(), 0);
 }
 

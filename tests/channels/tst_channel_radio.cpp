@@ -11,6 +11,7 @@
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "shell/mainwindow.h"
+#include "shell/settings_keys.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -136,7 +137,7 @@ private slots:
     {
         Run_Folder folder;
         QVERIFY(folder.Is_Valid());
-        folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+        folder.Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("CHINESE"));
         MainWindow window;
         window.Ensure_Page(Memory_Channel_Page);
         window.Ensure_Page(Call_Channel_Page);

@@ -10,6 +10,7 @@
 #include "image/data_file_read_write.h"
 #include "link/sp_read_write_process_form.h"
 #include "shell/mainwindow.h"
+#include "shell/settings_keys.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
@@ -74,9 +75,9 @@ private:
             qputenv("KVR27P_EXTRA_PORTS", Folder->File(QStringLiteral("unplugged")).toLocal8Bit());
         else
             qputenv("KVR27P_EXTRA_PORTS", port.toLocal8Bit());
-        Folder->Set_Setting(QStringLiteral("COM_SETTING/PORT"), port);
+        Folder->Set_Setting(Settings_Key::PORT(), port);
         if (bad_settings)
-            Folder->Set_Setting(QStringLiteral("COM_SETTING/SP_READ_FRAME_DATA_LEN"), 1000);
+            Folder->Set_Setting(Settings_Key::SP_READ_FRAME_DATA_LEN(), 1000);
     }
 
     static void Check_Unlocked(MainWindow &window)
@@ -116,9 +117,9 @@ private slots:
         QVERIFY2(!Sim_Radio_Process::Program().isEmpty(), "radio-sim is needed");
         Folder = new Run_Folder;
         QVERIFY(Folder->Is_Valid());
-        Folder->Set_Setting(QStringLiteral("COM_SETTING/SERIAL_READ_WAIT_FRAME_MS"), 150);
-        Folder->Set_Setting(QStringLiteral("COM_SETTING/SERIAL_READ_WAIT_BYTES_MS"), 60);
-        Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+        Folder->Set_Setting(Settings_Key::SERIAL_READ_WAIT_FRAME_MS(), 150);
+        Folder->Set_Setting(Settings_Key::SERIAL_READ_WAIT_BYTES_MS(), 60);
+        Folder->Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("CHINESE"));
         Dialog_Answer::Clear();
     }
 
@@ -363,7 +364,7 @@ private slots:
         QVERIFY(sim.Start());
         const QString cable = Folder->File(QStringLiteral("cable"));
         QVERIFY(QFile::link(sim.Device_Path(), cable));
-        Folder->Set_Setting(QStringLiteral("COM_SETTING/PORT"), cable);
+        Folder->Set_Setting(Settings_Key::PORT(), cable);
         qputenv("KVR27P_EXTRA_PORTS", cable.toLocal8Bit());
         MainWindow window;
         window.Timer_ComList_Check_UpDate();
@@ -415,7 +416,7 @@ private slots:
         const QString second_port = Folder->File(QStringLiteral("cable-2"));
         QVERIFY(QFile::link(first.Device_Path(), first_port));
         QVERIFY(QFile::link(second.Device_Path(), second_port));
-        Folder->Set_Setting(QStringLiteral("COM_SETTING/PORT"), second_port);
+        Folder->Set_Setting(Settings_Key::PORT(), second_port);
         qputenv("KVR27P_EXTRA_PORTS", (second_port + QLatin1Char(':') + first_port).toLocal8Bit());
         MainWindow window;
         QMenu *menu = window.ui->menu_2;
@@ -434,7 +435,7 @@ private slots:
 
         // Choosing marks the entry alone and stores it at once.
         actions.at(1)->trigger();
-        QCOMPARE(Folder->Setting(QStringLiteral("COM_SETTING/PORT")).toString(), first_port);
+        QCOMPARE(Folder->Setting(Settings_Key::PORT()).toString(), first_port);
         QCOMPARE(actions.at(1)->icon().pixmap(16).toImage(), checked);
         QVERIFY(actions.at(0)->icon().pixmap(16).toImage() != checked);
 
@@ -445,7 +446,7 @@ private slots:
         window.Timer_ComList_Check_UpDate();
         QCOMPARE(menu->actions().size(), 1);
         QCOMPARE(menu->actions().first()->text(), second_port);
-        QCOMPARE(Folder->Setting(QStringLiteral("COM_SETTING/PORT")).toString(), first_port);
+        QCOMPARE(Folder->Setting(Settings_Key::PORT()).toString(), first_port);
 
         qputenv("KVR27P_EXTRA_PORTS", QByteArray());
         window.Timer_ComList_Check_UpDate();

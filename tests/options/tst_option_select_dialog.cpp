@@ -4,6 +4,7 @@
 
 #include "options/option_select_dialog.h"
 #include "shell/option_select_settings.h"
+#include "shell/settings_keys.h"
 #include "shell/system_config.h"
 
 #include <QCheckBox>
@@ -235,7 +236,7 @@ void Test_Option_Select_Dialog::file_not_written()
     }
     {
         System_Config settings;
-        settings.setValue(QStringLiteral("COM_SETTING/PORT"), QStringLiteral("COM9"));
+        settings.setValue(Settings_Key::PORT(), QStringLiteral("COM9"));
         settings.sync();
         QCOMPARE(settings.status(), QSettings::NoError);
     }
@@ -243,7 +244,7 @@ void Test_Option_Select_Dialog::file_not_written()
     const QString copy = QStringLiteral("Config/copy.ini");
     QVERIFY(QFile::copy(path, copy));
     QSettings file(copy, QSettings::IniFormat);
-    QCOMPARE(file.value(QStringLiteral("COM_SETTING/PORT")).toString(), QStringLiteral("COM9"));
+    QCOMPARE(file.value(Settings_Key::PORT()).toString(), QStringLiteral("COM9"));
     QCOMPARE(file.value(Key(1)).toBool(), gps);
 }
 

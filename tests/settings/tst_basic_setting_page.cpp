@@ -2,6 +2,7 @@
 
 #include "settings/basic_setting_form.h"
 #include "settings/basic_settings_codec.h"
+#include "shell/settings_keys.h"
 
 #include <QCheckBox>
 #include <QtTest>
@@ -237,8 +238,8 @@ private slots:
         QFETCH(int, stored);
         QFETCH(QString, shown);
         QFETCH(int, position);
-        Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_WX"), wx);
-        Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_VFO"), vfo);
+        Folder->Set_Setting(Settings_Key::FUNCTION_WX(), wx);
+        Folder->Set_Setting(Settings_Key::FUNCTION_VFO(), vfo);
         DATA_FILE_READ_WRITE image;
         Function_Block(image, 0, {}, {{7, stored}, {8, stored}});
         BASIC_SETTING_FORM page;
@@ -257,7 +258,7 @@ private slots:
     // Turning WX on without a load shows the weather rows and keeps both modes.
     void option_update()
     {
-        Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_WX"), false);
+        Folder->Set_Setting(Settings_Key::FUNCTION_WX(), false);
         DATA_FILE_READ_WRITE image;
         Function_Block(image, 0, {}, {{7, 2}, {8, 1}});
         BASIC_SETTING_FORM page;

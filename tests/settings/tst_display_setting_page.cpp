@@ -2,6 +2,7 @@
 
 #include "settings/display_setting_form.h"
 #include "settings/display_settings_codec.h"
+#include "shell/settings_keys.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -254,7 +255,7 @@ private slots:
     // Without GPS the unit rows are hidden, still loaded and saved; the option update shows them.
     void gps_absent()
     {
-        Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_GPS"), false);
+        Folder->Set_Setting(Settings_Key::FUNCTION_GPS(), false);
         DATA_FILE_READ_WRITE image;
         Function_Block(image, 0, {{35, 0x96}, {36, 0x99}});
         DISPLAY_SETTING_FORM page;

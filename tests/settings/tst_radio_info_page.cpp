@@ -7,6 +7,7 @@
 #include "settings/radio_identity.h"
 #include "settings/radio_info_form.h"
 #include "shell/mainwindow.h"
+#include "shell/settings_keys.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -211,7 +212,7 @@ private slots:
             options << QStringLiteral("--read-password=") + password;
         QVERIFY2(sim.Start(options), qPrintable(sim.Error()));
         sim.Offer_As_Cable_Port();
-        dir.Set_Setting(QStringLiteral("COM_SETTING/PORT"), sim.Device_Path());
+        dir.Set_Setting(Settings_Key::PORT(), sim.Device_Path());
         MainWindow window;
         auto *page = window.findChild<RADIO_INFO_FORM *>();
         QVERIFY(page);

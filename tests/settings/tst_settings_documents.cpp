@@ -7,6 +7,7 @@
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "shell/mainwindow.h"
+#include "shell/settings_keys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -80,7 +81,7 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QString, document);
-        Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), language);
+        Folder->Set_Setting(Settings_Key::LANGUAGE(), language);
         const QByteArray original = Read_File(Folder->File(document));
         QVERIFY(!original.isEmpty());
         MainWindow window;
@@ -119,7 +120,7 @@ private slots:
     // An edit on each page is saved, found again after reopening, and kept by a language switch.
     void edits_survive()
     {
-        Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+        Folder->Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("CHINESE"));
         MainWindow window;
         Create_Pages(window);
         QWidget *basic = window.Page(Basic_Setting_Page);

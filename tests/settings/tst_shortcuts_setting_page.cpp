@@ -2,6 +2,7 @@
 
 #include "settings/key_settings_codec.h"
 #include "settings/shortcuts_setting_form.h"
+#include "shell/settings_keys.h"
 
 #include <QCheckBox>
 #include <QtTest>
@@ -199,7 +200,7 @@ private slots:
     // Work-mode bits: a touched box changes its own bit, a disabled box's bit is kept.
     void band_modes()
     {
-        Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_WX"), false);
+        Folder->Set_Setting(Settings_Key::FUNCTION_WX(), false);
         DATA_FILE_READ_WRITE image;
         Function_Block(image, 0, {{187, 0x1A}, {33, 0x25}});
         SHORTCUTS_SETTING_FORM page;

@@ -2,6 +2,7 @@
 
 #include "settings/sounds_setting_form.h"
 #include "settings/sounds_settings_codec.h"
+#include "shell/settings_keys.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -160,7 +161,7 @@ private slots:
     // Without noise cancelling the row is hidden, its byte kept, and the section says plain VOX.
     void noise_cancel_absent()
     {
-        Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_NOISE_CANCEL"), false);
+        Folder->Set_Setting(Settings_Key::FUNCTION_NOISE_CANCEL(), false);
         DATA_FILE_READ_WRITE image;
         Function_Block(image, 0, {{12, 7}});
         SOUNDS_SETTING_FORM page;

@@ -5,6 +5,7 @@
 
 #include "image/data_file_read_write.h"
 #include "shell/mainwindow.h"
+#include "shell/settings_keys.h"
 
 #include <QAction>
 #include <QMimeData>
@@ -59,7 +60,7 @@ void Test_Documents::init()
 {
     Folder = new Run_Folder;
     QVERIFY(Folder->Is_Valid());
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+    Folder->Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("CHINESE"));
     Dialog_Answer::Clear();
 }
 
@@ -345,7 +346,7 @@ void Test_Documents::default_save_names()
 {
     QFETCH(QString, language);
     QFETCH(QString, pattern);
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), language);
+    Folder->Set_Setting(Settings_Key::LANGUAGE(), language);
     MainWindow window;
     const QString name = window.Default_Save_Name();
     QVERIFY2(QRegularExpression(pattern).match(name).hasMatch(), qPrintable(name));

@@ -9,6 +9,7 @@
 #include "shell/about_software_dialog.h"
 #include "shell/mainwindow.h"
 #include "shell/page_registry.h"
+#include "shell/settings_keys.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -237,7 +238,7 @@ void Test_English_Complete::init()
 {
     Folder = new Run_Folder;
     QVERIFY(Folder->Is_Valid());
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("ENGLISH"));
+    Folder->Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("ENGLISH"));
     Dialog_Answer::Clear();
 }
 
@@ -323,7 +324,7 @@ void Test_English_Complete::english_mode_shows_no_chinese_data()
 void Test_English_Complete::english_mode_shows_no_chinese()
 {
     QFETCH(QString, start);
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), start);
+    Folder->Set_Setting(Settings_Key::LANGUAGE(), start);
     std::unique_ptr<MainWindow> window(Make_Window_With_Every_Page());
     if (start != QLatin1String("ENGLISH")) {
         window->Switch_Language(QStringLiteral("ENGLISH"));
@@ -396,14 +397,14 @@ void Test_English_Complete::commands_speak_english()
     Sim_Radio_Process sim;
     if (radio == QStringList{"none"}) {
         qputenv("KVR27P_EXTRA_PORTS", Folder->File(QStringLiteral("unplugged")).toLocal8Bit());
-        Folder->Set_Setting(QStringLiteral("COM_SETTING/PORT"), Folder->File(QStringLiteral("unplugged")));
+        Folder->Set_Setting(Settings_Key::PORT(), Folder->File(QStringLiteral("unplugged")));
     } else {
         QVERIFY2(!Sim_Radio_Process::Program().isEmpty(), "radio-sim is needed");
         const QString radio_doc = Folder->File(QStringLiteral("radio.PF"));
         QVERIFY(QFile::copy(Folder->File(QStringLiteral("Default/Default_EN.PF")), radio_doc));
         QVERIFY2(sim.Start(radio << QStringLiteral("--in=") + radio_doc), qPrintable(sim.Error()));
         sim.Offer_As_Cable_Port();
-        Folder->Set_Setting(QStringLiteral("COM_SETTING/PORT"), sim.Device_Path());
+        Folder->Set_Setting(Settings_Key::PORT(), sim.Device_Path());
     }
     for (const QString &file : files) {
         QFile fixture(Folder->File(file));
@@ -420,7 +421,7 @@ void Test_English_Complete::commands_speak_english()
     }
 
     if (actions.first() == QLatin1String("CHINESE")) {
-        Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+        Folder->Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("CHINESE"));
         actions.removeFirst();
         if (!files.isEmpty())
             files.removeFirst();

@@ -4,6 +4,7 @@
 #include "image/data_file_read_write.h"
 #include "shell/current_only_stacked_widget.h"
 #include "shell/mainwindow.h"
+#include "shell/settings_keys.h"
 
 #include <QAction>
 #include <QLabel>
@@ -129,16 +130,16 @@ void Test_Main_Window::option_entry_follows_setting()
 {
     QFETCH(QVariant, display);
     QFETCH(QStringList, entries);
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/OPTION_SELECT_DISPLAY"), display);
+    Folder->Set_Setting(Settings_Key::OPTION_SELECT_DISPLAY(), display);
     MainWindow window;
     QCOMPARE(Menu_Entries(window.findChild<QMenu *>(QStringLiteral("menu_5"))), entries);
 }
 
 void Test_Main_Window::page_tree()
 {
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_GPS"), false);
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_VFO"), false);
+    Folder->Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("CHINESE"));
+    Folder->Set_Setting(Settings_Key::FUNCTION_GPS(), false);
+    Folder->Set_Setting(Settings_Key::FUNCTION_VFO(), false);
     MainWindow window;
     auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
     QVERIFY(tree);
@@ -186,7 +187,7 @@ void Test_Main_Window::title()
 {
     QFETCH(QString, path);
     QFETCH(QString, bracket);
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+    Folder->Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("CHINESE"));
     MainWindow window;
     window.Current_File_Path = path;
     window.Update_Window_Title();
@@ -200,7 +201,7 @@ void Test_Main_Window::title()
 
 void Test_Main_Window::english_texts()
 {
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("ENGLISH"));
+    Folder->Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("ENGLISH"));
     MainWindow window;
     QCOMPARE(window.findChild<QMenu *>(QStringLiteral("menu"))->title(), QStringLiteral("File"));
     QCOMPARE(window.findChild<QAction *>(QStringLiteral("actionReadFreq"))->text(), QStringLiteral("Read[F5]"));
@@ -211,10 +212,10 @@ void Test_Main_Window::english_texts()
 
 void Test_Main_Window::starts_with_default_document()
 {
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("english"));
+    Folder->Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("english"));
     MainWindow window;
     QCOMPARE(window.Current_Language, QStringLiteral("ENGLISH"));
-    QCOMPARE(Folder->Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE")).toString(), QStringLiteral("ENGLISH"));
+    QCOMPARE(Folder->Setting(Settings_Key::LANGUAGE()).toString(), QStringLiteral("ENGLISH"));
     QCOMPARE(window.Current_File_Path, QStringLiteral("./Default/Default_EN.PF"));
     QVERIFY(!window.Read_Wirte_Temp_File->Addr_Index.isEmpty());
     QCOMPARE(window.Read_Wirte_Temp_File->Current_File_Name, Folder->File(QStringLiteral("TempFile.Dat")));
@@ -262,7 +263,7 @@ void Test_Main_Window::function_keys_reach_radio_commands_data()
 void Test_Main_Window::function_keys_reach_radio_commands()
 {
     QFETCH(int, key);
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+    Folder->Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("CHINESE"));
     qputenv("KVR27P_EXTRA_PORTS", QByteArray());
     MainWindow window;
     window.show();

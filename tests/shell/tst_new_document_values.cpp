@@ -9,6 +9,7 @@
 
 #include "shell/mainwindow.h"
 #include "shell/page_registry.h"
+#include "shell/settings_keys.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -177,7 +178,7 @@ void Tst_New_Document_Values::Add_Rows()
 std::unique_ptr<MainWindow> Tst_New_Document_Values::Open_With_Every_Page(const QString &language,
                                                                          const QString &document)
 {
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), language);
+    Folder->Set_Setting(Settings_Key::LANGUAGE(), language);
     for (const char *flag : {"GPS", "BT", "WX", "FM_RADIO", "SCRAMBLE", "VFO", "NOISE_CANCEL"})
         Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_") + QLatin1String(flag), true);
 

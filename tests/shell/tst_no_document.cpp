@@ -10,6 +10,7 @@
 
 #include "image/data_file_read_write.h"
 #include "shell/mainwindow.h"
+#include "shell/settings_keys.h"
 
 #include <QAction>
 #include <QFile>
@@ -51,7 +52,7 @@ void Tst_No_Document::partial_read_never_becomes_the_document()
                         QStringLiteral("--fault=silent:4-")}),
              qPrintable(sim.Error()));
     sim.Offer_As_Cable_Port();
-    folder.Set_Setting(QStringLiteral("COM_SETTING/PORT"), sim.Device_Path());
+    folder.Set_Setting(Settings_Key::PORT(), sim.Device_Path());
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("source file missing"));
     MainWindow window;

@@ -10,6 +10,7 @@
 
 #include "shell/mainwindow.h"
 #include "shell/page_registry.h"
+#include "shell/settings_keys.h"
 #include "update/batch_update_dialog.h"
 
 #include <QAbstractButton>
@@ -475,7 +476,7 @@ void Tst_Texts_Fit::Add_Language_Rows()
 // on the states of a few pages that show combo boxes or items a new document does not.
 void Tst_Texts_Fit::Walk_Every_Page(const QString &language, Fit_Check &check, const QString &picture_tag)
 {
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), language);
+    Folder->Set_Setting(Settings_Key::LANGUAGE(), language);
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -594,7 +595,7 @@ void Tst_Texts_Fit::every_combo_box_item_shows_whole_when_chosen()
 void Tst_Texts_Fit::the_update_window_shows_its_texts_whole()
 {
     QFETCH(QString, language);
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), language);
+    Folder->Set_Setting(Settings_Key::LANGUAGE(), language);
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

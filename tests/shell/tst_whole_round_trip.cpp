@@ -14,6 +14,7 @@
 
 #include "image/memory_map.h"
 #include "shell/mainwindow.h"
+#include "shell/settings_keys.h"
 #include "tests/image/image_fixtures.h"
 
 #include <QRandomGenerator>
@@ -219,7 +220,7 @@ void Tst_Whole_Round_Trip::Default_Documents_Are_Fixed_Points()
     QFETCH(QString, language);
     Run_Folder folder;
     QVERIFY(folder.Is_Valid());
-    folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), language);
+    folder.Set_Setting(Settings_Key::LANGUAGE(), language);
     const QString path = folder.File(document);
     const QByteArray original = Read_File(path);
     QVERIFY(!original.isEmpty());
@@ -269,7 +270,7 @@ void Tst_Whole_Round_Trip::Random_Documents_Settle_On_The_First_Save()
     QFETCH(QString, language);
     Run_Folder folder;
     QVERIFY(folder.Is_Valid());
-    folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), language);
+    folder.Set_Setting(Settings_Key::LANGUAGE(), language);
     const QString path = folder.File(QStringLiteral("Data Files/random.PF"));
     const QByteArray original = Random_Document(seed);
     QVERIFY(Write_File(path, original));
@@ -320,7 +321,7 @@ void Tst_Whole_Round_Trip::Pages_Created_After_The_Open()
     QFETCH(quint32, seed);
     Run_Folder folder;
     QVERIFY(folder.Is_Valid());
-    folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+    folder.Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("CHINESE"));
     QString path = folder.File(QStringLiteral("Default/Default_CN.PF"));
     if (seed) {
         path = folder.File(QStringLiteral("Data Files/random.PF"));

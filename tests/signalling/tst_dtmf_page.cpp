@@ -4,6 +4,7 @@
 
 #include "image/memory_map.h"
 #include "shell/mainwindow.h"
+#include "shell/settings_keys.h"
 #include "signalling/dtmf_form.h"
 
 #include <QComboBox>
@@ -247,7 +248,7 @@ private slots:
     {
         Run_Folder folder;
         QVERIFY(folder.Is_Valid());
-        folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+        folder.Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("CHINESE"));
         MainWindow window;
         window.Ensure_Page(Dtmf_Page);
         auto *page = qobject_cast<DTMF_FORM *>(window.Page(Dtmf_Page));

@@ -4,6 +4,7 @@
 
 #include "image/memory_map.h"
 #include "shell/mainwindow.h"
+#include "shell/settings_keys.h"
 #include "signalling/two_tone_form.h"
 
 #include <QComboBox>
@@ -372,7 +373,7 @@ private slots:
     {
         Run_Folder folder;
         QVERIFY(folder.Is_Valid());
-        folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+        folder.Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("CHINESE"));
         MainWindow window;
         window.Ensure_Page(Two_Tone_Page);
         auto *page = qobject_cast<TWO_TONE_FORM *>(window.Page(Two_Tone_Page));

@@ -5,6 +5,7 @@
 #include "test_files.h"
 
 #include "shell/mainwindow.h"
+#include "shell/settings_keys.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ QStringList Answered_Run(MainWindow &window, void (MainWindow::*command)())
 Radio_Round_Trip::Radio_Round_Trip(const QString &language, const QMap<QString, QVariant> &com_settings)
     : Folder(Whole_Range(com_settings))
 {
-    Folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), language);
+    Folder.Set_Setting(Settings_Key::LANGUAGE(), language);
     Dialog_Answer::Clear();
 }
 
@@ -64,7 +65,7 @@ bool Radio_Round_Trip::Start_Radio()
         return false;
     }
     Radio.Offer_As_Cable_Port();
-    Folder.Set_Setting(QStringLiteral("COM_SETTING/PORT"), Radio.Device_Path());
+    Folder.Set_Setting(Settings_Key::PORT(), Radio.Device_Path());
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "update_fixtures.h"
 
 #include "shell/page_registry.h"
+#include "shell/settings_keys.h"
 #include "update/batch_update_dialog.h"
 
 #include <QCheckBox>
@@ -288,7 +289,7 @@ private slots:
         const QString dat5 = Make_File(QStringLiteral("Firmware/1.0.5/data/Radio Image 1.2.3.dat"));
         const QString dat10 = Make_File(QStringLiteral("Firmware/1.0.10/Font 1.0.1.PF"));
         Make_File(QStringLiteral("Firmware/notes/readme.Dat"));
-        folder.Set_Setting(QStringLiteral("BATCH_UPDATE/TARGET_VERSION"), QStringLiteral("9.9.9"));
+        folder.Set_Setting(Settings_Key::TARGET_VERSION(), QStringLiteral("9.9.9"));
         const QString manual_fir = Good_Firmware();
         const QString manual_dat = Make_File(QStringLiteral("Flash Data/m.Dat"));
         {
@@ -318,7 +319,7 @@ private slots:
             combo->setCurrentIndex(1);
             QCOMPARE(dialog.MCU_File_Name_Get(), fir5);
             QCOMPARE(dialog.Flash_File_List_Get(), QStringList{dat5});
-            QCOMPARE(folder.Setting(QStringLiteral("BATCH_UPDATE/TARGET_VERSION")).toString(), QStringLiteral("1.0.5"));
+            QCOMPARE(folder.Setting(Settings_Key::TARGET_VERSION()).toString(), QStringLiteral("1.0.5"));
 
             // Manual mode, files chosen, then a package and back: the manual choice returns.
             combo->setCurrentIndex(2);
@@ -335,9 +336,9 @@ private slots:
             QCOMPARE(Shown_Rows(dialog), QStringLiteral("1,2,3"));
             QVERIFY(!Child<QPushButton>(dialog, "pushButton_5")->isHidden());
         }
-        QCOMPARE(folder.Setting(QStringLiteral("BATCH_UPDATE/TARGET_VERSION")).toString(), QStringLiteral("自定义"));
+        QCOMPARE(folder.Setting(Settings_Key::TARGET_VERSION()).toString(), QStringLiteral("自定义"));
         // The saved choice is taken again, without a change slot rewriting it.
-        folder.Set_Setting(QStringLiteral("BATCH_UPDATE/TARGET_VERSION"), QStringLiteral("1.0.5"));
+        folder.Set_Setting(Settings_Key::TARGET_VERSION(), QStringLiteral("1.0.5"));
         Batch_Update_Dialog again;
         QCOMPARE(again.Version_Combo()->currentText(), QStringLiteral("1.0.5"));
     }

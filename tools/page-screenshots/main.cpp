@@ -12,6 +12,7 @@
 #include "shell/mainwindow.h"
 #include "shell/message_handler.h"
 #include "shell/page_registry.h"
+#include "shell/settings_keys.h"
 #include "shell/system_config.h"
 
 #include <QApplication>
@@ -126,7 +127,7 @@ int main(int argc, char *argv[])
     }
     {
         System_Config config;
-        config.setValue(QStringLiteral("/SYSTEM_SETTING/LANGUAGE"), language);
+        config.setValue(Settings_Key::LANGUAGE(), language);
     }
 
     MainWindow window;
