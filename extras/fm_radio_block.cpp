@@ -9,6 +9,17 @@
 
 using namespace Fm_Radio;
 
+namespace {
+
+int Byte_At(const QString &block, int offset)
+{
+    bool ok = false;
+    const int value = block.mid(2 * offset, 2).toInt(&ok, 16);
+    return ok ? value : 0;
+}
+
+} // namespace
+
 QString Fm_Frequency_Text(quint32 hz)
 {
     const quint32 tenths = hz / Hz_Per_Tenth;
@@ -72,6 +83,27 @@ QString Fm_Decode_Name(const QString &hex)
     while (name.endsWith(QChar(1)))
         name.chop(1);
     return name;
+}
+
+Fm_Settings Decode_Fm_Settings(const QString &functions, const QString &modes)
+{
+    Fm_Settings values;
+    values.Switch = Byte_At(functions, Switch_Byte);
+    values.Mode = Byte_At(modes, Mode_Byte) - Mode_Code_Base;
+    values.Vfo_Frequency = Fm_Frequency_Text(Fm_Hex_To_Hz(modes.mid(2 * Vfo_Frequency_Byte, 8)));
+    if (values.Vfo_Frequency.isEmpty())
+        values.Vfo_Frequency = QLatin1String(Default_Frequency);
+    return values;
+}
+
+void Encode_Fm_Settings(const Fm_Settings &values, QString &functions, QString &modes)
+{
+    if (values.Switch >= 0)
+        functions.replace(2 * Switch_Byte, 2, Int_To_Hex_String(values.Switch, 2));
+    if (values.Mode >= 0)
+        modes.replace(2 * Mode_Byte, 2, Int_To_Hex_String(values.Mode + Mode_Code_Base, 2));
+    if (!values.Vfo_Frequency.isEmpty())
+        modes.replace(2 * Vfo_Frequency_Byte, 8, Int_To_Hex_String(int(Fm_Text_To_Hz(values.Vfo_Frequency)), 8));
 }
 
 Fm_Memory Decode_Fm_Record(const QString &record, bool in_use)

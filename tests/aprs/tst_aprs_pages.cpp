@@ -96,6 +96,7 @@ private slots:
     void gps_loads_and_saves_data();
     void gps_loads_and_saves();
     void gps_keeps_one_system();
+    void gps_change_taken_back_after_a_save();
     void gps_short_block_is_not_written();
 
 private:
@@ -723,6 +724,22 @@ void Tst_Aprs_Pages::gps_keeps_one_system()
     gps.Retranslate_Windows_Text();
     QVERIFY(b->isChecked());
     QCOMPARE(Child<QComboBox>(&gps, "comboBox_3")->currentIndex(), 0);
+}
+
+void Tst_Aprs_Pages::gps_change_taken_back_after_a_save()
+{
+    DATA_FILE_READ_WRITE image;
+    Set_Image(image, Document(QByteArray(Aprs_Len, char(0xFF)), QByteArray::fromHex("010000")));
+    GPS_FORM gps;
+    gps.Set_Windows_Data_From_SP_Read(&image);
+    auto *beidou = Child<QCheckBox>(&gps, "checkBox_2");
+    beidou->setChecked(true);
+    gps.Save_Windows_Data_To_Ram(&image);
+    QCOMPARE(All_Bytes(image, Func + 1, 3).toHex(), QByteArray("010200"));
+    // Back to what was loaded: the second save stores it, although the page was not loaded again.
+    beidou->setChecked(false);
+    gps.Save_Windows_Data_To_Ram(&image);
+    QCOMPARE(All_Bytes(image, Func + 1, 3).toHex(), QByteArray("010000"));
 }
 
 void Tst_Aprs_Pages::gps_short_block_is_not_written()

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMap>
 #include <QtTest>
 
 namespace {
@@ -31,6 +32,15 @@ void Type(QLineEdit *edit, const QString &text)
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
+}
+
+// The hex text of a settings block of 256 bytes of fill, with some bytes put in.
+QString Block(char fill, const QMap<int, QByteArray> &bytes = {})
+{
+    QByteArray block(256, fill);
+    for (auto it = bytes.begin(); it != bytes.end(); ++it)
+        block.replace(it.key(), it.value().size(), it.value());
+    return QString::fromLatin1(block.toHex().toUpper());
 }
 
 QString Erased_Document()
@@ -113,6 +123,85 @@ private slots:
         QByteArray bytes = field;
         bytes.append(QByteArray(24 - bytes.size(), '\0'));
         QCOMPARE(Fm_Decode_Name(QString::fromLatin1(bytes.toHex().toUpper())), name);
+    }
+
+    // The switch in 0x15400, the mode and VFO in 0x15300, as the page shows them.
+    void Settings_Decoding_data()
+    {
+        QTest::addColumn<QString>("functions");
+        QTest::addColumn<QString>("modes");
+        QTest::addColumn<int>("fm_switch");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("vfo");
+        QTest::newRow("on, channel mode, 100.0")
+            << Block(0, {{4, "\x01"}}) << Block(0, {{9, "\x06"}, {18, QByteArray::fromHex("05F5E100")}}) << 1 << 1
+            << "100.0";
+        QTest::newRow("off, frequency mode, lowest")
+            << Block(0) << Block(0, {{9, "\x05"}, {18, QByteArray::fromHex("03D09000")}}) << 0 << 0 << "64.0";
+        QTest::newRow("highest, truncated")
+            << Block(0) << Block(0, {{18, QByteArray::fromHex("0671799F")}}) << 0 << -5 << "108.0";
+        QTest::newRow("VFO above the band")
+            << Block(0) << Block(0, {{18, QByteArray::fromHex("067179A0")}}) << 0 << -5 << "90.4";
+        QTest::newRow("erased: beyond the lists, VFO beyond 32 bits signed")
+            << Block(char(0xFF)) << Block(char(0xFF)) << 255 << 250 << "90.4";
+        QTest::newRow("blocks missing") << QString() << QString() << 0 << -5 << "90.4";
+        QTest::newRow("not hex") << QString(512, 'Z') << QString(512, 'Z') << 0 << -5 << "90.4";
+    }
+    void Settings_Decoding()
+    {
+        QFETCH(QString, functions);
+        QFETCH(QString, modes);
+        QFETCH(int, fm_switch);
+        QFETCH(int, mode);
+        QFETCH(QString, vfo);
+        const Fm_Settings values = Decode_Fm_Settings(functions, modes);
+        QCOMPARE(values.Switch, fm_switch);
+        QCOMPARE(values.Mode, mode);
+        QCOMPARE(values.Vfo_Frequency, vfo);
+    }
+
+    // Only the page's bytes change, and a field left out (-1, empty) keeps them.
+    void Settings_Encoding_data()
+    {
+        QTest::addColumn<int>("fm_switch");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("vfo");
+        QTest::addColumn<QString>("functions");
+        QTest::addColumn<QString>("modes");
+        QTest::newRow("every field")
+            << 1 << 1 << "100.0" << Block(char(0xAA), {{4, "\x01"}})
+            << Block(char(0xAA), {{9, "\x06"}, {18, QByteArray::fromHex("05F5E100")}});
+        QTest::newRow("off, frequency mode, 90.4")
+            << 0 << 0 << "90.4" << Block(char(0xAA), {{4, QByteArray(1, 0)}})
+            << Block(char(0xAA), {{9, "\x05"}, {18, QByteArray::fromHex("05636500")}});
+        QTest::newRow("nothing") << -1 << -1 << "" << Block(char(0xAA)) << Block(char(0xAA));
+        QTest::newRow("VFO alone")
+            << -1 << -1 << "108.0" << Block(char(0xAA)) << Block(char(0xAA), {{18, QByteArray::fromHex("066FF300")}});
+    }
+    void Settings_Encoding()
+    {
+        QFETCH(int, fm_switch);
+        QFETCH(int, mode);
+        QFETCH(QString, vfo);
+        QFETCH(QString, functions);
+        QFETCH(QString, modes);
+        Fm_Settings values;
+        values.Switch = fm_switch;
+        values.Mode = mode;
+        values.Vfo_Frequency = vfo;
+        QString functions_block = Block(char(0xAA));
+        QString modes_block = Block(char(0xAA));
+        Encode_Fm_Settings(values, functions_block, modes_block);
+        QCOMPARE(functions_block, functions);
+        QCOMPARE(modes_block, modes);
+        // What encoding wrote decodes to the same fields.
+        const Fm_Settings back = Decode_Fm_Settings(functions_block, modes_block);
+        if (fm_switch >= 0)
+            QCOMPARE(back.Switch, fm_switch);
+        if (mode >= 0)
+            QCOMPARE(back.Mode, mode);
+        if (!vfo.isEmpty())
+            QCOMPARE(back.Vfo_Frequency, vfo);
     }
 
     void Record_Encoding()
