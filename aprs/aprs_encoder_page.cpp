@@ -6,7 +6,7 @@
 #include "channels/channel_value_lists.h"
 #include "channels/custom_double_validator.h"
 #include "channels/shared_cell_editors.h"
-#include "settings/scroll_bar_style.h"
+#include "channels/scroll_bar_style.h"
 #include "shell/page_teardown.h"
 
 #include <QAbstractItemDelegate>
@@ -84,6 +84,7 @@ APRS_ENCODER_PAGE::APRS_ENCODER_PAGE(QWidget *parent) : QWidget(parent), ui(new 
     Setup_Beacon_Channel_Table();
     Fill_ComboBox_Lists();
     Retranslate_Windows_Text();
+    connect(ui->comboBox_16, QOverload<int>::of(&QComboBox::activated), this, [this] { RF_Send_Beacon_Chosen = true; });
 }
 
 APRS_ENCODER_PAGE::~APRS_ENCODER_PAGE()
@@ -195,6 +196,7 @@ void APRS_ENCODER_PAGE::Set_Page_Data_From_APRS_Setting_Data(const APRS_Setting_
     ui->comboBox_11->setCurrentIndex(data->Manual_Beacon_Interval);
     ui->comboBox_15->setCurrentIndex(data->Manual_Beacon_Band);
     ui->comboBox_16->setCurrentIndex(data->RF_Send_Beacon);
+    RF_Send_Beacon_Chosen = data->Chosen[APRS_Listed_RF_Send_Beacon];
     ui->lineEdit_23->setText(data->Digi_Path);
     ui->lineEdit_24->setText(data->Comment_Text);
 
@@ -203,6 +205,7 @@ void APRS_ENCODER_PAGE::Set_Page_Data_From_APRS_Setting_Data(const APRS_Setting_
     ++Table_Change_Suspended;
     for (int k = 0; k < Row_Count; ++k) {
         const APRS_Beacon_Channel &e = data->Beacon_Channel_List[k];
+        Row_Chosen[k] = {e.Power_Chosen, e.WN_Chosen, e.Tone_Chosen};
         if (e.Tx_Freq.isEmpty()) {
             for (int c = 0; c < Column_Count; ++c)
                 Set_Cell_Text(k, c, QString());
@@ -245,6 +248,7 @@ void APRS_ENCODER_PAGE::Get_Page_Data_To_APRS_Setting_Data(APRS_Setting_Data *da
     Take_Index(ui->comboBox_11, &data->Manual_Beacon_Interval);
     Take_Index(ui->comboBox_15, &data->Manual_Beacon_Band);
     Take_Index(ui->comboBox_16, &data->RF_Send_Beacon);
+    data->Chosen[APRS_Listed_RF_Send_Beacon] = RF_Send_Beacon_Chosen;
     data->Digi_Path = ui->lineEdit_23->text();
     data->Comment_Text = ui->lineEdit_24->text();
 
@@ -259,6 +263,9 @@ void APRS_ENCODER_PAGE::Get_Page_Data_To_APRS_Setting_Data(APRS_Setting_Data *da
         e.WN = Index_In(WN_List, Cell_Text(k, Column_WN));
         e.Tone_Type = Index_In(Tone_Type_List, Cell_Text(k, Column_Tone_Type));
         e.Tone_Value = Cell_Text(k, Column_Tone_Value);
+        e.Power_Chosen = Row_Chosen[k].Power;
+        e.WN_Chosen = Row_Chosen[k].WN;
+        e.Tone_Chosen = Row_Chosen[k].Tone;
     }
 }
 
@@ -460,6 +467,15 @@ void APRS_ENCODER_PAGE::Open_Cell_Combo_Editor(int row, int column, const QStrin
 
 void APRS_ENCODER_PAGE::on_combox_item_changed(int)
 {
+    if (Cell_Editor_Row >= 0 && Cell_Editor_Row < Row_Count) {
+        Row_Choices &chosen = Row_Chosen[Cell_Editor_Row];
+        if (Cell_Editor_Column == Column_Power)
+            chosen.Power = true;
+        else if (Cell_Editor_Column == Column_WN)
+            chosen.WN = true;
+        else if (Cell_Editor_Column == Column_Tone_Type || Cell_Editor_Column == Column_Tone_Value)
+            chosen.Tone = true;
+    }
     Close_Cell_Combo_Editor();
 }
 

@@ -1,12 +1,13 @@
 #ifndef APRS_ENCODER_PAGE_H
 #define APRS_ENCODER_PAGE_H
 
+#include "aprs/aprs_setting_data.h"
+
 #include <QStringList>
 #include <QWidget>
 
 class QComboBox;
 class QTableWidgetItem;
-struct APRS_Setting_Data;
 namespace Ui {
 class APRS_ENCODER_PAGE;
 }
@@ -74,6 +75,15 @@ private:
     int Cell_Editor_Column = -1;
     // Programmatic cell changes in progress: not handled as edits.
     int Table_Change_Suspended = 0;
+    // What the user picked from a list since the load: written even where the pick equals what an
+    // out-of-list stored byte shows as.
+    bool RF_Send_Beacon_Chosen = false;
+    struct Row_Choices
+    {
+        bool Power = false;
+        bool WN = false;
+        bool Tone = false;
+    } Row_Chosen[APRS_Beacon_Channel_Count];
 };
 
 #endif

@@ -14,16 +14,8 @@
 namespace {
 
 const bool Registered = Register_Page(APRS_Page, [] {
-    Page_Hooks hooks;
-    hooks.Create = [](QWidget *parent, int) -> QWidget * { return new APRS_FORM(parent); };
-    hooks.Load = [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) {
-        static_cast<APRS_FORM *>(page)->Set_Windows_Data_From_SP_Read(image);
-    };
-    hooks.Save = [](QWidget *page, DATA_FILE_READ_WRITE *image) {
-        static_cast<APRS_FORM *>(page)->Save_Windows_Data_To_Ram(image);
-    };
-    hooks.Retranslate = [](QWidget *page, bool) { static_cast<APRS_FORM *>(page)->Retranslate_Windows_Text(); };
-    hooks.Select_Sub_Page = [](QWidget *page, int index) { static_cast<APRS_FORM *>(page)->Select_Sub_Page(index); };
+    Page_Hooks hooks = Usual_Page_Hooks<APRS_FORM>();
+    hooks.Select_Sub_Page = Page_Call(&APRS_FORM::Select_Sub_Page);
     return hooks;
 }());
 

@@ -362,6 +362,30 @@ bool Same_Beacon_Row(const APRS_Beacon_Channel &a, const APRS_Beacon_Channel &b)
            && ((a.Tone_Type != 1 && a.Tone_Type != 2) || a.Tone_Value == b.Tone_Value);
 }
 
+// A row freed or newly taken is written whole; in a row that stays in use each field is written
+// when it changed or the user picked it, so the bytes of untouched fields stay as stored.
+void Encode_Beacon_Row_Changes(QString &hex, int row, const APRS_Beacon_Channel &e, const APRS_Beacon_Channel &stored)
+{
+    if (e.Tx_Freq.isEmpty() || stored.Tx_Freq.isEmpty()) {
+        if (!Same_Beacon_Row(e, stored))
+            Put_Hex(hex, row, Encode_Beacon_Row(e));
+        return;
+    }
+    const QString bytes = Encode_Beacon_Row(e);
+    auto put = [&](int first, int count) { Put_Hex(hex, row + first, bytes.mid(2 * first, 2 * count)); };
+    if (e.Tx_Freq != stored.Tx_Freq)
+        put(Row::Freq, 4);
+    if (e.WN != stored.WN || e.WN_Chosen)
+        put(Row::WN, 1);
+    if (e.Tx_Power != stored.Tx_Power || e.Power_Chosen)
+        put(Row::Power, 1);
+    APRS_Beacon_Channel tone = stored;
+    tone.Tone_Type = e.Tone_Type;
+    tone.Tone_Value = e.Tone_Value;
+    if (!Same_Beacon_Row(tone, stored) || e.Tone_Chosen)
+        put(Row::Tone_Type, 3);
+}
+
 // Writes the path entries and returns their number; entries after the eighth are dropped.
 int Encode_Path(QString &hex, const QString &path)
 {
@@ -533,11 +557,9 @@ QString Encode_APRS_Block(const APRS_Setting_Data &d, QString hex)
     if (d.Dest_Call_Sign != s.Dest_Call_Sign)
         Put_Hex(hex, Offset::Dest_Call_Sign, Padded_Text_Hex(d.Dest_Call_Sign, Offset::Call_Sign_Len));
     byte(Offset::Dest_SSID, d.Dest_SSID, s.Dest_SSID);
-    for (int k = 0; k < APRS_Beacon_Channel_Count; ++k) {
-        if (!Same_Beacon_Row(d.Beacon_Channel_List[k], s.Beacon_Channel_List[k]))
-            Put_Hex(hex, Offset::Beacon_Channels + Offset::Beacon_Channel_Len * k,
-                    Encode_Beacon_Row(d.Beacon_Channel_List[k]));
-    }
+    for (int k = 0; k < APRS_Beacon_Channel_Count; ++k)
+        Encode_Beacon_Row_Changes(hex, Offset::Beacon_Channels + Offset::Beacon_Channel_Len * k,
+                                  d.Beacon_Channel_List[k], s.Beacon_Channel_List[k]);
 
     // In current-channel mode the custom channel is not used; one out of range is stored as 0.
     const int channel = quint32(d.Beacon_Channel) <= 7 ? d.Beacon_Channel : 0;
@@ -561,7 +583,11 @@ QString Encode_APRS_Block(const APRS_Setting_Data &d, QString hex)
     flag(Offset::Tx_Side_Tone, d.Tx_Side_Tone, s.Tx_Side_Tone);
     byte(Offset::Manual_Beacon_Interval, d.Manual_Beacon_Interval, s.Manual_Beacon_Interval);
     byte(Offset::Manual_Beacon_Band, d.Manual_Beacon_Band, s.Manual_Beacon_Band);
-    byte(Offset::RF_Send_Beacon, d.RF_Send_Beacon, s.RF_Send_Beacon);
+    auto listed = [&hex, &d](int offset, int value, int stored, APRS_Listed_Setting setting) {
+        if (value != stored || d.Chosen[setting])
+            Put_Byte(hex, offset, value);
+    };
+    listed(Offset::RF_Send_Beacon, d.RF_Send_Beacon, s.RF_Send_Beacon, APRS_Listed_RF_Send_Beacon);
     if ((d.Beacon_Use_Current_Channel == 1) != (s.Beacon_Use_Current_Channel == 1))
         Put_Flag(hex, Offset::Beacon_Use_Current_Channel, d.Beacon_Use_Current_Channel == 1);
     if (d.Digi_Path != s.Digi_Path)
@@ -569,15 +595,15 @@ QString Encode_APRS_Block(const APRS_Setting_Data &d, QString hex)
     if (d.Comment_Text != s.Comment_Text)
         Put_Hex(hex, Offset::Comment,
                 Bytes_Hex(Utf8_Cut(d.Comment_Text, APRS_Comment_Bytes)).leftJustified(2 * APRS_Comment_Bytes, QLatin1Char('0')));
-    byte(Offset::TNC_USB_Output, d.TNC_USB_Output, s.TNC_USB_Output);
-    byte(Offset::TNC_USB_Format, d.TNC_USB_Format, s.TNC_USB_Format);
-    byte(Offset::TNC_SPP_Output, d.TNC_SPP_Output, s.TNC_SPP_Output);
-    byte(Offset::TNC_SPP_Format, d.TNC_SPP_Format, s.TNC_SPP_Format);
-    byte(Offset::TNC_BLE_Output, d.TNC_BLE_Output, s.TNC_BLE_Output);
-    byte(Offset::TNC_BLE_Format, d.TNC_BLE_Format, s.TNC_BLE_Format);
-    byte(Offset::TNC_USB_Input, d.TNC_USB_Input, s.TNC_USB_Input);
-    byte(Offset::TNC_SPP_Input, d.TNC_SPP_Input, s.TNC_SPP_Input);
-    byte(Offset::TNC_BLE_Input, d.TNC_BLE_Input, s.TNC_BLE_Input);
+    listed(Offset::TNC_USB_Output, d.TNC_USB_Output, s.TNC_USB_Output, APRS_Listed_TNC_USB_Output);
+    listed(Offset::TNC_USB_Format, d.TNC_USB_Format, s.TNC_USB_Format, APRS_Listed_TNC_USB_Format);
+    listed(Offset::TNC_SPP_Output, d.TNC_SPP_Output, s.TNC_SPP_Output, APRS_Listed_TNC_SPP_Output);
+    listed(Offset::TNC_SPP_Format, d.TNC_SPP_Format, s.TNC_SPP_Format, APRS_Listed_TNC_SPP_Format);
+    listed(Offset::TNC_BLE_Output, d.TNC_BLE_Output, s.TNC_BLE_Output, APRS_Listed_TNC_BLE_Output);
+    listed(Offset::TNC_BLE_Format, d.TNC_BLE_Format, s.TNC_BLE_Format, APRS_Listed_TNC_BLE_Format);
+    listed(Offset::TNC_USB_Input, d.TNC_USB_Input, s.TNC_USB_Input, APRS_Listed_TNC_USB_Input);
+    listed(Offset::TNC_SPP_Input, d.TNC_SPP_Input, s.TNC_SPP_Input, APRS_Listed_TNC_SPP_Input);
+    listed(Offset::TNC_BLE_Input, d.TNC_BLE_Input, s.TNC_BLE_Input, APRS_Listed_TNC_BLE_Input);
     return hex.toUpper();
 }
 

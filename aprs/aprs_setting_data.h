@@ -23,12 +23,34 @@ struct APRS_Beacon_Channel
     int WN = 0;          // 0 wide, 1 narrow
     int Tone_Type = 0;   // 0 none, 1 CTCSS, 2 DCS
     QString Tone_Value;  // item of the CTCSS or DCS list, or the "none" text
+    // Fields the user picked from their list since the load: written even where the pick equals
+    // what an out-of-list stored byte decodes to. Not part of the row's value.
+    bool Power_Chosen = false;
+    bool WN_Chosen = false;
+    bool Tone_Chosen = false;  // type or value
 
     bool operator==(const APRS_Beacon_Channel &o) const
     {
         return Tx_Freq == o.Tx_Freq && Tx_Power == o.Tx_Power && WN == o.WN && Tone_Type == o.Tone_Type
                && Tone_Value == o.Tone_Value;
     }
+};
+
+// The settings whose stored byte the decoder moves into its list (a byte past the list reads as
+// the first item). A page marks the ones the user picked, and the encoder then writes the pick
+// even where it equals the decoded value; an unmarked one keeps its stored byte.
+enum APRS_Listed_Setting {
+    APRS_Listed_RF_Send_Beacon,
+    APRS_Listed_TNC_USB_Output,
+    APRS_Listed_TNC_USB_Format,
+    APRS_Listed_TNC_SPP_Output,
+    APRS_Listed_TNC_SPP_Format,
+    APRS_Listed_TNC_BLE_Output,
+    APRS_Listed_TNC_BLE_Format,
+    APRS_Listed_TNC_USB_Input,
+    APRS_Listed_TNC_SPP_Input,
+    APRS_Listed_TNC_BLE_Input,
+    APRS_Listed_Setting_Count
 };
 
 struct APRS_Setting_Data
@@ -74,6 +96,7 @@ struct APRS_Setting_Data
     int TNC_USB_Input = 0;
     int TNC_SPP_Input = 0;
     int TNC_BLE_Input = 0;
+    bool Chosen[APRS_Listed_Setting_Count] = {};  // by APRS_Listed_Setting
 };
 
 // Value lists of the codec; the translated items use the context QObject.

@@ -3,13 +3,18 @@
 
 #include "aprs/aprs_page_fields.h"
 #include "aprs/aprs_setting_data.h"
-#include "settings/scroll_bar_style.h"
+#include "channels/scroll_bar_style.h"
 #include "shell/page_teardown.h"
+
+#include <QComboBox>
 
 APRS_TNC_PAGE::APRS_TNC_PAGE(QWidget *parent) : QWidget(parent), ui(new Ui::APRS_TNC_PAGE)
 {
     ui->setupUi(this);
     Style_Scroll_Bars(ui->scrollArea);
+    for (const Field &field : Fields())
+        connect(field.Box, QOverload<int>::of(&QComboBox::activated), this,
+                [this, setting = field.Setting] { Chosen[setting] = true; });
     Retranslate_Windows_Text();
 }
 
@@ -19,30 +24,35 @@ APRS_TNC_PAGE::~APRS_TNC_PAGE()
     delete ui;
 }
 
+QVector<APRS_TNC_PAGE::Field> APRS_TNC_PAGE::Fields() const
+{
+    return {
+        {ui->comboBox_17, &APRS_Setting_Data::TNC_USB_Output, APRS_Listed_TNC_USB_Output},
+        {ui->comboBox_18, &APRS_Setting_Data::TNC_USB_Format, APRS_Listed_TNC_USB_Format},
+        {ui->comboBox_19, &APRS_Setting_Data::TNC_SPP_Output, APRS_Listed_TNC_SPP_Output},
+        {ui->comboBox_20, &APRS_Setting_Data::TNC_SPP_Format, APRS_Listed_TNC_SPP_Format},
+        {ui->comboBox_21, &APRS_Setting_Data::TNC_BLE_Output, APRS_Listed_TNC_BLE_Output},
+        {ui->comboBox_22, &APRS_Setting_Data::TNC_BLE_Format, APRS_Listed_TNC_BLE_Format},
+        {ui->comboBox_23, &APRS_Setting_Data::TNC_USB_Input, APRS_Listed_TNC_USB_Input},
+        {ui->comboBox_24, &APRS_Setting_Data::TNC_SPP_Input, APRS_Listed_TNC_SPP_Input},
+        {ui->comboBox_25, &APRS_Setting_Data::TNC_BLE_Input, APRS_Listed_TNC_BLE_Input},
+    };
+}
+
 void APRS_TNC_PAGE::Set_Page_Data_From_APRS_Setting_Data(const APRS_Setting_Data *data)
 {
-    ui->comboBox_17->setCurrentIndex(data->TNC_USB_Output);
-    ui->comboBox_18->setCurrentIndex(data->TNC_USB_Format);
-    ui->comboBox_19->setCurrentIndex(data->TNC_SPP_Output);
-    ui->comboBox_20->setCurrentIndex(data->TNC_SPP_Format);
-    ui->comboBox_21->setCurrentIndex(data->TNC_BLE_Output);
-    ui->comboBox_22->setCurrentIndex(data->TNC_BLE_Format);
-    ui->comboBox_23->setCurrentIndex(data->TNC_USB_Input);
-    ui->comboBox_24->setCurrentIndex(data->TNC_SPP_Input);
-    ui->comboBox_25->setCurrentIndex(data->TNC_BLE_Input);
+    for (const Field &field : Fields()) {
+        field.Box->setCurrentIndex(data->*field.Member);
+        Chosen[field.Setting] = data->Chosen[field.Setting];
+    }
 }
 
 void APRS_TNC_PAGE::Get_Page_Data_To_APRS_Setting_Data(APRS_Setting_Data *data)
 {
-    Take_Index(ui->comboBox_17, &data->TNC_USB_Output);
-    Take_Index(ui->comboBox_18, &data->TNC_USB_Format);
-    Take_Index(ui->comboBox_19, &data->TNC_SPP_Output);
-    Take_Index(ui->comboBox_20, &data->TNC_SPP_Format);
-    Take_Index(ui->comboBox_21, &data->TNC_BLE_Output);
-    Take_Index(ui->comboBox_22, &data->TNC_BLE_Format);
-    Take_Index(ui->comboBox_23, &data->TNC_USB_Input);
-    Take_Index(ui->comboBox_24, &data->TNC_SPP_Input);
-    Take_Index(ui->comboBox_25, &data->TNC_BLE_Input);
+    for (const Field &field : Fields()) {
+        Take_Index(field.Box, &(data->*field.Member));
+        data->Chosen[field.Setting] = Chosen[field.Setting];
+    }
 }
 
 void APRS_TNC_PAGE::Retranslate_Windows_Text()

@@ -1,10 +1,13 @@
 #ifndef APRS_TNC_PAGE_H
 #define APRS_TNC_PAGE_H
 
+#include "aprs/aprs_setting_data.h"
+
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 
-struct APRS_Setting_Data;
+class QComboBox;
 namespace Ui {
 class APRS_TNC_PAGE;
 }
@@ -24,7 +27,18 @@ public:
     void Fill_ComboBox_Lists();
 
 private:
+    struct Field
+    {
+        QComboBox *Box;
+        int APRS_Setting_Data::*Member;
+        APRS_Listed_Setting Setting;
+    };
+    QVector<Field> Fields() const;
+
     Ui::APRS_TNC_PAGE *ui;
+    // Boxes whose item the user picked since the load: their pick is written even where it equals
+    // what an out-of-list stored byte shows as.
+    bool Chosen[APRS_Listed_Setting_Count] = {};
     QStringList Data_Output_List;
     QStringList Data_Format_List;
     QStringList Data_Input_List;

@@ -1,6 +1,7 @@
 #include "aprs/gps_form.h"
 #include "ui_gps_form.h"
 
+#include "aprs/gps_settings_codec.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "settings/settings_block.h"
@@ -12,12 +13,6 @@
 
 namespace {
 
-namespace Gps_Byte {
-constexpr int Switch = 1;
-constexpr int Systems = 2;
-constexpr int Time_Zone = 3;
-}  // namespace Gps_Byte
-
 const char *const Time_Zones[] = {
     "UTC-12:00", "UTC-11:00", "UTC-10:00", "UTC-09:30", "UTC-09:00", "UTC-08:00", "UTC-07:00", "UTC-06:00",
     "UTC-05:00", "UTC-04:00", "UTC-03:30", "UTC-03:00", "UTC-02:00", "UTC-01:00", "UTC",       "UTC+01:00",
@@ -25,33 +20,11 @@ const char *const Time_Zones[] = {
     "UTC+06:00", "UTC+06:30", "UTC+07:00", "UTC+08:00", "UTC+09:00", "UTC+09:30", "UTC+10:00", "UTC+10:30",
     "UTC+11:00", "UTC+12:00", "UTC+12:45", "UTC+13:00", "UTC+14:00"};
 
-const bool Registered = Register_Page(GPS_Page, [] {
-    Page_Hooks hooks;
-    hooks.Create = [](QWidget *parent, int) -> QWidget * { return new GPS_FORM(parent); };
-    hooks.Load = [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) {
-        static_cast<GPS_FORM *>(page)->Set_Windows_Data_From_SP_Read(image);
-    };
-    hooks.Save = [](QWidget *page, DATA_FILE_READ_WRITE *image) {
-        static_cast<GPS_FORM *>(page)->Save_Windows_Data_To_Ram(image);
-    };
-    hooks.Retranslate = [](QWidget *page, bool) { static_cast<GPS_FORM *>(page)->Retranslate_Windows_Text(); };
-    return hooks;
-}());
+const bool Registered = Register_Page(GPS_Page, Usual_Page_Hooks<GPS_FORM>());
 
 }  // namespace
 
-int GPS_Systems_Byte(bool gps, bool beidou, bool glonass)
-{
-    return (gps ? 1 : 0) + (beidou ? 2 : 0) + (glonass ? 4 : 0) - 1;
-}
-
-void GPS_Systems_From_Byte(int byte, bool *gps, bool *beidou, bool *glonass)
-{
-    const int v = byte + 1;
-    *gps = v & 1;
-    *beidou = v & 2;
-    *glonass = v & 4;
-}
+using namespace Gps_Settings_Codec;
 
 GPS_FORM::GPS_FORM(QWidget *parent) : QWidget(parent), ui(new Ui::GPS_FORM)
 {
@@ -71,16 +44,11 @@ void GPS_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *Read_Wirte_Te
                                                    Memory_Map::Function_Settings, Memory_Map::Function_Settings_Len)
                                              : QString();
     Loaded = true;
-    // A missing or unreadable byte counts as 0.
-    const int sw = Settings_Block::Byte(hex, Gps_Byte::Switch);
-    const int systems = Settings_Block::Byte(hex, Gps_Byte::Systems);
-    const int zone = Settings_Block::Byte(hex, Gps_Byte::Time_Zone);
-
-    ui->comboBox_1->setCurrentIndex(sw < ui->comboBox_1->count() ? sw : -1);
+    const Values values = Decode(hex);
+    ui->comboBox_1->setCurrentIndex(values.Switch < ui->comboBox_1->count() ? values.Switch : -1);
     bool gps = false, beidou = false, glonass = false;
-    GPS_Systems_From_Byte(systems, &gps, &beidou, &glonass);
-    Loaded_Systems = systems;
-    qDebug("%s %s %s %d %s", "\x1b[32m", "[INFO] ", "GPS_FORM::Set_Windows_Data_From_SP_Read:", systems + 1,
+    Systems_From_Byte(values.Systems, &gps, &beidou, &glonass);
+    qDebug("%s %s %s %d %s", "\x1b[32m", "[INFO] ", "GPS_FORM::Set_Windows_Data_From_SP_Read:", values.Systems + 1,
            "\x1b[0m");
     {
         // The stored systems are shown as they are; the keep-one rule is for the user's clicks.
@@ -89,7 +57,7 @@ void GPS_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *Read_Wirte_Te
         ui->checkBox_2->setChecked(beidou);
         ui->checkBox_3->setChecked(glonass);
     }
-    ui->comboBox_3->setCurrentIndex(zone < ui->comboBox_3->count() ? zone : -1);
+    ui->comboBox_3->setCurrentIndex(values.Time_Zone < ui->comboBox_3->count() ? values.Time_Zone : -1);
 }
 
 void GPS_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File)
@@ -100,19 +68,11 @@ void GPS_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Temp_Fi
     QString hex = Settings_Block::Read(Read_Wirte_Temp_File, Memory_Map::Function_Settings);
     if (hex.isEmpty())
         return;
-    // A field the page cannot show (no current item, no system checked) keeps its stored byte.
-    const int sw = ui->comboBox_1->currentIndex();
-    if (sw >= 0)
-        Settings_Block::Set_Byte(hex, Gps_Byte::Switch, sw);
-    const int systems = GPS_Systems_Byte(ui->checkBox->isChecked(), ui->checkBox_2->isChecked(),
-                                         ui->checkBox_3->isChecked());
-    bool gps = false, beidou = false, glonass = false;
-    GPS_Systems_From_Byte(Loaded_Systems, &gps, &beidou, &glonass);
-    if (systems >= 0 && systems != GPS_Systems_Byte(gps, beidou, glonass))
-        Settings_Block::Set_Byte(hex, Gps_Byte::Systems, systems);
-    const int zone = ui->comboBox_3->currentIndex();
-    if (zone >= 0)
-        Settings_Block::Set_Byte(hex, Gps_Byte::Time_Zone, zone);
+    Values values;
+    values.Switch = ui->comboBox_1->currentIndex();
+    values.Systems = Systems_Byte(ui->checkBox->isChecked(), ui->checkBox_2->isChecked(), ui->checkBox_3->isChecked());
+    values.Time_Zone = ui->comboBox_3->currentIndex();
+    Encode(values, hex);
     Settings_Block::Write(Read_Wirte_Temp_File, Memory_Map::Function_Settings, hex);
 }
 

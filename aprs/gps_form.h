@@ -36,12 +36,6 @@ private:
     QStringList Time_Zone_List;
     // A page never loaded has nothing of the image to write back.
     bool Loaded = false;
-    // The systems byte as loaded: kept while the boxes show what it decodes to (it may be above 6).
-    int Loaded_Systems = 0;
 };
-
-// The satellite-system byte (GPS 1 + BeiDou 2 + GLONASS 4, minus 1) and back; -1 for no system.
-int GPS_Systems_Byte(bool gps, bool beidou, bool glonass);
-void GPS_Systems_From_Byte(int byte, bool *gps, bool *beidou, bool *glonass);
 
 #endif

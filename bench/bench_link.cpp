@@ -4,10 +4,12 @@
 
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
+#include "test_files.h"
 
 #include "dialog_answer.h"
 #include "link/sp_read_write_process_form.h"
 #include "shell/mainwindow.h"
+#include "shell/settings_keys.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -90,7 +92,7 @@ Figures Run_Main_Window(Sim_Work_Dir &dir, int mode, int pace)
     Sim_Radio_Process sim;
     if (!Start_Radio(dir, pace, sim))
         return figures;
-    dir.Set_Setting(QStringLiteral("COM_SETTING/PORT"), sim.Device_Path());
+    dir.Set_Setting(Settings_Key::PORT(), sim.Device_Path());
     MainWindow window;
     for (int id = 0; id < Page_Id_Count; ++id)
         window.Ensure_Page(Page_Id(id));
@@ -137,21 +139,30 @@ int main(int argc, char **argv)
         return 1;
     }
     Sim_Work_Dir dir(Shipped_Com_Settings());
-    const int start = dir.Setting(QStringLiteral("COM_SETTING/SP_READ_WRITE_ADDR_START")).toInt();
-    const int stop = dir.Setting(QStringLiteral("COM_SETTING/SP_READ_WRITE_ADDR_STOP")).toInt();
+    const int start = dir.Setting(Settings_Key::SP_READ_WRITE_ADDR_START()).toInt();
+    const int stop = dir.Setting(Settings_Key::SP_READ_WRITE_ADDR_STOP()).toInt();
     // Mixed contents, escaped bytes included, as a programmed radio holds.
     const QByteArray memory = Make_Document(start, stop + 1, [](int a) { return quint8((a * 37) ^ (a >> 7)); });
-    Sim_Write_File(dir.File(QStringLiteral("radio.PF")), memory);
-    Sim_Write_File(dir.File(QStringLiteral("TempFile.Dat")), memory);
+    Write_File(dir.File(QStringLiteral("radio.PF")), memory);
+    Write_File(dir.File(QStringLiteral("TempFile.Dat")), memory);
     std::printf("range 0x%X..0x%X (%d bytes), read frame %d, write frame %d bytes\n", start, stop, stop - start + 1,
-                dir.Setting(QStringLiteral("COM_SETTING/SP_READ_FRAME_DATA_LEN")).toInt(),
-                dir.Setting(QStringLiteral("COM_SETTING/SP_WRITE_FRAME_DATA_LEN")).toInt());
+                dir.Setting(Settings_Key::SP_READ_FRAME_DATA_LEN()).toInt(),
+                dir.Setting(Settings_Key::SP_WRITE_FRAME_DATA_LEN()).toInt());
 
-    Print("read", "paced 921600", Run(dir, 0, Baud));
-    Print("write", "paced 921600", Run(dir, 1, Baud));
-    Print("F5", "every page", Run_Main_Window(dir, 0, Baud));
-    Print("F6", "every page", Run_Main_Window(dir, 1, Baud));
-    Print("read", "unpaced", Run(dir, 0, 0));
-    Print("write", "unpaced", Run(dir, 1, 0));
+    // An argument picks one figure (read, write, F5, F6, read-unpaced, write-unpaced), for profiling.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    auto wanted = [&only](const char *name) { return only.isEmpty() || only == QLatin1String(name); };
+    if (wanted("read"))
+        Print("read", "paced 921600", Run(dir, 0, Baud));
+    if (wanted("write"))
+        Print("write", "paced 921600", Run(dir, 1, Baud));
+    if (wanted("F5"))
+        Print("F5", "every page", Run_Main_Window(dir, 0, Baud));
+    if (wanted("F6"))
+        Print("F6", "every page", Run_Main_Window(dir, 1, Baud));
+    if (wanted("read-unpaced"))
+        Print("read", "unpaced", Run(dir, 0, 0));
+    if (wanted("write-unpaced"))
+        Print("write", "unpaced", Run(dir, 1, 0));
     return 0;
 }

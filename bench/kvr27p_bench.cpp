@@ -7,6 +7,7 @@
 #include "dialog_answer.h"
 #include "run_folder.h"
 #include "shell/mainwindow.h"
+#include "shell/settings_keys.h"
 #include "update/firmware_file.h"
 #include "update/flash_dat_file.h"
 #include "zones/scanlist_table_form.h"
@@ -174,7 +175,7 @@ bool Bench_Main_Window(Bench_Context &context)
     Run_Folder folder;
     if (!folder.Is_Valid())
         return false;
-    folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("ENGLISH"));
+    folder.Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("ENGLISH"));
     MainWindow window;
     for (int id = 0; id < Page_Id_Count; ++id)
         window.Ensure_Page(Page_Id(id));
@@ -377,7 +378,7 @@ bool Bench_Settings_Pages(Bench_Context &context)
     Run_Folder folder;
     if (!folder.Is_Valid())
         return false;
-    folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("ENGLISH"));
+    folder.Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("ENGLISH"));
     MainWindow window;
     for (Page_Id id : {Radio_Info_Page, Basic_Setting_Page, Display_Setting_Page, Sounds_Setting_Page,
                        Shortcuts_Setting_Page})
@@ -491,8 +492,15 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Bench_Context context;
+    // Arguments pick sections by name (setup always runs), for profiling one of them.
+    QStringList only;
+    for (int i = 1; i < argc; ++i)
+        only << QString::fromLocal8Bit(argv[i]);
     int failed = 0;
     for (const Section &section : Sections) {
+        const QString name = QString::fromLatin1(section.Name);
+        if (!only.isEmpty() && name != QLatin1String("setup") && !only.contains(name))
+            continue;
         if (!section.Run(context)) {
             std::printf("%s: FAILED\n", section.Name);
             ++failed;

@@ -11,7 +11,9 @@
 namespace C = Channel_Column;
 
 namespace {
-const char Default_FM_Step[] = "25k";  // an FM channel whose step is not an FM step
+// A channel turned to an FM mode while its step is one no FM channel has (8.33k) takes 25k; a
+// receive frequency entered on a stored FM channel with such a step takes the FM default, 5k.
+const char Mode_Change_FM_Step[] = "25k";
 }
 
 void CHANNEL_INFO_FORM::on_tableWidget_itemChanged(QTableWidgetItem *item)
@@ -76,7 +78,7 @@ void CHANNEL_INFO_FORM::Rx_Freq_Item_Changed(QTableWidgetItem *item)
     }
     if (Mode_List_FM.contains(mode)) {
         if (!Step_List_FM.contains(Cell_Text(row, C::Step)))
-            Set_Cell_Text(row, C::Step, QLatin1String(Default_FM_Step));
+            Set_Cell_Text(row, C::Step, Step_List_FM.value(Step_Code_5k));
     } else if (!Step_List_AM.contains(Cell_Text(row, C::Step))) {
         Set_Cell_Text(row, C::Step, Step_List_AM.value(0));
     }
@@ -101,6 +103,9 @@ void CHANNEL_INFO_FORM::Mode_Or_Step_Item_Changed(QTableWidgetItem *item)
 {
     // One rule for a channel's raster: a new mode or step puts its receive frequency on it again.
     const int row = item->row();
+    if (item->column() == C::Mode && Mode_List_FM.contains(item->text())
+        && !Step_List_FM.contains(Cell_Text(row, C::Step)))
+        Set_Cell_Text(row, C::Step, QLatin1String(Mode_Change_FM_Step));
     QTableWidgetItem *rx = ui->tableWidget->item(row, C::Rx_Freq);
     if (rx && !rx->text().isEmpty() && !Cell_Text(row, C::Tx_Freq).isEmpty())
         Rx_Freq_Item_Changed(rx);
@@ -109,6 +114,8 @@ void CHANNEL_INFO_FORM::Mode_Or_Step_Item_Changed(QTableWidgetItem *item)
 void CHANNEL_INFO_FORM::Set_New_Channel_Defaults(int row, const QString &rx_text)
 {
     Change_Slot_Suspension suspended(this);
+    // A new channel owes nothing to what the erased or unused record held.
+    Set_Row_Shows_Record(row, false);
     Set_Cell_Text(row, C::Tx_Freq, rx_text);
     Set_Cell_Dimmed(row, C::Tx_Freq, true);
     if (Channel_Type == Memory)
@@ -254,6 +261,7 @@ void CHANNEL_INFO_FORM::Erase_One_Channel(int channel)
     One_Channel_Hex = QString(digits, QLatin1Char('F'));
     if (channel >= 0 && Channel_Info_Hex.size() >= digits * (channel + 1))
         Channel_Info_Hex.replace(digits * channel, digits, One_Channel_Hex);
+    Set_Row_Shows_Record(Row_Of_Channel(channel), false);
     if (Channel_Type != Memory)
         return;
     Encoder_Update_One_Channel_Zone_Set_Flag_With_Siganl_Emit_Set(channel, 0, false, true);

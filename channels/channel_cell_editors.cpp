@@ -140,8 +140,14 @@ void CHANNEL_INFO_FORM::on_combox_item_changed(int index)
     // Never deleted inside its own signal: the removal schedules the deletion.
     table->removeCellWidget(r, c);
 
-    if (chosen)
+    if (chosen && text == Cell_Text(r, c)) {
+        // Picked again: the same text changes no cell, but the choice is stored.
+        Chosen_Row = r;
+        Chosen_Column = c;
+        Save_One_Channel_Row(table->item(r, c));
+    } else if (chosen) {
         Set_Cell_Text(r, c, text);  // the change slot handles and stores the edit
+    }
     {
         Change_Slot_Suspension suspended(this);
         if (QTableWidgetItem *item = table->item(r, c)) {

@@ -8,8 +8,14 @@
 #include <QProgressDialog>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QSet>
 
 namespace C = Channel_Column;
+
+namespace {
+// Skipped lines named one by one in the import's report; the rest are counted.
+constexpr int Listed_Refusals = 10;
+}
 
 Chirp_Channel_Cells CHANNEL_INFO_FORM::Row_Chirp_Cells(int row) const
 {
@@ -124,16 +130,33 @@ bool CHANNEL_INFO_FORM::Import_CHIRP_CSV(const QString &path)
         QMessageBox::critical(this, tr("错误"), tr("无法打开文件: ") + file.errorString());
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    auto too_large = [this] {
+        QMessageBox::critical(this, tr("错误"),
+                              tr("文件过大，无法导入：信道列表最多 %1 行、%2 MiB。")
+                                  .arg(Chirp_CSV_Max_Lines)
+                                  .arg(Chirp_CSV_Max_MiB));
+        return false;
+    };
+    if (file.size() > Chirp_CSV_Max_Bytes)
+        return too_large();
+    // Bounded also where the size is not known beforehand (a pipe, a device).
+    const QByteArray bytes = file.read(Chirp_CSV_Max_Bytes + 1);
     if (file.error() != QFileDevice::NoError) {
         QMessageBox::critical(this, tr("错误"), tr("无法打开文件: ") + file.errorString());
         return false;
     }
     file.close();
+    if (bytes.size() > Chirp_CSV_Max_Bytes)
+        return too_large();
+    const QString text = Decode_CSV_Bytes(bytes);
+    if (CSV_Non_Blank_Lines(text) > Chirp_CSV_Max_Lines)
+        return too_large();
 
     // The whole file is read and checked before a single row changes.
-    const QVector<CSV_Record> records = CSV_Split_Text(Decode_CSV_Bytes(bytes));
-    const Chirp_Columns columns = records.isEmpty() ? Chirp_Columns() : Chirp_Header_Columns(records.first().Fields);
+    const QVector<CSV_Record> records = CSV_Split_Text(text);
+    const Chirp_Columns columns = records.isEmpty() || records.first().Unclosed_Quote
+                                      ? Chirp_Columns()
+                                      : Chirp_Header_Columns(records.first().Fields);
     if (!columns.Valid) {
         QMessageBox::critical(this, tr("错误"), tr("文件数据异常!"));
         return false;
@@ -144,15 +167,20 @@ bool CHANNEL_INFO_FORM::Import_CHIRP_CSV(const QString &path)
         Chirp_Import_Channel Channel;
     };
     QList<Import_Line> lines;
+    QSet<int> rows_taken;
     int skipped = 0;
-    QString first_refusal;
+    QStringList refusals;
     auto refuse = [&](int line, const QString &reason) {
         ++skipped;
-        if (first_refusal.isEmpty())
-            first_refusal = tr("第 %1 行：%2").arg(line).arg(reason);
+        if (refusals.size() < Listed_Refusals)
+            refusals << tr("第 %1 行：%2").arg(line).arg(reason);
     };
     for (int i = 1; i < records.size(); ++i) {
         const CSV_Record &record = records[i];
+        if (record.Unclosed_Quote) {
+            refuse(record.Line, tr("引号未闭合"));
+            continue;
+        }
         const Chirp_Row row = Chirp_Row_From_Fields(record.Fields, columns);
         if (row.Frequency.isEmpty()) {
             refuse(record.Line, tr("没有频率"));
@@ -163,18 +191,30 @@ bool CHANNEL_INFO_FORM::Import_CHIRP_CSV(const QString &path)
             refuse(record.Line, channel.Error);
             continue;
         }
-        const qint64 hertz = Freq_Text_To_Hz(row.Frequency);
-        if (hertz < Freq_Limit_Left || hertz > Freq_Limit_Right) {
-            refuse(record.Line, tr("频率超出本机范围"));
+        const QString out_of_range = Chirp_Frequency_Refusal(channel.Cells, Freq_Limits(), *this);
+        if (!out_of_range.isEmpty()) {
+            refuse(record.Line, out_of_range);
             continue;
         }
+        // A later line of the same Location would overwrite the first unseen.
+        if (rows_taken.contains(channel.Row)) {
+            refuse(record.Line, tr("重复的位置"));
+            continue;
+        }
+        rows_taken.insert(channel.Row);
         lines << Import_Line{record.Line, channel};
     }
+    // The skipped lines with their reasons, the first few of them by line.
+    auto reasons = [&]() {
+        QString listed;
+        for (const QString &refusal : refusals)
+            listed += QLatin1Char('\n') + refusal;
+        if (skipped > refusals.size())
+            listed += QLatin1Char('\n') + tr("另有 %1 行被跳过，未逐一列出。").arg(skipped - refusals.size());
+        return listed;
+    };
     if (lines.isEmpty()) {
-        QString text = tr("文件中没有可导入的信道。");
-        if (!first_refusal.isEmpty())
-            text += QLatin1Char('\n') + first_refusal;
-        QMessageBox::critical(this, tr("错误"), text);
+        QMessageBox::critical(this, tr("错误"), tr("文件中没有可导入的信道。") + reasons());
         return false;
     }
 
@@ -207,9 +247,6 @@ bool CHANNEL_INFO_FORM::Import_CHIRP_CSV(const QString &path)
         HorizontalScrollBar_Value_Changed(table->horizontalScrollBar()->value());
         Row_Operation_Running = false;
     }
-    QString report = tr("已导入 %1 行，跳过 %2 行。").arg(lines.size()).arg(skipped);
-    if (!first_refusal.isEmpty())
-        report += QLatin1Char('\n') + first_refusal;
-    QMessageBox::information(this, tr("提示"), report);
+    QMessageBox::information(this, tr("提示"), tr("已导入 %1 行，跳过 %2 行。").arg(lines.size()).arg(skipped) + reasons());
     return true;
 }

@@ -3,12 +3,14 @@
 #include "ui_channel_info_form.h"
 
 #include "channels/channel_record.h"
+#include "channels/list_members.h"
 #include "channels/multi_select_list.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
+#include "shell/option_select_settings.h"
 #include "shell/page_teardown.h"
+#include "shell/settings_keys.h"
 #include "shell/system_config.h"
-#include "zones/list_table_page.h"
 
 #include <QElapsedTimer>
 #include <QFontMetrics>
@@ -23,8 +25,6 @@ const QColor CHANNEL_INFO_FORM::Dimmed_Text_Color(0, 0, 0, 80);
 const QColor CHANNEL_INFO_FORM::Current_Row_Color(223, 223, 223, 255);
 
 namespace {
-
-const int List_Slot_Count = 128;
 
 const char Header_Style[] =
     "QHeaderView::section{background-color:rgba(0,0,0,70%);color:rgba(56,245,250,100%);"
@@ -108,16 +108,8 @@ QList<int> Count_List_Members(DATA_FILE_READ_WRITE *image, int address)
     QList<int> counts;
     bool whole = false;
     const QString hex = Read_Exact_Hex(image, address, Memory_Map::Zone_Lists_Len, &whole);
-    for (int list = 0; list < Memory_Map::Zone_Count; ++list) {
-        int n = 0;
-        for (int slot = 0; slot < List_Slot_Count; ++slot) {
-            bool ok = false;
-            const int channel = hex.mid(list * 2 * Memory_Map::List_Members_Len + 4 * slot, 4).toInt(&ok, 16);
-            if (ok && channel < Memory_Map::Memory_Channel_Count)
-                ++n;
-        }
-        counts << n;
-    }
+    for (int list = 0; list < Memory_Map::Zone_Count; ++list)
+        counts << List_Members::Member_Count(hex.mid(list * List_Members::Text_Len, List_Members::Text_Len));
     return counts;
 }
 
@@ -169,6 +161,8 @@ CHANNEL_INFO_FORM::~CHANNEL_INFO_FORM()
     ui = nullptr;
 }
 
+QTableWidget *CHANNEL_INFO_FORM::Table() const { return ui->tableWidget; }
+
 void CHANNEL_INFO_FORM::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -181,22 +175,23 @@ void CHANNEL_INFO_FORM::showEvent(QShowEvent *event)
 void CHANNEL_INFO_FORM::Read_System_Config()
 {
     System_Config settings;
-    auto i = [&settings](const char *key) { return settings.value(QLatin1String(key), QVariant()).toInt(); };
-    Freq_Limit_Left = i("/SYSTEM_SETTING/FREQ_LIMIT_LEFT");
-    Freq_Limit_Right = i("/SYSTEM_SETTING/FREQ_LIMIT_RIGHT");
-    Offset_Freq_Limit_Left = i("/SYSTEM_SETTING/OFFSET_FREQ_LIMIT_LEFT");
-    Offset_Freq_Limit_Right = i("/SYSTEM_SETTING/OFFSET_FREQ_LIMIT_RIGHT");
-    Freq_Tx_Limit_Left_1 = i("/SYSTEM_SETTING/FREQ_TX_LIMIT_LEFT_1");
-    Freq_Tx_Limit_Left_2 = i("/SYSTEM_SETTING/FREQ_TX_LIMIT_LEFT_2");
-    Freq_Tx_Limit_Right_1 = i("/SYSTEM_SETTING/FREQ_TX_LIMIT_RIGHT_1");
-    Freq_Tx_Limit_Right_2 = i("/SYSTEM_SETTING/FREQ_TX_LIMIT_RIGHT_2");
-    Channel_Info_Store_Addr = i("/SYSTEM_SETTING/CHANNEL_INFO_STORE_ADDR");
-    Channel_Info_Each_Len = i("/SYSTEM_SETTING/CHANNEL_INFO_EACH_LEN");
-    Channel_Mem_Count = i("/SYSTEM_SETTING/CHANNEL_MEM_COUNT");
-    Channel_Vfo_Count = i("/SYSTEM_SETTING/CHANNEL_VFO_COUNT");
-    Channel_Call_Count = i("/SYSTEM_SETTING/CHANNEL_CALL_COUNT");
-    Function_GPS = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_GPS"), QVariant()).toBool();
-    Function_Scramble = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_SCRAMBLE"), QVariant()).toBool();
+    auto i = [&settings](const QString &key) { return settings.value(key, QVariant()).toInt(); };
+    Freq_Limit_Left = i(Settings_Key::FREQ_LIMIT_LEFT());
+    Freq_Limit_Right = i(Settings_Key::FREQ_LIMIT_RIGHT());
+    Offset_Freq_Limit_Left = i(Settings_Key::OFFSET_FREQ_LIMIT_LEFT());
+    Offset_Freq_Limit_Right = i(Settings_Key::OFFSET_FREQ_LIMIT_RIGHT());
+    Freq_Tx_Limit_Left_1 = i(Settings_Key::FREQ_TX_LIMIT_LEFT_1());
+    Freq_Tx_Limit_Left_2 = i(Settings_Key::FREQ_TX_LIMIT_LEFT_2());
+    Freq_Tx_Limit_Right_1 = i(Settings_Key::FREQ_TX_LIMIT_RIGHT_1());
+    Freq_Tx_Limit_Right_2 = i(Settings_Key::FREQ_TX_LIMIT_RIGHT_2());
+    Channel_Info_Store_Addr = i(Settings_Key::CHANNEL_INFO_STORE_ADDR());
+    Channel_Info_Each_Len = i(Settings_Key::CHANNEL_INFO_EACH_LEN());
+    Channel_Mem_Count = i(Settings_Key::CHANNEL_MEM_COUNT());
+    Channel_Vfo_Count = i(Settings_Key::CHANNEL_VFO_COUNT());
+    Channel_Call_Count = i(Settings_Key::CHANNEL_CALL_COUNT());
+    const OPTION_SELECT_FLAGS flags = Read_Option_Select_Flags(settings);
+    Function_GPS = flags.GPS;
+    Function_Scramble = flags.SCRAMBLE;
     // Counts beyond the link-word and bitmap blocks would address past them.
     Channel_Mem_Count = qBound(0, Channel_Mem_Count, Memory_Map::Memory_Channel_Count);
     Channel_Vfo_Count = qMax(0, Channel_Vfo_Count);
@@ -405,18 +400,41 @@ void CHANNEL_INFO_FORM::Request_Table_Layout() { Table_Layout_Pending = true; }
 
 void CHANNEL_INFO_FORM::Fit_Membership_Column_Widths()
 {
+    Widen_Membership_Columns(nullptr);
+}
+
+void CHANNEL_INFO_FORM::Widen_Membership_Columns(const QList<int> *rows)
+{
     if (Channel_Type != Memory || !ui || !ui->tableWidget)
         return;
     QTableWidget *table = ui->tableWidget;
     const QFontMetrics header_metrics(table->horizontalHeader()->font());
     const QFontMetrics cell_metrics(table->font());
+    // Shaping a text is the cost here, and a row operation shows the same texts in other rows.
+    if (Membership_Text_Font != table->font() || Membership_Text_Widths.size() > 8192) {
+        Membership_Text_Widths.clear();
+        Membership_Text_Font = table->font();
+    }
     for (int c : {int(Channel_Column::Zones), int(Channel_Column::Scan_Lists)}) {
         int width = 0;
         if (QTableWidgetItem *header = table->horizontalHeaderItem(c))
             width = header_metrics.horizontalAdvance(header->text()) + 16;
-        for (int r = 0; r < table->rowCount(); ++r) {
-            if (QTableWidgetItem *item = table->item(r, c))
-                width = qMax(width, cell_metrics.horizontalAdvance(item->text()) + 16);
+        auto measure = [&](int r) {
+            QTableWidgetItem *item = table->item(r, c);
+            if (!item)
+                return;
+            const QString text = item->text();
+            auto known = Membership_Text_Widths.constFind(text);
+            if (known == Membership_Text_Widths.constEnd())
+                known = Membership_Text_Widths.insert(text, cell_metrics.horizontalAdvance(text));
+            width = qMax(width, known.value() + 16);
+        };
+        if (rows) {
+            for (int r : *rows)
+                measure(r);
+        } else {
+            for (int r = 0; r < table->rowCount(); ++r)
+                measure(r);
         }
         if (table->columnWidth(c) < width)
             table->setColumnWidth(c, width);
@@ -532,6 +550,7 @@ void CHANNEL_INFO_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *imag
         } else {
             for (int c = 0; c < Channel_Column::Count; ++c)
                 Set_Cell_Text(row, c, QString());
+            Set_Row_Shows_Record(row, false);
         }
     }
     HorizontalScrollBar_Value_Changed(table->horizontalScrollBar()->value());
@@ -550,13 +569,11 @@ void CHANNEL_INFO_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *image)
     const int first = Page_First_Channel();
     const int count = Page_Row_Count();
 
+    // A row holds a channel exactly when it shows a receive frequency, on every page.
+    Channel_Flag_Hex = Read_Exact_Hex(image, Memory_Map::Channel_Present_Bitmap, Memory_Map::Channel_Present_Bitmap_Len,
+                                      &Channel_Flag_Whole, nullptr, QLatin1String("00"));
+    Rebuild_Channel_Flags();
     if (Channel_Type == Memory) {
-        Channel_Flag_Hex = Read_Exact_Hex(image, Memory_Map::Channel_Present_Bitmap,
-                                          Memory_Map::Channel_Present_Bitmap_Len, &Channel_Flag_Whole, nullptr,
-                                          QLatin1String("00"));
-        for (int row = 0; row < count; ++row)
-            Set_One_Channel_Flag(!Cell_Text(row, Channel_Column::Rx_Freq).isEmpty(), row);
-        Write_Channel_Flag_To_Ram();
         // The scan marks are kept current by every stored or erased row; a mark nobody touched
         // is written back as it was loaded.
         Write_Block(Memory_Map::Scan_Mark_Bitmap, Scan_Mark_Hex, Scan_Mark_Whole);
@@ -579,13 +596,25 @@ void CHANNEL_INFO_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *image)
 
 void CHANNEL_INFO_FORM::Set_One_Channel_Flag(bool present, int channel)
 {
-    if (channel < Channel_Mem_Count)
+    const int first = Page_First_Channel();
+    if (channel >= first && channel < first + Page_Row_Count())
         Channel_Flag_Set(Channel_Flag_Hex, channel, present);
 }
 
 void CHANNEL_INFO_FORM::Write_Channel_Flag_To_Ram()
 {
-    Write_Block(Memory_Map::Channel_Present_Bitmap, Channel_Flag_Hex, Channel_Flag_Whole);
+    if (!Channel_Flag_Whole || !Read_Wirte_Temp_File)
+        return;
+    // The memory, VFO and CALL pages share the bitmap: each writes only its own channels' bits
+    // over what the image holds now.
+    bool whole = false;
+    const QString stored = Read_Exact_Hex(Read_Wirte_Temp_File, Memory_Map::Channel_Present_Bitmap,
+                                          Memory_Map::Channel_Present_Bitmap_Len, &whole, nullptr,
+                                          QLatin1String("00"));
+    if (!whole)
+        return;
+    Channel_Flag_Hex = Channel_Flags_Merged(stored, Channel_Flag_Hex, Page_First_Channel(), Page_Row_Count());
+    Read_Wirte_Temp_File->Write_String_To_Ram_File(Memory_Map::Channel_Present_Bitmap, Channel_Flag_Hex);
 }
 
 void CHANNEL_INFO_FORM::Update_One_Channel_Flag(bool present, int channel)
@@ -596,10 +625,8 @@ void CHANNEL_INFO_FORM::Update_One_Channel_Flag(bool present, int channel)
 
 void CHANNEL_INFO_FORM::Rebuild_Channel_Flags()
 {
-    if (Channel_Type != Memory)
-        return;
-    for (int row = 0; row < Channel_Mem_Count; ++row)
-        Set_One_Channel_Flag(!Cell_Text(row, Channel_Column::Rx_Freq).isEmpty(), row);
+    for (int row = 0; row < Page_Row_Count(); ++row)
+        Set_One_Channel_Flag(!Cell_Text(row, Channel_Column::Rx_Freq).isEmpty(), Channel_Of_Row(row));
     Write_Channel_Flag_To_Ram();
 }
 
@@ -627,8 +654,12 @@ void CHANNEL_INFO_FORM::Save_One_Channel_Row(QTableWidgetItem *item)
         Update_One_Channel_Flag(true, channel);
         Scan_Mark_Hex = Encoder_One_Channel_Scan_Mark(Scan_Mark_Hex, channel, Cell_Text(row, Channel_Column::Scan_Mark));
     }
-    if (Channel_Info_Hex.size() >= record_digits * (channel + 1))
+    if (Channel_Info_Hex.size() >= record_digits * (channel + 1)) {
         Channel_Info_Hex.replace(record_digits * channel, record_digits, One_Channel_Hex);
+        Set_Row_Shows_Record(row, true);
+    }
+    Chosen_Row = -1;
+    Chosen_Column = -1;
     HorizontalScrollBar_Value_Changed(ui->tableWidget->horizontalScrollBar()->value());
 }
 
@@ -667,18 +698,19 @@ void CHANNEL_INFO_FORM::Update_Mask(bool zone, int CH_Num, quint32 Bitmap, bool 
                 else
                     emit Scan_CH_List_Change_Signal(Result, !joins, z, CH_Num);
             }
-            if (joins && Result == List_Change_Refused) {
+            if (joins && List_Change_Was_Refused(Result)) {
                 // The list has no slot for it: a link bit without a slot would be a member the
                 // radio never scans.
                 kept &= ~bit;
                 const QString title = Membership_Title(z, zone);
-                if (!Refused_List_Titles.contains(title))
-                    Refused_List_Titles << title;
+                QStringList &titles = Result == List_Change_Unavailable ? Unavailable_List_Titles : Refused_List_Titles;
+                if (!titles.contains(title))
+                    titles << title;
                 Show_Refused_Membership(zone, CH_Num, z, kept);
                 continue;
             }
             if (z < counts.size())
-                counts[z] = joins ? qMin(counts[z] + 1, List_Slot_Count) : qMax(counts[z] - 1, 0);
+                counts[z] = joins ? qMin(counts[z] + 1, List_Members::Slot_Count) : qMax(counts[z] - 1, 0);
         }
     }
     Set_Link_Word(words, CH_Num, kept);
@@ -709,15 +741,21 @@ void CHANNEL_INFO_FORM::Show_Refused_Membership(bool zone, int CH_Num, int list_
 
 void CHANNEL_INFO_FORM::Report_Refused_List_Adds()
 {
-    if (Refused_List_Titles.isEmpty())
+    if (Refused_List_Titles.isEmpty() && Unavailable_List_Titles.isEmpty())
         return;
     for (MultiSelectList *editor : ui->tableWidget->findChildren<MultiSelectList *>()) {
         if (editor->isVisible())
             return;  // told when the check list closes
     }
-    const QString lists = Refused_List_Titles.join(QStringLiteral(", "));
+    QStringList lines;
+    if (!Refused_List_Titles.isEmpty())
+        lines << tr("列表已满，信道未能加入：%1").arg(Refused_List_Titles.join(QStringLiteral(", ")));
+    if (!Unavailable_List_Titles.isEmpty())
+        lines << tr("文档中缺少这些列表的数据，列表无法更改，信道未能加入：%1")
+                     .arg(Unavailable_List_Titles.join(QStringLiteral(", ")));
     Refused_List_Titles.clear();
-    QMessageBox::warning(this, tr("提示"), tr("列表已满，信道未能加入：%1").arg(lists));
+    Unavailable_List_Titles.clear();
+    QMessageBox::warning(this, tr("提示"), lines.join(QLatin1Char('\n')));
 }
 
 void CHANNEL_INFO_FORM::Encoder_Update_One_Channel_Zone_Set_Flag_With_Siganl_Emit_Set(int CH_Num, int Bitmap,
@@ -803,8 +841,8 @@ bool CHANNEL_INFO_FORM::Can_Add_Channels_To_List(int list_index, const QList<int
     if (list_index < 0 || list_index > 31)
         return false;
     const int count = (zone ? Zone_Member_Counts : ScanList_Member_Counts).value(list_index, 0);
-    if (count >= List_Slot_Count)
+    if (count >= List_Members::Slot_Count)
         return false;
     const int c = Count_Channels_Not_In_List(list_index, channels, zone);
-    return c > 0 && List_Slot_Count - count >= c;
+    return c > 0 && List_Members::Slot_Count - count >= c;
 }

@@ -9,6 +9,8 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFont>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -24,6 +26,7 @@ class QKeyEvent;
 class QListWidget;
 class QMenu;
 class QProgressDialog;
+class QTableWidget;
 class QTableWidgetItem;
 
 namespace Ui {
@@ -72,6 +75,9 @@ public:
     CHANNEL_INFO_FORM(QWidget *parent, int kind);
     ~CHANNEL_INFO_FORM() override;
 
+    // The channel table of the page's form.
+    QTableWidget *Table() const;
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // Page contract.
@@ -94,8 +100,14 @@ public:
     int Pick_List_Max_Height() const;
 
     // Record and bitmaps.
-    void Decoder_One_Channel_Info_To_Table(int channel, const QString &record_hex);
+    // A caller that sets the membership cells itself right after passes with_memberships false.
+    void Decoder_One_Channel_Info_To_Table(int channel, const QString &record_hex, bool with_memberships = true);
     QString Encoder_One_Channel_Info_From_Table(int channel) const;
+    // The texts the table shows for a record, indexed by column (scan mark and lists left empty).
+    QStringList Record_Cell_Texts(const Channel_Record &record) const;
+    // Whether a row's cells were decoded from its record in Channel_Info_Hex (and stored since);
+    // a row filled otherwise (a new channel's defaults, an emptied row) is encoded whole.
+    void Set_Row_Shows_Record(int row, bool shows);
     void Set_One_Channel_Flag(bool present, int channel);
     void Write_Channel_Flag_To_Ram();
     void Update_One_Channel_Flag(bool present, int channel);
@@ -199,14 +211,19 @@ public:
     void Drop_Pending_Cut();
     bool Clipboard_Held() const { return !Clip_Ranges.isEmpty(); }
     // A table page that refused an add leaves the channel out of that list; the lists refused
-    // during one edit are named in one warning once the edit is over (an open check list first
-    // closes).
+    // during one edit (full, or missing from the document) are named in one warning once the
+    // edit is over (an open check list first closes).
     void Report_Refused_List_Adds();
 
     Channel_Row_Content Row_Content(int row) const;
-    // Writes the given rows in one pass: records, marks and presence first, then every removal
+    // Writes the given rows in one pass: records, marks and presence first, then the lists follow
+    // the plan (when given: plan[row] = the row whose channel it now holds), then every removal
     // from a list, then every addition, then one display update per list of each written row.
-    void Write_Row_Contents(const QMap<int, Channel_Row_Content> &rows, QProgressDialog *progress);
+    void Write_Row_Contents(const QMap<int, Channel_Row_Content> &rows, QProgressDialog *progress,
+                            const QVector<int> &plan = QVector<int>());
+    // Every zone and scan list holding a channel the plan moves renumbers it in its slot (or
+    // empties the slot of a channel the plan drops); the link words follow without change signals.
+    void Renumber_List_Members(const QVector<int> &plan);
     QProgressDialog *Create_Progress_Dialog(int count);
 
     // Batch add to a zone or scan list.
@@ -283,10 +300,14 @@ public:
     bool Zone_Flag_Whole = false;
     bool ScanList_Flag_Whole = false;
     QVector<bool> Channel_Record_Whole;
+    QVector<bool> Row_Shows_Record;
+    // The cell whose item the user has just picked again: its field is written even when its
+    // text did not change.
+    int Chosen_Row = -1;
+    int Chosen_Column = -1;
 
     QString Progress_Style_Sheet;
     DATA_FILE_READ_WRITE *Read_Wirte_Temp_File = nullptr;
-    Ui::CHANNEL_INFO_FORM *ui = nullptr;
     QString ComboBox_Style_Sheet;
     int Channel_Type = Memory;
     bool Table_Layout_Pending = false;
@@ -300,6 +321,9 @@ signals:
     void Scan_CH_List_Change_Signal(int &Result, bool Is_Delete, int Scan_List_Index, int CH_Num);
     void Zone_CH_List_Update_One_Display_Signal(int &Result, int Zone_Index, int CH_Num);
     void Scan_CH_List_Update_One_Display_Signal(int &Result, int Scan_List_Index, int CH_Num);
+    // New_CH_Nums[old channel] = its new number, -1 for a channel that is gone.
+    void Zone_CH_List_Renumber_Signal(int &Result, int Zone_Index, const QVector<int> &New_CH_Nums);
+    void Scan_CH_List_Renumber_Signal(int &Result, int Scan_List_Index, const QVector<int> &New_CH_Nums);
 
 public slots:
     void Encoder_Update_One_Channel_Zone_Set_Flag_With_Siganl_Emit_Set(int CH_Num, int Bitmap,
@@ -324,6 +348,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    Ui::CHANNEL_INFO_FORM *ui = nullptr;
+    // The widening of Fit_Membership_Column_Widths for the given rows only (all rows when null).
+    void Widen_Membership_Columns(const QList<int> *rows);
+    // Widths of membership texts measured so far, in the font they were measured with.
+    QHash<QString, int> Membership_Text_Widths;
+    QFont Membership_Text_Font;
     Channel_Freq_Limits Freq_Limits() const;
     void Update_Mask(bool zone, int CH_Num, quint32 Bitmap, bool Write_Ram_File_Later, bool Signal_Emit);
     void Show_Refused_Membership(bool zone, int CH_Num, int list_index, quint32 mask);
@@ -333,6 +363,7 @@ private:
 
     int Change_Slot_Suspended = 0;
     QStringList Refused_List_Titles;
+    QStringList Unavailable_List_Titles;
     bool Row_Operation_Running = false;
     friend class Row_Operation_Frame;
 };

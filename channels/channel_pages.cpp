@@ -5,25 +5,18 @@
 
 namespace {
 
-CHANNEL_INFO_FORM *Channel_Page(QWidget *page) { return static_cast<CHANNEL_INFO_FORM *>(page); }
-
 Page_Hooks Channel_Page_Hooks(int kind)
 {
-    Page_Hooks hooks;
+    Page_Hooks hooks = Usual_Page_Hooks<CHANNEL_INFO_FORM>();
     hooks.Create = [kind](QWidget *parent, int) -> QWidget * { return new CHANNEL_INFO_FORM(parent, kind); };
-    hooks.Load = [](QWidget *page, DATA_FILE_READ_WRITE *image, bool resize) {
-        Channel_Page(page)->Set_Windows_Data_From_SP_Read(image, resize);
-    };
-    hooks.Save = [](QWidget *page, DATA_FILE_READ_WRITE *image) { Channel_Page(page)->Save_Windows_Data_To_Ram(image); };
-    hooks.Retranslate = [](QWidget *page, bool full) { Channel_Page(page)->Retranslate_Windows_Text(full); };
     hooks.Option_Update = [](QWidget *page, const OPTION_SELECT_FLAGS &flags) {
-        Channel_Page(page)->Option_Select_Update(flags.GPS, flags.SCRAMBLE);
+        static_cast<CHANNEL_INFO_FORM *>(page)->Option_Select_Update(flags.GPS, flags.SCRAMBLE);
     };
-    hooks.Request_Table_Layout = [](QWidget *page) { Channel_Page(page)->Request_Table_Layout(); };
-    hooks.Adjust_Table_Layout = [](QWidget *page) { Channel_Page(page)->Adjust_Table_Layout(); };
-    hooks.Retranslate_Table_Header = [](QWidget *page) { Channel_Page(page)->Retranslate_Table_Header(); };
-    hooks.Import_CHIRP_CSV = [](QWidget *page, const QString &path) { return Channel_Page(page)->Import_CHIRP_CSV(path); };
-    hooks.Export_CHIRP_CSV = [](QWidget *page, const QString &path) { return Channel_Page(page)->Export_CHIRP_CSV(path); };
+    hooks.Request_Table_Layout = Page_Call(&CHANNEL_INFO_FORM::Request_Table_Layout);
+    hooks.Adjust_Table_Layout = Page_Call(&CHANNEL_INFO_FORM::Adjust_Table_Layout);
+    hooks.Retranslate_Table_Header = Page_Call(&CHANNEL_INFO_FORM::Retranslate_Table_Header);
+    hooks.Import_CHIRP_CSV = Page_Call(&CHANNEL_INFO_FORM::Import_CHIRP_CSV);
+    hooks.Export_CHIRP_CSV = Page_Call(&CHANNEL_INFO_FORM::Export_CHIRP_CSV);
     return hooks;
 }
 

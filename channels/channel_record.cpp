@@ -71,9 +71,10 @@ bool Channel_Record::operator==(const Channel_Record &o) const
 
 QString Decode_Channel_Name(const QByteArray &field)
 {
-    int end = field.indexOf('\0');
-    if (end < 0)
-        end = field.size();
+    // An erased field (0xFF, never part of UTF-8) ends the name as a zero byte does.
+    int end = 0;
+    while (end < field.size() && field[end] != '\0' && field[end] != char(0xFF))
+        ++end;
     QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
     QString name = utf8->toUnicode(field.constData(), end);
     while (name.endsWith(QChar(0x0001)))
@@ -148,30 +149,60 @@ Channel_Record Decode_Channel_Record(const QByteArray &input)
     return r;
 }
 
+namespace {
+
+// Replaces the bits of one field, leaving the byte's other bits as they are.
+void Put_Bits(QByteArray &b, int at, int shift, int bits, int code)
+{
+    const int mask = Max_Of_Bits(bits) << shift;
+    b[at] = char((quint8(b[at]) & ~mask) | (Clamp_Code(code, bits) << shift));
+}
+
+}  // namespace
+
+void Put_Channel_Field(QByteArray &b, Channel_Field field, const Channel_Record &r)
+{
+    if (b.size() < Off::Record_Len)
+        b.append(QByteArray(Off::Record_Len - b.size(), char(0xFF)));
+    switch (field) {
+    case Channel_Field::Rx_Freq: Put_U32_BE(b, Off::Rx_Freq, r.Rx_Freq_Hz); break;
+    case Channel_Field::Tx_Freq: Put_U32_BE(b, Off::Tx_Freq, r.Tx_Freq_Hz); break;
+    case Channel_Field::Name: {
+        const QByteArray name = Channel_Name_Fit(r.Name).toUtf8();
+        b.replace(Off::Name, Off::Name_Len, name + QByteArray(Off::Name_Len - name.size(), '\0'));
+        break;
+    }
+    case Channel_Field::Offset_Freq: Put_U32_BE(b, Off::Offset_Freq, r.Offset_Freq_Hz); break;
+    case Channel_Field::Duplex: Put_Bits(b, Off::Duplex_Reverse_Step, 0, 2, r.Duplex); break;
+    case Channel_Field::Reverse: Put_Bits(b, Off::Duplex_Reverse_Step, 2, 2, r.Reverse); break;
+    case Channel_Field::Step: Put_Bits(b, Off::Duplex_Reverse_Step, 4, 4, r.Step); break;
+    case Channel_Field::Mode: Put_Bits(b, Off::Mode_Power, 0, 3, r.Mode); break;
+    case Channel_Field::Power: Put_Bits(b, Off::Mode_Power, 3, 2, r.Power); break;
+    case Channel_Field::Rx_Only: Put_Bits(b, Off::Mode_Power, 5, 1, r.Rx_Only); break;
+    case Channel_Field::Busy_Lock: Put_Bits(b, Off::Mode_Power, 6, 2, r.Busy_Lock); break;
+    case Channel_Field::Squelch_Type: Put_Bits(b, Off::Squelch_Encode_Type, 2, 3, r.Squelch_Type); break;
+    case Channel_Field::Tone_Encode_Type: Put_Bits(b, Off::Squelch_Encode_Type, 5, 3, r.Tone_Encode_Type); break;
+    case Channel_Field::Tone_Decode_Type: Put_Bits(b, Off::Decode_Type_Polarity, 0, 3, r.Tone_Decode_Type); break;
+    case Channel_Field::DCS_Polarity: Put_Bits(b, Off::Decode_Type_Polarity, 3, 2, r.DCS_Polarity); break;
+    case Channel_Field::Compander: Put_Bits(b, Off::Decode_Type_Polarity, 5, 2, r.Compander); break;
+    case Channel_Field::Encode_Tone: b[Off::Encode_Tone] = char(Clamp_Code(r.Encode_Tone, 8)); break;
+    case Channel_Field::Decode_Tone: b[Off::Decode_Tone] = char(Clamp_Code(r.Decode_Tone, 8)); break;
+    // Read as bits 0-2, written as bits 0-1 with the upper bits 0.
+    case Channel_Field::Optional_Signal: b[Off::Optional_Signal] = char(Clamp_Code(r.Optional_Signal, 2)); break;
+    case Channel_Field::Two_Tone_Decode: b[Off::Two_Tone_Decode] = char(Clamp_Code(r.Two_Tone_Decode, 8)); break;
+    case Channel_Field::Scramble: b[Off::Scramble] = char(Clamp_Code(r.Scramble, 8)); break;
+    case Channel_Field::PTT_ID: b[Off::PTT_ID] = char(Clamp_Code(r.PTT_ID, 4)); break;
+    case Channel_Field::APRS_Rx: b[Off::APRS_Rx] = char(Clamp_Code(r.APRS_Rx, 2)); break;
+    case Channel_Field::Count: break;
+    }
+}
+
 QByteArray Encode_Channel_Record(const Channel_Record &r)
 {
     QByteArray b(Off::Record_Len, '\0');
-    Put_U32_BE(b, Off::Rx_Freq, r.Rx_Freq_Hz);
-    Put_U32_BE(b, Off::Tx_Freq, r.Tx_Freq_Hz);
-    const QByteArray name = Channel_Name_Fit(r.Name).toUtf8();
-    b.replace(Off::Name, name.size(), name);
-    Put_U32_BE(b, Off::Offset_Freq, r.Offset_Freq_Hz);
-
-    b[Off::Duplex_Reverse_Step] =
-        char(Clamp_Code(r.Duplex, 2) | Clamp_Code(r.Reverse, 2) << 2 | Clamp_Code(r.Step, 4) << 4);
-    b[Off::Mode_Power] = char(Clamp_Code(r.Mode, 3) | Clamp_Code(r.Power, 2) << 3 | Clamp_Code(r.Rx_Only, 1) << 5
-                              | Clamp_Code(r.Busy_Lock, 2) << 6);
-    b[Off::Squelch_Encode_Type] = char(Clamp_Code(r.Squelch_Type, 3) << 2 | Clamp_Code(r.Tone_Encode_Type, 3) << 5);
-    b[Off::Decode_Type_Polarity] =
-        char(Clamp_Code(r.Tone_Decode_Type, 3) | Clamp_Code(r.DCS_Polarity, 2) << 3 | Clamp_Code(r.Compander, 2) << 5);
-    b[Off::Encode_Tone] = char(Clamp_Code(r.Encode_Tone, 8));
-    b[Off::Decode_Tone] = char(Clamp_Code(r.Decode_Tone, 8));
-    b[Off::Optional_Signal] = char(Clamp_Code(r.Optional_Signal, 2));
-    b[Off::Two_Tone_Decode] = char(Clamp_Code(r.Two_Tone_Decode, 8));
-    b[Off::Scramble] = char(Clamp_Code(r.Scramble, 8));
-    b[Off::PTT_ID] = char(Clamp_Code(r.PTT_ID, 4));
-    b[Off::APRS_Rx] = char(Clamp_Code(r.APRS_Rx, 2));
     b[Off::Unused] = char(0xFF);
+    for (int f = 0; f < int(Channel_Field::Count); ++f)
+        Put_Channel_Field(b, Channel_Field(f), r);
     return b;
 }
 
@@ -204,12 +235,32 @@ bool Channel_Flag_Get(const QString &bitmap_hex, int channel)
 
 void Channel_Flag_Set(QString &bitmap_hex, int channel, bool present)
 {
-    if (channel < 0 || channel >= Memory_Map::Memory_Channel_Count)
+    if (channel < 0 || channel >= Memory_Map::Channel_Record_Count)
         return;
     int byte = Byte_Of(bitmap_hex, channel / 8);
     const int bit = 1 << (channel % 8);
     byte = present ? (byte | bit) : (byte & ~bit);
     Put_Hex_Byte(bitmap_hex, channel / 8, byte);
+}
+
+QString Channel_Flags_Merged(const QString &bitmap_hex, const QString &own_hex, int first, int count)
+{
+    if (bitmap_hex.size() != own_hex.size() || count <= 0)
+        return bitmap_hex;
+    QString merged = bitmap_hex;
+    const int end = first + count;
+    for (int byte = 0; 2 * byte + 1 < merged.size(); ++byte) {
+        const int lo = 8 * byte;
+        if (lo + 8 <= first || lo >= end)
+            continue;
+        if (lo >= first && lo + 8 <= end) {
+            merged.replace(2 * byte, 2, own_hex.mid(2 * byte, 2));
+            continue;
+        }
+        for (int channel = qMax(lo, first); channel < qMin(lo + 8, end); ++channel)
+            Channel_Flag_Set(merged, channel, Channel_Flag_Get(own_hex, channel));
+    }
+    return merged;
 }
 
 int Scan_Mark_Get(const QString &bitmap_hex, int channel)
@@ -259,10 +310,21 @@ QString Encode_Link_Word(quint32 mask)
 
 QString Membership_Text(quint32 mask)
 {
-    QString text;
+    // Built in place: a table of a thousand channels makes two of these per row.
+    int size = 0;
     for (int z = 0; z < 32; ++z) {
         if (mask & (quint32(1) << z))
-            text += QString::number(z) + QLatin1Char(',');
+            size += z < 10 ? 2 : 3;
+    }
+    QString text(size, Qt::Uninitialized);
+    QChar *out = text.data();
+    for (int z = 0; z < 32; ++z) {
+        if (!(mask & (quint32(1) << z)))
+            continue;
+        if (z >= 10)
+            *out++ = QLatin1Char(char('0' + z / 10));
+        *out++ = QLatin1Char(char('0' + z % 10));
+        *out++ = QLatin1Char(',');
     }
     return text;
 }

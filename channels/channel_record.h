@@ -1,6 +1,8 @@
 #ifndef CHANNEL_RECORD_H
 #define CHANNEL_RECORD_H
 
+#include "image/memory_map.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -26,7 +28,7 @@ constexpr int Scramble = 44;
 constexpr int PTT_ID = 45;
 constexpr int APRS_Rx = 46;
 constexpr int Unused = 47;        // always 0xFF
-constexpr int Record_Len = 48;
+constexpr int Record_Len = Memory_Map::Channel_Record_Len;
 }  // namespace Channel_Record_Offset
 
 // The tone-type codes the tone fields depend on.
@@ -64,17 +66,27 @@ struct Channel_Record
     bool operator==(const Channel_Record &other) const;
 };
 
+// The fields of a record, in the order of the table's columns.
+enum class Channel_Field {
+    Rx_Freq, Tx_Freq, Name, Offset_Freq, Duplex, Reverse, Step, Mode, Power, Rx_Only, Busy_Lock, Squelch_Type,
+    Tone_Encode_Type, Tone_Decode_Type, DCS_Polarity, Compander, Encode_Tone, Decode_Tone, Optional_Signal,
+    Two_Tone_Decode, Scramble, PTT_ID, APRS_Rx, Count
+};
+
 // Decodes a record; missing bytes of a short array read as 0xFF (erased memory).
 Channel_Record Decode_Channel_Record(const QByteArray &bytes);
 // Always exactly 48 bytes: every code clamped to its field, the name cut to 24 UTF-8 bytes at a
 // character boundary and zero padded, byte 47 0xFF, unlisted bits 0.
 QByteArray Encode_Channel_Record(const Channel_Record &record);
+// Writes one field of record (filled up to 48 bytes with 0xFF) from values as the encoder does;
+// every bit of the other fields stays as it was.
+void Put_Channel_Field(QByteArray &record, Channel_Field field, const Channel_Record &values);
 
 Channel_Record Channel_Record_From_Hex(const QString &hex);
 QString Channel_Record_To_Hex(const Channel_Record &record);
 
-// The name field: the bytes before the first zero byte as UTF-8 (invalid bytes become U+FFFD),
-// trailing U+0001 removed.
+// The name field: the bytes before the first zero or 0xFF byte as UTF-8 (invalid bytes become
+// U+FFFD), trailing U+0001 removed.
 QString Decode_Channel_Name(const QByteArray &field);
 // The longest prefix of text, in whole characters, whose UTF-8 form fits max_bytes.
 QString Channel_Name_Fit(const QString &text, int max_bytes = Channel_Record_Offset::Name_Len);
@@ -86,8 +98,11 @@ QByteArray Hex_To_Bytes(const QString &hex);
 
 // Presence bitmap (128 bytes as 256 hex digits): bit (i mod 8) of byte (i div 8).
 bool Channel_Flag_Get(const QString &bitmap_hex, int channel);
-// Memory channels only: the VFO and CALL bits (1000 and above) are taken as they come.
+// Memory, VFO and CALL channels (0..1003); the bits past them are taken as they come.
 void Channel_Flag_Set(QString &bitmap_hex, int channel, bool present);
+// bitmap_hex with the bits of channels first .. first + count - 1 taken from own_hex: a page
+// writes only its own channels' bits. Both texts of the same length, else bitmap_hex unchanged.
+QString Channel_Flags_Merged(const QString &bitmap_hex, const QString &own_hex, int first, int count);
 
 // Scan-mark bitmap (256 bytes): two bits per channel, channel 4k in the lowest two bits.
 constexpr int Scan_Mark_None = 3;

@@ -2,6 +2,7 @@
 #include "channels/channel_info_form.h"
 #include "ui_channel_info_form.h"
 
+#include "channels/list_members.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QScreen>
+#include <QSet>
 
 #include <algorithm>
 
@@ -27,13 +29,13 @@ public:
     {
         Page->Row_Operation_Running = true;
         Page->Discard_Cell_Editors();
-        QTableWidget *table = Page->ui->tableWidget;
+        QTableWidget *table = Page->Table();
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     }
     ~Row_Operation_Frame()
     {
-        QTableWidget *table = Page->ui->tableWidget;
+        QTableWidget *table = Page->Table();
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         Page->HorizontalScrollBar_Value_Changed(table->horizontalScrollBar()->value());
@@ -167,7 +169,56 @@ QProgressDialog *CHANNEL_INFO_FORM::Create_Progress_Dialog(int count)
     return progress;
 }
 
-void CHANNEL_INFO_FORM::Write_Row_Contents(const QMap<int, Channel_Row_Content> &rows, QProgressDialog *progress)
+void CHANNEL_INFO_FORM::Renumber_List_Members(const QVector<int> &plan)
+{
+    // new_of[c]: where channel c's content goes, -1 when the plan drops it.
+    const int count = qMin(plan.size(), Channel_Mem_Count);
+    QVector<int> new_of(count);
+    for (int c = 0; c < count; ++c)
+        new_of[c] = plan[c] == c ? c : Plan_Empty;
+    for (int r = 0; r < count; ++r) {
+        const int source = plan[r];
+        if (source >= 0 && source < count && source != r && plan[source] != source)
+            new_of[source] = r;
+    }
+    for (const bool zone : {true, false}) {
+        const QString &words = zone ? Zone_Flag_Hex : ScanList_Flag_Hex;
+        QVector<quint32> old_masks(count);
+        quint32 touched = 0;
+        for (int c = 0; c < count; ++c) {
+            old_masks[c] = Decode_Link_Word(Link_Word_Of(words, c));
+            if (new_of[c] != c)
+                touched |= old_masks[c];
+        }
+        quint32 renumbered = 0;
+        for (int list = 0; list < 32; ++list) {
+            if (!(touched & (quint32(1) << list)))
+                continue;
+            int Result = -1;
+            if (zone)
+                emit Zone_CH_List_Renumber_Signal(Result, list, new_of);
+            else
+                emit Scan_CH_List_Renumber_Signal(Result, list, new_of);
+            if (!List_Change_Was_Refused(Result))
+                renumbered |= quint32(1) << list;
+        }
+        // The old numbers a renumbered list no longer holds leave it without a signal. The new
+        // numbers join through the additions that follow: a list holding the channel already
+        // takes that as done, and a list that never held it (a link bit without a slot) may
+        // refuse. The lists that could not renumber are left to the removals and additions.
+        for (int r = 0; r < count; ++r) {
+            if (plan[r] == r)
+                continue;
+            const quint32 moved = plan[r] >= 0 && plan[r] < count ? old_masks[plan[r]] : 0;
+            const quint32 kept = old_masks[r] & (moved | ~renumbered);
+            if (kept != old_masks[r])
+                Update_Mask(zone, r, kept, true, false);
+        }
+    }
+}
+
+void CHANNEL_INFO_FORM::Write_Row_Contents(const QMap<int, Channel_Row_Content> &rows, QProgressDialog *progress,
+                                           const QVector<int> &plan)
 {
     QList<int> changed;
     QMap<int, Channel_Row_Content> before;
@@ -186,21 +237,33 @@ void CHANNEL_INFO_FORM::Write_Row_Contents(const QMap<int, Channel_Row_Content> 
     }
     if (progress)
         progress->setMaximum(qMax(1, changed.size()));
+    // What the membership columns already showed: a row operation mostly moves these texts.
+    QSet<QString> shown_before;
+    for (int row : changed) {
+        shown_before.insert(Cell_Text(row, C::Zones));
+        shown_before.insert(Cell_Text(row, C::Scan_Lists));
+    }
 
     // Records, scan marks and presence first: a table page that learns of a new member reads it.
     const int digits = 2 * Channel_Info_Each_Len;
     int done = 0;
+    int shown_percent = -1;
     for (int row : changed) {
-        if (progress) {
-            progress->setValue(done++);
+        // The dialog moves once a percent: an event pass for each of a thousand rows would cost
+        // more than the rows themselves.
+        if (progress && done * 100 / changed.size() != shown_percent) {
+            shown_percent = done * 100 / changed.size();
+            progress->setValue(done);
             QCoreApplication::processEvents();
         }
+        ++done;
         const Channel_Row_Content &content = rows[row];
         if (content.Present) {
             QString hex = content.Record_Hex.leftJustified(digits, QLatin1Char('F'), true);
             Channel_Info_Hex.replace(digits * row, digits, hex);
             Scan_Mark_Set(Scan_Mark_Hex, row, content.Scan_Mark);
-            Decoder_One_Channel_Info_To_Table(row, hex);
+            // The membership cells follow below, once the masks are set.
+            Decoder_One_Channel_Info_To_Table(row, hex, false);
             Set_One_Channel_Flag(true, row);
             if (Read_Wirte_Temp_File && Channel_Record_Whole.value(row, false))
                 Read_Wirte_Temp_File->Write_String_To_Ram_File(Channel_Info_Store_Addr + row * Channel_Info_Each_Len,
@@ -208,6 +271,7 @@ void CHANNEL_INFO_FORM::Write_Row_Contents(const QMap<int, Channel_Row_Content> 
         } else {
             for (int c = 0; c < Channel_Column::Count; ++c)
                 Set_Cell_Text(row, c, QString());
+            Set_Row_Shows_Record(row, false);
             const QString erased(digits, QLatin1Char('F'));
             Channel_Info_Hex.replace(digits * row, digits, erased);
             Scan_Mark_Set(Scan_Mark_Hex, row, Scan_Mark_None);
@@ -219,13 +283,17 @@ void CHANNEL_INFO_FORM::Write_Row_Contents(const QMap<int, Channel_Row_Content> 
     }
     Write_Channel_Flag_To_Ram();
 
+    // A channel that changes number keeps its place in every list; what the plan does not
+    // explain is taken out and put in below.
+    if (!plan.isEmpty())
+        Renumber_List_Members(plan);
     // Every removal before any addition, so a full list never has to take a channel first.
     for (int row : changed) {
         const Channel_Row_Content &content = rows[row];
         const quint32 zones = content.Present ? content.Zones : 0;
         const quint32 lists = content.Present ? content.Scan_Lists : 0;
-        Update_Mask(true, row, before[row].Zones & zones, true, true);
-        Update_Mask(false, row, before[row].Scan_Lists & lists, true, true);
+        Update_Mask(true, row, Decode_Link_Word(Link_Word_Of(Zone_Flag_Hex, row)) & zones, true, true);
+        Update_Mask(false, row, Decode_Link_Word(Link_Word_Of(ScanList_Flag_Hex, row)) & lists, true, true);
     }
     for (int row : changed) {
         const Channel_Row_Content &content = rows[row];
@@ -263,7 +331,13 @@ void CHANNEL_INFO_FORM::Write_Row_Contents(const QMap<int, Channel_Row_Content> 
                 emit Scan_CH_List_Update_One_Display_Signal(result, i, row);
         }
     }
-    Fit_Membership_Column_Widths();
+    // A text the columns showed before fits as well as it did there: only new texts are measured.
+    QList<int> new_texts;
+    for (int row : changed) {
+        if (!shown_before.contains(Cell_Text(row, C::Zones)) || !shown_before.contains(Cell_Text(row, C::Scan_Lists)))
+            new_texts << row;
+    }
+    Widen_Membership_Columns(&new_texts);
 }
 
 // ---- the operations ----
@@ -323,6 +397,7 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Paste_triggered()
 
     QMap<int, Channel_Row_Content> contents;
     QList<int> targets;
+    QVector<int> cut_plan;
     if (!Cut_Rows.isEmpty()) {
         const QVector<int> plan = Plan_Cut_Paste(rows, anchor, Cut_Rows);
         if (plan.isEmpty()) {
@@ -332,6 +407,7 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Paste_triggered()
         }
         for (int r : Plan_Changed_Rows(plan))
             contents.insert(r, plan[r] == Plan_Empty ? Channel_Row_Content() : Row_Content(plan[r]));
+        cut_plan = plan;
         targets = Paste_Targets(anchor, Cut_Rows);
         Cut_Rows.clear();
         Clip_Ranges.clear();
@@ -348,7 +424,7 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Paste_triggered()
 
     Row_Operation_Frame frame(this);
     QScopedPointer<QProgressDialog> progress(Create_Progress_Dialog(contents.size()));
-    Write_Row_Contents(contents, progress.data());
+    Write_Row_Contents(contents, progress.data(), cut_plan);
     Select_Whole_Rows(table, targets, true);
 }
 
@@ -371,7 +447,7 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Delete_triggered()
 
     Row_Operation_Frame frame(this);
     QScopedPointer<QProgressDialog> progress(Create_Progress_Dialog(contents.size()));
-    Write_Row_Contents(contents, progress.data());
+    Write_Row_Contents(contents, progress.data(), plan);
     const QList<QTableWidgetSelectionRange> ranges = table->selectedRanges();
     for (const QTableWidgetSelectionRange &range : ranges)
         table->setRangeSelected(range, false);
@@ -434,7 +510,7 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Insert_triggered()
 
     Row_Operation_Frame frame(this);
     QScopedPointer<QProgressDialog> progress(Create_Progress_Dialog(contents.size()));
-    Write_Row_Contents(contents, progress.data());
+    Write_Row_Contents(contents, progress.data(), plan);
     const QList<QTableWidgetSelectionRange> ranges = table->selectedRanges();
     for (const QTableWidgetSelectionRange &range : ranges)
         table->setRangeSelected(range, false);
@@ -448,7 +524,7 @@ void Move_Rows(CHANNEL_INFO_FORM *page, bool up)
 {
     if (page->Channel_Type != CHANNEL_INFO_FORM::Memory || page->Row_Operation_Busy())
         return;
-    QTableWidget *table = page->ui->tableWidget;
+    QTableWidget *table = page->Table();
     if (table->selectedRanges().isEmpty())
         return;
     page->Gather_Selected_Rows(table->selectedRanges());
@@ -468,7 +544,7 @@ void Move_Rows(CHANNEL_INFO_FORM *page, bool up)
 
     Row_Operation_Frame frame(page);
     QScopedPointer<QProgressDialog> progress(page->Create_Progress_Dialog(contents.size()));
-    page->Write_Row_Contents(contents, progress.data());
+    page->Write_Row_Contents(contents, progress.data(), plan);
     const int current = up ? selected.first() - 1 : selected.first() + 1;
     table->setCurrentItem(table->item(current, C::Rx_Freq), QItemSelectionModel::NoUpdate);
     table->clearSelection();

@@ -32,9 +32,75 @@ quint32 Cell_Hz(const QString &text)
     return quint32(qBound<qint64>(0, Freq_Text_To_Hz(text), std::numeric_limits<quint32>::max()));
 }
 
+// The column of every record field.
+const struct
+{
+    int Column;
+    Channel_Field Field;
+} Field_Columns[] = {
+    {Channel_Column::Rx_Freq, Channel_Field::Rx_Freq},
+    {Channel_Column::Tx_Freq, Channel_Field::Tx_Freq},
+    {Channel_Column::Name, Channel_Field::Name},
+    {Channel_Column::Duplex, Channel_Field::Duplex},
+    {Channel_Column::Offset_Freq, Channel_Field::Offset_Freq},
+    {Channel_Column::Reverse, Channel_Field::Reverse},
+    {Channel_Column::Step, Channel_Field::Step},
+    {Channel_Column::Mode, Channel_Field::Mode},
+    {Channel_Column::Power, Channel_Field::Power},
+    {Channel_Column::Rx_Only, Channel_Field::Rx_Only},
+    {Channel_Column::Busy_Lock, Channel_Field::Busy_Lock},
+    {Channel_Column::Scramble, Channel_Field::Scramble},
+    {Channel_Column::Compander, Channel_Field::Compander},
+    {Channel_Column::Squelch_Type, Channel_Field::Squelch_Type},
+    {Channel_Column::Tone_Encode_Type, Channel_Field::Tone_Encode_Type},
+    {Channel_Column::Tone_Decode_Type, Channel_Field::Tone_Decode_Type},
+    {Channel_Column::Encode_Tone, Channel_Field::Encode_Tone},
+    {Channel_Column::Decode_Tone, Channel_Field::Decode_Tone},
+    {Channel_Column::DCS_Polarity, Channel_Field::DCS_Polarity},
+    {Channel_Column::Optional_Signal, Channel_Field::Optional_Signal},
+    {Channel_Column::PTT_ID, Channel_Field::PTT_ID},
+    {Channel_Column::Two_Tone_Decode, Channel_Field::Two_Tone_Decode},
+    {Channel_Column::APRS_Rx, Channel_Field::APRS_Rx},
+};
+
 }  // namespace
 
-void CHANNEL_INFO_FORM::Decoder_One_Channel_Info_To_Table(int channel, const QString &record_hex)
+QStringList CHANNEL_INFO_FORM::Record_Cell_Texts(const Channel_Record &r) const
+{
+    namespace C = Channel_Column;
+    QStringList t;
+    for (int c = 0; c < C::Count; ++c)
+        t << QString();
+    t[C::Rx_Freq] = Stored_Freq_Text(r.Rx_Freq_Hz);
+    t[C::Tx_Freq] = Stored_Freq_Text(r.Tx_Freq_Hz);
+    t[C::Name] = r.Name;
+    t[C::Offset_Freq] = Stored_Freq_Text(r.Offset_Freq_Hz);
+    t[C::Duplex] = Item_Or_First(Duplex_List, r.Duplex);
+    t[C::Reverse] = Item_Or_First(Reverse_List, r.Reverse);
+    t[C::Step] = Step_List.value(r.Step, Step_List.value(Step_Code_5k));
+    t[C::Mode] = Item_Or_First(Mode_List, r.Mode);
+    t[C::Power] = Item_Or_First(Power_List, r.Power);
+    t[C::Rx_Only] = Item_Or_First(Rx_Only_List, r.Rx_Only);
+    t[C::Busy_Lock] = Item_Or_First(Busy_Lock_List, r.Busy_Lock);
+    t[C::Squelch_Type] = Item_Or_First(Squelch_Type_List, r.Squelch_Type);
+    t[C::Tone_Encode_Type] = Item_Or_First(Tone_Encode_Type_List, r.Tone_Encode_Type);
+    t[C::Tone_Decode_Type] = Item_Or_First(Tone_Decode_Type_List, r.Tone_Decode_Type);
+    t[C::DCS_Polarity] = Item_Or_First(DCS_Polarity_List, r.DCS_Polarity);
+    t[C::Compander] = Item_Or_First(Compander_List, r.Compander);
+    t[C::Scramble] = Item_Or_First(Scramble_List, r.Scramble);
+    const bool dcs_encode = r.Tone_Encode_Type == Tone_Type_DCS;
+    const bool dcs_decode = r.Tone_Decode_Type == Tone_Type_DCS || r.Tone_Decode_Type == Tone_Type_DCS_Inverted;
+    t[C::Encode_Tone] = Item_Or_First(dcs_encode ? DCS_List : CTCSS_List, r.Encode_Tone);
+    t[C::Decode_Tone] = Item_Or_First(dcs_decode ? DCS_List : CTCSS_List, r.Decode_Tone);
+    t[C::Optional_Signal] = Item_Or_First(Optional_Signal_List, r.Optional_Signal);
+    t[C::Two_Tone_Decode] = Item_Or_First(Two_Tone_Decode_List, r.Two_Tone_Decode);
+    t[C::PTT_ID] = Item_Or_First(PTT_ID_List, r.PTT_ID);
+    t[C::APRS_Rx] = Item_Or_First(APRS_Rx_List, r.APRS_Rx);
+    return t;
+}
+
+void CHANNEL_INFO_FORM::Decoder_One_Channel_Info_To_Table(int channel, const QString &record_hex,
+                                                         bool with_memberships)
 {
     int row = channel;
     if (Channel_Type == Vfo)
@@ -47,40 +113,29 @@ void CHANNEL_INFO_FORM::Decoder_One_Channel_Info_To_Table(int channel, const QSt
     const Channel_Record r = Channel_Record_From_Hex(record_hex);
     namespace C = Channel_Column;
 
-    Set_Cell_Text(row, C::Rx_Freq, Stored_Freq_Text(r.Rx_Freq_Hz));
-    Set_Cell_Text(row, C::Tx_Freq, Stored_Freq_Text(r.Tx_Freq_Hz));
-    Set_Cell_Text(row, C::Name, r.Name);
-    Set_Cell_Text(row, C::Offset_Freq, Stored_Freq_Text(r.Offset_Freq_Hz));
-    Set_Cell_Text(row, C::Duplex, Item_Or_First(Duplex_List, r.Duplex));
-    Set_Cell_Text(row, C::Reverse, Item_Or_First(Reverse_List, r.Reverse));
-    Set_Cell_Text(row, C::Step, Step_List.value(r.Step, Step_List.value(Step_Code_5k)));
-    Set_Cell_Text(row, C::Mode, Item_Or_First(Mode_List, r.Mode));
-    Set_Cell_Text(row, C::Power, Item_Or_First(Power_List, r.Power));
-    Set_Cell_Text(row, C::Rx_Only, Item_Or_First(Rx_Only_List, r.Rx_Only));
-    Set_Cell_Text(row, C::Busy_Lock, Item_Or_First(Busy_Lock_List, r.Busy_Lock));
-    Set_Cell_Text(row, C::Squelch_Type, Item_Or_First(Squelch_Type_List, r.Squelch_Type));
-    Set_Cell_Text(row, C::Tone_Encode_Type, Item_Or_First(Tone_Encode_Type_List, r.Tone_Encode_Type));
-    Set_Cell_Text(row, C::Tone_Decode_Type, Item_Or_First(Tone_Decode_Type_List, r.Tone_Decode_Type));
-    Set_Cell_Text(row, C::DCS_Polarity, Item_Or_First(DCS_Polarity_List, r.DCS_Polarity));
-    Set_Cell_Text(row, C::Compander, Item_Or_First(Compander_List, r.Compander));
-    Set_Cell_Text(row, C::Scramble, Item_Or_First(Scramble_List, r.Scramble));
-    const bool dcs_encode = r.Tone_Encode_Type == Tone_Type_DCS;
-    const bool dcs_decode = r.Tone_Decode_Type == Tone_Type_DCS || r.Tone_Decode_Type == Tone_Type_DCS_Inverted;
-    Set_Cell_Text(row, C::Encode_Tone, Item_Or_First(dcs_encode ? DCS_List : CTCSS_List, r.Encode_Tone));
-    Set_Cell_Text(row, C::Decode_Tone, Item_Or_First(dcs_decode ? DCS_List : CTCSS_List, r.Decode_Tone));
-    Set_Cell_Text(row, C::Optional_Signal, Item_Or_First(Optional_Signal_List, r.Optional_Signal));
-    Set_Cell_Text(row, C::Two_Tone_Decode, Item_Or_First(Two_Tone_Decode_List, r.Two_Tone_Decode));
-    Set_Cell_Text(row, C::PTT_ID, Item_Or_First(PTT_ID_List, r.PTT_ID));
-    Set_Cell_Text(row, C::APRS_Rx, Item_Or_First(APRS_Rx_List, r.APRS_Rx));
+    const QStringList texts = Record_Cell_Texts(r);
+    for (const auto &fc : Field_Columns)
+        Set_Cell_Text(row, fc.Column, texts[fc.Column]);
     Apply_Decoded_Colors(row, r);
+    Set_Row_Shows_Record(row, true);
 
     if (Channel_Type == Memory) {
         Set_Cell_Text(row, C::Scan_Mark, Item_Or_First(Scan_Mark_List, Scan_Mark_Get(Scan_Mark_Hex, channel)));
+        if (!with_memberships)
+            return;
         const quint32 zones = quint32(Decoder_Get_One_Channel_Zone_Flag_Bitmap(channel));
         const quint32 lists = quint32(Decoder_Get_One_Channel_ScanList_Flag_Bitmap(channel));
         Set_Cell_Text(row, C::Zones, zones ? Membership_Text(zones) : tr("无"));
         Set_Cell_Text(row, C::Scan_Lists, lists ? Membership_Text(lists) : tr("无"));
     }
+}
+
+void CHANNEL_INFO_FORM::Set_Row_Shows_Record(int row, bool shows)
+{
+    if (Row_Shows_Record.size() != Page_Row_Count())
+        Row_Shows_Record.fill(false, Page_Row_Count());
+    if (row >= 0 && row < Row_Shows_Record.size())
+        Row_Shows_Record[row] = shows;
 }
 
 void CHANNEL_INFO_FORM::Apply_Decoded_Colors(int row, const Channel_Record &r)
@@ -139,9 +194,28 @@ QString CHANNEL_INFO_FORM::Encoder_One_Channel_Info_From_Table(int channel) cons
     r.PTT_ID = Code_Of(PTT_ID_List, text(C::PTT_ID));
     r.APRS_Rx = Code_Of(APRS_Rx_List, text(C::APRS_Rx));
 
-    QString hex = Channel_Record_To_Hex(r);
+    // A row shown from its record writes a field from its cell only when the cell no longer shows
+    // what the stored field does (or the user picked its item): codes past a list, name bytes that
+    // are not UTF-8 and bits no column shows stay as they were loaded.
+    const int digits = 2 * Channel_Info_Each_Len;
+    const bool from_record = Row_Shows_Record.value(row, false) && Channel_Info_Hex.size() >= digits * (channel + 1);
+    const QString stored = from_record ? Channel_Info_Hex.mid(digits * channel, digits) : QString();
+    QByteArray bytes;
+    if (!from_record) {
+        bytes = Encode_Channel_Record(r);
+    } else {
+        bytes = Hex_To_Bytes(stored).left(Channel_Record_Offset::Record_Len);
+        bytes.append(QByteArray(Channel_Record_Offset::Record_Len - bytes.size(), char(0xFF)));
+        const QStringList shown = Record_Cell_Texts(Decode_Channel_Record(bytes));
+        for (const auto &fc : Field_Columns) {
+            const bool chosen = row == Chosen_Row && fc.Column == Chosen_Column;
+            if (chosen || text(fc.Column) != shown[fc.Column])
+                Put_Channel_Field(bytes, fc.Field, r);
+        }
+    }
+    QString hex = Bytes_To_Hex(bytes);
+    if (from_record)
+        hex += stored.mid(hex.size());
     // Settings other than the 48-byte record are padded or cut, never shifting the next record.
-    if (Channel_Info_Each_Len != Channel_Record_Offset::Record_Len)
-        hex = hex.leftJustified(2 * Channel_Info_Each_Len, QLatin1Char('F'), true);
-    return hex;
+    return hex.leftJustified(digits, QLatin1Char('F'), true);
 }

@@ -1,5 +1,6 @@
 #include "channels/chirp_csv_mapping.h"
 
+#include "channels/channel_frequency.h"
 #include "channels/channel_value_lists.h"
 #include "channels/utf8_byte_limit.h"
 #include "image/hex_convert.h"
@@ -14,6 +15,8 @@ const char Chirp_CSV_Header[] =
 namespace {
 
 const char Context[] = "CHANNEL_INFO_FORM";
+// The offset a new channel starts with, which an offset line without an offset keeps.
+const char Default_Offset[] = "0.600000";
 constexpr int Name_Byte_Limit = 24;
 constexpr int Fixed_Header_Columns = 8;
 
@@ -29,9 +32,9 @@ bool Is_Blank(QChar c)
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
-// Parses one record from pos. With records true a line break outside quotes ends the record
-// (pos then stands after it); lines counts every line break passed.
-QStringList Parse_Record(const QString &text, int &pos, bool records, int &lines)
+// Parses one record from pos. With records true a line break ends the record, inside quotes as
+// well (pos then stands after it), and unclosed tells whether a quoted field was still open there.
+QStringList Parse_Record(const QString &text, int &pos, bool records, bool &unclosed)
 {
     QStringList fields;
     QString value;
@@ -39,6 +42,7 @@ QStringList Parse_Record(const QString &text, int &pos, bool records, int &lines
     bool quoted = false;    // the field opened with a quote
     int protected_len = 0;  // characters up to the closing quote, kept as they stand
     bool at_field_start = true;
+    unclosed = false;
 
     auto end_field = [&] {
         if (quoted) {
@@ -58,6 +62,10 @@ QStringList Parse_Record(const QString &text, int &pos, bool records, int &lines
     const int size = text.size();
     while (pos < size) {
         const QChar c = text.at(pos);
+        if (records && (c == QLatin1Char('\n') || c == QLatin1Char('\r'))) {
+            pos += (c == QLatin1Char('\r') && pos + 1 < size && text.at(pos + 1) == QLatin1Char('\n')) ? 2 : 1;
+            break;
+        }
         if (in_quotes) {
             if (c == QLatin1Char('"')) {
                 if (pos + 1 < size && text.at(pos + 1) == QLatin1Char('"')) {
@@ -70,8 +78,6 @@ QStringList Parse_Record(const QString &text, int &pos, bool records, int &lines
                 ++pos;
                 continue;
             }
-            if (c == QLatin1Char('\n') || (c == QLatin1Char('\r') && !(pos + 1 < size && text.at(pos + 1) == QLatin1Char('\n'))))
-                ++lines;
             value.append(c);
             ++pos;
             continue;
@@ -92,14 +98,10 @@ QStringList Parse_Record(const QString &text, int &pos, bool records, int &lines
             ++pos;
             continue;
         }
-        if (records && (c == QLatin1Char('\n') || c == QLatin1Char('\r'))) {
-            pos += (c == QLatin1Char('\r') && pos + 1 < size && text.at(pos + 1) == QLatin1Char('\n')) ? 2 : 1;
-            ++lines;
-            break;
-        }
         value.append(c);
         ++pos;
     }
+    unclosed = in_quotes;
     end_field();
     return fields;
 }
@@ -180,26 +182,38 @@ QString CSV_Quote_Field(const QString &field)
 QStringList CSV_Split_Line(const QString &line)
 {
     int pos = 0;
-    int lines = 0;
-    return Parse_Record(line, pos, false, lines);
+    bool unclosed = false;
+    return Parse_Record(line, pos, false, unclosed);
 }
 
 QVector<CSV_Record> CSV_Split_Text(const QString &text)
 {
     QVector<CSV_Record> records;
     int pos = 0;
-    int line = 1;
-    while (pos < text.size()) {
+    for (int line = 1; pos < text.size(); ++line) {
         CSV_Record record;
         record.Line = line;
-        int lines = 0;
-        record.Fields = Parse_Record(text, pos, true, lines);
-        line += lines;
-        if (record.Fields.size() == 1 && record.Fields.first().isEmpty())
+        record.Fields = Parse_Record(text, pos, true, record.Unclosed_Quote);
+        if (record.Fields.size() == 1 && record.Fields.first().isEmpty() && !record.Unclosed_Quote)
             continue;
         records.append(record);
     }
     return records;
+}
+
+int CSV_Non_Blank_Lines(const QString &text)
+{
+    int lines = 0;
+    bool blank = true;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            lines += blank ? 0 : 1;
+            blank = true;
+        } else if (blank && !Is_Blank(c)) {
+            blank = false;
+        }
+    }
+    return lines + (blank ? 0 : 1);
 }
 
 QString Decode_CSV_Bytes(const QByteArray &bytes)
@@ -521,9 +535,15 @@ Chirp_Row Channel_Cells_To_Chirp_Row(int location, const Chirp_Channel_Cells &ce
     row.Name = cells.Name.trimmed();
     row.Frequency = cells.Rx_Freq.trimmed();
     const int duplex = lists.Duplex_List.indexOf(cells.Duplex.trimmed());
-    row.Duplex = duplex == 1 ? QStringLiteral("-") : duplex == 2 ? QStringLiteral("+")
-                                                   : duplex == 3 ? QStringLiteral("split") : QString();
-    row.Offset = duplex == 3 ? cells.Tx_Freq.trimmed() : cells.Offset.trimmed();
+    if (lists.Rx_Only_List.indexOf(cells.Rx_Only.trimmed()) == 1) {
+        // CHIRP has no receive-only flag: its duplex "off" is a channel that never transmits.
+        row.Duplex = QStringLiteral("off");
+        row.Offset = QStringLiteral("0.000000");
+    } else {
+        row.Duplex = duplex == 1 ? QStringLiteral("-") : duplex == 2 ? QStringLiteral("+")
+                                                       : duplex == 3 ? QStringLiteral("split") : QString();
+        row.Offset = duplex == 3 ? cells.Tx_Freq.trimmed() : cells.Offset.trimmed();
+    }
     const Chirp_Tone_Fields tone = Tone_To_Chirp_Fields(cells, lists);
     row.Tone = tone.Tone;
     row.rToneFreq = tone.rToneFreq;
@@ -670,4 +690,32 @@ Chirp_Import_Channel Chirp_Row_To_Channel_Cells(const Chirp_Row &row, int channe
 
     result.Ok = true;
     return result;
+}
+
+QString Chirp_Frequency_Refusal(const Chirp_Channel_Cells &cells, const Channel_Freq_Limits &limits,
+                                const Channel_Value_Lists &lists)
+{
+    const qint64 rx = Freq_Text_To_Hz(cells.Rx_Freq);
+    if (rx < limits.Freq_Limit_Left || rx > limits.Freq_Limit_Right)
+        return Error_Text(QT_TRANSLATE_NOOP("CHANNEL_INFO_FORM", "频率超出本机范围"));
+    qint64 tx = rx;
+    switch (lists.Duplex_List.indexOf(cells.Duplex)) {
+    case 1:
+    case 2: {
+        const QString offset = cells.Offset.isEmpty() ? QString::fromLatin1(Default_Offset) : cells.Offset;
+        const qint64 raw = Freq_Text_To_Hz(offset);
+        if (raw < limits.Offset_Freq_Limit_Left || raw > limits.Offset_Freq_Limit_Right)
+            return Error_Text(QT_TRANSLATE_NOOP("CHANNEL_INFO_FORM", "差频超出本机范围"));
+        const qint64 hertz = Normalize_Offset_Freq_Hz(raw, limits);
+        tx = lists.Duplex_List.indexOf(cells.Duplex) == 1 ? rx - hertz : rx + hertz;
+        break;
+    }
+    case 3: tx = Freq_Text_To_Hz(cells.Tx_Freq); break;
+    default: return QString();  // simplex: the radio transmits on its receive frequency, where it can
+    }
+    const bool band_1 = tx >= limits.Freq_Tx_Limit_Left_1 && tx <= limits.Freq_Tx_Limit_Right_1;
+    const bool band_2 = tx >= limits.Freq_Tx_Limit_Left_2 && tx <= limits.Freq_Tx_Limit_Right_2;
+    if (!band_1 && !band_2)
+        return Error_Text(QT_TRANSLATE_NOOP("CHANNEL_INFO_FORM", "发射频率超出本机范围"));
+    return QString();
 }

@@ -7,6 +7,7 @@
 #include <QVector>
 
 struct Channel_Value_Lists;
+struct Channel_Freq_Limits;
 
 // The channel table's texts and the fields of a CHIRP-layout CSV file, both ways. Pure functions:
 // the channel page reads its cells into Chirp_Channel_Cells, and writes the cells of an import
@@ -24,16 +25,26 @@ QString CSV_Quote_Field(const QString &field);
 // gives at least one field; a trailing comma gives a last empty field.
 QStringList CSV_Split_Line(const QString &line);
 
-// One record of a CSV text and the line (from 1) on which it starts.
+// One line of a CSV text as a record, and its line number (from 1).
 struct CSV_Record
 {
     int Line = 0;
     QStringList Fields;
+    bool Unclosed_Quote = false;  // a quoted field was still open at the end of the line
 };
 
-// The records of a whole text: CRLF, LF or CR end a record, line breaks inside quotes belong to
-// the field. Blank lines give no record.
+// The records of a whole text, one per line: CRLF, LF or CR end a record, inside quotes too, so
+// a stray quote spoils its own line and never the lines after it. Blank lines give no record.
 QVector<CSV_Record> CSV_Split_Text(const QString &text);
+
+// The radio holds 1000 channels: a channel file far beyond these bounds is refused before it is
+// parsed.
+constexpr int Chirp_CSV_Max_MiB = 4;
+constexpr qint64 Chirp_CSV_Max_Bytes = qint64(Chirp_CSV_Max_MiB) * 1024 * 1024;
+constexpr int Chirp_CSV_Max_Lines = 10000;
+
+// The lines of a text (ended by CRLF, LF or CR) that hold more than blanks and tabs.
+int CSV_Non_Blank_Lines(const QString &text);
 
 // The file's text: UTF-8 (a byte-order mark is skipped; also UTF-16 with its mark), or the
 // local 8-bit code page when the bytes are not valid UTF-8.
@@ -82,7 +93,7 @@ struct Chirp_Channel_Cells
     QString Step;          // 6
     QString Mode;          // 7
     QString Power;         // 8
-    QString Rx_Only;       // 9, import only: CHIRP's duplex "off"
+    QString Rx_Only;       // 9, CHIRP's duplex "off" both ways
     QString Scan_Mark;     // 11
     QString Squelch_Type;  // 14
     QString Tx_Tone_Type;  // 15
@@ -130,7 +141,8 @@ void Fill_Chirp_Tone_Defaults(QString &rToneFreq, QString &cToneFreq, QString &D
 QString Chirp_CTCSS_Text(const QString &tone);
 QString Chirp_DCS_Text(const QString &code);
 
-// One export line's fields from a row's cells; location is the row number.
+// One export line's fields from a row's cells; location is the row number. A receive-only
+// channel is written with Duplex "off" and Offset 0.000000, whatever its duplex cell says.
 Chirp_Row Channel_Cells_To_Chirp_Row(int location, const Chirp_Channel_Cells &cells, const Channel_Value_Lists &lists);
 
 // One import line read into cell texts. Not Ok, with Error saying why, for a Location that is
@@ -145,5 +157,12 @@ struct Chirp_Import_Channel
 };
 Chirp_Import_Channel Chirp_Row_To_Channel_Cells(const Chirp_Row &row, int channel_mem_count,
                                                 const Channel_Value_Lists &lists);
+
+// Why the radio cannot take an imported channel's frequencies as the file has them, or "": a
+// receive frequency outside the receive range, an offset outside the offset range, or a transmit
+// frequency (split, or receive plus or minus the offset) outside both transmit bands. The import skips such a line rather than moving
+// the frequency into range.
+QString Chirp_Frequency_Refusal(const Chirp_Channel_Cells &cells, const Channel_Freq_Limits &limits,
+                                const Channel_Value_Lists &lists);
 
 #endif  // CHIRP_CSV_MAPPING_H

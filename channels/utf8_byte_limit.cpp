@@ -22,6 +22,16 @@ void Utf8_Chop_To_Byte_Limit(QString &text, int limit)
     }
 }
 
+QString Text_Within_Units(const QString &text, int max_units)
+{
+    if (max_units < 0 || text.size() <= max_units)
+        return text;
+    int cut = max_units;
+    if (cut > 0 && text.at(cut - 1).isHighSurrogate() && text.at(cut).isLowSurrogate())
+        --cut;
+    return text.left(cut);
+}
+
 Utf8ByteLimitValidator::Utf8ByteLimitValidator(int byte_limit, QObject *parent)
     : QValidator(parent), Limit(byte_limit)
 {

@@ -10,6 +10,10 @@
 // goes as one character, so the cut never leaves half a character behind.
 void Utf8_Chop_To_Byte_Limit(QString &text, int limit);
 
+// The text cut to at most max_units UTF-16 units, as a line edit's maximum length counts them; a
+// character outside the basic plane stays whole or goes whole, so no half of it reaches a save.
+QString Text_Within_Units(const QString &text, int max_units);
+
 // Refuses any text longer than its limit in UTF-8 bytes; never Intermediate.
 class Utf8ByteLimitValidator : public QValidator
 {

@@ -127,18 +127,6 @@ void BLUETOOTH_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_T
 
 namespace {
 
-BLUETOOTH_FORM *Page(QWidget *page)
-{
-    return static_cast<BLUETOOTH_FORM *>(page);
-}
-
-const bool Registered = Register_Page(Bluetooth_Page, [] {
-    Page_Hooks hooks;
-    hooks.Create = [](QWidget *parent, int) -> QWidget * { return new BLUETOOTH_FORM(parent); };
-    hooks.Load = [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) { Page(page)->Set_Windows_Data_From_SP_Read(image); };
-    hooks.Save = [](QWidget *page, DATA_FILE_READ_WRITE *image) { Page(page)->Save_Windows_Data_To_Ram(image); };
-    hooks.Retranslate = [](QWidget *page, bool) { Page(page)->Retranslate_Windows_Text(); };
-    return hooks;
-}());
+const bool Registered = Register_Page(Bluetooth_Page, Usual_Page_Hooks<BLUETOOTH_FORM>());
 
 } // namespace

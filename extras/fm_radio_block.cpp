@@ -5,7 +5,20 @@
 #include <QByteArray>
 #include <QLocale>
 
+#include <cmath>
+
 using namespace Fm_Radio;
+
+namespace {
+
+int Byte_At(const QString &block, int offset)
+{
+    bool ok = false;
+    const int value = block.mid(2 * offset, 2).toInt(&ok, 16);
+    return ok ? value : 0;
+}
+
+} // namespace
 
 QString Fm_Frequency_Text(quint32 hz)
 {
@@ -29,7 +42,11 @@ quint32 Fm_Text_To_Hz(const QString &text)
 
 QString Fm_Normalize_Frequency_Text(const QString &text)
 {
-    const double mhz = QLocale::c().toDouble(text.trimmed());
+    bool ok = false;
+    double mhz = QLocale::c().toDouble(text.trimmed(), &ok);
+    // "nan", "inf" and overflowing exponents are no frequency either.
+    if (!ok || !std::isfinite(mhz))
+        mhz = 0;
     if (mhz < Lowest_Tenths / 10.0)
         return QStringLiteral("64.0");
     if (mhz >= Highest_Tenths / 10.0)
@@ -66,6 +83,27 @@ QString Fm_Decode_Name(const QString &hex)
     while (name.endsWith(QChar(1)))
         name.chop(1);
     return name;
+}
+
+Fm_Settings Decode_Fm_Settings(const QString &functions, const QString &modes)
+{
+    Fm_Settings values;
+    values.Switch = Byte_At(functions, Switch_Byte);
+    values.Mode = Byte_At(modes, Mode_Byte) - Mode_Code_Base;
+    values.Vfo_Frequency = Fm_Frequency_Text(Fm_Hex_To_Hz(modes.mid(2 * Vfo_Frequency_Byte, 8)));
+    if (values.Vfo_Frequency.isEmpty())
+        values.Vfo_Frequency = QLatin1String(Default_Frequency);
+    return values;
+}
+
+void Encode_Fm_Settings(const Fm_Settings &values, QString &functions, QString &modes)
+{
+    if (values.Switch >= 0)
+        functions.replace(2 * Switch_Byte, 2, Int_To_Hex_String(values.Switch, 2));
+    if (values.Mode >= 0)
+        modes.replace(2 * Mode_Byte, 2, Int_To_Hex_String(values.Mode + Mode_Code_Base, 2));
+    if (!values.Vfo_Frequency.isEmpty())
+        modes.replace(2 * Vfo_Frequency_Byte, 8, Int_To_Hex_String(int(Fm_Text_To_Hz(values.Vfo_Frequency)), 8));
 }
 
 Fm_Memory Decode_Fm_Record(const QString &record, bool in_use)

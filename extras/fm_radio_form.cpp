@@ -1,9 +1,10 @@
 #include "extras/fm_radio_form.h"
 
+#include "channels/utf8_byte_limit.h"
 #include "image/data_file_read_write.h"
 #include "image/hex_convert.h"
 #include "image/memory_map.h"
-#include "settings/scroll_bar_style.h"
+#include "channels/scroll_bar_style.h"
 #include "shell/page_registry.h"
 #include "shell/page_teardown.h"
 #include "ui_fm_radio_form.h"
@@ -13,13 +14,6 @@
 using namespace Fm_Radio;
 
 namespace {
-
-int Byte_At(const QString &block, int offset)
-{
-    bool ok = false;
-    const int value = block.mid(2 * offset, 2).toInt(&ok, 16);
-    return ok ? value : 0;
-}
 
 bool Holds(const QString &block, int bytes)
 {
@@ -81,13 +75,12 @@ void FM_RADIO_FORM::Fill_ComboBox_Lists()
 
 void FM_RADIO_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File)
 {
-    const QString functions = Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Function_Settings, Memory_Map::Function_Settings_Len);
-    ui->comboBox_1->setCurrentIndex(Byte_At(functions, Switch_Byte));
-
-    const QString modes = Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Mode_Settings, Memory_Map::Mode_Settings_Len);
-    ui->comboBox_2->setCurrentIndex(Byte_At(modes, Mode_Byte) - Mode_Code_Base);
-    const QString vfo = Fm_Frequency_Text(Fm_Hex_To_Hz(modes.mid(2 * Vfo_Frequency_Byte, 8)));
-    ui->lineEdit_65->setText(vfo.isEmpty() ? QStringLiteral("90.4") : vfo);
+    const Fm_Settings values = Decode_Fm_Settings(
+        Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Function_Settings, Memory_Map::Function_Settings_Len),
+        Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Mode_Settings, Memory_Map::Mode_Settings_Len));
+    ui->comboBox_1->setCurrentIndex(values.Switch);
+    ui->comboBox_2->setCurrentIndex(values.Mode);
+    ui->lineEdit_65->setText(values.Vfo_Frequency);
 
     FM_CH_Used_Bitmap = Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Fm_Present_Bitmap, Bitmap_Len);
     for (int n = 0; n < Memory_Count; ++n)
@@ -107,31 +100,30 @@ void FM_RADIO_FORM::Decoder_FM_Radio_One_CH(QLineEdit *Freq_Line_Edit, QLineEdit
         memory = Decode_Fm_Record(record, true);
     }
     Freq_Line_Edit->setText(memory.Frequency);
-    Name_Line_Eidit->setText(memory.Name);
+    Name_Line_Eidit->setText(Text_Within_Units(memory.Name, Name_Line_Eidit->maxLength()));
 }
 
 void FM_RADIO_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File)
 {
-    // A block the image does not hold whole is not written back.
-    QString functions = Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Function_Settings, Memory_Map::Function_Settings_Len);
-    if (Holds(functions, Memory_Map::Function_Settings_Len)) {
-        const int index = ui->comboBox_1->currentIndex();
-        // A switch the user did not change, or that shows nothing, keeps its stored byte.
-        if (index >= 0 && (Switch_Touched || !Loaded))
-            functions.replace(2 * Switch_Byte, 2, Int_To_Hex_String(index, 2));
-        Read_Wirte_Temp_File->Write_String_To_Ram_File(Memory_Map::Function_Settings, functions.toUpper());
-    }
-
     on_lineEdit_65_editingFinished();
+    // A field the user did not change, or that shows nothing, keeps its stored bytes.
+    Fm_Settings values;
+    if (Switch_Touched || !Loaded)
+        values.Switch = ui->comboBox_1->currentIndex();
+    if (Mode_Touched || !Loaded)
+        values.Mode = ui->comboBox_2->currentIndex();
+    if (Vfo_Touched || !Loaded)
+        values.Vfo_Frequency = ui->lineEdit_65->text();
+    QString functions = Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Function_Settings, Memory_Map::Function_Settings_Len);
     QString modes = Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Mode_Settings, Memory_Map::Mode_Settings_Len);
-    if (Holds(modes, Memory_Map::Mode_Settings_Len)) {
-        const int index = ui->comboBox_2->currentIndex();
-        if (index >= 0 && (Mode_Touched || !Loaded))
-            modes.replace(2 * Mode_Byte, 2, Int_To_Hex_String(index + Mode_Code_Base, 2));
-        if (Vfo_Touched || !Loaded)
-            modes.replace(2 * Vfo_Frequency_Byte, 8, Int_To_Hex_String(int(Fm_Text_To_Hz(ui->lineEdit_65->text())), 8));
+    // A block the image does not hold whole is not written back.
+    const bool functions_whole = Holds(functions, Memory_Map::Function_Settings_Len);
+    const bool modes_whole = Holds(modes, Memory_Map::Mode_Settings_Len);
+    Encode_Fm_Settings(values, functions, modes);
+    if (functions_whole)
+        Read_Wirte_Temp_File->Write_String_To_Ram_File(Memory_Map::Function_Settings, functions.toUpper());
+    if (modes_whole)
         Read_Wirte_Temp_File->Write_String_To_Ram_File(Memory_Map::Mode_Settings, modes.toUpper());
-    }
 
     FM_CH_Used_Bitmap = Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Fm_Present_Bitmap, Bitmap_Len);
     if (!Holds(FM_CH_Used_Bitmap, Bitmap_Len))
@@ -181,7 +173,7 @@ void FM_RADIO_FORM::Name_lineEdit_editingFinished(QLineEdit *Freq_Line_Edit, QLi
     const bool has_name = !Name_Line_Edit->text().isEmpty();
     const bool has_frequency = !Freq_Line_Edit->text().isEmpty();
     if (has_name && !has_frequency) {
-        Freq_Line_Edit->setText(QStringLiteral("90.4"));
+        Freq_Line_Edit->setText(QLatin1String(Default_Frequency));
     } else if (!has_name && has_frequency) {
         Name_Line_Edit->clear();
         Freq_Line_Edit->clear();
@@ -191,25 +183,13 @@ void FM_RADIO_FORM::Name_lineEdit_editingFinished(QLineEdit *Freq_Line_Edit, QLi
 void FM_RADIO_FORM::on_lineEdit_65_editingFinished()
 {
     if (ui->lineEdit_65->text().isEmpty())
-        ui->lineEdit_65->setText(QStringLiteral("90.4"));
+        ui->lineEdit_65->setText(QLatin1String(Default_Frequency));
     else
         ui->lineEdit_65->setText(Fm_Normalize_Frequency_Text(ui->lineEdit_65->text()));
 }
 
 namespace {
 
-FM_RADIO_FORM *Page(QWidget *page)
-{
-    return static_cast<FM_RADIO_FORM *>(page);
-}
-
-const bool Registered = Register_Page(FM_Radio_Page, [] {
-    Page_Hooks hooks;
-    hooks.Create = [](QWidget *parent, int) -> QWidget * { return new FM_RADIO_FORM(parent); };
-    hooks.Load = [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) { Page(page)->Set_Windows_Data_From_SP_Read(image); };
-    hooks.Save = [](QWidget *page, DATA_FILE_READ_WRITE *image) { Page(page)->Save_Windows_Data_To_Ram(image); };
-    hooks.Retranslate = [](QWidget *page, bool) { Page(page)->Retranslate_Windows_Text(); };
-    return hooks;
-}());
+const bool Registered = Register_Page(FM_Radio_Page, Usual_Page_Hooks<FM_RADIO_FORM>());
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "extras/spectrum_block.h"
 
 #include "image/hex_convert.h"
+#include "zones/scan_edge_block.h"
 
 #include <QCoreApplication>
 
@@ -17,6 +18,9 @@ quint32 Hex_Number(const QString &text, int at, int digits)
 {
     if (at + digits > text.size())
         return 0;
+    quint32 plain = 0;
+    if (Hex_Digits_Value(text, at, digits, &plain))
+        return plain;
     bool ok = false;
     const quint32 value = text.mid(at, digits).toUInt(&ok, 16);
     return ok ? value : 0;
@@ -76,29 +80,11 @@ QString Spectrum_Mhz_Text(quint32 hz)
 
 bool parseMHzText(const QString &text, quint32 *hz)
 {
-    const QString trimmed = text.trimmed();
-    // Digits, an optional point and digits: no exponent, sign or grouping.
-    const int point = trimmed.indexOf('.');
-    const QString whole = point < 0 ? trimmed : trimmed.left(point);
-    QString fraction = point < 0 ? QString() : trimmed.mid(point + 1);
-    auto digits_only = [](const QString &s) {
-        for (const QChar c : s)
-            if (!c.isDigit() || c.unicode() > '9')
-                return false;
-        return true;
-    };
-    if ((whole.isEmpty() && fraction.isEmpty()) || !digits_only(whole) || !digits_only(fraction))
+    // The scan-edge page reads its limits the same way: decimal text, leading zeros allowed.
+    uint value = 0;
+    if (!parseMhzToHz(text, value))
         return false;
-    if (whole.size() > 5)
-        return false;
-    // Half a hertz and up rounds away from zero.
-    bool round_up = fraction.size() > 6 && fraction.at(6) >= '5';
-    fraction = fraction.left(6).leftJustified(6, '0');
-    const quint64 value = quint64(whole.isEmpty() ? 0 : whole.toULongLong()) * 1000000 + fraction.toULongLong()
-                          + (round_up ? 1 : 0);
-    if (value > 0xFFFFFFFFull)
-        return false;
-    *hz = quint32(value);
+    *hz = value;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "image/memory_map.h"
 #include "shell/page_registry.h"
 #include "shell/page_teardown.h"
+#include "shell/settings_keys.h"
 #include "ui_spectrum_form.h"
 #include "zones/band_check_menu.h"
 
@@ -50,11 +51,11 @@ SPECTRUM_FORM::~SPECTRUM_FORM()
 
 void SPECTRUM_FORM::loadSettings()
 {
-    QSettings settings(QStringLiteral("./Config/SYS_CONFIG.ini"), QSettings::IniFormat);
-    Limits.Left = settings.value("/SYSTEM_SETTING/FREQ_LIMIT_LEFT", 108000000).toUInt();
-    Limits.Right = settings.value("/SYSTEM_SETTING/FREQ_LIMIT_RIGHT", 585000000).toUInt();
-    Limits.Channel_Store = settings.value("/SYSTEM_SETTING/CHANNEL_INFO_STORE_ADDR", 0x8000).toInt();
-    Limits.Channel_Record_Len = settings.value("/SYSTEM_SETTING/CHANNEL_INFO_EACH_LEN", 48).toInt();
+    QSettings settings(Settings_File_Path(), QSettings::IniFormat);
+    Limits.Left = settings.value(Settings_Key::FREQ_LIMIT_LEFT(), 108000000).toUInt();
+    Limits.Right = settings.value(Settings_Key::FREQ_LIMIT_RIGHT(), 585000000).toUInt();
+    Limits.Channel_Store = settings.value(Settings_Key::CHANNEL_INFO_STORE_ADDR(), 0x8000).toInt();
+    Limits.Channel_Record_Len = settings.value(Settings_Key::CHANNEL_INFO_EACH_LEN(), 48).toInt();
     if (Limits.Channel_Record_Len < 1)
         Limits.Channel_Record_Len = 48;
 }
@@ -406,18 +407,6 @@ void SPECTRUM_FORM::on_comboBox_custom_mode_currentIndexChanged(int)
 
 namespace {
 
-SPECTRUM_FORM *Page(QWidget *page)
-{
-    return static_cast<SPECTRUM_FORM *>(page);
-}
-
-const bool Registered = Register_Page(Spectrum_Page, [] {
-    Page_Hooks hooks;
-    hooks.Create = [](QWidget *parent, int) -> QWidget * { return new SPECTRUM_FORM(parent); };
-    hooks.Load = [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) { Page(page)->Set_Windows_Data_From_SP_Read(image); };
-    hooks.Save = [](QWidget *page, DATA_FILE_READ_WRITE *image) { Page(page)->Save_Windows_Data_To_Ram(image); };
-    hooks.Retranslate = [](QWidget *page, bool) { Page(page)->Retranslate_Windows_Text(); };
-    return hooks;
-}());
+const bool Registered = Register_Page(Spectrum_Page, Usual_Page_Hooks<SPECTRUM_FORM>());
 
 } // namespace

@@ -79,6 +79,44 @@ int Content_Length(const QString &text, int pos, int line_feed)
     return end - pos;
 }
 
+QString Addr_Text(qint64 address)
+{
+    return QString::number(address, 16).toUpper().rightJustified(Addr_Digits, QLatin1Char('0'));
+}
+
+// The fault in words for the log; the shell words it for the user.
+QString Fault_Log_Text(const LOAD_FAULT &fault)
+{
+    const QString at = QStringLiteral("line %1 (address %2): ").arg(fault.Line).arg(Addr_Text(fault.Address));
+    switch (fault.What) {
+    case LOAD_FAULT::None:
+        return QString();
+    case LOAD_FAULT::Cannot_Open:
+        return QStringLiteral("cannot open");
+    case LOAD_FAULT::Too_Large:
+        return QStringLiteral("%1 bytes, more than a document can hold").arg(fault.File_Size);
+    case LOAD_FAULT::Bad_Count:
+        return at + QStringLiteral("count \"%1\" is not hexadecimal").arg(fault.Count_Text);
+    case LOAD_FAULT::Bad_Data:
+        return at + QStringLiteral("data is not hexadecimal");
+    case LOAD_FAULT::Count_Mismatch:
+        return at + QStringLiteral("count %1 but %2 data bytes").arg(fault.Count).arg(fault.Data_Bytes);
+    case LOAD_FAULT::Outside_Range:
+        return at + QStringLiteral("%1 bytes outside the document range").arg(fault.Count);
+    case LOAD_FAULT::Out_Of_Order:
+        return at + QStringLiteral("below the line before, at %1").arg(Addr_Text(fault.Previous_Address));
+    case LOAD_FAULT::Overlap:
+        return at + QStringLiteral("overlaps the line before, %1 bytes at %2")
+                        .arg(fault.Previous_Count)
+                        .arg(Addr_Text(fault.Previous_Address));
+    case LOAD_FAULT::No_Records:
+        return QStringLiteral("no record line");
+    case LOAD_FAULT::Migration_Failed:
+        return QStringLiteral("layout migration failed");
+    }
+    return QString();
+}
+
 }  // namespace
 
 DATA_FILE_READ_WRITE::DATA_FILE_READ_WRITE(QString file_name)
@@ -86,34 +124,141 @@ DATA_FILE_READ_WRITE::DATA_FILE_READ_WRITE(QString file_name)
 {
 }
 
-bool DATA_FILE_READ_WRITE::Read_All_File_Data_To_Ram(QString path)
+LOAD_FAULT DATA_FILE_READ_WRITE::Check_Record_Lines(const QString &text)
 {
+    LOAD_FAULT fault;
+    const QChar *d = text.constData();
+    qint64 previous_start = -1;
+    qint64 previous_count = 0;
+    int line_number = 0;
+    int pos = 0;
+    for (;;) {
+        const int line_feed = text.indexOf(QLatin1Char('\n'), pos);
+        if (line_feed < 0)
+            break;
+        ++line_number;
+        const QChar *line = d + pos;
+        const int length = Content_Length(text, pos, line_feed);
+        pos = line_feed + 1;
+        if (length < Header_Chars)
+            continue;
+        const qint64 start = Parse_Hex(line, Addr_Digits);
+        if (start < 0)
+            continue;  // no record line: never indexed, dropped on writing
+        fault = LOAD_FAULT();
+        fault.Line = line_number;
+        fault.Address = start;
+        const qint64 count = Parse_Hex(line + Addr_Digits, Count_Digits);
+        if (count < 0) {
+            fault.What = LOAD_FAULT::Bad_Count;
+            fault.Count_Text = QString(line + Addr_Digits, Count_Digits);
+            return fault;
+        }
+        fault.Count = count;
+        const int data_chars = length - Header_Chars;
+        if (data_chars != 2 * count) {
+            fault.What = LOAD_FAULT::Count_Mismatch;
+            fault.Data_Bytes = data_chars / 2;
+            return fault;
+        }
+        for (int i = 0; i < data_chars; ++i) {
+            if (Hex_Digit_Value(line[Header_Chars + i]) < 0) {
+                fault.What = LOAD_FAULT::Bad_Data;
+                return fault;
+            }
+        }
+        if (start < Memory_Map::Document_Start || start + count > Memory_Map::Document_End) {
+            fault.What = LOAD_FAULT::Outside_Range;
+            return fault;
+        }
+        if (previous_start >= 0) {
+            fault.Previous_Address = previous_start;
+            fault.Previous_Count = previous_count;
+            if (start < previous_start) {
+                fault.What = LOAD_FAULT::Out_Of_Order;
+                return fault;
+            }
+            if (start < previous_start + previous_count) {
+                fault.What = LOAD_FAULT::Overlap;
+                return fault;
+            }
+        }
+        previous_start = start;
+        previous_count = count;
+    }
+    return LOAD_FAULT();
+}
+
+bool DATA_FILE_READ_WRITE::Read_Document_Text(const QString &path, QString &text, LOAD_FAULT &fault)
+{
+    fault = LOAD_FAULT();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "Read_All_File_Data_To_Ram: cannot open" << path;
+        fault.What = LOAD_FAULT::Cannot_Open;
         return false;
     }
-    QByteArray raw = file.readAll();
+    // Bounded before anything is read whole: no document of this radio comes near the limit.
+    QByteArray raw = file.read(Memory_Map::Max_Document_File_Bytes + 1);
+    if (raw.size() > Memory_Map::Max_Document_File_Bytes) {
+        fault.What = LOAD_FAULT::Too_Large;
+        fault.File_Size = qMax<qint64>(file.size(), raw.size());
+        return false;
+    }
     file.close();
     const int zero = raw.indexOf('\0');
     if (zero >= 0)
         raw.truncate(zero);
+    text = QString::fromUtf8(raw);
+    fault = Check_Record_Lines(text);
+    return fault.What == LOAD_FAULT::None;
+}
 
+LOAD_FAULT DATA_FILE_READ_WRITE::Check_Document_File(const QString &path)
+{
+    DATA_FILE_READ_WRITE scratch(path);
+    scratch.Load_On_Demand = false;
+    LOAD_FAULT fault;
+    if (!Read_Document_Text(path, scratch.Ram_File_Text, fault))
+        return fault;
+    scratch.Build_Addr_Index();
+    if (scratch.Addr_Index.isEmpty())
+        fault.What = LOAD_FAULT::No_Records;
+    return fault;
+}
+
+bool DATA_FILE_READ_WRITE::Read_All_File_Data_To_Ram(QString path)
+{
     // Built aside so that a failed load leaves the current image as it was.
+    Load_Fault = LOAD_FAULT();
     DATA_FILE_READ_WRITE loaded(path);
-    loaded.Ram_File_Text = QString::fromUtf8(raw);
-    raw.clear();
+    loaded.Load_On_Demand = false;
+    LOAD_FAULT fault;
+    if (!Read_Document_Text(path, loaded.Ram_File_Text, fault)) {
+        if (fault.What == LOAD_FAULT::Cannot_Open)
+            qWarning().noquote() << "Read_All_File_Data_To_Ram: cannot open" << path;
+        else
+            qWarning().noquote() << "Read_All_File_Data_To_Ram: refused" << path + QStringLiteral(":")
+                                 << Fault_Log_Text(fault);
+        Load_Fault = fault;
+        return false;
+    }
     loaded.Build_Addr_Index();
     loaded.Ensure_Scan_Edge_Block();
     if (!loaded.NormalizeRamToLayoutV2()) {
         qWarning().noquote() << "Read_All_File_Data_To_Ram: NormalizeRamToLayoutV2 failed for" << path;
+        Load_Fault = LOAD_FAULT();
+        Load_Fault.What = LOAD_FAULT::Migration_Failed;
         return false;
     }
     if (loaded.Addr_Index.isEmpty()) {
         qWarning().noquote() << "Read_All_File_Data_To_Ram: no valid address records in" << path;
+        Load_Fault = LOAD_FAULT();
+        Load_Fault.What = LOAD_FAULT::No_Records;
         return false;
     }
+    const bool on_demand = Load_On_Demand;
     *this = std::move(loaded);
+    Load_On_Demand = on_demand;
     return true;
 }
 
@@ -297,6 +442,8 @@ bool DATA_FILE_READ_WRITE::Ensure_Addr_Index_Ready()
         if (!Addr_Index.isEmpty())
             return true;
     }
+    if (!Load_On_Demand)
+        return false;
     if (Current_File_Name.isEmpty()) {
         qWarning("Ensure_Addr_Index_Ready: index unavailable and Current_File_Name is empty");
         return false;
@@ -464,6 +611,14 @@ bool DATA_FILE_READ_WRITE::Write_All_Ram_Data_to_File(QString path)
             out.append(data.constData() + 2 * offset, int(2 * n));
             out += QLatin1Char('\n');
         }
+    }
+    // A document that would not load again must not replace the one on disk.
+    const LOAD_FAULT fault = Check_Record_Lines(out);
+    if (fault.What != LOAD_FAULT::None) {
+        qWarning().noquote() << "Write_All_Ram_Data_to_File: the document would not load again, not written to"
+                             << path + QStringLiteral(":") << Fault_Log_Text(fault);
+        file.cancelWriting();
+        return false;
     }
     const QByteArray bytes = out.toUtf8();
     if (file.write(bytes) != bytes.size() || !file.commit()) {

@@ -13,6 +13,33 @@ struct ADDR_INDEX_ENTRY
     int Pos = 0;
 };
 
+// Why a document was refused. Lines count from 1, every line of the file included.
+struct LOAD_FAULT
+{
+    enum Kind {
+        None,
+        Cannot_Open,
+        Too_Large,        // File_Size above Memory_Map::Max_Document_File_Bytes
+        Bad_Count,        // the count field is not hexadecimal
+        Bad_Data,         // the data holds a character that is not a hexadecimal digit
+        Count_Mismatch,   // Count differs from the Data_Bytes the line holds
+        Outside_Range,    // Address..Address+Count leaves the document range
+        Out_Of_Order,     // Address below Previous_Address
+        Overlap,          // Address inside the line before (Previous_Address, Previous_Count)
+        No_Records,
+        Migration_Failed,
+    };
+    Kind What = None;
+    int Line = 0;
+    qint64 Address = 0;
+    qint64 Count = 0;
+    qint64 Data_Bytes = 0;
+    qint64 Previous_Address = 0;
+    qint64 Previous_Count = 0;
+    qint64 File_Size = 0;
+    QString Count_Text;
+};
+
 // The image of the radio memory: record-line text kept whole in memory
 // ("AAAAAAAANNNN" + 2N hex digits + line feed per line) plus an address index.
 // GUI thread only.
@@ -22,11 +49,17 @@ public:
     QString Current_File_Name;
     QString Ram_File_Text;
     QVector<ADDR_INDEX_ENTRY> Addr_Index;
+    // When nothing is loaded, the first access loads Current_File_Name. The shell loads every
+    // document itself and turns this off, so that no file is ever loaded behind the user's back.
+    bool Load_On_Demand = true;
+    // Why the last Read_All_File_Data_To_Ram failed (What is None after a good load).
+    LOAD_FAULT Load_Fault;
 
     explicit DATA_FILE_READ_WRITE(QString file_name = QString());
 
     bool Read_All_File_Data_To_Ram(QString path);
     bool Ensure_Addr_Index_Ready();
+    bool Is_Loaded() const { return !Addr_Index.isEmpty(); }
     QString Read_String_From_Ram_File(int address, int byte_count);
     bool Write_String_To_Ram_File(int address, QString hex);
     bool Write_All_Ram_Data_to_File(QString path);
@@ -43,6 +76,13 @@ public:
     static void Warn_Addr_Index_Unavailable(const char *member);
     quint16 Read_Ram_Layout_Version();
 
+    // The grammar the index relies on: counts that match their data, lines in ascending address
+    // order without overlap, inside the document range.
+    static LOAD_FAULT Check_Record_Lines(const QString &text);
+    // The file read as a document would be: bounded in size, then checked line by line; a file
+    // without any record line is refused as well.
+    static LOAD_FAULT Check_Document_File(const QString &path);
+
 private:
     // The record line of an index entry, read again from the text.
     struct Line_View
@@ -53,6 +93,8 @@ private:
         int Count = 0;      // count field, 0 when not hexadecimal
     };
     bool Take_Line(int entry, Line_View &line) const;
+    static bool Read_Document_Text(const QString &path, QString &text, LOAD_FAULT &fault);
+    bool Holds_Current_Header_Anywhere() const;
     bool migrate_ram_v1_to_v2();
     bool Import_V1_Link_Words_If_Unused();
 };

@@ -38,6 +38,21 @@ int Hex_Digit_Value(QChar c)
     return -1;
 }
 
+bool Hex_Digits_Value(const QString &text, int at, int digits, quint32 *value)
+{
+    if (at < 0 || digits < 1 || digits > 8 || at + digits > text.size())
+        return false;
+    quint32 v = 0;
+    for (int i = at; i < at + digits; ++i) {
+        const int d = Hex_Digit_Value(text.at(i));
+        if (d < 0)
+            return false;
+        v = (v << 4) | quint32(d);
+    }
+    *value = v;
+    return true;
+}
+
 QString Hex_String_To_Local8Bit_String(QString text)
 {
     text.remove(QLatin1Char(' '));

@@ -8,6 +8,9 @@
 
 // The value of one hexadecimal digit (either case), or -1.
 int Hex_Digit_Value(QChar c);
+// The number that the digits (at most 8) hexadecimal characters at position at spell; false,
+// and value untouched, when they run past the text or one of them is no hexadecimal digit.
+bool Hex_Digits_Value(const QString &text, int at, int digits, quint32 *value);
 
 QString Hex_String_To_Local8Bit_String(QString text);
 QString String_To_Hex_String(const QString &text);

@@ -215,9 +215,38 @@ bool DATA_FILE_READ_WRITE::NormalizeRamToLayoutV2()
         qWarning("NormalizeRamToLayoutV2: RAM index not ready");
         return false;
     }
-    if (Read_Ram_Layout_Version() <= 1)
+    if (Read_Ram_Layout_Version() <= 1) {
+        // Migrating a current image as an older one would wipe its zone and scan-list members.
+        if (Holds_Current_Header_Anywhere()) {
+            qWarning("NormalizeRamToLayoutV2: a current layout header is held where the address index "
+                     "does not find it (record lines out of order or overlapping); nothing migrated");
+            return false;
+        }
         return migrate_ram_v1_to_v2();
+    }
     return Import_V1_Link_Words_If_Unused();
+}
+
+// Every line is looked at, not only the one the index finds.
+bool DATA_FILE_READ_WRITE::Holds_Current_Header_Anywhere() const
+{
+    constexpr int Needed = MM::Layout_Header_Version_Offset + 2;
+    constexpr int Data_Start = 12;  // after the address and count digits
+    for (int entry = 0; entry < Addr_Index.size(); ++entry) {
+        Line_View line;
+        if (!Take_Line(entry, line))
+            continue;
+        const qint64 first = MM::Layout_Header - line.Start;
+        if (first < 0 || first + Needed > line.Count || Data_Start + 2 * (first + Needed) > line.Len)
+            continue;
+        const QByteArray header =
+            QByteArray::fromHex(Ram_File_Text.mid(int(line.Pos + Data_Start + 2 * first), 2 * Needed).toLatin1());
+        if (header.size() == Needed && header.startsWith(MM::Layout_Header_Magic)
+            && (Byte_At(header, MM::Layout_Header_Version_Offset)
+                | (Byte_At(header, MM::Layout_Header_Version_Offset + 1) << 8)) >= MM::Layout_Version_Current)
+            return true;
+    }
+    return false;
 }
 
 bool DATA_FILE_READ_WRITE::migrate_ram_v1_to_v2()

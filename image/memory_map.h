@@ -97,6 +97,12 @@ constexpr int Scan_Edge_Record_Count = 32;
 constexpr int Fill_Area = 0x20000;  // written as all 0xFF on save
 constexpr int Fill_Area_Len = 4096;
 
+// Every byte a document of this radio holds lies in this range (the channels up to the end of
+// the 0xFF area); a complete document of it is about 250 KB of text.
+constexpr int Document_Start = Channel_Store;
+constexpr int Document_End = Fill_Area + Fill_Area_Len;  // exclusive
+constexpr long long Max_Document_File_Bytes = 4 * 1024 * 1024;
+
 namespace V1 {
 constexpr int List_Count = 16;
 constexpr int Zone_Lists = 0x18000;

@@ -89,4 +89,14 @@ Protection_Flags Identity_Protection_Flags(const QString &frame_hex)
     return flags;
 }
 
+QString Masked_Frame_Text(const QString &frame_hex)
+{
+    constexpr int Readable_Digits = 10; // head and command
+    constexpr int Tail_Digits = 2;
+    constexpr int Mask_Length = 16;
+    if (frame_hex.size() <= Readable_Digits + Tail_Digits)
+        return frame_hex;
+    return frame_hex.left(Readable_Digits) + QString(Mask_Length, QLatin1Char('*')) + frame_hex.right(Tail_Digits);
+}
+
 } // namespace Clone_Frame

@@ -43,6 +43,11 @@ struct Protection_Flags
 };
 Protection_Flags Identity_Protection_Flags(const QString &frame_hex);
 
+// A frame that carries a secret (the password command), as hex text without spaces, fit for a
+// log: head and command readable, then a mask of fixed length and the tail, so that not even
+// the payload's escaped length shows.
+QString Masked_Frame_Text(const QString &frame_hex);
+
 } // namespace Clone_Frame
 
 #endif

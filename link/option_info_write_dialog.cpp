@@ -1,9 +1,10 @@
 #include "link/option_info_write_dialog.h"
 
 #include "link/serial.h"
+#include "link/serial_write_prefix.h"
 #include "link/sp_read_write_process_form.h"
 #include "shell/page_teardown.h"
-#include "update/update_keys.h"
+#include "shell/settings_keys.h"
 #include "ui_option_info_write_dialog.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,7 @@ namespace {
 
 QSettings *Open_Settings()
 {
-    auto *settings = new QSettings(QStringLiteral("./Config/SYS_CONFIG.ini"), QSettings::IniFormat);
+    auto *settings = new QSettings(Settings_File_Path(), QSettings::IniFormat);
     settings->setIniCodec("UTF-8");
     return settings;
 }
@@ -33,12 +34,12 @@ Option_Info_Write_Dialog::Option_Info_Write_Dialog(QWidget *parent)
     Settings_Ready = false;
     {
         QScopedPointer<QSettings> settings(Open_Settings());
-        Retry_Max_Times = settings->value(QStringLiteral("/COM_SETTING/SP_READ_WIRTE_RETRY_MAX_TIMES")).toInt();
-        ui->spinBox->setValue(settings->value(QStringLiteral("/BATCH_UPDATE/HW_0")).toInt());
-        ui->spinBox_2->setValue(settings->value(QStringLiteral("/BATCH_UPDATE/HW_1")).toInt());
-        ui->spinBox_3->setValue(settings->value(QStringLiteral("/BATCH_UPDATE/HW_2")).toInt());
-        ui->checkBox->setChecked(settings->value(QStringLiteral("/BATCH_UPDATE/AUTO_ADD_1")).toBool());
-        ui->comboBox_2->setCurrentIndex(settings->value(QStringLiteral("/BATCH_UPDATE/SERIAL_NO_MODE")).toInt());
+        Retry_Max_Times = settings->value(Settings_Key::SP_READ_WIRTE_RETRY_MAX_TIMES()).toInt();
+        ui->spinBox->setValue(settings->value(Settings_Key::HW_0()).toInt());
+        ui->spinBox_2->setValue(settings->value(Settings_Key::HW_1()).toInt());
+        ui->spinBox_3->setValue(settings->value(Settings_Key::HW_2()).toInt());
+        ui->checkBox->setChecked(settings->value(Settings_Key::AUTO_ADD_1()).toBool());
+        ui->comboBox_2->setCurrentIndex(settings->value(Settings_Key::SERIAL_NO_MODE()).toInt());
     }
     Apply_Mode(ui->comboBox_2->currentIndex());
     Port_Timer = new QTimer(this);
@@ -104,7 +105,7 @@ QByteArray Option_Info_Write_Dialog::Option_Info_Block(int mode, const QString &
 
 QByteArray Option_Info_Write_Dialog::Write_Prefix()
 {
-    return Update_Keys_Read().Serial_Write_Prefix;
+    return Serial_Write_Prefix_Read();
 }
 
 QByteArray Option_Info_Write_Dialog::Write_Command_Payload(const QByteArray &block)
@@ -129,11 +130,11 @@ void Option_Info_Write_Dialog::Save_Batch_Update_Settings()
     if (!Settings_Ready)
         return;
     QScopedPointer<QSettings> settings(Open_Settings());
-    settings->setValue(QStringLiteral("/BATCH_UPDATE/HW_0"), ui->spinBox->value());
-    settings->setValue(QStringLiteral("/BATCH_UPDATE/HW_1"), ui->spinBox_2->value());
-    settings->setValue(QStringLiteral("/BATCH_UPDATE/HW_2"), ui->spinBox_3->value());
-    settings->setValue(QStringLiteral("/BATCH_UPDATE/AUTO_ADD_1"), ui->checkBox->isChecked());
-    settings->setValue(QStringLiteral("/BATCH_UPDATE/SERIAL_NO_MODE"), ui->comboBox_2->currentIndex());
+    settings->setValue(Settings_Key::HW_0(), ui->spinBox->value());
+    settings->setValue(Settings_Key::HW_1(), ui->spinBox_2->value());
+    settings->setValue(Settings_Key::HW_2(), ui->spinBox_3->value());
+    settings->setValue(Settings_Key::AUTO_ADD_1(), ui->checkBox->isChecked());
+    settings->setValue(Settings_Key::SERIAL_NO_MODE(), ui->comboBox_2->currentIndex());
 }
 
 void Option_Info_Write_Dialog::on_spinBox_valueChanged(int)
@@ -177,7 +178,7 @@ void Option_Info_Write_Dialog::on_comboBox_currentTextChanged(QString text)
     Port_List_Ready = false;
     {
         QScopedPointer<QSettings> settings(Open_Settings());
-        settings->setValue(QStringLiteral("COM_SETTING/PORT"), text);
+        settings->setValue(Settings_Key::PORT(), text);
     }
     Port_List_Ready = true;
 }
@@ -196,7 +197,7 @@ void Option_Info_Write_Dialog::timer_ComList_Check_UpDate()
         ui->comboBox->clear();
         ui->comboBox->addItems(ports);
         QScopedPointer<QSettings> settings(Open_Settings());
-        ui->comboBox->setCurrentIndex(ports.indexOf(settings->value(QStringLiteral("/COM_SETTING/PORT")).toString()));
+        ui->comboBox->setCurrentIndex(ports.indexOf(settings->value(Settings_Key::PORT()).toString()));
     }
     delete probe;
     Port_List_Ready = true;

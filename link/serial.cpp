@@ -1,5 +1,9 @@
 #include "link/serial.h"
 
+#include "image/hex_convert.h"
+#include "link/clone_frame.h"
+#include "shell/settings_keys.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -21,12 +25,27 @@ constexpr quint16 Cable_Vendor = 0x2E3C;
 constexpr quint16 Cable_Product = 0x9900;
 const char Info_Prefix[] = "[Serial info]:";
 
-QString Masked_Frame(const QString &spaceless)
+// The bytes of a text of hex-digit pairs. Any other text (an odd length, a character that is no
+// hex digit) gives false and takes the codec's pair-by-pair reading, which keeps its old results.
+bool Hex_Pairs_To_Bytes(const QChar *text, int size, QByteArray *bytes)
 {
-    // Head and command stay readable; payload and LRC never reach a log.
-    if (spaceless.size() <= 12)
-        return spaceless;
-    return spaceless.left(10) + QString(spaceless.size() - 12, QLatin1Char('*')) + spaceless.right(2);
+    if (size < 0 || size % 2 != 0)
+        return false;
+    bytes->resize(size / 2);
+    char *out = bytes->data();
+    for (int i = 0; i < size; i += 2) {
+        const int high = Hex_Digit_Value(text[i]);
+        const int low = Hex_Digit_Value(text[i + 1]);
+        if (high < 0 || low < 0)
+            return false;
+        out[i / 2] = char((high << 4) | low);
+    }
+    return true;
+}
+
+QString Upper_Hex(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toHex().toUpper());
 }
 
 } // namespace
@@ -139,10 +158,10 @@ void Serial::Clear_Rx_Buffer()
 bool Serial::Open_Port(QString port, int baud, int dataBits, int parity, int stopBits, int flowControl)
 {
     {
-        QSettings settings(QStringLiteral("./Config/SYS_CONFIG.ini"), QSettings::IniFormat);
+        QSettings settings(Settings_File_Path(), QSettings::IniFormat);
         settings.setIniCodec("UTF-8");
-        Wait_Frame_Ms = settings.value(QStringLiteral("/COM_SETTING/SERIAL_READ_WAIT_FRAME_MS")).toInt();
-        Wait_Bytes_Ms = settings.value(QStringLiteral("/COM_SETTING/SERIAL_READ_WAIT_BYTES_MS")).toInt();
+        Wait_Frame_Ms = settings.value(Settings_Key::SERIAL_READ_WAIT_FRAME_MS()).toInt();
+        Wait_Bytes_Ms = settings.value(Settings_Key::SERIAL_READ_WAIT_BYTES_MS()).toInt();
     }
 
     Rx_Timer->stop();
@@ -205,7 +224,7 @@ void Serial::Send_Frame(QString hex, bool secret)
     QString spaceless = hex;
     spaceless.remove(QLatin1Char(' '));
     emit serial_event_report_signal(QLatin1String(Info_Prefix) + QLatin1String("[TX]:")
-                                    + (secret ? Masked_Frame(spaceless) : hex));
+                                    + (secret ? Clone_Frame::Masked_Frame_Text(spaceless) : hex));
     Last_Tx_Frame = spaceless;
     Last_Tx_Secret = secret;
     const QByteArray bytes = QByteArray::fromHex(spaceless.toLatin1());
@@ -313,18 +332,27 @@ QString Serial::Get_LRC(int init, QString hex)
     if (hex.size() % 2 != 0)
         return QString();
     int sum = init;
-    for (int i = 0; i < hex.size(); i += 2) {
-        bool ok = false;
-        const int b = hex.midRef(i, 2).toInt(&ok, 16);
-        if (ok)
-            sum += b;
+    QByteArray bytes;
+    if (Hex_Pairs_To_Bytes(hex.constData(), hex.size(), &bytes)) {
+        for (char c : qAsConst(bytes))
+            sum += quint8(c);
+    } else {
+        for (int i = 0; i < hex.size(); i += 2) {
+            bool ok = false;
+            const int b = hex.midRef(i, 2).toInt(&ok, 16);
+            if (ok)
+                sum += b;
+        }
     }
-    return QStringLiteral("%1").arg((-sum) & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+    return Upper_Hex(QByteArray(1, char((-sum) & 0xFF)));
 }
 
 QString Serial::Tx_Frame_Add_FF(QString hex)
 {
     hex.remove(QLatin1Char(' '));
+    QByteArray bytes;
+    if (Hex_Pairs_To_Bytes(hex.constData(), hex.size(), &bytes))
+        return Upper_Hex(Clone_Frame::Escape(bytes));
     hex = hex.toUpper();
     QString out;
     out.reserve(hex.size() * 2);
@@ -342,6 +370,14 @@ QString Serial::Tx_Frame_Add_FF(QString hex)
 QString Serial::Rx_Frame_Remove_FF(QString hex)
 {
     hex.remove(QLatin1Char(' '));
+    // Head and command (8 digits) stay as they are, the tail (2 digits) is written anew.
+    QByteArray escaped;
+    if (hex.size() >= 10 && Hex_Pairs_To_Bytes(hex.constData() + 8, hex.size() - 10, &escaped)) {
+        QByteArray plain;
+        if (!Clone_Frame::Unescape(escaped, &plain))
+            return QString(); // a lone FF before the tail cannot be un-escaped
+        return hex.left(8).toUpper() + Upper_Hex(plain) + QStringLiteral("FD");
+    }
     QString out = hex.left(8);
     const int end = hex.size() - 2; // the final FD
     for (int i = 8; i < end; i += 2) {

@@ -4,6 +4,7 @@
 #include "link/password_input_dialog.h"
 #include "link/serial.h"
 #include "shell/page_teardown.h"
+#include "shell/settings_keys.h"
 #include "ui_sp_read_write_process_form.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,14 @@ QString Hex_Field(qint64 value, int digits)
 QString Ascii_Hex(const char *text)
 {
     return QString::fromLatin1(QByteArray(text).toHex().toUpper());
+}
+
+// Upper-case hex digits of the low digits × 4 bits of value, most significant first.
+void Append_Hex_Field(QByteArray *out, qint64 value, int digits)
+{
+    static const char Digits[] = "0123456789ABCDEF";
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        out->append(Digits[(value >> shift) & 0xF]);
 }
 
 bool Parse_Hex(const QString &text, qint64 *value)
@@ -65,14 +74,14 @@ SP_READ_WRITE_PROCESS_FORM::~SP_READ_WRITE_PROCESS_FORM()
 
 void SP_READ_WRITE_PROCESS_FORM::Read_Com_Setting()
 {
-    QSettings settings(QStringLiteral("./Config/SYS_CONFIG.ini"), QSettings::IniFormat);
+    QSettings settings(Settings_File_Path(), QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
-    Addr_Start = settings.value(QStringLiteral("/COM_SETTING/SP_READ_WRITE_ADDR_START")).toInt();
-    Addr_Stop = settings.value(QStringLiteral("/COM_SETTING/SP_READ_WRITE_ADDR_STOP")).toInt();
-    Read_Frame_Data_Len = settings.value(QStringLiteral("/COM_SETTING/SP_READ_FRAME_DATA_LEN")).toInt();
-    Write_Frame_Data_Len = settings.value(QStringLiteral("/COM_SETTING/SP_WRITE_FRAME_DATA_LEN")).toInt();
-    Save_Frame_Data_Len = settings.value(QStringLiteral("/COM_SETTING/SP_SAVE_FRAME_DATA_LEN")).toInt();
-    Retry_Max_Times = settings.value(QStringLiteral("/COM_SETTING/SP_READ_WIRTE_RETRY_MAX_TIMES")).toInt();
+    Addr_Start = settings.value(Settings_Key::SP_READ_WRITE_ADDR_START()).toInt();
+    Addr_Stop = settings.value(Settings_Key::SP_READ_WRITE_ADDR_STOP()).toInt();
+    Read_Frame_Data_Len = settings.value(Settings_Key::SP_READ_FRAME_DATA_LEN()).toInt();
+    Write_Frame_Data_Len = settings.value(Settings_Key::SP_WRITE_FRAME_DATA_LEN()).toInt();
+    Save_Frame_Data_Len = settings.value(Settings_Key::SP_SAVE_FRAME_DATA_LEN()).toInt();
+    Retry_Max_Times = settings.value(Settings_Key::SP_READ_WIRTE_RETRY_MAX_TIMES()).toInt();
 }
 
 QString SP_READ_WRITE_PROCESS_FORM::Check_Com_Setting(qint64 addr_start, qint64 addr_stop, qint64 read_len,
@@ -141,7 +150,8 @@ int SP_READ_WRITE_PROCESS_FORM::Clone_Start(QString port, int baud)
     }
 
     Com_Serial = new Serial();
-    if (Com_Serial->ComList_Check().isEmpty()) {
+    const bool scanned = Known_Cable_Ports.isEmpty();
+    if (scanned && Com_Serial->ComList_Check().isEmpty()) {
         delete Com_Serial;
         Com_Serial = nullptr;
         return Result_No_Port;
@@ -153,9 +163,11 @@ int SP_READ_WRITE_PROCESS_FORM::Clone_Start(QString port, int baud)
     connect(Com_Serial, &Serial::serial_port_lost_signal, this, &SP_READ_WRITE_PROCESS_FORM::Port_Lost,
             Qt::QueuedConnection);
     if (!Com_Serial->Serial_Init(port, baud)) {
+        // The cable may have gone since the caller's scan.
+        const bool gone = !scanned && Com_Serial->ComList_Check().isEmpty();
         delete Com_Serial;
         Com_Serial = nullptr;
-        return Result_Open_Failed;
+        return gone ? Result_No_Port : Result_Open_Failed;
     }
 
     Result_Code = 0;
@@ -186,13 +198,22 @@ void SP_READ_WRITE_PROCESS_FORM::Set_ProcessBar_Value(quint8 value)
 void SP_READ_WRITE_PROCESS_FORM::Set_Process_Status(QString Status, int ProcessBar_Value)
 {
     const quint8 value = quint8(ProcessBar_Value & 0xFF);
+    const bool new_text = ui->label->text() != Status;
+    if (value == Last_Process_Value && !new_text)
+        return;
+    // The bar repaints itself at once when its value changes.
     if (value != Last_Process_Value)
         Set_ProcessBar_Value(value);
     ui->label->setText(Status);
+    // An event pass paints the rest; passes closer than a screen frame show nothing more, and one
+    // per page of a long operation would cost it more than a millisecond each.
+    if (!new_text && Last_Status_Pass.isValid() && Last_Status_Pass.elapsed() < Status_Pass_Interval_Ms)
+        return;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QEventLoop paint;
     QTimer::singleShot(1, &paint, &QEventLoop::quit);
     paint.exec();
+    Last_Status_Pass.start();
 }
 
 void SP_READ_WRITE_PROCESS_FORM::Show_Connect_Status()
@@ -434,14 +455,16 @@ void SP_READ_WRITE_PROCESS_FORM::Save_Rx_Data_To_Temp_File(QString frame)
     const QString body = frame.mid(8, frame.size() - 12);
     qint64 addr = 0;
     Parse_Hex(body.left(8), &addr);
-    const QString data = body.mid(12);
+    const QByteArray data = body.midRef(12).toLatin1();
     const int step = Save_Frame_Data_Len * 2;
     QByteArray out;
     out.reserve(data.size() + (data.size() / step + 1) * 13);
     for (int off = 0; off < data.size(); off += step) {
-        const QString chunk = data.mid(off, step);
+        const int digits = qMin(step, data.size() - off);
         // A short last line states the bytes it really holds.
-        out += (Hex_Field(addr, 8) + Hex_Field(chunk.size() / 2, 4) + chunk).toLatin1();
+        Append_Hex_Field(&out, addr, 8);
+        Append_Hex_Field(&out, digits / 2, 4);
+        out.append(data.constData() + off, digits);
         out += '\n';
         addr += Save_Frame_Data_Len;
     }

@@ -2,8 +2,10 @@
 #define SP_READ_WRITE_PROCESS_FORM_H
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class Serial;
@@ -38,6 +40,9 @@ public:
     int SP_Read(QString port, int baud);
     int SP_Write(QString port, int baud);
     int Clone_Start(QString port, int baud);
+    // Cable ports the caller found a moment ago: the run then needs no scan of its own, unless the
+    // list is empty or the port does not open.
+    void Use_Cable_Ports(const QStringList &ports) { Known_Cable_Ports = ports; }
     void Set_ProcessBar_Value(quint8 value);
     void Show_Connect_Status();
     void Read_Com_Setting();
@@ -110,6 +115,9 @@ private:
     // The radio's identification reply, kept until its password is accepted.
     QString Identity_Frame;
 
+    QStringList Known_Cable_Ports;
+    static constexpr qint64 Status_Pass_Interval_Ms = 16;
+    QElapsedTimer Last_Status_Pass;
     Step Run_Step = Step::Idle;
     QByteArray Pending_Tx_Line;
 };

@@ -3,7 +3,7 @@
 
 #include "image/data_file_read_write.h"
 #include "options/radio_menu_bits.h"
-#include "settings/scroll_bar_style.h"
+#include "channels/scroll_bar_style.h"
 #include "shell/page_registry.h"
 #include "shell/page_teardown.h"
 
@@ -153,23 +153,6 @@ void OPTION_MENU_FORM::on_treeWidget_customContextMenuRequested(const QPoint &po
 
 namespace {
 
-OPTION_MENU_FORM *Menu_Page(QWidget *page)
-{
-    return static_cast<OPTION_MENU_FORM *>(page);
-}
-
-Page_Hooks Hooks()
-{
-    Page_Hooks hooks;
-    hooks.Create = [](QWidget *parent, int) -> QWidget * { return new OPTION_MENU_FORM(parent); };
-    hooks.Load = [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) {
-        Menu_Page(page)->Set_Windows_Data_From_SP_Read(image);
-    };
-    hooks.Save = [](QWidget *page, DATA_FILE_READ_WRITE *image) { Menu_Page(page)->Save_Windows_Data_To_Ram(image); };
-    hooks.Retranslate = [](QWidget *page, bool) { Menu_Page(page)->Retranslate_Windows_Text(); };
-    return hooks;
-}
-
-const bool Registered = Register_Page(Option_Menu_Page, Hooks());
+const bool Registered = Register_Page(Option_Menu_Page, Usual_Page_Hooks<OPTION_MENU_FORM>());
 
 }  // namespace

@@ -1,10 +1,11 @@
 #include "options/option_select_dialog.h"
 #include "ui_option_select_dialog.h"
 
-#include "options/option_select_settings.h"
+#include "shell/option_select_settings.h"
 #include "options/rounded_window_mask.h"
-#include "settings/scroll_bar_style.h"
+#include "channels/scroll_bar_style.h"
 #include "shell/page_teardown.h"
+#include "shell/settings_keys.h"
 #include "shell/system_config.h"
 
 #include <QMessageBox>
@@ -67,7 +68,7 @@ void Option_Select_Dialog::on_pushButton_3_clicked()
     if (!written) {
         QMessageBox::warning(this, tr("警告"),
                              tr("可选功能设置未能保存：无法写入设置文件 %1。")
-                                 .arg(QStringLiteral("./Config/SYS_CONFIG.ini")));
+                                 .arg(Settings_File_Path()));
         emit Option_Select_Complete(false);
         accept();
         return;
@@ -91,20 +92,10 @@ void Option_Select_Dialog::reject()
 
 namespace {
 
-Option_Select_Dialog *Dialog(QWidget *page)
-{
-    return static_cast<Option_Select_Dialog *>(page);
-}
-
-Page_Hooks Hooks()
-{
-    Page_Hooks hooks;
-    hooks.Create = [](QWidget *parent, int) -> QWidget * { return new Option_Select_Dialog(parent); };
-    hooks.Retranslate = [](QWidget *page, bool) { Dialog(page)->Retranslate_Windows_Text(); };
-    hooks.Load_Option_Select_Flags = [](QWidget *page) { Dialog(page)->Load_Option_Select_Flags(); };
+const bool Registered = Register_Page(Option_Select_Page, [] {
+    Page_Hooks hooks = Usual_Page_Hooks<Option_Select_Dialog>();
+    hooks.Load_Option_Select_Flags = Page_Call(&Option_Select_Dialog::Load_Option_Select_Flags);
     return hooks;
-}
-
-const bool Registered = Register_Page(Option_Select_Page, Hooks());
+}());
 
 }  // namespace

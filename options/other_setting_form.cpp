@@ -26,23 +26,6 @@ void OTHER_SETTING_FORM::Retranslate_Windows_Text()
 
 namespace {
 
-OTHER_SETTING_FORM *Other_Page(QWidget *page)
-{
-    return static_cast<OTHER_SETTING_FORM *>(page);
-}
-
-Page_Hooks Hooks()
-{
-    Page_Hooks hooks;
-    hooks.Create = [](QWidget *parent, int) -> QWidget * { return new OTHER_SETTING_FORM(parent); };
-    hooks.Load = [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) {
-        Other_Page(page)->Set_Windows_Data_From_SP_Read(image);
-    };
-    hooks.Save = [](QWidget *page, DATA_FILE_READ_WRITE *image) { Other_Page(page)->Save_Windows_Data_To_Ram(image); };
-    hooks.Retranslate = [](QWidget *page, bool) { Other_Page(page)->Retranslate_Windows_Text(); };
-    return hooks;
-}
-
-const bool Registered = Register_Page(Other_Setting_Page, Hooks());
+const bool Registered = Register_Page(Other_Setting_Page, Usual_Page_Hooks<OTHER_SETTING_FORM>());
 
 }  // namespace

@@ -161,25 +161,6 @@ void PASSWORD_MANAGE_DIALOG::Mask(QLineEdit *edit, QPushButton *eye, bool &visib
 
 namespace {
 
-PASSWORD_MANAGE_DIALOG *Protection_Dialog(QWidget *page)
-{
-    return static_cast<PASSWORD_MANAGE_DIALOG *>(page);
-}
-
-Page_Hooks Hooks()
-{
-    Page_Hooks hooks;
-    hooks.Create = [](QWidget *parent, int) -> QWidget * { return new PASSWORD_MANAGE_DIALOG(parent); };
-    hooks.Load = [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) {
-        Protection_Dialog(page)->Set_Windows_Data_From_SP_Read(image);
-    };
-    hooks.Save = [](QWidget *page, DATA_FILE_READ_WRITE *image) {
-        Protection_Dialog(page)->Save_Windows_Data_To_Ram(image);
-    };
-    hooks.Retranslate = [](QWidget *page, bool) { Protection_Dialog(page)->Retranslate_Windows_Text(); };
-    return hooks;
-}
-
-const bool Registered = Register_Page(Password_Manage_Page, Hooks());
+const bool Registered = Register_Page(Password_Manage_Page, Usual_Page_Hooks<PASSWORD_MANAGE_DIALOG>());
 
 }  // namespace

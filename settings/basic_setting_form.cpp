@@ -2,8 +2,9 @@
 #include "ui_basic_setting_form.h"
 
 #include "image/memory_map.h"
-#include "settings/scroll_bar_style.h"
+#include "channels/scroll_bar_style.h"
 #include "shell/page_registry.h"
+#include "shell/option_select_settings.h"
 #include "shell/page_teardown.h"
 #include "shell/system_config.h"
 
@@ -65,12 +66,13 @@ BASIC_SETTING_FORM::~BASIC_SETTING_FORM()
 void BASIC_SETTING_FORM::Read_Function_Config()
 {
     System_Config config;
-    GPS = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_GPS")).toBool();
-    BT = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_BT")).toBool();
-    WX = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_WX")).toBool();
-    FM_RADIO = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_FM_RADIO")).toBool();
-    SCRAMBLE = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_SCRAMBLE")).toBool();
-    VFO = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_VFO")).toBool();
+    const OPTION_SELECT_FLAGS flags = Read_Option_Select_Flags(config);
+    GPS = flags.GPS;
+    BT = flags.BT;
+    WX = flags.WX;
+    FM_RADIO = flags.FM_RADIO;
+    SCRAMBLE = flags.SCRAMBLE;
+    VFO = flags.VFO;
 }
 
 void BASIC_SETTING_FORM::Show_Weather_Section(bool show)
@@ -251,18 +253,12 @@ void BASIC_SETTING_FORM::Retranslate_Windows_Text()
 
 namespace {
 
-BASIC_SETTING_FORM *Basic(QWidget *page)
-{
-    return static_cast<BASIC_SETTING_FORM *>(page);
-}
-
-const bool Registered = Register_Page(
-    Basic_Setting_Page,
-    {[](QWidget *parent, int) -> QWidget * { return new BASIC_SETTING_FORM(parent); },
-     [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) { Basic(page)->Set_Windows_Data_From_SP_Read(image); },
-     [](QWidget *page, DATA_FILE_READ_WRITE *image) { Basic(page)->Save_Windows_Data_To_Ram(image); },
-     [](QWidget *page, bool) { Basic(page)->Retranslate_Windows_Text(); },
-     [](QWidget *page, const OPTION_SELECT_FLAGS &flags) { Basic(page)->Option_Select_Update(flags.WX, flags.VFO); },
-     {}, {}, {}, {}, {}, {}, {}, {}});
+const bool Registered = Register_Page(Basic_Setting_Page, [] {
+    Page_Hooks hooks = Usual_Page_Hooks<BASIC_SETTING_FORM>();
+    hooks.Option_Update = [](QWidget *page, const OPTION_SELECT_FLAGS &flags) {
+        static_cast<BASIC_SETTING_FORM *>(page)->Option_Select_Update(flags.WX, flags.VFO);
+    };
+    return hooks;
+}());
 
 } // namespace

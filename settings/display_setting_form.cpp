@@ -1,9 +1,11 @@
 #include "settings/display_setting_form.h"
 #include "ui_display_setting_form.h"
 
+#include "channels/utf8_byte_limit.h"
 #include "image/memory_map.h"
-#include "settings/scroll_bar_style.h"
+#include "channels/scroll_bar_style.h"
 #include "shell/page_registry.h"
+#include "shell/option_select_settings.h"
 #include "shell/page_teardown.h"
 #include "shell/system_config.h"
 
@@ -50,12 +52,13 @@ DISPLAY_SETTING_FORM::~DISPLAY_SETTING_FORM()
 void DISPLAY_SETTING_FORM::Read_Function_Config()
 {
     System_Config config;
-    GPS = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_GPS")).toBool();
-    BT = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_BT")).toBool();
-    WX = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_WX")).toBool();
-    FM_RADIO = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_FM_RADIO")).toBool();
-    SCRAMBLE = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_SCRAMBLE")).toBool();
-    VFO = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_VFO")).toBool();
+    const OPTION_SELECT_FLAGS flags = Read_Option_Select_Flags(config);
+    GPS = flags.GPS;
+    BT = flags.BT;
+    WX = flags.WX;
+    FM_RADIO = flags.FM_RADIO;
+    SCRAMBLE = flags.SCRAMBLE;
+    VFO = flags.VFO;
 }
 
 void DISPLAY_SETTING_FORM::Show_Unit_Group(bool show)
@@ -133,7 +136,7 @@ void DISPLAY_SETTING_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *R
     Box(7)->setChecked(values.Zone);
     for (int n = 1; n <= 4; ++n)
         Box(n)->setChecked(values.Power_On[n]);
-    form->lineEdit->setText(values.Boot_Message);
+    form->lineEdit->setText(Text_Within_Units(values.Boot_Message, form->lineEdit->maxLength()));
     Touched.clear();
 }
 
@@ -171,18 +174,12 @@ void DISPLAY_SETTING_FORM::Retranslate_Windows_Text()
 
 namespace {
 
-DISPLAY_SETTING_FORM *Display(QWidget *page)
-{
-    return static_cast<DISPLAY_SETTING_FORM *>(page);
-}
-
-const bool Registered = Register_Page(
-    Display_Setting_Page,
-    {[](QWidget *parent, int) -> QWidget * { return new DISPLAY_SETTING_FORM(parent); },
-     [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) { Display(page)->Set_Windows_Data_From_SP_Read(image); },
-     [](QWidget *page, DATA_FILE_READ_WRITE *image) { Display(page)->Save_Windows_Data_To_Ram(image); },
-     [](QWidget *page, bool) { Display(page)->Retranslate_Windows_Text(); },
-     [](QWidget *page, const OPTION_SELECT_FLAGS &flags) { Display(page)->Option_Select_Update(flags.GPS); },
-     {}, {}, {}, {}, {}, {}, {}, {}});
+const bool Registered = Register_Page(Display_Setting_Page, [] {
+    Page_Hooks hooks = Usual_Page_Hooks<DISPLAY_SETTING_FORM>();
+    hooks.Option_Update = [](QWidget *page, const OPTION_SELECT_FLAGS &flags) {
+        static_cast<DISPLAY_SETTING_FORM *>(page)->Option_Select_Update(flags.GPS);
+    };
+    return hooks;
+}());
 
 } // namespace

@@ -11,6 +11,7 @@ const int Usual_Model_Length = 7;
 const int Short_Reply = 84;          // hex characters of a 42-byte reply
 const int Medium_Reply_Low = 170;    // 85 to 87 bytes
 const int Medium_Reply_High = 175;
+const int Frame_Tail = 2;            // the check byte and FD
 
 int Pair(const QString &text, int at)
 {
@@ -21,9 +22,12 @@ int Pair(const QString &text, int at)
     return high < 0 || low < 0 ? -1 : high * 16 + low;
 }
 
+// A field of the reply's data: a reply shorter than the field ends it before the check byte and
+// the closing FD, which are no part of it.
 QString Field(const QString &frame, int byte, int count)
 {
-    return frame.mid(2 * byte, 2 * count);
+    const int data_end = frame.size() / 2 - Frame_Tail;
+    return frame.mid(2 * byte, 2 * qMax(0, qMin(count, data_end - byte)));
 }
 
 QString Text(const QString &field)

@@ -57,10 +57,6 @@ void RADIO_INFO_FORM::Retranslate_Windows_Text()
 
 namespace {
 
-const bool Registered = Register_Page(
-    Radio_Info_Page,
-    {[](QWidget *parent, int) -> QWidget * { return new RADIO_INFO_FORM(parent); }, {}, {},
-     [](QWidget *page, bool) { static_cast<RADIO_INFO_FORM *>(page)->Retranslate_Windows_Text(); }, {}, {}, {}, {},
-     {}, {}, {}, {}, {}});
+const bool Registered = Register_Page(Radio_Info_Page, Usual_Page_Hooks<RADIO_INFO_FORM>());
 
 } // namespace

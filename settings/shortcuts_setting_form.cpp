@@ -2,8 +2,9 @@
 #include "ui_shortcuts_setting_form.h"
 
 #include "image/memory_map.h"
-#include "settings/scroll_bar_style.h"
+#include "channels/scroll_bar_style.h"
 #include "shell/page_registry.h"
+#include "shell/option_select_settings.h"
 #include "shell/page_teardown.h"
 #include "shell/system_config.h"
 
@@ -46,13 +47,14 @@ SHORTCUTS_SETTING_FORM::SHORTCUTS_SETTING_FORM(QWidget *parent)
     }
 
     System_Config config;
-    GPS = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_GPS")).toBool();
-    BT = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_BT")).toBool();
-    WX = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_WX")).toBool();
-    FM_RADIO = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_FM_RADIO")).toBool();
-    SCRAMBLE = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_SCRAMBLE")).toBool();
-    VFO = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_VFO")).toBool();
-    NOISE_CANCEL = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_NOISE_CANCEL")).toBool();
+    const OPTION_SELECT_FLAGS flags = Read_Option_Select_Flags(config);
+    GPS = flags.GPS;
+    BT = flags.BT;
+    WX = flags.WX;
+    FM_RADIO = flags.FM_RADIO;
+    SCRAMBLE = flags.SCRAMBLE;
+    VFO = flags.VFO;
+    NOISE_CANCEL = flags.NOISE_CANCEL;
     Enable_Band_Mode_Boxes();
     Retranslate_Windows_Text();
     Set_Lock_Type_Bits(Lock_Type_Default);
@@ -281,20 +283,13 @@ void SHORTCUTS_SETTING_FORM::Retranslate_Windows_Text()
 
 namespace {
 
-SHORTCUTS_SETTING_FORM *Keys(QWidget *page)
-{
-    return static_cast<SHORTCUTS_SETTING_FORM *>(page);
-}
-
-const bool Registered = Register_Page(
-    Shortcuts_Setting_Page,
-    {[](QWidget *parent, int) -> QWidget * { return new SHORTCUTS_SETTING_FORM(parent); },
-     [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) { Keys(page)->Set_Windows_Data_From_SP_Read(image); },
-     [](QWidget *page, DATA_FILE_READ_WRITE *image) { Keys(page)->Save_Windows_Data_To_Ram(image); },
-     [](QWidget *page, bool) { Keys(page)->Retranslate_Windows_Text(); },
-     [](QWidget *page, const OPTION_SELECT_FLAGS &f) {
-         Keys(page)->Option_Select_Update(f.GPS, f.BT, f.WX, f.FM_RADIO, f.SCRAMBLE, f.VFO, f.NOISE_CANCEL);
-     },
-     {}, {}, {}, {}, {}, {}, {}, {}});
+const bool Registered = Register_Page(Shortcuts_Setting_Page, [] {
+    Page_Hooks hooks = Usual_Page_Hooks<SHORTCUTS_SETTING_FORM>();
+    hooks.Option_Update = [](QWidget *page, const OPTION_SELECT_FLAGS &f) {
+        static_cast<SHORTCUTS_SETTING_FORM *>(page)->Option_Select_Update(f.GPS, f.BT, f.WX, f.FM_RADIO, f.SCRAMBLE, f.VFO,
+                                                                          f.NOISE_CANCEL);
+    };
+    return hooks;
+}());
 
 } // namespace

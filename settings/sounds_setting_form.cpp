@@ -2,8 +2,9 @@
 #include "ui_sounds_setting_form.h"
 
 #include "image/memory_map.h"
-#include "settings/scroll_bar_style.h"
+#include "channels/scroll_bar_style.h"
 #include "shell/page_registry.h"
+#include "shell/option_select_settings.h"
 #include "shell/page_teardown.h"
 #include "shell/system_config.h"
 
@@ -41,7 +42,7 @@ SOUNDS_SETTING_FORM::SOUNDS_SETTING_FORM(QWidget *parent)
             [this] { Touched.insert(Field_Call_End_Sound); });
 
     System_Config config;
-    NOISE_CANCEL = config.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_NOISE_CANCEL")).toBool();
+    NOISE_CANCEL = Read_Option_Select_Flags(config).NOISE_CANCEL;
     if (!NOISE_CANCEL)
         Show_Noise_Reduction(false);
     Retranslate_Windows_Text();
@@ -209,18 +210,12 @@ void SOUNDS_SETTING_FORM::Retranslate_Windows_Text()
 
 namespace {
 
-SOUNDS_SETTING_FORM *Sounds(QWidget *page)
-{
-    return static_cast<SOUNDS_SETTING_FORM *>(page);
-}
-
-const bool Registered = Register_Page(
-    Sounds_Setting_Page,
-    {[](QWidget *parent, int) -> QWidget * { return new SOUNDS_SETTING_FORM(parent); },
-     [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) { Sounds(page)->Set_Windows_Data_From_SP_Read(image); },
-     [](QWidget *page, DATA_FILE_READ_WRITE *image) { Sounds(page)->Save_Windows_Data_To_Ram(image); },
-     [](QWidget *page, bool) { Sounds(page)->Retranslate_Windows_Text(); },
-     [](QWidget *page, const OPTION_SELECT_FLAGS &flags) { Sounds(page)->Option_Select_Update(flags.NOISE_CANCEL); },
-     {}, {}, {}, {}, {}, {}, {}, {}});
+const bool Registered = Register_Page(Sounds_Setting_Page, [] {
+    Page_Hooks hooks = Usual_Page_Hooks<SOUNDS_SETTING_FORM>();
+    hooks.Option_Update = [](QWidget *page, const OPTION_SELECT_FLAGS &flags) {
+        static_cast<SOUNDS_SETTING_FORM *>(page)->Option_Select_Update(flags.NOISE_CANCEL);
+    };
+    return hooks;
+}());
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "shell/about_software_dialog.h"
 #include "shell/page_teardown.h"
 
+#include "shell/settings_keys.h"
 #include "ui_about_software_dialog.h"
 
 #include <QBitmap>
@@ -14,8 +15,6 @@
 
 namespace {
 
-const char *const Settings_File = "./Config/SYS_CONFIG.ini";
-const char *const Maker_Website_Key = "/SYSTEM_SETTING/MAKER_WEBSITE";
 const char *const About_Picture_File = "./PIC/About Software.png";
 const char *const Program_Version = "3.09.21";
 const char *const Model_Text = "KVR-27P ";
@@ -60,9 +59,9 @@ ABOUT_SOFTWARE_DIALOG::ABOUT_SOFTWARE_DIALOG(QWidget *parent)
     ui->label_7->setText(QString::fromLatin1(Program_Version));
     ui->label_5->setText(QString::fromLatin1(Model_Text));
 
-    QSettings settings(QString::fromUtf8(Settings_File), QSettings::IniFormat);
+    QSettings settings(Settings_File_Path(), QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
-    ui->label_3->setText(Maker_Link_Html(settings.value(Maker_Website_Key).toString()));
+    ui->label_3->setText(Maker_Link_Html(settings.value(Settings_Key::MAKER_WEBSITE()).toString()));
 }
 
 ABOUT_SOFTWARE_DIALOG::~ABOUT_SOFTWARE_DIALOG()

@@ -4,13 +4,17 @@
 #include "image/data_file_read_write.h"
 #include "shell/page_teardown.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QGraphicsColorizeEffect>
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QScrollBar>
+#include <QMenuBar>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QTimer>
 
 static const char Program_Version[] = "3.09.21";
@@ -79,7 +83,7 @@ void MainWindow::Style_Tree_Scroll_Bars()
 // Locks the window under a pale green tint while a read, a write or a CSV transfer runs.
 void MainWindow::Set_Window_Tint()
 {
-    setEnabled(false);
+    Lock_Window();
     ui->centralwidget->hide();
     QWidget *const tinted[] = {ui->stackedWidget, ui->treeWidget, ui->menubar, ui->toolBar, ui->toolBar_2};
     for (QWidget *widget : tinted) {
@@ -94,6 +98,60 @@ void MainWindow::Clear_Window_Tint()
     QWidget *const tinted[] = {ui->stackedWidget, ui->treeWidget, ui->menubar, ui->toolBar, ui->toolBar_2};
     for (QWidget *widget : tinted)
         widget->setGraphicsEffect(nullptr);
+}
+
+// The central area is hidden while the window is locked, so its page tree and pages take no
+// input; what stays in reach (menus, tool bars, status bar, the window's actions and its context
+// menu) is disabled here. Disabling the whole window would walk every page and cost more than
+// the frame handling of a whole read.
+void MainWindow::Lock_Window()
+{
+    if (Locked)
+        return;
+    Locked = true;
+    if (QWidget *focus = QApplication::focusWidget()) {
+        if (ui->centralwidget->isAncestorOf(focus))
+            focus->clearFocus();
+    }
+    Locked_Widgets.clear();
+    for (QWidget *widget : {static_cast<QWidget *>(ui->menubar), static_cast<QWidget *>(ui->toolBar),
+                            static_cast<QWidget *>(ui->toolBar_2), static_cast<QWidget *>(ui->statusbar)}) {
+        if (widget->isEnabled()) {
+            widget->setEnabled(false);
+            Locked_Widgets.append(widget);
+        }
+    }
+    Locked_Actions.clear();
+    for (QAction *action : findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (action->isEnabled()) {
+            action->setEnabled(false);
+            Locked_Actions.append(action);
+        }
+    }
+    Locked_Menu_Policy = contextMenuPolicy();
+    setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+// Gives back exactly what Lock_Window took: what was disabled before stays so.
+void MainWindow::Unlock_Window()
+{
+    if (!Locked)
+        return;
+    for (const QPointer<QAction> &action : qAsConst(Locked_Actions)) {
+        if (action)
+            action->setEnabled(true);
+    }
+    for (const QPointer<QWidget> &widget : qAsConst(Locked_Widgets)) {
+        if (widget)
+            widget->setEnabled(true);
+    }
+    Locked_Actions.clear();
+    Locked_Widgets.clear();
+    setContextMenuPolicy(Locked_Menu_Policy);
+    Locked = false;
+    // The port menu catches up a full interval later, not while the run's outcome is shown.
+    if (Port_Timer && Port_Timer->isActive())
+        Port_Timer->start();
 }
 
 void MainWindow::Update_Window_Title()

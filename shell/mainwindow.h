@@ -3,9 +3,13 @@
 
 #include "shell/page_registry.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
+#include <QVector>
 
 class QDropEvent;
 class QLabel;
@@ -32,6 +36,11 @@ public:
     // --- window (main window) ---
     void Set_Window_Tint();
     void Clear_Window_Tint();
+    // While a read, a write or a CSV run holds the window, the user reaches nothing of it.
+    void Lock_Window();
+    void Unlock_Window();
+    // Locked, or disabled as a whole by whoever holds the window.
+    bool Window_Locked() const { return Locked || !isEnabled(); }
     void Update_Window_Title();
     void Install_Drop_Filters();
 
@@ -87,6 +96,7 @@ public:
     static void Enable_Drop_Target(QWidget *widget, QObject *filter);
     static void Accept_Drop_Action(QDropEvent *event);
     static bool Is_PF_File(const QString &path);
+    static bool Is_Template_Path(const QString &path);
     QString Working_File_Path() const;
     QString Default_Save_Name() const;
 
@@ -98,6 +108,7 @@ public:
 
     // --- radio link ---
     void Unlock_After_Radio_Run();
+    void Offer_Cable_Ports(SP_READ_WRITE_PROCESS_FORM *form) const;
     void Show_Radio_Run_Box(bool write, int result, const QString &seconds);
 
     DATA_FILE_READ_WRITE *Read_Wirte_Temp_File = nullptr;
@@ -142,6 +153,8 @@ public slots:
     void Memory_Scan_CH_List_Change_Dispatch(int &Result, bool Is_Delete, int ScanList_Index, int CH_Num);
     void Memory_Zone_CH_List_Update_One_Display_Dispatch(int &Result, int Zone_Index, int CH_Num);
     void Memory_Scan_CH_List_Update_One_Display_Dispatch(int &Result, int ScanList_Index, int CH_Num);
+    void Memory_Zone_CH_List_Renumber_Dispatch(int &Result, int Zone_Index, const QVector<int> &New_CH_Nums);
+    void Memory_Scan_CH_List_Renumber_Dispatch(int &Result, int ScanList_Index, const QVector<int> &New_CH_Nums);
 
 private:
     void Style_Tree_Scroll_Bars();
@@ -162,6 +175,13 @@ private:
     QTimer *Clock_Timer = nullptr;
     QLabel *Clock_Label = nullptr;
     QTimer *Port_Timer = nullptr;
+    // The cable ports of the port timer's last scan, and its age.
+    QStringList Cable_Ports;
+    QElapsedTimer Cable_Ports_Scanned;
+    bool Locked = false;
+    QList<QPointer<QWidget>> Locked_Widgets;
+    QList<QPointer<QAction>> Locked_Actions;
+    Qt::ContextMenuPolicy Locked_Menu_Policy = Qt::DefaultContextMenu;
     bool Function_GPS = false;
     bool Function_BT = false;
     bool Function_WX = false;

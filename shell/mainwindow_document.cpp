@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "image/data_file_read_write.h"
+#include "image/memory_map.h"
 #include "link/sp_read_write_process_form.h"
 #include "shell/save_patches.h"
 
@@ -44,21 +45,68 @@ bool Replace_Working_File(const QString &source, const QString &work, const QStr
     return false;
 }
 
-// A file without a single record line is no document, although the image would take it as an
-// empty one (it adds its default blocks): opening it must not blank every page.
-bool Holds_Record_Lines(const QString &path)
+// Both names lead to the same file, however they are spelled (relative, absolute, through links).
+bool Same_File(const QString &a, const QString &b)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray bytes = file.readAll();
-    const int zero = bytes.indexOf('\0');
-    if (zero >= 0)
-        bytes.truncate(zero);
-    DATA_FILE_READ_WRITE scratch(path);
-    scratch.Ram_File_Text = QString::fromUtf8(bytes);
-    scratch.Build_Addr_Index();
-    return !scratch.Addr_Index.isEmpty();
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    QString x = first.canonicalFilePath();
+    QString y = second.canonicalFilePath();
+    if (x.isEmpty() || y.isEmpty()) {
+        x = QDir::cleanPath(first.absoluteFilePath());
+        y = QDir::cleanPath(second.absoluteFilePath());
+    }
+#ifdef Q_OS_WIN
+    return x.compare(y, Qt::CaseInsensitive) == 0;
+#else
+    return x == y;
+#endif
+}
+
+QString Address_Text(qint64 address)
+{
+    return QStringLiteral("0x") + QString::number(address, 16).toUpper();
+}
+
+// What the user is told about a refused document; empty when there is nothing to add.
+QString Load_Fault_Text(const LOAD_FAULT &fault)
+{
+    const QString line = QString::number(fault.Line);
+    const QString at = Address_Text(fault.Address);
+    switch (fault.What) {
+    case LOAD_FAULT::Too_Large:
+        return MainWindow::tr("文件大小为 %1 字节，远超对讲机数据文件可能的大小（最多 %2 字节）。")
+            .arg(fault.File_Size)
+            .arg(Memory_Map::Max_Document_File_Bytes);
+    case LOAD_FAULT::Bad_Count:
+        return MainWindow::tr("第 %1 行（地址 %2）：字节数“%3”不是十六进制数。").arg(line, at, fault.Count_Text);
+    case LOAD_FAULT::Bad_Data:
+        return MainWindow::tr("第 %1 行（地址 %2）：数据含有非十六进制字符。").arg(line, at);
+    case LOAD_FAULT::Count_Mismatch:
+        return MainWindow::tr("第 %1 行（地址 %2）：字节数为 %3，但该行数据为 %4 字节。")
+            .arg(line, at)
+            .arg(fault.Count)
+            .arg(fault.Data_Bytes);
+    case LOAD_FAULT::Outside_Range:
+        return MainWindow::tr("第 %1 行（地址 %2，%3 字节）：超出对讲机数据的地址范围 %4 至 %5。")
+            .arg(line, at)
+            .arg(fault.Count)
+            .arg(Address_Text(Memory_Map::Document_Start), Address_Text(Memory_Map::Document_End - 1));
+    case LOAD_FAULT::Out_Of_Order:
+        return MainWindow::tr("第 %1 行（地址 %2）：地址小于上一行（地址 %3），记录行必须按地址升序排列。")
+            .arg(line, at, Address_Text(fault.Previous_Address));
+    case LOAD_FAULT::Overlap:
+        return MainWindow::tr("第 %1 行（地址 %2）：与上一行（地址 %3，%4 字节）的地址范围重叠。")
+            .arg(line, at, Address_Text(fault.Previous_Address))
+            .arg(fault.Previous_Count);
+    case LOAD_FAULT::No_Records:
+        return MainWindow::tr("文件中没有任何数据记录行。");
+    case LOAD_FAULT::None:
+    case LOAD_FAULT::Cannot_Open:
+    case LOAD_FAULT::Migration_Failed:
+        break;
+    }
+    return QString();
 }
 
 void Restore_Working_File(const QString &work, const QString &backup)
@@ -90,6 +138,8 @@ void MainWindow::Set_Windows_Data_From_SP_Read(const QString &path, bool show_pr
             *load_failed_after_copy = true;
     };
 
+    if (Read_Wirte_Temp_File)
+        Read_Wirte_Temp_File->Load_Fault = LOAD_FAULT();
     const QString work = Working_File_Path();
     const QString backup = work + QStringLiteral(".bak");
     bool copied = false;
@@ -155,21 +205,29 @@ void MainWindow::on_action_12_triggered()
 void MainWindow::Open_Data_File(const QString &path, bool report_failure)
 {
     Q_UNUSED(report_failure)
-    if (!isEnabled() || path.isEmpty() || !Is_PF_File(path))
+    if (Window_Locked() || path.isEmpty() || !Is_PF_File(path))
         return;
     const QString previous = Current_File_Path;
-    bool failed = !Holds_Record_Lines(path);
+    // Checked before the working file is touched: a damaged or huge file is refused at once.
+    LOAD_FAULT fault = DATA_FILE_READ_WRITE::Check_Document_File(path);
+    bool failed = fault.What != LOAD_FAULT::None;
     if (failed) {
-        qWarning() << "Open_Data_File: no record lines in" << path;
+        qWarning() << "Open_Data_File: refused" << path;
     } else {
         Current_File_Path = path;
         Update_Window_Title();
         Set_Windows_Data_From_SP_Read(path, true, &failed);
+        if (failed && Read_Wirte_Temp_File)
+            fault = Read_Wirte_Temp_File->Load_Fault;
     }
     if (failed) {
         Current_File_Path = previous;
         Update_Window_Title();
-        QMessageBox::warning(this, tr("打开失败"), tr("无法打开数据文件，文件格式无效或已损坏。"), QMessageBox::Ok);
+        QString text = tr("无法打开数据文件，文件格式无效或已损坏。");
+        const QString detail = Load_Fault_Text(fault);
+        if (!detail.isEmpty())
+            text += QLatin1Char('\n') + detail;
+        QMessageBox::warning(this, tr("打开失败"), text, QMessageBox::Ok);
     }
 }
 
@@ -192,7 +250,7 @@ static QString With_Document_Suffix(const QString &path)
 void MainWindow::on_action_triggered()
 {
     QString path = Current_File_Path;
-    if (path == QLatin1String(Template_CN) || path == QLatin1String(Template_EN) || path.isEmpty()) {
+    if (path.isEmpty() || Is_Template_Path(path)) {
         path = QFileDialog::getSaveFileName(this, tr("选择保存数据文件路径"),
                                             QLatin1String(Document_Folder) + Default_Save_Name(),
                                             tr("Program File (*.PF)"));
@@ -214,8 +272,15 @@ void MainWindow::on_action_2_triggered()
 // The document path changes only when the document really was written there.
 bool MainWindow::Save_Document(const QString &path)
 {
-    if (!Read_Wirte_Temp_File || !Read_Wirte_Temp_File->Ensure_Addr_Index_Ready()) {
+    if (!Read_Wirte_Temp_File || !Read_Wirte_Temp_File->Is_Loaded()) {
         QMessageBox::warning(this, tr("保存失败"), tr("数据尚未加载，无法保存。"), QMessageBox::Ok);
+        return false;
+    }
+    // New starts from the template: a save over it would hand the user's edits to every new document.
+    if (Is_Template_Path(path)) {
+        QMessageBox::warning(this, tr("保存失败"),
+                             tr("默认模板不能被覆盖，请另选保存路径。\n[") + path + QStringLiteral("]"),
+                             QMessageBox::Ok);
         return false;
     }
     if (!Save_Windows_Data_To_File(path)) {
@@ -351,6 +416,12 @@ void MainWindow::Accept_Drop_Action(QDropEvent *event)
     }
 }
 
+bool MainWindow::Is_Template_Path(const QString &path)
+{
+    return !path.isEmpty()
+           && (Same_File(path, QLatin1String(Template_CN)) || Same_File(path, QLatin1String(Template_EN)));
+}
+
 bool MainWindow::Is_PF_File(const QString &path)
 {
     return QFileInfo(path).suffix().compare(QLatin1String("pf"), Qt::CaseInsensitive) == 0;
@@ -361,7 +432,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
         return QMainWindow::eventFilter(watched, event);
-    if (!isEnabled())
+    if (Window_Locked())
         return true;
     auto *drop = static_cast<QDropEvent *>(event);
     QString path;

@@ -4,6 +4,7 @@
 
 #include "image/data_file_read_write.h"
 #include "link/sp_read_write_process_form.h"
+#include "shell/settings_keys.h"
 #include "shell/system_config.h"
 
 #include <QDebug>
@@ -44,7 +45,7 @@ void MainWindow::Install_Translators(const QString &language)
     Current_Language = language;
     {
         System_Config settings;
-        settings.setValue(QStringLiteral("/SYSTEM_SETTING/LANGUAGE"), language);
+        settings.setValue(Settings_Key::LANGUAGE(), language);
     }
     QCoreApplication::removeTranslator(&translator);
     const QString config_dir = Translation_Folder();
@@ -72,10 +73,10 @@ void MainWindow::Load_Startup_Settings()
     QString language;
     {
         System_Config settings;
-        language = settings.value(QStringLiteral("/SYSTEM_SETTING/LANGUAGE")).toString();
+        language = settings.value(Settings_Key::LANGUAGE()).toString();
         if (language != QLatin1String("ENGLISH") && language != QLatin1String("CHINESE")) {
             language = QStringLiteral("ENGLISH");
-            settings.setValue(QStringLiteral("/SYSTEM_SETTING/LANGUAGE"), language);
+            settings.setValue(Settings_Key::LANGUAGE(), language);
         }
     }
     Apply_Startup_Language(language);

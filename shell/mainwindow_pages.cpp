@@ -5,6 +5,8 @@
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "link/sp_read_write_process_form.h"
+#include "shell/option_select_settings.h"
+#include "shell/settings_keys.h"
 #include "shell/system_config.h"
 #include "zones/list_block_codec.h"
 
@@ -42,7 +44,9 @@ bool Is_Channel_Page(Page_Id id)
 
 // A widget not yet shown keeps the move and resize events of its creation pending until it is
 // shown, and any render of the window (the tint's colorize effects) delivers them to every hidden
-// page at once. Delivered while the page is new, before it is loaded, they cost next to nothing.
+// page at once. Delivered while the page is new, before it is loaded, they cost next to nothing;
+// the first load lays the page's tables out again, so they are delivered once more after it, and
+// the first tinted repaint of a read or write finds none left.
 void Deliver_Pending_Geometry_Events(QWidget *widget)
 {
     if (widget->testAttribute(Qt::WA_PendingMoveEvent)) {
@@ -136,6 +140,8 @@ void MainWindow::Ensure_Page(Page_Id id)
         connect(page, SIGNAL(Option_Select_Complete(bool)), this, SLOT(Option_Select_Complete(bool)),
                 Qt::UniqueConnection);
     }
+    if (In_Stack(id))
+        Deliver_Pending_Geometry_Events(page);
 }
 
 void MainWindow::Ensure_Radio_Info_Form() { Ensure_Page(Radio_Info_Page); }
@@ -164,6 +170,10 @@ void MainWindow::Connect_Memory_Page_Signals()
             SLOT(Memory_Zone_CH_List_Update_One_Display_Dispatch(int &, int, int)), Qt::UniqueConnection);
     connect(memory, SIGNAL(Scan_CH_List_Update_One_Display_Signal(int &, int, int)), this,
             SLOT(Memory_Scan_CH_List_Update_One_Display_Dispatch(int &, int, int)), Qt::UniqueConnection);
+    connect(memory, SIGNAL(Zone_CH_List_Renumber_Signal(int &, int, QVector<int>)), this,
+            SLOT(Memory_Zone_CH_List_Renumber_Dispatch(int &, int, QVector<int>)), Qt::UniqueConnection);
+    connect(memory, SIGNAL(Scan_CH_List_Renumber_Signal(int &, int, QVector<int>)), this,
+            SLOT(Memory_Scan_CH_List_Renumber_Dispatch(int &, int, QVector<int>)), Qt::UniqueConnection);
 }
 
 void MainWindow::Ensure_Zone_Table_Form(int n)
@@ -204,6 +214,7 @@ void MainWindow::Ensure_Table_Form(Page_Id id, int n)
         hooks->Retranslate(table, true);
     if (hooks->Load && Image_Ready(Read_Wirte_Temp_File))
         hooks->Load(table, Read_Wirte_Temp_File, false);
+    Deliver_Pending_Geometry_Events(table);
 }
 
 void MainWindow::Memory_Zone_CH_List_Change_Dispatch(int &Result, bool Is_Delete, int Zone_Index, int CH_Num)
@@ -244,6 +255,27 @@ void MainWindow::Memory_Scan_CH_List_Update_One_Display_Dispatch(int &Result, in
     if (QWidget *table = ScanList_Table_Forms[ScanList_Index])
         QMetaObject::invokeMethod(table, "Scan_CH_List_Update_One_Display_Slot", Qt::DirectConnection,
                                   Q_ARG(int &, Result), Q_ARG(int, ScanList_Index), Q_ARG(int, CH_Num));
+}
+
+void MainWindow::Memory_Zone_CH_List_Renumber_Dispatch(int &Result, int Zone_Index, const QVector<int> &New_CH_Nums)
+{
+    if (Zone_Index < 0 || Zone_Index >= Table_Count)
+        return;
+    Ensure_Zone_Table_Form(Zone_Index);
+    if (QWidget *table = Zone_Table_Forms[Zone_Index])
+        QMetaObject::invokeMethod(table, "Zone_CH_List_Renumber_Slot", Qt::DirectConnection, Q_ARG(int &, Result),
+                                  Q_ARG(int, Zone_Index), Q_ARG(QVector<int>, New_CH_Nums));
+}
+
+void MainWindow::Memory_Scan_CH_List_Renumber_Dispatch(int &Result, int ScanList_Index,
+                                                       const QVector<int> &New_CH_Nums)
+{
+    if (ScanList_Index < 0 || ScanList_Index >= Table_Count)
+        return;
+    Ensure_ScanList_Table_Form(ScanList_Index);
+    if (QWidget *table = ScanList_Table_Forms[ScanList_Index])
+        QMetaObject::invokeMethod(table, "Scan_CH_List_Renumber_Slot", Qt::DirectConnection, Q_ARG(int &, Result),
+                                  Q_ARG(int, ScanList_Index), Q_ARG(QVector<int>, New_CH_Nums));
 }
 
 void MainWindow::Show_Page(Page_Id id, int index)
@@ -652,14 +684,15 @@ void MainWindow::Request_Channel_Table_Layouts()
 void MainWindow::Load_Feature_Flags()
 {
     System_Config settings;
-    Function_GPS = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_GPS")).toBool();
-    Function_BT = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_BT")).toBool();
-    Function_WX = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_WX")).toBool();
-    Function_FM_RADIO = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_FM_RADIO")).toBool();
-    Function_SCRAMBLE = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_SCRAMBLE")).toBool();
-    Function_VFO = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_VFO")).toBool();
-    Function_NOISE_CANCEL = settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_NOISE_CANCEL")).toBool();
-    Option_Select_Display = settings.value(QStringLiteral("/SYSTEM_SETTING/OPTION_SELECT_DISPLAY")).toBool();
+    const OPTION_SELECT_FLAGS flags = Read_Option_Select_Flags(settings);
+    Function_GPS = flags.GPS;
+    Function_BT = flags.BT;
+    Function_WX = flags.WX;
+    Function_FM_RADIO = flags.FM_RADIO;
+    Function_SCRAMBLE = flags.SCRAMBLE;
+    Function_VFO = flags.VFO;
+    Function_NOISE_CANCEL = flags.NOISE_CANCEL;
+    Option_Select_Display = settings.value(Settings_Key::OPTION_SELECT_DISPLAY()).toBool();
 }
 
 OPTION_SELECT_FLAGS MainWindow::Get_Option_Select_Flags() const
@@ -714,8 +747,12 @@ void MainWindow::Init_Image_And_Page_Tree()
     Load_Feature_Flags();
     if (!Option_Select_Display)
         ui->menu_5->removeAction(ui->action_Option);
-    if (!Read_Wirte_Temp_File)
+    if (!Read_Wirte_Temp_File) {
         Read_Wirte_Temp_File = new DATA_FILE_READ_WRITE(Working_File_Path());
+        // Documents reach the image only through the shell's load: a working file left by a
+        // failed read must never become the document unasked.
+        Read_Wirte_Temp_File->Load_On_Demand = false;
+    }
     Reset_Tree_Expansion(ui->treeWidget, tr("区域"), tr("扫描列表"), tr("信令系统"), tr("APRS"),
                          tr("对讲机基本设置"), tr("信道列表"), true);
     Update_Tree_By_Features();
@@ -744,7 +781,7 @@ void MainWindow::Option_Select_Complete(bool Changed)
 
     System_Config settings;
     const bool lightweight =
-        settings.value(QStringLiteral("/SYSTEM_SETTING/FUNCTION_SUPPORT_LIGHTWEIGHT"), true).toBool();
+        settings.value(Settings_Key::FUNCTION_SUPPORT_LIGHTWEIGHT(), true).toBool();
     if (lightweight) {
         report(5);
         Save_Created_Forms_To_Ram();

@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "link/serial.h"
+#include "shell/settings_keys.h"
 #include "shell/system_config.h"
 
 #include <QAction>
@@ -18,14 +19,16 @@ const char Selection_Icon[] = ":/ICON/ICON/selection-box.png";
 
 void MainWindow::Timer_ComList_Check_UpDate()
 {
-    // While a read, a write or a CSV run holds the window disabled its menus cannot open, and a scan
+    // While a read, a write or a CSV run holds the window locked its menus cannot open, and a scan
     // of the ports would only hold up the exchange; the first tick after the run catches up.
-    if (!isEnabled())
+    if (Window_Locked())
         return;
     System_Config settings;
-    const QString stored = settings.value(QStringLiteral("/COM_SETTING/PORT")).toString();
+    const QString stored = settings.value(Settings_Key::PORT()).toString();
     auto *serial = new Serial(this);
-    const QStringList present = Serial::Menu_Port_Names(serial->ComList_Check());
+    Cable_Ports = serial->ComList_Check();
+    Cable_Ports_Scanned.start();
+    const QStringList present = Serial::Menu_Port_Names(Cable_Ports);
     QStringList shown;
     const QList<QAction *> actions = ui->menu_2->actions();
     for (QAction *action : actions)
@@ -69,6 +72,6 @@ void MainWindow::on_comlist_action_triggered(bool checked)
         return;
     chosen->setIcon(QIcon(QLatin1String(Check_Icon)));
     System_Config settings;
-    settings.setValue(QStringLiteral("/COM_SETTING/PORT"), chosen->text());
+    settings.setValue(Settings_Key::PORT(), chosen->text());
     settings.sync();
 }

@@ -4,6 +4,7 @@
 
 #include "image/data_file_read_write.h"
 #include "link/sp_read_write_process_form.h"
+#include "shell/settings_keys.h"
 #include "shell/system_config.h"
 
 #include <QDateTime>
@@ -18,10 +19,13 @@ QString Seconds_Between(const QDateTime &start, const QDateTime &end)
     return QString::number(double(start.msecsTo(end)) / 1000.0, 'g', 6);
 }
 
+// The port timer scans every 500 ms; a scan of the last second spares the run its own.
+constexpr qint64 Cable_Ports_Fresh_Ms = 1000;
+
 QString Stored_Port()
 {
     System_Config settings;
-    return settings.value(QStringLiteral("/COM_SETTING/PORT")).toString();
+    return settings.value(Settings_Key::PORT()).toString();
 }
 
 } // namespace
@@ -34,7 +38,13 @@ void MainWindow::Unlock_After_Radio_Run()
         Progress_Form = nullptr;
     }
     Clear_Window_Tint();
-    setEnabled(true);
+    Unlock_Window();
+}
+
+void MainWindow::Offer_Cable_Ports(SP_READ_WRITE_PROCESS_FORM *form) const
+{
+    if (Cable_Ports_Scanned.isValid() && Cable_Ports_Scanned.elapsed() < Cable_Ports_Fresh_Ms)
+        form->Use_Cable_Ports(Cable_Ports);
 }
 
 void MainWindow::Show_Radio_Run_Box(bool write, int result, const QString &seconds)
@@ -81,6 +91,7 @@ void MainWindow::on_action_5_triggered()
     const QDateTime start = QDateTime::currentDateTime();
     Set_Window_Tint();
     Progress_Form = new SP_READ_WRITE_PROCESS_FORM(this, 0);
+    Offer_Cable_Ports(Progress_Form);
     Ensure_Radio_Info_Form();
     QWidget *info = Page(Radio_Info_Page);
     if (info && info->metaObject()->indexOfSlot("Clone_Read_Write_Notice_Get(QString)") >= 0)
@@ -110,13 +121,14 @@ void MainWindow::on_action_5_triggered()
 
 void MainWindow::on_action_8_triggered()
 {
-    if (!Read_Wirte_Temp_File || !Read_Wirte_Temp_File->Ensure_Addr_Index_Ready()) {
+    if (!Read_Wirte_Temp_File || !Read_Wirte_Temp_File->Is_Loaded()) {
         QMessageBox::warning(this, tr("写频失败"), tr("数据尚未加载，无法写频。"), QMessageBox::Ok);
         return;
     }
     const QDateTime start = QDateTime::currentDateTime();
     Set_Window_Tint();
     Progress_Form = new SP_READ_WRITE_PROCESS_FORM(this, 1);
+    Offer_Cable_Ports(Progress_Form);
     Progress_Form->show();
     const QString port = Stored_Port();
     int result = SP_READ_WRITE_PROCESS_FORM::Result_File_Failed;

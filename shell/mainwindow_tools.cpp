@@ -90,7 +90,7 @@ void MainWindow::on_action_CHIRP_CSV_triggered()
     const bool imported = memory && hooks && hooks->Import_CHIRP_CSV && hooks->Import_CHIRP_CSV(memory, path);
     ui->centralwidget->show();
     Clear_Window_Tint();
-    setEnabled(true);
+    Unlock_Window();
     // A rejected file has already been explained by the import's own box.
     if (imported)
         QMessageBox::about(this, tr("成功！"), tr("数据文件导入成功！\n[") + path + QStringLiteral("]"));
@@ -110,7 +110,7 @@ void MainWindow::on_action_CHIRP_CSV_Export_triggered()
     const bool exported = memory && hooks && hooks->Export_CHIRP_CSV && hooks->Export_CHIRP_CSV(memory, path);
     ui->centralwidget->show();
     Clear_Window_Tint();
-    setEnabled(true);
+    Unlock_Window();
     if (exported)
         QMessageBox::about(this, tr("成功！"), tr("数据文件导出成功！\n[") + path + QStringLiteral("]"));
 }

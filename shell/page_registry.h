@@ -3,6 +3,8 @@
 
 #include <QString>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 class QDialog;
 class QWidget;
@@ -74,8 +76,69 @@ struct Page_Hooks
 };
 
 // Registers the adapters of one page; call it from a static initialiser in the page's source file:
-//   static const bool Registered = Register_Page(Basic_Setting_Page, { ... });
+//   const bool Registered = Register_Page(Zone_Table_Page, [] {
+//       Page_Hooks hooks = Usual_Page_Hooks<ZONE_TABLE_FORM>();
+//       hooks.Adjust_Table_Layout = Page_Call(&ZONE_TABLE_FORM::Adjust_Table_Layout);
+//       return hooks;
+//   }());
 bool Register_Page(Page_Id id, const Page_Hooks &hooks);
+
+namespace Page_Hooks_Detail {
+template <class T, template <class> class Call, class = void>
+struct Has : std::false_type {};
+template <class T, template <class> class Call>
+struct Has<T, Call, std::void_t<Call<T>>> : std::true_type {};
+
+template <class T>
+using Load_With_Fit = decltype(std::declval<T &>().Set_Windows_Data_From_SP_Read(std::declval<DATA_FILE_READ_WRITE *>(), true));
+template <class T>
+using Load = decltype(std::declval<T &>().Set_Windows_Data_From_SP_Read(std::declval<DATA_FILE_READ_WRITE *>()));
+template <class T>
+using Save = decltype(std::declval<T &>().Save_Windows_Data_To_Ram(std::declval<DATA_FILE_READ_WRITE *>()));
+template <class T>
+using Retranslate_With_Flag = decltype(std::declval<T &>().Retranslate_Windows_Text(true));
+template <class T>
+using Retranslate = decltype(std::declval<T &>().Retranslate_Windows_Text());
+}  // namespace Page_Hooks_Detail
+
+// The usual hooks of page class T, from the members of the page contract that T has: Create
+// builds T(parent), or T(parent, argument) for a page built with an index; Load, Save and
+// Retranslate call Set_Windows_Data_From_SP_Read, Save_Windows_Data_To_Ram and
+// Retranslate_Windows_Text, handing on the fit and rebuild flags to the members that take them.
+// A hook stays empty where T has no such member; a page sets its other hooks by name.
+template <class T>
+Page_Hooks Usual_Page_Hooks()
+{
+    using namespace Page_Hooks_Detail;
+    Page_Hooks hooks;
+    if constexpr (std::is_constructible_v<T, QWidget *>)
+        hooks.Create = [](QWidget *parent, int) -> QWidget * { return new T(parent); };
+    else
+        hooks.Create = [](QWidget *parent, int argument) -> QWidget * { return new T(parent, argument); };
+    if constexpr (Has<T, Load_With_Fit>::value)
+        hooks.Load = [](QWidget *page, DATA_FILE_READ_WRITE *image, bool resize) {
+            static_cast<T *>(page)->Set_Windows_Data_From_SP_Read(image, resize);
+        };
+    else if constexpr (Has<T, Load>::value)
+        hooks.Load = [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) {
+            static_cast<T *>(page)->Set_Windows_Data_From_SP_Read(image);
+        };
+    if constexpr (Has<T, Save>::value)
+        hooks.Save = [](QWidget *page, DATA_FILE_READ_WRITE *image) { static_cast<T *>(page)->Save_Windows_Data_To_Ram(image); };
+    if constexpr (Has<T, Retranslate_With_Flag>::value)
+        hooks.Retranslate = [](QWidget *page, bool full) { static_cast<T *>(page)->Retranslate_Windows_Text(full); };
+    else if constexpr (Has<T, Retranslate>::value)
+        hooks.Retranslate = [](QWidget *page, bool) { static_cast<T *>(page)->Retranslate_Windows_Text(); };
+    return hooks;
+}
+
+// A hook that calls one member of the page, with the hook's arguments after the page:
+//   hooks.Set_Title_Label = Page_Call(&ZONE_TABLE_FORM::Set_Title_Label);
+template <class T, class R, class... Args>
+auto Page_Call(R (T::*member)(Args...))
+{
+    return [member](QWidget *page, Args... args) -> R { return (static_cast<T *>(page)->*member)(args...); };
+}
 
 // The adapters of a page, or null while no page of that kind has been built into the program.
 const Page_Hooks *Find_Page_Hooks(Page_Id id);

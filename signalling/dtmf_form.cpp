@@ -3,7 +3,7 @@
 
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
-#include "settings/scroll_bar_style.h"
+#include "channels/scroll_bar_style.h"
 #include "shell/page_registry.h"
 #include "shell/page_teardown.h"
 #include "signalling/dtmf_block.h"
@@ -169,25 +169,6 @@ void DTMF_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Temp_F
 
 namespace {
 
-DTMF_FORM *As_Dtmf(QWidget *page)
-{
-    return qobject_cast<DTMF_FORM *>(page);
-}
-
-const bool Registered = Register_Page(
-    Dtmf_Page, {[](QWidget *parent, int) -> QWidget * { return new DTMF_FORM(parent); },
-                [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) {
-                    if (DTMF_FORM *form = As_Dtmf(page))
-                        form->Set_Windows_Data_From_SP_Read(image);
-                },
-                [](QWidget *page, DATA_FILE_READ_WRITE *image) {
-                    if (DTMF_FORM *form = As_Dtmf(page))
-                        form->Save_Windows_Data_To_Ram(image);
-                },
-                [](QWidget *page, bool) {
-                    if (DTMF_FORM *form = As_Dtmf(page))
-                        form->Retranslate_Windows_Text();
-                },
-                {}, {}, {}, {}, {}, {}, {}, {}, {}});
+const bool Registered = Register_Page(Dtmf_Page, Usual_Page_Hooks<DTMF_FORM>());
 
 } // namespace

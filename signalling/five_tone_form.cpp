@@ -2,7 +2,7 @@
 
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
-#include "settings/scroll_bar_style.h"
+#include "channels/scroll_bar_style.h"
 #include "shell/page_registry.h"
 #include "shell/page_teardown.h"
 #include "signalling/five_tone_block.h"
@@ -333,20 +333,6 @@ void FIVE_TONE_FORM::on_comboBox_45_currentIndexChanged(int index) { Mirror_Stan
 
 namespace {
 
-FIVE_TONE_FORM *Page(QWidget *page)
-{
-    return static_cast<FIVE_TONE_FORM *>(page);
-}
-
-const bool Registered = Register_Page(
-    Five_Tone_Page,
-    [] {
-        Page_Hooks hooks;
-        hooks.Create = [](QWidget *parent, int) -> QWidget * { return new FIVE_TONE_FORM(parent); };
-        hooks.Load = [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) { Page(page)->Set_Windows_Data_From_SP_Read(image); };
-        hooks.Save = [](QWidget *page, DATA_FILE_READ_WRITE *image) { Page(page)->Save_Windows_Data_To_Ram(image); };
-        hooks.Retranslate = [](QWidget *page, bool) { Page(page)->Retranslate_Windows_Text(); };
-        return hooks;
-    }());
+const bool Registered = Register_Page(Five_Tone_Page, Usual_Page_Hooks<FIVE_TONE_FORM>());
 
 } // namespace

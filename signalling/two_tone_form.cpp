@@ -4,7 +4,7 @@
 #include "channels/shared_cell_editors.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
-#include "settings/scroll_bar_style.h"
+#include "channels/scroll_bar_style.h"
 #include "shell/page_registry.h"
 #include "shell/page_teardown.h"
 #include "signalling/signalling_block_io.h"
@@ -461,25 +461,6 @@ void TWO_TONE_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Te
 
 namespace {
 
-TWO_TONE_FORM *As_Two_Tone(QWidget *page)
-{
-    return qobject_cast<TWO_TONE_FORM *>(page);
-}
-
-const bool Registered = Register_Page(
-    Two_Tone_Page, {[](QWidget *parent, int) -> QWidget * { return new TWO_TONE_FORM(parent); },
-                    [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) {
-                        if (TWO_TONE_FORM *form = As_Two_Tone(page))
-                            form->Set_Windows_Data_From_SP_Read(image);
-                    },
-                    [](QWidget *page, DATA_FILE_READ_WRITE *image) {
-                        if (TWO_TONE_FORM *form = As_Two_Tone(page))
-                            form->Save_Windows_Data_To_Ram(image);
-                    },
-                    [](QWidget *page, bool) {
-                        if (TWO_TONE_FORM *form = As_Two_Tone(page))
-                            form->Retranslate_Windows_Text();
-                    },
-                    {}, {}, {}, {}, {}, {}, {}, {}, {}});
+const bool Registered = Register_Page(Two_Tone_Page, Usual_Page_Hooks<TWO_TONE_FORM>());
 
 } // namespace

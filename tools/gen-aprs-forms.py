@@ -32,18 +32,33 @@ def page_body(w, h, body_items, closing=True):
 
 # --- basic page ---
 
+def left_row(name, label, value, spacer):
+    """A row narrower than the symbol row below it: the value cell grows to its maximum width and the
+    rest of the row stays empty at the right, so label and value line up with the rows below."""
+    row = Row(name, label, value, Closing(spacer, 0))
+    row.stretch = "0,1,0"
+    return row
+
+
+# The symbol box is as wide as its longest name beside the arrow ("~:Q4:93 TNC Stream SW" of the
+# alternate table), and the table box above it as wide, so the two line up.
+SYMBOL_WIDTH = 189
+
+
 def basic_form():
     symbol_column = VBox("verticalLayout_7", 1, items=[
-        Combo_Cell("comboBox_3", 140, 140, 30), Line("line_22"),
-        Combo_Cell("comboBox_4", 140, 140, 30, [("font", p_font(("Microsoft YaHei", 9, 50)))])])
+        Combo_Cell("comboBox_3", SYMBOL_WIDTH, SYMBOL_WIDTH, 30), Line("line_22"),
+        Combo_Cell("comboBox_4", SYMBOL_WIDTH, SYMBOL_WIDTH, 30, [("font", p_font(("Microsoft YaHei", 9, 50)))])])
     picture = Widget("QLabel", "label_11", min_max(64, 64, 64, 64) + [
         ("font", p_font(CELL_FONT)),
         ("styleSheet", p_string("color: rgb(56, 245, 250);\nbackground-color: rgba(76, 76, 76, 0);", notr=True)),
         ("text", p_string("")), ("alignment", p_set("Qt::AlignCenter"))])
     section = VBox("verticalLayout", 0, items=[
         Section_Header("label", "▼『基本设置』"), Line("line_6"),
-        Row("horizontalLayout", Label_Cell("label_5", "本机呼号", 156), line_edit("lineEdit_1", 6)), Line("line_7"),
-        Row("horizontalLayout_2", Label_Cell("label_6", "本机SSID", 156), Combo_Cell("comboBox_1", 120, 204)),
+        left_row("horizontalLayout", Label_Cell("label_5", "本机呼号", 156), line_edit("lineEdit_1", 6),
+                 "horizontalSpacer_call_sign"), Line("line_7"),
+        left_row("horizontalLayout_2", Label_Cell("label_6", "本机SSID", 156), Combo_Cell("comboBox_1", 120, 204),
+                 "horizontalSpacer_ssid"),
         Line("line_8")])
     symbol_label = Label_Cell("label_10", "本机符号", 156)
     symbol_label.props = [(n, p_size(156, 64) if n in ("minimumSize", "maximumSize") else v)
@@ -99,7 +114,8 @@ def encoder_cells(field):
     if kind == "position":
         edit = line_edit(field[1], 16, 120, 140)
         edit.props = [(n, p_string(field[3]) if n == "text" else v) for n, v in edit.props]
-        return [edit, Combo_Cell(field[2], 60, 80)]
+        # Wide enough for the longest unit ("Meter") beside the arrow.
+        return [edit, Combo_Cell(field[2], 70, 80)]
     raise ValueError(field)
 
 

@@ -37,8 +37,7 @@ def button(name, text):
 def icon_button(name, icon, tip):
     return Widget("QPushButton", name, [p_size("minimumSize", 32, 32), p_size("maximumSize", 96, 96),
                                         p_string("toolTip", tip), p_string("text", "", notr=True),
-                                        ("icon", "<iconset resource=\"../resources/resources.qrc\">"
-                                                 "<normaloff>%s</normaloff>%s</iconset>" % (icon, icon)),
+                                        p_icon(icon),
                                         p_size("iconSize", 96, 96), p_bool("flat", True)])
 
 
@@ -82,13 +81,16 @@ def dialog():
         file_row("horizontalLayout_6", ("label_6", "FLASH数据"), "lineEdit_2", "pushButton_7", "pushButton_8")],
         [p_number("spacing", 2)])
     status_font = {"pointsize": 10, "weight": 75, "bold": True}
-    status = Layout("QHBoxLayout", "horizontalLayout_status", [
-        Widget("QLabel", "label", [p_font(status_font), p_string("text", "", notr=True)]),
-        Widget("QLabel", "label_2", [p_font(status_font), p_string("text", "", notr=True)])])
+    # One status line under the other, each wrapping its text inside the window's width.
+    status_props = [p_font(status_font), p_policy("Ignored", "Preferred"), p_bool("wordWrap", True),
+                    p_string("text", "", notr=True)]
+    status = Layout("QVBoxLayout", "verticalLayout_status", [
+        Widget("QLabel", "label", list(status_props)), Widget("QLabel", "label_2", list(status_props))],
+        [p_number("spacing", 2)])
     body = Layout("QVBoxLayout", "verticalLayout", [top, files, Widget("QTableWidget", "tableWidget", []), status],
                   [p_number("spacing", 6)])
     return Widget("QDialog", "Batch_Update_Dialog", [
-        ("geometry", "<rect><x>0</x><y>0</y><width>958</width><height>560</height></rect>"),
+        p_geometry(958, 560),
         p_string("windowTitle", "设备批量升级")], layout=body)
 
 

@@ -7,9 +7,6 @@ from ui_tree import *  # noqa: F401,F403 (the node kinds and property helpers)
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "forms", "boot_picture_set_dialog.ui")
 
-BANNER_SHEET = ("QLabel{\n\tcolor: rgb(255, 255, 255);\n\tbackground-color: qlineargradient(spread:pad, x1:0, y1:0.5, "
-                "x2:1, y2:0.5, stop:0.0113636 rgba(248, 255, 255, 255), stop:0.5 rgba(85, 0, 180, 255), "
-                "stop:1 rgba(255, 255, 255, 255));\n}")
 BOLD_10 = {"pointsize": 10, "weight": 75, "bold": True}
 PLAIN_10 = {"pointsize": 10}
 
@@ -22,10 +19,7 @@ def button(name, text, width=None):
 
 
 def dialog():
-    banner = Widget("QLabel", "label_4", [p_size("minimumSize", 0, 26), p_size("maximumSize", MAX, 26),
-                                          p_font({"family": "微软雅黑", "pointsize": 14, "weight": 75, "bold": True}),
-                                          p_sheet(BANNER_SHEET), p_enum("frameShape", "QFrame::NoFrame"),
-                                          p_string("text", "|开机图片设置|"), p_align(CENTER), p_number("indent", 3)])
+    title = banner("label_4", "|开机图片设置|")
     view = Widget("QGraphicsView", "graphicsView", [p_size("minimumSize", 240, 320), p_size("maximumSize", 240, 320),
                                                     p_enum("frameShape", "QFrame::NoFrame"),
                                                     p_enum("verticalScrollBarPolicy", "Qt::ScrollBarAlwaysOff"),
@@ -37,7 +31,7 @@ def dialog():
     status = Widget("QLabel", "statusLabel", [p_size("minimumSize", 300, 0), p_string("text", "请先打开图片!"),
                                               p_align(CENTER)])
     ports = Layout("QHBoxLayout", "horizontalLayout_3", [
-        Spacer("h", 40, 20, "Expanding"),
+        numbered_spacer("h", 40, 20, "Expanding"),
         Widget("QLabel", "label_5", [p_size("minimumSize", 20, 0), p_font(PLAIN_10), p_string("text", "串口:")]),
         Widget("QComboBox", "comboBox", [p_size("minimumSize", 100, 0), p_font(PLAIN_10)]),
         button("pushButton", "写入")])
@@ -46,12 +40,12 @@ def dialog():
         Widget("QLabel", "label", [p_size("minimumSize", 120, 0), p_string("text", "状态:"), p_number("indent", 8)]),
         Widget("QProgressBar", "progressBar", [p_number("maximum", 100), p_number("value", 0)])])
     top = Layout("QVBoxLayout", "verticalLayout_3", [
-        banner, Layout("QHBoxLayout", "horizontalLayout_2", [left, right]),
+        title, Layout("QHBoxLayout", "horizontalLayout_2", [left, right]),
         Widget("QFrame", "line", [p_enum("frameShape", "QFrame::HLine"), p_enum("frameShadow", "QFrame::Sunken")]),
         status_row], [p_number("spacing", 4), p_number("leftMargin", 2), p_number("topMargin", 2),
                       p_number("rightMargin", 3), p_number("bottomMargin", 3)])
     return Widget("QDialog", "Boot_Picture_Set_Dialog", [
-        ("geometry", "<rect><x>0</x><y>0</y><width>557</width><height>460</height></rect>"),
+        p_geometry(557, 460),
         p_size("minimumSize", 0, 460), p_size("maximumSize", 560, 461), p_string("windowTitle", "开机图片设置"),
         p_sheet("QDialog  {\n\t\n\tbackground-color: rgb(255, 255, 255);\n};")], layout=top)
 

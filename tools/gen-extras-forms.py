@@ -7,34 +7,11 @@ from ui_tree import *  # noqa: F401,F403 (the node kinds and property helpers)
 HERE = os.path.dirname(os.path.abspath(__file__))
 FORMS = os.path.join(HERE, "..", "forms")
 
-BANNER_SHEET = ("QLabel{\n\tcolor: rgb(255, 255, 255);\n\tbackground-color: qlineargradient(spread:pad, x1:0, y1:0.5, "
-                "x2:1, y2:0.5, stop:0.0113636 rgba(248, 255, 255, 255), stop:0.5 rgba(85, 0, 180, 255), "
-                "stop:1 rgba(255, 255, 255, 255));\n}")
-SECTION_SHEET = ("QLabel{\n    padding: 2px;\n\tcolor: rgb(255, 255, 255);\n\tbackground-color: qlineargradient("
-                 "spread:pad, x1:0, y1:0.5, x2:1, y2:0.5, stop:0 rgba(85, 0, 180, 255), stop:1 rgba(255, 255, 255, 255));\n}")
 CAPTION_SHEET = "color: rgb(56, 245, 250);\nbackground-color: rgba(76, 76, 76, 255);"
 COMBO_SHEET = "background-color: rgb(255, 255, 255);\ncolor: rgb(0, 0, 0);\n"
 EDIT_SHEET = "background-color: rgb(255, 255, 255);\ncolor: rgb(0, 0, 0);"
-BANNER_FONT = {"family": "微软雅黑", "pointsize": 14, "weight": 75, "bold": True}
-SECTION_FONT = {"pointsize": 12}
 CAPTION_FONT = {"family": "Microsoft YaHei", "pointsize": 11}
 FIELD_FONT = {"family": "Microsoft YaHei", "pointsize": 11, "weight": 50, "bold": False}
-
-
-def banner(name, text):
-    return Widget("QLabel", name, [p_size("minimumSize", 0, 26), p_size("maximumSize", MAX, 26), p_font(BANNER_FONT),
-                                   p_sheet(BANNER_SHEET), p_enum("frameShape", "QFrame::NoFrame"),
-                                   p_string("text", text), p_align(CENTER), p_number("indent", 3)])
-
-
-def gap(name):
-    return Widget("QLabel", name, [p_policy("Expanding", "Preferred"), p_size("minimumSize", 0, 5),
-                                   p_size("maximumSize", MAX, 5), p_string("text", "", notr=True)])
-
-
-def section(name, text):
-    return Widget("QLabel", name, [p_size("minimumSize", 0, 25), p_size("maximumSize", MAX, 25), p_font(SECTION_FONT),
-                                   p_sheet(SECTION_SHEET), p_string("text", text), p_align(LEFT)])
 
 
 def caption(name, text, width=136, notr=False):
@@ -77,8 +54,7 @@ def page_frame(name, width, height, title_name, title, body):
     top = vbox("verticalLayout", [banner(title_name, title), hline("line_17"), gap("label_4")] + body)
     top.props += [p_number("leftMargin", 6), p_number("topMargin", 0), p_number("rightMargin", 0),
                   p_number("bottomMargin", 0)]
-    return Widget("QWidget", name, [("geometry", "<rect><x>0</x><y>0</y><width>%d</width><height>%d</height></rect>"
-                                     % (width, height)), p_string("windowTitle", "Form")], layout=top)
+    return Widget("QWidget", name, [p_geometry(width, height), p_string("windowTitle", "Form")], layout=top)
 
 
 def vbox(name, items, spacing=0):
@@ -116,24 +92,24 @@ def fm_radio_form():
                       [caption("label_row_%d" % n, str(n), 28, notr=True),
                        edit(fm_name_edit(n), "FM" if n == 0 else None, 8, 120),
                        edit(fm_frequency_edit(n), None, 5, 120)], spacing=2), lines.next()]
-    rows.append(Spacer("v", 20, 40, "Expanding"))
+    rows.append(numbered_spacer("v", 20, 40, "Expanding"))
     contents = Widget("QWidget", "scrollAreaWidgetContents",
-                      [("geometry", "<rect><x>0</x><y>0</y><width>313</width><height>900</height></rect>")],
+                      [p_geometry(313, 900)],
                       layout=vbox("verticalLayout_memories", rows))
     scroll = Widget("QScrollArea", "scrollArea", [p_size("minimumSize", 325, 0), p_size("maximumSize", 325, MAX),
                                                   p_enum("frameShape", "QFrame::NoFrame"),
-                                                  p_bool("widgetResizable", True)], child=contents)
-    memories = vbox("verticalLayout_memory_column", [section("label_3", "▼『收音机存储信道』"), lines.next(), scroll])
+                                                  p_bool("widgetResizable", True)], children=[contents])
+    memories = vbox("verticalLayout_memory_column", [section_title("label_3", "▼『收音机存储信道』"), lines.next(), scroll])
 
     settings_rows = []
     for label, text, editor in (("label_5", "收音机开关", combo("comboBox_1")),
                                 ("label_6", "收音机模式", combo("comboBox_2")),
                                 ("label_7", "VFO模式频率", edit("lineEdit_65", "90.4", 5, 120, LEFT))):
         settings_rows += [hbox("horizontalLayout_" + label, [caption(label, text), editor], spacing=2), lines.next()]
-    settings = vbox("verticalLayout_settings_column", [section("label", "▼『收音机设置』"), lines.next()]
-                    + settings_rows + [Spacer("v", 20, 40, "Expanding")])
-    body = hbox("horizontalLayout_body", [memories, Spacer("h", 40, 20, "Fixed"), settings,
-                                          Spacer("h", 40, 20, "Expanding")])
+    settings = vbox("verticalLayout_settings_column", [section_title("label", "▼『收音机设置』"), lines.next()]
+                    + settings_rows + [numbered_spacer("v", 20, 40, "Expanding")])
+    body = hbox("horizontalLayout_body", [memories, numbered_spacer("h", 40, 20, "Fixed"), settings,
+                                          numbered_spacer("h", 40, 20, "Expanding")])
     return page_frame("FM_RADIO_FORM", 923, 482, "label_2", "|收音机设置|", [body])
 
 # ---- Bluetooth page ------------------------------------------------------------------------------
@@ -152,11 +128,11 @@ BLUETOOTH_ROWS = [  # caption label, text, combo box; in the order the form show
 
 def bluetooth_form():
     lines = Lines(["line_17", "line_20"])
-    items = [section("label_3", "▼『基本设置』"), hline("line_20")]
+    items = [section_title("label_3", "▼『基本设置』"), hline("line_20")]
     for label, text, box in BLUETOOTH_ROWS:
         items += [hbox("horizontalLayout_" + label, [caption(label, text), combo(box)], spacing=2), lines.next()]
-    body = hbox("horizontalLayout_body", [vbox("verticalLayout_rows", items), Spacer("h", 40, 20, "Expanding")])
-    return page_frame("BLUETOOTH_FORM", 850, 462, "label_2", "|蓝牙设置|", [body, Spacer("v", 20, 40, "Expanding")])
+    body = hbox("horizontalLayout_body", [vbox("verticalLayout_rows", items), numbered_spacer("h", 40, 20, "Expanding")])
+    return page_frame("BLUETOOTH_FORM", 850, 462, "label_2", "|蓝牙设置|", [body, numbered_spacer("v", 20, 40, "Expanding")])
 
 
 # ---- spectrum page -------------------------------------------------------------------------------
@@ -177,7 +153,7 @@ def row_widget(name, layout_name, label, text, editor):
 
 def spectrum_form():
     lines = Lines(["line_17", "line_20", "line_101"])
-    items = [section("label_basic_hdr", "▼『基本设置』"), hline("line_20"),
+    items = [section_title("label_basic_hdr", "▼『基本设置』"), hline("line_20"),
              hbox("horizontalLayout_speed", [caption("label_speed", "扫描速度"), combo("comboBox_speed", 120, 260)],
                   spacing=2), lines.next(),
              hbox("horizontalLayout_mode", [caption("label_mode", "频谱模式"), combo("comboBox_mode", 120, 260)],
@@ -187,7 +163,7 @@ def spectrum_form():
             ("widget_zone_row", "horizontalLayout_zone", "label_zone", "区域", "btn_zone"),
             ("widget_scanlist_row", "horizontalLayout_scanlist", "label_scanlist", "扫描列表", "btn_scanlist")):
         items.append(row_widget(widget, layout, label, text, tool_button(button)))
-    custom_rows = [section("label_custom_hdr", "▼『自定义边界』"), lines.next()]
+    custom_rows = [section_title("label_custom_hdr", "▼『自定义边界』"), lines.next()]
     for label, text, editor in (("label_clo", "下限(MHz)", edit("lineEdit_custom_lo", None, 32767, 120, LEFT, clear=True)),
                                 ("label_chi", "上限(MHz)", edit("lineEdit_custom_hi", None, 32767, 120, LEFT, clear=True)),
                                 ("label_cts", "步进", combo("comboBox_custom_ts", 120, 260)),
@@ -197,8 +173,8 @@ def spectrum_form():
                     [p_number("spacing", 0), p_number("leftMargin", 0), p_number("topMargin", 0),
                      p_number("rightMargin", 0), p_number("bottomMargin", 0)])
     items.append(Widget("QWidget", "widget_custom_group", [], layout=custom))
-    body = hbox("horizontalLayout_body", [vbox("verticalLayout_rows", items), Spacer("h", 40, 20, "Expanding")])
-    return page_frame("SPECTRUM_FORM", 850, 720, "label_title", "|频谱设置|", [body, Spacer("v", 20, 40, "Expanding")])
+    body = hbox("horizontalLayout_body", [vbox("verticalLayout_rows", items), numbered_spacer("h", 40, 20, "Expanding")])
+    return page_frame("SPECTRUM_FORM", 850, 720, "label_title", "|频谱设置|", [body, numbered_spacer("v", 20, 40, "Expanding")])
 
 
 def main():

@@ -16,11 +16,6 @@ ROW_LABEL_SHEET = "color: rgb(56, 245, 250);\nbackground-color: rgba(76, 76, 76,
 CORNER_SHEET = "color: rgb(56, 245, 250);\nbackground-color: rgba(76, 76, 76, 0);"
 COMBO_SHEET = "background-color: rgb(255, 255, 255);\ncolor: rgb(0, 0, 0);"
 LIST_COMBO_SHEET = "background-color: rgb(255, 255, 255);\ncolor: rgb(0, 0, 0);\n"
-SECTION_SHEET = ("QLabel{\n    padding: 2px;\n\tcolor: rgb(255, 255, 255);\n\tbackground-color: qlineargradient("
-                 "spread:pad, x1:0, y1:0.5, x2:1, y2:0.5, stop:0 rgba(85, 0, 180, 255), stop:1 rgba(255, 255, 255, 255));\n}")
-TITLE_SHEET = ("QLabel{\n\tcolor: rgb(255, 255, 255);\n\tbackground-color: qlineargradient(spread:pad, x1:0, y1:0.5, "
-               "x2:1, y2:0.5, stop:0.0113636 rgba(248, 255, 255, 255), stop:0.5 rgba(85, 0, 180, 255), "
-               "stop:1 rgba(255, 255, 255, 255));\n}")
 CODE_EDIT_SHEET = 'font: 700 10pt "Segoe UI";'
 CELL_SHEET = "background-color: rgb(225, 225, 225);"
 
@@ -28,18 +23,11 @@ LABEL_FONT = {"family": "Microsoft YaHei", "pointsize": 11}
 FIELD_FONT = {"family": "Microsoft YaHei", "pointsize": 11, "weight": 50, "bold": False}
 STANDARD_FONT = {"family": "Microsoft YaHei", "pointsize": 10, "weight": 50, "bold": False}
 CODE_FONT = {"family": "Segoe UI", "pointsize": 10, "weight": 75, "italic": False, "bold": True}
-TITLE_FONT = {"pointsize": 12}
-PAGE_TITLE_FONT = {"family": "微软雅黑", "pointsize": 14, "weight": 75, "bold": True}
 
 # ---- widget kinds --------------------------------------------------------------------------------
 
 
 WHITE, BLACK = "255, 255, 255", "0, 0, 0"
-
-
-def section_title(name, text):
-    return Widget("QLabel", name, [p_size("minimumSize", 0, 25), p_size("maximumSize", MAX, 25), p_font(TITLE_FONT),
-                                   p_sheet(SECTION_SHEET), p_string("text", text), p_align(LEFT)])
 
 
 def row_label(name, text, w, h, font=LABEL_FONT, sheet=ROW_LABEL_SHEET, notr=False):
@@ -104,6 +92,13 @@ def with_separators(rows):
     return items
 
 # ---- settings column and code list ---------------------------------------------------------------
+
+# A standard list is as wide as its longest name beside the arrow ("EURO SIGNAL").
+STANDARD_WIDTH = 123
+
+
+def standard_combo(name, settings=False):
+    return combo(name, STANDARD_WIDTH, STANDARD_WIDTH, STANDARD_FONT, LIST_COMBO_SHEET, settings)
 
 
 def settings_row(layout, label, text, editor):
@@ -181,14 +176,14 @@ def settings_column():
         decoder_rows.append((row, sep))
     decoder = vbox("verticalLayout_4", [section_title("label_5", "▼『解码器设置』"), hline("line_14")]
                    + with_separators(decoder_rows))
-    return vbox("verticalLayout_5", [own, Spacer("v", 20, 20, "Fixed"), encoder, Spacer("v", 20, 20, "Fixed"),
-                                     decoder, Spacer("v", 20, 20, "MinimumExpanding")])
+    return vbox("verticalLayout_5", [own, numbered_spacer("v", 20, 20, "Fixed"), encoder, numbered_spacer("v", 20, 20, "Fixed"),
+                                     decoder, numbered_spacer("v", 20, 20, "MinimumExpanding")])
 
 
 def code_list():
     head = hbox("horizontalLayout_60", [
         row_label("label_73", "", 28, 22, sheet=CORNER_SHEET, notr=True), vline("line_41", WHITE),
-        Widget("QLabel", "label_104", [p_policy("Preferred", "Preferred")] + p_fixed(120, 22) +
+        Widget("QLabel", "label_104", [p_policy("Preferred", "Preferred")] + p_fixed(STANDARD_WIDTH, 22) +
                [p_font(LABEL_FONT), p_sheet(ROW_LABEL_SHEET), p_string("text", "发码标准"), p_align(CENTER),
                 p_number("indent", 3)]),
         head_label("label_75", "编码", 255, 300),
@@ -199,12 +194,12 @@ def code_list():
     rows = []
     for symbol, layout, label, sunken, std, code, black, name, sep in CODE_ROWS:
         rows.append((hbox(layout, [row_label(label, symbol, 28, 22), vline(sunken),
-                                   combo(std, 120, 120, STANDARD_FONT, LIST_COMBO_SHEET, settings=True),
+                                   standard_combo(std, settings=True),
                                    code_edit(code, 256, 300, "Preferred"), vline(black, BLACK), name_edit(name)],
                           spacing=1), sep))
     return vbox("verticalLayout_6", [section_title("label_20", "▼『5-TONE编码列表』"), hline("line_28"), head,
                                      hline("line_94")] + with_separators(rows)
-                + [Spacer("v", 20, 20, "MinimumExpanding")])
+                + [numbered_spacer("v", 20, 20, "MinimumExpanding")])
 
 # ---- PTT ID list, information-code list, standard-set area --------------------------------------
 
@@ -268,7 +263,7 @@ STANDARD_CELLS = [
 def ptt_list():
     head = hbox("horizontalLayout_77", [
         row_label("label_74", "", 28, 22, sheet=CORNER_SHEET, notr=True), vline("line_43", WHITE),
-        head_label("label_92", "类型", 88, 120), head_label("label_103", "发码标准", 88, 120),
+        head_label("label_92", "类型", 88, 120), head_label("label_103", "发码标准", 88, STANDARD_WIDTH),
         head_label("label_93", "开始", 256, 300, ("Maximum", "Preferred")),
         head_label("label_94", "结束", 256, 300, ("Maximum", "Preferred")),
     ], spacing=1)
@@ -276,7 +271,7 @@ def ptt_list():
     for n, (layout, label, white, kind, std, start, black, end, sep) in enumerate(PTT_ROWS):
         rows.append((hbox(layout, [row_label(label, str(n), 28, 22), vline(white, WHITE),
                                    combo(kind, 88, 120, FIELD_FONT, LIST_COMBO_SHEET),
-                                   combo(std, 120, 120, STANDARD_FONT, LIST_COMBO_SHEET),
+                                   standard_combo(std),
                                    code_edit(start, 256, 300, "Maximum"), vline(black, BLACK),
                                    code_edit(end, 256, 300, "Maximum")], spacing=1), sep))
     return vbox("verticalLayout_8", [section_title("label_19", "▼『PTT ID列表』"), hline("line_21"), head,
@@ -291,19 +286,24 @@ def standard_area():
                 for col, layout, label, text, cell, sep in STANDARD_CELLS if col == column]
         items = with_separators(rows)
         if column == "verticalLayout_16":
-            items.append(Spacer("v", 20, 40, "MinimumExpanding"))
+            items.append(numbered_spacer("v", 20, 40, "MinimumExpanding"))
         columns.append(vbox(column, items))
     selector = hbox("horizontalLayout_42", [row_label("label_24", "标准", 116, 22),
-                                            combo("comboBox_13", 116, 116, STANDARD_FONT, LIST_COMBO_SHEET),
-                                            Spacer("h", 10, 20, "MinimumExpanding")], spacing=2)
+                                            standard_combo("comboBox_13"),
+                                            numbered_spacer("h", 10, 20, "MinimumExpanding")], spacing=2)
     return vbox("verticalLayout_7", [section_title("label_25", "▼『5-TONE标准对照表』"), hline("line_15"), selector,
                                      hline("line_89"), hbox("horizontalLayout_43", columns, spacing=0)])
+
+
+# The function column is wide enough for its longest item beside its arrow: "信息码选呼" needs more
+# than 100 pixels in the program's 11-point field font.
+FUNCTION_MIN = 110
 
 
 def info_list():
     head = hbox("horizontalLayout_78", [
         row_label("label_115", "", 28, 22, sheet=CORNER_SHEET, notr=True), vline("line_42", WHITE),
-        head_label("label_123", "功能", 100, 160),
+        head_label("label_123", "功能", FUNCTION_MIN, 160),
         Widget("QLabel", "label_124", [p_policy("Preferred", "Preferred")] + p_fixed(300, 22) +
                [p_font(LABEL_FONT), p_sheet(ROW_LABEL_SHEET), p_string("text", "信息码"), p_align(CENTER),
                 p_number("indent", 3)]),
@@ -311,43 +311,38 @@ def info_list():
     rows = []
     for n, (layout, label, sunken, function, code, sep) in enumerate(INFO_ROWS):
         rows.append((hbox(layout, [row_label(label, str(n), 28, 22), vline(sunken),
-                                   combo(function, 100, 160, FIELD_FONT, LIST_COMBO_SHEET),
+                                   combo(function, FUNCTION_MIN, 160, FIELD_FONT, LIST_COMBO_SHEET),
                                    code_edit(code, 300, 300, "Preferred")], spacing=1), sep))
     return vbox("verticalLayout_9", [section_title("label_26", "▼『5-TONE信息码列表』"), hline("line_149"), head,
                                      hline("line_150")] + with_separators(rows)
-                + [Spacer("v", 20, 20, "MinimumExpanding"),
-                   hbox("horizontalLayout_45", [standard_area(), Spacer("h", 120, 20, "Expanding")])], bottom=0)
+                + [numbered_spacer("v", 20, 20, "MinimumExpanding"),
+                   hbox("horizontalLayout_45", [standard_area(), numbered_spacer("h", 120, 20, "Expanding")])], bottom=0)
 
 # ---- the frame -----------------------------------------------------------------------------------
 
 
 def page():
-    left = vbox("verticalLayout_12", [hbox("horizontalLayout_44", [settings_column(), Spacer("h", 40, 20, "Fixed"),
+    left = vbox("verticalLayout_12", [hbox("horizontalLayout_44", [settings_column(), numbered_spacer("h", 40, 20, "Fixed"),
                                                                    code_list()]), ptt_list()], spacing=None)
     right = vbox("verticalLayout_13", [info_list()], spacing=None)
     body = hbox("horizontalLayout_46", [
-        vbox("verticalLayout_14", [hbox("horizontalLayout_49", [left, Spacer("h", 40, 20, "Fixed"), right]),
-                                   Spacer("v", 20, 40, "Expanding")], spacing=None),
-        Spacer("h", 548, 20, "Expanding")], spacing=0)
+        vbox("verticalLayout_14", [hbox("horizontalLayout_49", [left, numbered_spacer("h", 40, 20, "Fixed"), right]),
+                                   numbered_spacer("v", 20, 40, "Expanding")], spacing=None),
+        numbered_spacer("h", 548, 20, "Expanding")], spacing=0)
     body.props += [p_number("leftMargin", 0), p_number("topMargin", 0), p_number("rightMargin", 0),
                    p_number("bottomMargin", 0)]
     contents = Widget("QWidget", "scrollAreaWidgetContents",
-                      [("geometry", "<rect><x>0</x><y>0</y><width>1646</width><height>1398</height></rect>")],
+                      [p_geometry(1646, 1398)],
                       layout=body)
     scroll = Widget("QScrollArea", "scrollArea", [p_enum("frameShape", "QFrame::NoFrame"),
-                                                  p_bool("widgetResizable", True)], child=contents)
-    gap = lambda name: Widget("QLabel", name, [p_policy("Expanding", "Preferred"), p_size("minimumSize", 0, 5),
-                                               p_size("maximumSize", MAX, 5), p_string("text", "", notr=True)])
-    title = Widget("QLabel", "label_3", [p_size("minimumSize", 0, 26), p_size("maximumSize", MAX, 26),
-                                         p_font(PAGE_TITLE_FONT), p_sheet(TITLE_SHEET),
-                                         p_enum("frameShape", "QFrame::NoFrame"), p_enum("frameShadow", "QFrame::Plain"),
-                                         p_string("text", "|5-TONE设置|"), p_align(CENTER), p_number("indent", 3)])
+                                                  p_bool("widgetResizable", True)], children=[contents])
+    title = banner("label_3", "|5-TONE设置|", shadow="QFrame::Plain")
     top = vbox("verticalLayout_11", [vbox("verticalLayout_2", [title, hline("line_17"), gap("label_27"), scroll,
                                                                gap("label_4")])])
     top.props += [p_number("leftMargin", 6), p_number("topMargin", 0), p_number("rightMargin", 0),
                   p_number("bottomMargin", 0)]
     return Widget("QWidget", "FIVE_TONE_FORM",
-                  [("geometry", "<rect><x>0</x><y>0</y><width>1654</width><height>1439</height></rect>"),
+                  [p_geometry(1654, 1439),
                    p_string("windowTitle", "Form")], layout=top)
 
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes forms/mainwindow.ui from the tables below (actions, menus, tool bars, page tree)."""
 import os
-from xml.sax.saxutils import escape
+
+import form_xml as fx
+from ui_tree import *  # noqa: F401,F403 (the node kinds and property helpers)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "forms", "mainwindow.ui")
@@ -62,153 +64,94 @@ TREE = [
     ("频谱", "music (3).png", []),
 ]
 
-QRC = "../resources/resources.qrc"
+WHITE_SHEET = "background-color: rgb(255, 255, 255);"
 
 
-def icon(name, indent):
-    path = escape(":/ICON/ICON/" + name)
-    return ('%s<property name="icon">\n%s <iconset resource="%s">\n%s  <normaloff>%s</normaloff>%s</iconset>\n%s</property>\n'
-            % (indent, indent, QRC, indent, path, path, indent))
+def icon(name):
+    return p_icon(":/ICON/ICON/" + name)
 
 
-def string_prop(name, value, indent, notr=False):
-    attr = ' notr="true"' if notr else ''
-    return '%s<property name="%s">\n%s <string%s>%s</string>\n%s</property>\n' % (
-        indent, name, indent, attr, escape(value), indent)
+def tree_item(text, icon_name, children):
+    return fx.Element("item", content=[fx.prop(*p_string("text", text, notr=(text == ""))), fx.prop(*icon(icon_name))]
+                      + [tree_item(child_text, child_icon, []) for child_text, child_icon in children])
 
 
-def prop(name, body, indent):
-    return '%s<property name="%s">\n%s %s\n%s</property>\n' % (indent, name, indent, body, indent)
+def add_action(name):
+    return fx.Element("addaction", [("name", name)])
 
 
-def tree_item(text, icon_name, children, indent):
-    out = indent + "<item>\n"
-    out += string_prop("text", text, indent + " ", notr=(text == ""))
-    out += icon(icon_name, indent + " ")
-    for child_text, child_icon in children:
-        out += tree_item(child_text, child_icon, [], indent + " ")
-    out += indent + "</item>\n"
-    return out
-
-
-def menu(name, title, entries, indent, icon_name=None):
-    out = '%s<widget class="QMenu" name="%s">\n' % (indent, name)
-    out += string_prop("title", title, indent + " ")
-    if icon_name:
-        out += icon(icon_name, indent + " ")
+def menu(name, title, entries, icon_name=None):
+    props = [p_string("title", title)] + ([icon(icon_name)] if icon_name else [])
+    submenus = []
     for entry in entries:
         if entry in SUBMENUS:
             sub_title, sub_icon, sub_entries = SUBMENUS[entry]
-            out += menu(entry, sub_title, sub_entries, indent + " ", sub_icon)
-    for entry in entries:
-        out += '%s <addaction name="%s"/>\n' % (indent, "separator" if entry == "-" else entry)
-    out += indent + "</widget>\n"
-    return out
+            submenus.append(menu(entry, sub_title, sub_entries, sub_icon))
+    return Widget("QMenu", name, props, children=submenus
+                  + [add_action("separator" if entry == "-" else entry) for entry in entries])
 
 
-def margins(left, top, right, bottom, indent):
-    out = ""
-    for side, value in (("left", left), ("top", top), ("right", right), ("bottom", bottom)):
-        if value is not None:
-            out += prop(side + "Margin", "<number>%d</number>" % value, indent)
-    return out
+def toolbar(name, actions, floatable):
+    return Widget("QToolBar", name, [
+        p_string("windowTitle", name, notr=True),
+        p_sheet("background-color: rgb(255, 255, 255);\ncolor: rgb(85, 0, 255);"),
+        p_bool("floatable", floatable), p_enum("toolButtonStyle", "Qt::ToolButtonTextUnderIcon"),
+        fx.attribute("toolBarArea", fx.enum("TopToolBarArea")), fx.attribute("toolBarBreak", fx.boolean(False)),
+    ], children=[add_action(a) for a in actions])
 
 
-def toolbar(name, actions, floatable, indent):
-    out = '%s<widget class="QToolBar" name="%s">\n' % (indent, name)
-    out += string_prop("windowTitle", name, indent + " ", notr=True)
-    out += string_prop("styleSheet", "background-color: rgb(255, 255, 255);\ncolor: rgb(85, 0, 255);",
-                       indent + " ", notr=True)
-    out += prop("floatable", "<bool>%s</bool>" % ("true" if floatable else "false"), indent + " ")
-    out += prop("toolButtonStyle", "<enum>Qt::ToolButtonTextUnderIcon</enum>", indent + " ")
-    out += '%s <attribute name="toolBarArea">\n%s  <enum>TopToolBarArea</enum>\n%s </attribute>\n' % (indent, indent, indent)
-    out += '%s <attribute name="toolBarBreak">\n%s  <bool>false</bool>\n%s </attribute>\n' % (indent, indent, indent)
-    for action in actions:
-        out += '%s <addaction name="%s"/>\n' % (indent, action)
-    out += indent + "</widget>\n"
-    return out
+def action(name, icon_name, text, tip, shortcut):
+    props = [icon(icon_name)] if icon_name else []
+    props.append(p_string("text", text))
+    if tip:
+        props.append(p_string("toolTip", text))
+    if shortcut:
+        props.append(p_string("shortcut", shortcut, notr=True))
+    return fx.Element("action", [("name", name)], [fx.prop(*p) for p in props])
+
+
+def page_tree():
+    return Widget("QTreeWidget", "treeWidget", [
+        p_policy("Fixed", "Expanding", 0, 1), p_size("minimumSize", 208, 0), p_size("maximumSize", 208, MAX),
+        p_sheet('font: 12pt "Microsoft YaHei UI";'), p_enum("frameShape", "QFrame::NoFrame"),
+        p_enum("verticalScrollBarPolicy", "Qt::ScrollBarAsNeeded"),
+        p_enum("horizontalScrollBarPolicy", "Qt::ScrollBarAlwaysOff"), p_bool("autoScroll", True),
+        fx.prop("showDropIndicator", fx.boolean(False), stdset=False), p_bool("animated", True),
+        p_bool("expandsOnDoubleClick", True), fx.attribute("headerVisible", fx.boolean(False)),
+    ], children=[fx.Element("column", content=[fx.prop(*p_string("text", "1", notr=True))])]
+        + [tree_item(text, icon_name, children) for text, icon_name, children in TREE])
+
+
+def central_widget():
+    divider = Widget("Line", "line", [p_sheet("color: rgb(195, 195, 195);"), p_enum("frameShadow", "QFrame::Plain"),
+                                      p_number("lineWidth", 1), p_enum("orientation", "Qt::Vertical")])
+    stack = Widget("CurrentOnlyStackedWidget", "stackedWidget", [p_policy("Expanding", "Expanding", 1, 1),
+                                                                 p_number("currentIndex", -1)])
+    body = Layout("QHBoxLayout", "horizontalLayout", [page_tree(), divider, stack], margins=(6, 6, None, 6))
+    under = Widget("Line", "line_2", [p_enum("frameShadow", "QFrame::Sunken"), p_enum("orientation", "Qt::Horizontal")])
+    return Widget("QWidget", "centralwidget", [p_sheet(WHITE_SHEET)],
+                  layout=Layout("QVBoxLayout", "verticalLayout", [body, under], margins=(0, 0, 0, 0)))
+
+
+def main_window():
+    menubar = Widget("QMenuBar", "menubar", [("geometry", fx.rect(0, 0, 919, 20))],
+                     children=[menu(name, title, entries) for name, title, entries in MENUS]
+                     + [add_action(name) for name, _, _ in MENUS])
+    statusbar = Widget("QStatusBar", "statusbar", [p_sheet(WHITE_SHEET + "\ncolor: rgb(0, 0, 0);")])
+    window = Widget("QMainWindow", "MainWindow", [p_geometry(920, 600), p_string("windowTitle", "KVR-27P写频软件 [版本:1.0]")],
+                    children=[central_widget(), menubar, statusbar,
+                              toolbar("toolBar", ["action_11", "action_12", "action", "action_2"], False),
+                              toolbar("toolBar_2", ["action_5", "action_8"], True)]
+                    + [action(*a) for a in ACTIONS])
+    stack_class = fx.Element("customwidget", content=[
+        fx.Element("class", content=["CurrentOnlyStackedWidget"]), fx.Element("extends", content=["QStackedWidget"]),
+        fx.Element("header", content=["shell/current_only_stacked_widget.h"]), fx.Element("container", content=["1"])])
+    return ui("MainWindow", window, extra=[fx.Element("customwidgets", content=[stack_class])],
+              resources=[fx.Element("include", [("location", RESOURCES)])])
 
 
 def main():
-    i1, i2, i3, i4, i5, i6 = (" " * n for n in (1, 2, 3, 4, 5, 6))
-    out = '<?xml version="1.0" encoding="UTF-8"?>\n<!-- Generated by tools/gen-mainwindow-ui.py; edit the script, not this file. -->\n'
-    out += '<ui version="4.0">\n <class>MainWindow</class>\n <widget class="QMainWindow" name="MainWindow">\n'
-    out += prop("geometry", "<rect><x>0</x><y>0</y><width>920</width><height>600</height></rect>", i2)
-    out += string_prop("windowTitle", "KVR-27P写频软件 [版本:1.0]", i2)
-    out += i2 + '<widget class="QWidget" name="centralwidget">\n'
-    out += string_prop("styleSheet", "background-color: rgb(255, 255, 255);", i3, notr=True)
-    out += i3 + '<layout class="QVBoxLayout" name="verticalLayout">\n'
-    out += margins(0, 0, 0, 0, i4)
-    out += i4 + "<item>\n" + i5 + '<layout class="QHBoxLayout" name="horizontalLayout">\n'
-    out += margins(6, 6, None, 6, i6)
-    out += i6 + "<item>\n"
-    t = " " * 7
-    out += t + '<widget class="QTreeWidget" name="treeWidget">\n'
-    out += prop("sizePolicy", '<sizepolicy hsizetype="Fixed" vsizetype="Expanding"><horstretch>0</horstretch>'
-                '<verstretch>1</verstretch></sizepolicy>', t + " ")
-    out += prop("minimumSize", "<size><width>208</width><height>0</height></size>", t + " ")
-    out += prop("maximumSize", "<size><width>208</width><height>16777215</height></size>", t + " ")
-    out += string_prop("styleSheet", 'font: 12pt "Microsoft YaHei UI";', t + " ", notr=True)
-    out += prop("frameShape", "<enum>QFrame::NoFrame</enum>", t + " ")
-    out += prop("verticalScrollBarPolicy", "<enum>Qt::ScrollBarAsNeeded</enum>", t + " ")
-    out += prop("horizontalScrollBarPolicy", "<enum>Qt::ScrollBarAlwaysOff</enum>", t + " ")
-    out += prop("autoScroll", "<bool>true</bool>", t + " ")
-    out += t + ' <property name="showDropIndicator" stdset="0">\n' + t + '  <bool>false</bool>\n' + t + ' </property>\n'
-    out += prop("animated", "<bool>true</bool>", t + " ")
-    out += prop("expandsOnDoubleClick", "<bool>true</bool>", t + " ")
-    out += t + ' <attribute name="headerVisible">\n' + t + '  <bool>false</bool>\n' + t + ' </attribute>\n'
-    out += t + " <column>\n" + string_prop("text", "1", t + "  ", notr=True) + t + " </column>\n"
-    for text, icon_name, children in TREE:
-        out += tree_item(text, icon_name, children, t + " ")
-    out += t + "</widget>\n" + i6 + "</item>\n"
-    out += i6 + "<item>\n" + t + '<widget class="Line" name="line">\n'
-    out += string_prop("styleSheet", "color: rgb(195, 195, 195);", t + " ", notr=True)
-    out += prop("frameShadow", "<enum>QFrame::Plain</enum>", t + " ")
-    out += prop("lineWidth", "<number>1</number>", t + " ")
-    out += prop("orientation", "<enum>Qt::Vertical</enum>", t + " ")
-    out += t + "</widget>\n" + i6 + "</item>\n"
-    out += i6 + "<item>\n" + t + '<widget class="CurrentOnlyStackedWidget" name="stackedWidget">\n'
-    out += prop("sizePolicy", '<sizepolicy hsizetype="Expanding" vsizetype="Expanding"><horstretch>1</horstretch>'
-                '<verstretch>1</verstretch></sizepolicy>', t + " ")
-    out += prop("currentIndex", "<number>-1</number>", t + " ")
-    out += t + "</widget>\n" + i6 + "</item>\n"
-    out += i5 + "</layout>\n" + i4 + "</item>\n"
-    out += i4 + "<item>\n" + i5 + '<widget class="Line" name="line_2">\n'
-    out += prop("frameShadow", "<enum>QFrame::Sunken</enum>", i6)
-    out += prop("orientation", "<enum>Qt::Horizontal</enum>", i6)
-    out += i5 + "</widget>\n" + i4 + "</item>\n"
-    out += i3 + "</layout>\n" + i2 + "</widget>\n"
-
-    out += i2 + '<widget class="QMenuBar" name="menubar">\n'
-    out += prop("geometry", "<rect><x>0</x><y>0</y><width>919</width><height>20</height></rect>", i3)
-    for name, title, entries in MENUS:
-        out += menu(name, title, entries, i3)
-    for name, _, _ in MENUS:
-        out += '%s<addaction name="%s"/>\n' % (i3, name)
-    out += i2 + "</widget>\n"
-    out += i2 + '<widget class="QStatusBar" name="statusbar">\n'
-    out += string_prop("styleSheet", "background-color: rgb(255, 255, 255);\ncolor: rgb(0, 0, 0);", i3, notr=True)
-    out += i2 + "</widget>\n"
-    out += toolbar("toolBar", ["action_11", "action_12", "action", "action_2"], False, i2)
-    out += toolbar("toolBar_2", ["action_5", "action_8"], True, i2)
-
-    for name, icon_name, text, tip, shortcut in ACTIONS:
-        out += '%s<action name="%s">\n' % (i2, name)
-        if icon_name:
-            out += icon(icon_name, i3)
-        out += string_prop("text", text, i3)
-        if tip:
-            out += string_prop("toolTip", text, i3)
-        if shortcut:
-            out += string_prop("shortcut", shortcut, i3, notr=True)
-        out += i2 + "</action>\n"
-    out += " </widget>\n"
-    out += (" <customwidgets>\n  <customwidget>\n   <class>CurrentOnlyStackedWidget</class>\n"
-            "   <extends>QStackedWidget</extends>\n   <header>shell/current_only_stacked_widget.h</header>\n"
-            "   <container>1</container>\n  </customwidget>\n </customwidgets>\n")
-    out += ' <resources>\n  <include location="%s"/>\n </resources>\n <connections/>\n</ui>\n' % QRC
-    with open(OUT, "w", encoding="utf-8") as f:
-        f.write(out)
+    write_form(OUT, main_window(), VALUE_LINES, "Generated by tools/gen-mainwindow-ui.py; edit the script, not this file.")
 
 
 if __name__ == "__main__":

@@ -8,20 +8,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import form_xml as fx  # noqa: E402
 from settings_form_look import *  # noqa: E402,F401,F403
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 GENERATOR = "tools/gen-options-forms.py"
-
-
-class Raw:
-    """A piece of form XML the look has no element for (tree columns, view attributes)."""
-
-    def __init__(self, xml):
-        self.text = xml
-
-    def xml(self, ind):
-        return "".join(ind + line + "\n" for line in self.text.split("\n"))
 
 
 def V_Spacer(name, w, h, size_type):
@@ -30,15 +21,14 @@ def V_Spacer(name, w, h, size_type):
 
 def option_menu_form():
     tree = Widget("QTreeWidget", "treeWidget", [
-        ("font", p_raw("<font><family>Segoe UI</family><pointsize>12</pointsize><weight>50</weight>"
-                       "<bold>false</bold><underline>false</underline></font>")),
+        ("font", fx.font("Segoe UI", 12, 50, bold=False, underline=False)),
         ("frameShape", p_enum("QFrame::NoFrame")),
         ("alternatingRowColors", p_bool(True)),
         ("indentation", p_number(20)),
         ("animated", p_bool(True)),
     ], children=[
-        Raw('<attribute name="headerVisible">\n <bool>false</bool>\n</attribute>'),
-        Raw('<column>\n <property name="text">\n  <string notr="true">1</string>\n </property>\n</column>'),
+        fx.attribute("headerVisible", p_bool(False)),
+        fx.Element("column", content=[fx.prop("text", p_string("1", notr=True))]),
     ])
     layout = Page_Layout("verticalLayout", [
         Title_Block("label_2", "|菜单设置|", ("Expanding", "Preferred")),

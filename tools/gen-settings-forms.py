@@ -243,7 +243,7 @@ def sounds_form():
     prompts = rows(prompts_table)
     for row, _ in prompts:
         if row.name == "callEndToneLayout":
-            row.items[0].props.append(("buddy", p_raw("<cstring>callEndToneCombo</cstring>")))
+            row.items[0].props.append(("buddy", p_cstring("callEndToneCombo")))
             row.items[1].props.append(("toolTip", p_string("选择音色；是否播放仍由通话结束提示音开关决定。")))
     gains = rows([
         ("horizontalLayout_rxAmAnalog", "label_26", "AM模拟增益", "comboBox_10", "line_32"),

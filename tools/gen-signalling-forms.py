@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes forms/dtmf_form.ui and forms/two_tone_form.ui from the tables below."""
 import os
-from xml.sax.saxutils import escape
+
+from ui_tree import *  # noqa: F401,F403 (the node kinds and property helpers)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FORMS = os.path.join(HERE, "..", "forms")
@@ -15,161 +16,75 @@ ROW_LABEL_SHEET = "color: rgb(56, 245, 250);\nbackground-color: rgba(76, 76, 76,
 TRANSPARENT_LABEL_SHEET = "color: rgb(56, 245, 250);\nbackground-color: rgba(76, 76, 76, 0);"
 COMBO_SHEET = "background-color: rgb(255, 255, 255);\ncolor: rgb(0, 0, 0);"
 EDIT_SHEET = "background-color: rgb(255, 255, 255);"
-MAX = 16777215
 
-PAGE_TITLE_FONT = ("微软雅黑", 14, True)
-SECTION_TITLE_FONT = (None, 12, None)
-ROW_LABEL_FONT = ("Microsoft YaHei", 11, None)
-EDITOR_FONT = ("Microsoft YaHei", 11, False)
-CODE_FONT = (None, 10, True)
+SECTION_TITLE_FONT = {"pointsize": 12}
+ROW_LABEL_FONT = {"family": "Microsoft YaHei", "pointsize": 11}
+EDITOR_FONT = {"family": "Microsoft YaHei", "pointsize": 11, "weight": 50, "bold": False}
+CODE_FONT = {"pointsize": 10, "weight": 75, "bold": True}
 
-CENTRE = "Qt::AlignCenter"
-RIGHT = "Qt::AlignRight|Qt::AlignTrailing|Qt::AlignVCenter"
-LEFT = "Qt::AlignLeading|Qt::AlignLeft|Qt::AlignVCenter"
-
-
-def prop(name, value, stdset=True):
-    extra = "" if stdset else ' stdset="0"'
-    return '<property name="%s"%s>%s</property>' % (name, extra, value)
-
-
-def string(text, translate=True):
-    return "<string%s>%s</string>" % ("" if translate else ' notr="true"', escape(text))
-
-
-def size(w, h):
-    return "<size><width>%d</width><height>%d</height></size>" % (w, h)
-
-
-def font(described):
-    family, points, bold = described
-    parts = []
-    if family:
-        parts.append("<family>%s</family>" % escape(family))
-    parts.append("<pointsize>%d</pointsize>" % points)
-    if bold is True:
-        parts.append("<weight>75</weight><bold>true</bold>")
-    elif bold is False:
-        parts.append("<weight>50</weight><bold>false</bold>")
-    return prop("font", "<font>%s</font>" % "".join(parts))
-
-
-def policy(h, v):
-    return prop("sizePolicy", '<sizepolicy hsizetype="%s" vsizetype="%s"><horstretch>0</horstretch>'
-                '<verstretch>0</verstretch></sizepolicy>' % (h, v))
-
-
-def widget(cls, name, props, children=""):
-    return '<widget class="%s" name="%s">%s%s</widget>' % (cls, name, "".join(props), children)
-
-
-def item(content):
-    return "<item>%s</item>" % content
-
-
-def layout(cls, name, children, spacing=None, margins=None):
-    props = []
-    if spacing is not None:
-        props.append(prop("spacing", "<number>%d</number>" % spacing))
-    if margins is not None:
-        for side, value in zip(("left", "top", "right", "bottom"), margins):
-            if value is not None:
-                props.append(prop(side + "Margin", "<number>%d</number>" % value))
-    return '<layout class="%s" name="%s">%s%s</layout>' % (cls, name, "".join(props), "".join(item(c) for c in children))
+WHITE, BLACK = "255, 255, 255", "0, 0, 0"
 
 
 def vbox(name, children, spacing=None, margins=None):
-    return layout("QVBoxLayout", name, children, spacing, margins)
+    return Layout("QVBoxLayout", name, children, spacing=spacing, margins=margins)
 
 
 def hbox(name, children, spacing=None, margins=None):
-    return layout("QHBoxLayout", name, children, spacing, margins)
-
-
-SPACER_COUNT = [0]
-
-
-def spacer(orientation, w, h, size_type):
-    SPACER_COUNT[0] += 1
-    name = "%sSpacer_%d" % ("vertical" if orientation == "v" else "horizontal", SPACER_COUNT[0])
-    return ('<spacer name="%s">%s%s%s</spacer>'
-            % (name, prop("orientation", "<enum>Qt::%s</enum>" % ("Vertical" if orientation == "v" else "Horizontal")),
-               prop("sizeType", "<enum>QSizePolicy::%s</enum>" % size_type),
-               prop("sizeHint", size(w, h), stdset=False)))
+    return Layout("QHBoxLayout", name, children, spacing=spacing, margins=margins)
 
 
 def sizes(min_w, min_h, max_w, max_h):
-    return [prop("minimumSize", size(min_w, min_h)), prop("maximumSize", size(max_w, max_h))]
-
-
-def hline(name):
-    return widget("QFrame", name, [prop("frameShape", "<enum>QFrame::HLine</enum>"),
-                                   prop("frameShadow", "<enum>QFrame::Plain</enum>")])
-
-
-def vline(name, colour=None, sunken=False):
-    props = [prop("frameShape", "<enum>QFrame::VLine</enum>"),
-             prop("frameShadow", "<enum>QFrame::%s</enum>" % ("Sunken" if sunken else "Plain"))]
-    if colour:
-        props.append(prop("styleSheet", string("color: %s;" % colour, False)))
-    return widget("QFrame", name, props)
+    return [p_size("minimumSize", min_w, min_h), p_size("maximumSize", max_w, max_h)]
 
 
 def label(name, text, font_spec, sheet, alignment, extra=(), indent=None):
-    props = [font(font_spec)] + list(extra)
+    props = [p_font(font_spec)] + list(extra)
     if sheet is not None:
-        props.append(prop("styleSheet", string(sheet, False)))
-    props.append(prop("text", string(text)))
+        props.append(p_sheet(sheet))
+    props.append(p_string("text", text))
     if alignment:
-        props.append(prop("alignment", "<set>%s</set>" % alignment))
+        props.append(p_align(alignment))
     if indent is not None:
-        props.append(prop("indent", "<number>%d</number>" % indent))
-    return widget("QLabel", name, props)
+        props.append(p_number("indent", indent))
+    return Widget("QLabel", name, props)
 
 
 def page_title(name, text):
-    return label(name, text, PAGE_TITLE_FONT, PAGE_TITLE_SHEET, CENTRE,
-                 sizes(0, 26, MAX, 26) + [prop("frameShape", "<enum>QFrame::NoFrame</enum>"),
-                                          prop("frameShadow", "<enum>QFrame::Plain</enum>")], indent=3)
+    return label(name, text, BANNER_FONT, PAGE_TITLE_SHEET, CENTER,
+                 sizes(0, 26, MAX, 26) + [p_enum("frameShape", "QFrame::NoFrame"),
+                                          p_enum("frameShadow", "QFrame::Plain")], indent=3)
 
 
-def section_title(name, text):
+def section_header(name, text):
     return label(name, text, SECTION_TITLE_FONT, SECTION_TITLE_SHEET, LEFT, sizes(0, 25, MAX, 25))
 
 
 def gap_label(name):
-    return label(name, "", ROW_LABEL_FONT, None, None, [policy("Expanding", "Preferred")] + sizes(0, 5, MAX, 5))
+    return label(name, "", ROW_LABEL_FONT, None, None, [p_policy("Expanding", "Preferred")] + sizes(0, 5, MAX, 5))
 
 
 def combo(name, min_w, max_w, items=(), extra=()):
-    props = [policy("Preferred", "Preferred")] + sizes(min_w, 22, max_w, 22) + [font(EDITOR_FONT),
-             prop("styleSheet", string(COMBO_SHEET, False)), prop("editable", "<bool>false</bool>"),
-             prop("frame", "<bool>false</bool>")] + list(extra)
-    children = "".join('<item>%s</item>' % prop("text", string(t)) for t in items)
-    return widget("QComboBox", name, props, children)
+    props = [p_policy("Preferred", "Preferred")] + sizes(min_w, 22, max_w, 22) + [
+        p_font(EDITOR_FONT), p_sheet(COMBO_SHEET), p_bool("editable", False), p_bool("frame", False)] + list(extra)
+    return Widget("QComboBox", name, props, items=[(t, True) for t in items])
 
 
 def line_edit(name, max_length, text, font_spec, sheet, alignment, min_w, max_w, pol=None):
     props = []
     if pol:
-        props.append(policy(*pol))
-    props += sizes(min_w, 22, max_w, 22) + [font(font_spec)]
+        props.append(p_policy(*pol))
+    props += sizes(min_w, 22, max_w, 22) + [p_font(font_spec)]
     if sheet is not None:
-        props.append(prop("styleSheet", string(sheet, False)))
-    props += [prop("text", string(text)), prop("maxLength", "<number>%d</number>" % max_length),
-              prop("frame", "<bool>false</bool>")]
+        props.append(p_sheet(sheet))
+    props += [p_string("text", text), p_number("maxLength", max_length), p_bool("frame", False)]
     if alignment:
-        props.append(prop("alignment", "<set>%s</set>" % alignment))
-    props += [prop("readOnly", "<bool>false</bool>"), prop("clearButtonEnabled", "<bool>false</bool>")]
-    return widget("QLineEdit", name, props)
+        props.append(p_align(alignment))
+    props += [p_bool("readOnly", False), p_bool("clearButtonEnabled", False)]
+    return Widget("QLineEdit", name, props)
 
 
-def ui_file(cls, w, h, body):
-    return ('<?xml version="1.0" encoding="UTF-8"?>\n<ui version="4.0">\n <class>%s</class>\n %s\n'
-            ' <resources/>\n <connections/>\n</ui>\n'
-            % (cls, widget("QWidget", cls, [prop("geometry", "<rect><x>0</x><y>0</y><width>%d</width>"
-                                                 "<height>%d</height></rect>" % (w, h)),
-                                            prop("windowTitle", string("Form"))], body)))
+def page(cls, w, h, body):
+    return ui(cls, Widget("QWidget", cls, [p_geometry(w, h), p_string("windowTitle", "Form")], layout=body))
 
 
 # ---- DTMF form ---------------------------------------------------------------------------------------------------
@@ -239,12 +154,12 @@ DTMF_PTT_ROWS = [
 
 def row_label(name, text, w, h=22, alignment=RIGHT):
     return label(name, text, ROW_LABEL_FONT, ROW_LABEL_SHEET, alignment,
-                 [policy("Fixed", "Preferred")] + sizes(w, h, w, h), indent=3)
+                 [p_policy("Fixed", "Preferred")] + sizes(w, h, w, h), indent=3)
 
 
 def dtmf_settings_section(section):
     layout_name, title, title_text, title_line, ends_with_spacer, rows = section
-    children = [section_title(title, title_text), hline(title_line)]
+    children = [section_header(title, title_text), hline(title_line)]
     for row_layout, lab, lab_text, inp, kind, max_length, text, below in rows:
         if kind == "edit":
             field = line_edit(inp, max_length, text, EDITOR_FONT, EDIT_SHEET, LEFT, 120, 200,
@@ -254,52 +169,52 @@ def dtmf_settings_section(section):
         children.append(hbox(row_layout, [row_label(lab, lab_text, 136), field], spacing=2))
         children.append(hline(below))
     if ends_with_spacer:
-        children.append(spacer("v", 20, 20, "Fixed"))
+        children.append(numbered_spacer("v", 20, 20, "Fixed"))
     return vbox(layout_name, children, spacing=0)
 
 
 def transparent_label(name, w):
     return label(name, "", ROW_LABEL_FONT, TRANSPARENT_LABEL_SHEET, RIGHT,
-                 [policy("Fixed", "Preferred")] + sizes(w, 22, w, 22), indent=3)
+                 [p_policy("Fixed", "Preferred")] + sizes(w, 22, w, 22), indent=3)
 
 
 def head_label(name, text, min_w, max_w):
-    return label(name, text, ROW_LABEL_FONT, ROW_LABEL_SHEET, CENTRE,
-                 [policy("Maximum", "Preferred")] + sizes(min_w, 22, max_w, 22))
+    return label(name, text, ROW_LABEL_FONT, ROW_LABEL_SHEET, CENTER,
+                 [p_policy("Maximum", "Preferred")] + sizes(min_w, 22, max_w, 22))
 
 
 def code_edit(name, min_w, max_w):
-    return line_edit(name, 24, "0123456789ABCD*#01234567" if name == "lineEdit_40" else "", CODE_FONT, None, CENTRE,
+    return line_edit(name, 24, "0123456789ABCD*#01234567" if name == "lineEdit_40" else "", CODE_FONT, None, CENTER,
                      min_w, max_w, ("Maximum", "Fixed"))
 
 
 def dtmf_code_section():
-    children = [section_title("label_18", "▼『DTMF编码列表』"), hline("line_28"),
-                hbox("horizontalLayout_60", [transparent_label("label_73", 28), vline("line_41", "rgb(255, 255, 255)"),
+    children = [section_header("label_18", "▼『DTMF编码列表』"), hline("line_28"),
+                hbox("horizontalLayout_60", [transparent_label("label_73", 28), vline("line_41", WHITE),
                                              head_label("label_75", "编码", 200, 288)], spacing=1),
                 hline("line_76")]
     for n, (row_layout, lab, text, column_line, below) in enumerate(DTMF_CODE_ROWS):
         edit = "lineEdit_%d" % (40 + n)
-        children.append(hbox(row_layout, [row_label(lab, text, 28), vline(column_line, sunken=True),
+        children.append(hbox(row_layout, [row_label(lab, text, 28), vline(column_line),
                                           code_edit(edit, 256, 288 if n == 0 else 256)], spacing=1))
         children.append(hline(below))
-    children.append(spacer("v", 20, 40, "MinimumExpanding"))
+    children.append(numbered_spacer("v", 20, 40, "MinimumExpanding"))
     return vbox("verticalLayout_5", children, spacing=0)
 
 
 def dtmf_ptt_section():
-    children = [section_title("label_3", "▼『PTT ID列表』"), hline("line_21"),
-                hbox("horizontalLayout_77", [transparent_label("label_74", 25), vline("line_43", "rgb(255, 255, 255)"),
+    children = [section_header("label_3", "▼『PTT ID列表』"), hline("line_21"),
+                hbox("horizontalLayout_77", [transparent_label("label_74", 25), vline("line_43", WHITE),
                                              head_label("label_92", "类型", 110, 120),
                                              head_label("label_93", "开始", 256, 300),
-                                             vline("line_60", "rgb(0, 0, 0)"),
+                                             vline("line_60", BLACK),
                                              head_label("label_94", "结束", 256, 300)], spacing=1),
                 hline("line_24")]
     for k, (row_layout, lab, white, black, below) in enumerate(DTMF_PTT_ROWS):
-        children.append(hbox(row_layout, [row_label(lab, str(k), 28), vline(white, "rgb(255, 255, 255)"),
+        children.append(hbox(row_layout, [row_label(lab, str(k), 28), vline(white, WHITE),
                                           combo("comboBox_%d" % (14 + k), 110, 120),
                                           code_edit("lineEdit_%d" % (56 + 2 * k), 256, 300),
-                                          vline(black, "rgb(0, 0, 0)"),
+                                          vline(black, BLACK),
                                           code_edit("lineEdit_%d" % (57 + 2 * k), 256, 300)], spacing=1))
         children.append(hline(below))
     return vbox("verticalLayout_8", children, spacing=0, margins=(None, None, None, 0))
@@ -308,25 +223,24 @@ def dtmf_ptt_section():
 def dtmf_form():
     settings_column = vbox("verticalLayout_6", [
         vbox("verticalLayout_11", [dtmf_settings_section(s) for s in DTMF_SECTIONS[:3]], spacing=0),
-        spacer("v", 20, 20, "Fixed"),
+        numbered_spacer("v", 20, 20, "Fixed"),
         dtmf_settings_section(DTMF_SECTIONS[3]),
-        spacer("v", 20, 20, "Fixed"),
+        numbered_spacer("v", 20, 20, "Fixed"),
     ])
-    upper = hbox("horizontalLayout_13", [settings_column, spacer("h", 40, 20, "Fixed"),
+    upper = hbox("horizontalLayout_13", [settings_column, numbered_spacer("h", 40, 20, "Fixed"),
                                          hbox("horizontalLayout_14", [vbox("verticalLayout_7", [dtmf_code_section()]),
-                                                                      spacer("h", 40, 20, "MinimumExpanding")])])
-    lower = hbox("horizontalLayout_15", [dtmf_ptt_section(), spacer("h", 40, 20, "MinimumExpanding")])
-    contents = widget("QWidget", "scrollAreaWidgetContents",
-                      [prop("geometry", "<rect><x>0</x><y>0</y><width>977</width><height>1094</height></rect>")],
-                      hbox("horizontalLayout_19", [vbox("verticalLayout_4", [upper, lower, spacer("v", 20, 40, "Expanding")]),
-                                                   spacer("h", 192, 20, "Expanding")], spacing=0, margins=(0, 0, 0, 0)))
-    scroll = widget("QScrollArea", "scrollArea", [prop("frameShape", "<enum>QFrame::NoFrame</enum>"),
-                                                  prop("widgetResizable", "<bool>true</bool>")], contents)
+                                                                      numbered_spacer("h", 40, 20, "MinimumExpanding")])])
+    lower = hbox("horizontalLayout_15", [dtmf_ptt_section(), numbered_spacer("h", 40, 20, "MinimumExpanding")])
+    contents = Widget("QWidget", "scrollAreaWidgetContents", [p_geometry(977, 1094)],
+                      layout=hbox("horizontalLayout_19", [vbox("verticalLayout_4", [upper, lower, numbered_spacer("v", 20, 40, "Expanding")]),
+                                                   numbered_spacer("h", 192, 20, "Expanding")], spacing=0, margins=(0, 0, 0, 0)))
+    scroll = Widget("QScrollArea", "scrollArea", [p_enum("frameShape", "QFrame::NoFrame"),
+                                                  p_bool("widgetResizable", True)], children=[contents])
     body = vbox("verticalLayout_12", [
         vbox("verticalLayout_2", [page_title("label_2", "|DTMF设置|"), hline("line_17"), gap_label("label_4")], spacing=0),
         scroll,
     ], spacing=0, margins=(6, 0, 0, 0))
-    return ui_file("DTMF_FORM", 983, 1130, body)
+    return page("DTMF_FORM", 983, 1130, body)
 
 
 # ---- 2-tone form -------------------------------------------------------------------------------------------------
@@ -343,54 +257,50 @@ TWO_TONE_ROWS = [
 
 
 def tone_table(name, columns, elide, grid):
-    props = [policy("Fixed", "Expanding"), prop("frameShape", "<enum>QFrame::NoFrame</enum>"),
-             prop("frameShadow", "<enum>QFrame::Plain</enum>"),
-             prop("sizeAdjustPolicy", "<enum>QAbstractScrollArea::AdjustToContents</enum>")]
+    props = [p_policy("Fixed", "Expanding"), p_enum("frameShape", "QFrame::NoFrame"),
+             p_enum("frameShadow", "QFrame::Plain"), p_enum("sizeAdjustPolicy", "QAbstractScrollArea::AdjustToContents")]
     if elide:
-        props.append(prop("textElideMode", "<enum>Qt::ElideMiddle</enum>"))
-    props += [prop("gridStyle", "<enum>Qt::%s</enum>" % grid), prop("rowCount", "<number>16</number>"),
-              prop("columnCount", "<number>%d</number>" % columns)]
-    return widget("QTableWidget", name, props)
+        props.append(p_enum("textElideMode", "Qt::ElideMiddle"))
+    props += [p_enum("gridStyle", "Qt::" + grid), p_number("rowCount", 16), p_number("columnCount", columns)]
+    return Widget("QTableWidget", name, props)
 
 
 def two_tone_form():
-    settings = [section_title("label", "▼『编码解码设置』"), hline("line_6")]
+    settings = [section_header("label", "▼『编码解码设置』"), hline("line_6")]
     rows = {}
     for row_layout, lab, text, max_w, box, below in TWO_TONE_ROWS:
-        lab_xml = label(lab, text, ROW_LABEL_FONT, ROW_LABEL_SHEET, RIGHT,
-                        [policy("Fixed", "Preferred")] + sizes(180, 22, max_w, 22), indent=3)
-        box_xml = combo(box, 120, 200, extra=[prop("autoFillBackground", "<bool>false</bool>"),
-                                              prop("insertPolicy", "<enum>QComboBox::InsertAtBottom</enum>"),
-                                              prop("sizeAdjustPolicy",
-                                                   "<enum>QComboBox::AdjustToContentsOnFirstShow</enum>"),
-                                              prop("duplicatesEnabled", "<bool>false</bool>")])
-        rows[row_layout] = (hbox(row_layout, [lab_xml, box_xml], spacing=2), hline(below))
+        row_label_widget = label(lab, text, ROW_LABEL_FONT, ROW_LABEL_SHEET, RIGHT,
+                        [p_policy("Fixed", "Preferred")] + sizes(180, 22, max_w, 22), indent=3)
+        combo_widget = combo(box, 120, 200, extra=[p_bool("autoFillBackground", False),
+                                              p_enum("insertPolicy", "QComboBox::InsertAtBottom"),
+                                              p_enum("sizeAdjustPolicy", "QComboBox::AdjustToContentsOnFirstShow"),
+                                              p_bool("duplicatesEnabled", False)])
+        rows[row_layout] = (hbox(row_layout, [row_label_widget, combo_widget], spacing=2), hline(below))
     for row_layout in ("horizontalLayout", "horizontalLayout_2", "horizontalLayout_3", "horizontalLayout_4",
                        "horizontalLayout_7"):
         settings += list(rows[row_layout])
     settings_box = vbox("verticalLayout_4", [vbox("verticalLayout", settings, spacing=0),
                                             rows["horizontalLayout_5"][0], rows["horizontalLayout_5"][1]], spacing=0)
-    encode = vbox("verticalLayout_7", [section_title("label_10", "▼『编码列表』"), hline("line_13"),
+    encode = vbox("verticalLayout_7", [section_header("label_10", "▼『编码列表』"), hline("line_13"),
                                        tone_table("tableWidget", 3, True, "DashDotDotLine")], spacing=0)
-    left = vbox("verticalLayout_8", [settings_box, spacer("v", 20, 20, "MinimumExpanding"), encode])
-    decode = vbox("verticalLayout_5", [vbox("verticalLayout_3", [section_title("label_2", "▼『解码列表』"),
+    left = vbox("verticalLayout_8", [settings_box, numbered_spacer("v", 20, 20, "MinimumExpanding"), encode])
+    decode = vbox("verticalLayout_5", [vbox("verticalLayout_3", [section_header("label_2", "▼『解码列表』"),
                                                                  hline("line_11")], spacing=0),
                                        tone_table("tableWidget_2", 4, False, "DashDotLine")], spacing=0)
     body = vbox("verticalLayout_6", [
         vbox("verticalLayout_2", [page_title("label_3", "|2-TONE设置|"), hline("line_17"), gap_label("label_4")],
              spacing=0),
-        hbox("horizontalLayout_6", [left, spacer("h", 40, 20, "Fixed"), decode, spacer("h", 40, 20, "Expanding")]),
-        spacer("v", 20, 40, "Expanding"),
+        hbox("horizontalLayout_6", [left, numbered_spacer("h", 40, 20, "Fixed"), decode, numbered_spacer("h", 40, 20, "Expanding")]),
+        numbered_spacer("v", 20, 40, "Expanding"),
     ], spacing=0, margins=(6, 0, 0, 0))
-    return ui_file("TWO_TONE_FORM", 1150, 1243, body)
+    return page("TWO_TONE_FORM", 1150, 1243, body)
 
 
-def write(name, text):
-    with open(os.path.join(FORMS, name), "w", encoding="utf-8") as f:
-        f.write(text)
+def write(name, form):
+    write_form(os.path.join(FORMS, name), form, TOP_LINES)
 
 
 if __name__ == "__main__":
     write("dtmf_form.ui", dtmf_form())
-    SPACER_COUNT[0] = 0
+    restart_spacer_numbers()
     write("two_tone_form.ui", two_tone_form())

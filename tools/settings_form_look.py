@@ -1,17 +1,17 @@
 """The one look of the settings pages and dialogs, as building blocks of designer forms.
 
-A form is a tree of Widget, Layout and Spacer objects; Form(...).write(path) turns it into a .ui
-file that uic compiles. The helpers below (title block, section header, separator line, label and
-value cells, rows, spacers, scroll body, page and dialog frames) carry the shared fonts, style
-sheets, sizes and policies, so a form script only lists object names, texts and the sizes that
-differ per form. Used by tools/gen-settings-forms.py and by the options pages' form script:
+A form is a tree of form_xml's Widget, Layout and Spacer nodes; Form(...).write(path) writes it
+as a .ui file in designer's own layout (form_xml.VALUE_LINES). The helpers below (title block,
+section header, separator line, label and value cells, rows, spacers, scroll body, page and
+dialog frames) carry the shared fonts, style sheets, sizes and policies, so a form script only
+lists object names, texts and the sizes that differ per form. Used by tools/gen-settings-forms.py,
+gen-options-forms.py and gen-aprs-forms.py:
 
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     from settings_form_look import *
 """
-from xml.sax.saxutils import escape
-
-MAX = 16777215
+import form_xml as fx
+from form_xml import MAX, Layout, Spacer, Widget  # noqa: F401
 
 TITLE_STYLE = ("color: rgb(255, 255, 255);\n"
                "background-color: qlineargradient(spread:pad, x1:0, y1:0.5, x2:1, y2:0.5, "
@@ -34,133 +34,30 @@ CELL_FONT = ("Microsoft YaHei", 11, None)
 VALUE_FONT = ("Microsoft YaHei", 11, 50)
 
 
-# --- property values ---
+# --- property values; a form pairs each with its name: ("text", p_string(...)) ---
 
 def p_string(value, notr=False):
-    return ("string", value, notr)
+    return fx.string(value, notr) if value != "" else fx.empty_string()
 
 
-def p_raw(xml):
-    return ("raw", xml)
-
-
-def p_number(n):
-    return p_raw("<number>%d</number>" % n)
-
-
-def p_bool(b):
-    return p_raw("<bool>%s</bool>" % ("true" if b else "false"))
-
-
-def p_enum(e):
-    return p_raw("<enum>%s</enum>" % e)
-
-
-def p_set(s):
-    return p_raw("<set>%s</set>" % s)
-
-
-def p_size(w, h):
-    return p_raw("<size><width>%d</width><height>%d</height></size>" % (w, h))
-
-
-def p_rect(x, y, w, h):
-    return p_raw("<rect><x>%d</x><y>%d</y><width>%d</width><height>%d</height></rect>" % (x, y, w, h))
-
-
-def p_policy(h, v, hs=0, vs=0):
-    return p_raw('<sizepolicy hsizetype="%s" vsizetype="%s"><horstretch>%d</horstretch>'
-                 '<verstretch>%d</verstretch></sizepolicy>' % (h, v, hs, vs))
+p_number, p_bool, p_enum, p_set = fx.number, fx.boolean, fx.enum, fx.flags
+p_size, p_rect, p_policy, p_cstring = fx.size, fx.rect, fx.size_policy, fx.cstring
 
 
 def p_font(font):
+    """font: (family or None, point size, weight or None); a weight of 75 or more is bold."""
     family, size, weight = font
-    body = ""
-    if family:
-        body += "<family>%s</family>" % escape(family)
-    if size:
-        body += "<pointsize>%d</pointsize>" % size
-    if weight is not None:
-        body += "<weight>%d</weight><bold>%s</bold>" % (weight, "true" if weight >= 75 else "false")
-    return p_raw("<font>%s</font>" % body)
-
-
-def _prop_xml(name, value, ind):
-    if value[0] == "string":
-        attr = ' notr="true"' if value[2] else ""
-        body = "<string%s>%s</string>" % (attr, escape(value[1])) if value[1] != "" else "<string/>"
-    else:
-        body = value[1]
-    return '%s<property name="%s">\n%s %s\n%s</property>\n' % (ind, name, ind, body, ind)
+    return fx.font(family, size or None, weight, bold=None if weight is None else weight >= 75)
 
 
 # --- tree ---
 
-class Widget:
-    def __init__(self, cls, name, props=None, layout=None, children=None):
-        self.cls, self.name = cls, name
-        self.props = list(props or [])
-        self.layout = layout
-        self.children = list(children or [])
-
-    def xml(self, ind):
-        out = '%s<widget class="%s" name="%s">\n' % (ind, self.cls, self.name)
-        for name, value in self.props:
-            out += _prop_xml(name, value, ind + " ")
-        if self.layout is not None:
-            out += self.layout.xml(ind + " ")
-        for child in self.children:
-            out += child.xml(ind + " ")
-        return out + ind + "</widget>\n"
-
-
-class Layout:
-    def __init__(self, cls, name, spacing=None, margins=None, items=None, props=None, stretch=None):
-        self.cls, self.name = cls, name
-        self.spacing, self.margins = spacing, margins
-        self.items = list(items or [])
-        self.props = list(props or [])
-        self.stretch = stretch
-
-    def add(self, *items):
-        self.items.extend(items)
-        return self
-
-    def xml(self, ind):
-        attrs = ' stretch="%s"' % self.stretch if self.stretch else ""
-        out = '%s<layout class="%s" name="%s"%s>\n' % (ind, self.cls, self.name, attrs)
-        if self.spacing is not None:
-            out += _prop_xml("spacing", p_number(self.spacing), ind + " ")
-        if self.margins is not None:
-            for side, m in zip(("left", "top", "right", "bottom"), self.margins):
-                if m is not None:
-                    out += _prop_xml(side + "Margin", p_number(m), ind + " ")
-        for name, value in self.props:
-            out += _prop_xml(name, value, ind + " ")
-        for item in self.items:
-            out += ind + " <item>\n" + item.xml(ind + "  ") + ind + " </item>\n"
-        return out + ind + "</layout>\n"
-
-
-class Spacer:
-    def __init__(self, name, orientation, w, h, size_type):
-        self.name, self.orientation, self.w, self.h, self.size_type = name, orientation, w, h, size_type
-
-    def xml(self, ind):
-        out = '%s<spacer name="%s">\n' % (ind, self.name)
-        out += _prop_xml("orientation", p_enum("Qt::" + self.orientation), ind + " ")
-        out += _prop_xml("sizeType", p_enum("QSizePolicy::" + self.size_type), ind + " ")
-        out += '%s <property name="sizeHint" stdset="0">\n%s  <size><width>%d</width><height>%d</height></size>\n%s </property>\n' % (
-            ind, ind, self.w, self.h, ind)
-        return out + ind + "</spacer>\n"
-
-
 def VBox(name, spacing=0, margins=None, items=None, props=None):
-    return Layout("QVBoxLayout", name, spacing, margins, items, props)
+    return Layout("QVBoxLayout", name, items, props, spacing, margins)
 
 
 def HBox(name, spacing=0, margins=None, items=None, props=None):
-    return Layout("QHBoxLayout", name, spacing, margins, items, props)
+    return Layout("QHBoxLayout", name, items, props, spacing, margins)
 
 
 # --- elements ---
@@ -189,9 +86,7 @@ def Title_Label(name, text, policy=None):
     return Widget("QLabel", name, props)
 
 
-def Line(name):
-    return Widget("QFrame", name, [("frameShape", p_enum("QFrame::HLine")),
-                                   ("frameShadow", p_enum("QFrame::Plain"))])
+Line = fx.hline
 
 
 def Gap_Label(name="label_4", policy=("Expanding", "Preferred")):
@@ -345,17 +240,13 @@ class Form:
         self.style_sheet = style_sheet
         self.extra_props = list(extra_props or [])
 
-    def xml(self, generator):
+    def ui(self):
         props = [("geometry", p_rect(0, 0, self.size[0], self.size[1])),
                  ("windowTitle", p_string(self.window_title))]
         if self.style_sheet:
             props.append(("styleSheet", p_string(self.style_sheet, notr=True)))
         props += self.extra_props
-        top = Widget(self.base, self.class_name, props, layout=self.layout)
-        return ('<?xml version="1.0" encoding="UTF-8"?>\n<!-- Generated by %s; edit the script, not this file. -->\n'
-                '<ui version="4.0">\n <class>%s</class>\n%s <resources/>\n <connections/>\n</ui>\n'
-                % (generator, self.class_name, top.xml(" ")))
+        return fx.ui(self.class_name, Widget(self.base, self.class_name, props, layout=self.layout))
 
     def write(self, path, generator):
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(self.xml(generator))
+        fx.write_form(path, self.ui(), fx.VALUE_LINES, "Generated by %s; edit the script, not this file." % generator)

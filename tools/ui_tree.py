@@ -1,74 +1,65 @@
-"""A small tree of designer nodes (widgets, layouts, spacers) written out as a .ui file.
+"""Property pairs and common widgets for the form scripts that spell out each widget's properties.
 
-The form generators in this folder describe their forms with these nodes."""
-from xml.sax.saxutils import escape
+The node kinds and the writer are form_xml's; a p_ helper gives a (name, value) pair for a
+Widget's or Layout's props; banner, section_title, gap and the lines are the pieces several of
+these forms share; write_ui() writes a form an element to a line."""
+import form_xml as fx
+from form_xml import (MAX, ONE_LINE, PROPERTY_LINES, TOP_LINES, VALUE_LINES, Layout, Spacer, Widget,  # noqa: F401
+                      hline, numbered_spacer, restart_spacer_numbers, ui, write_form)
 
-MAX = 16777215
+RESOURCES = "../resources/resources.qrc"
 
-# ---- a small tree of designer nodes ------------------------------------------------------------
+RIGHT = "Qt::AlignRight|Qt::AlignTrailing|Qt::AlignVCenter"
+LEFT = "Qt::AlignLeading|Qt::AlignLeft|Qt::AlignVCenter"
+CENTER = "Qt::AlignCenter"
 
-
-class Widget:
-    def __init__(self, cls, name, props=None, child=None, layout=None, items=None):
-        self.cls, self.name, self.props, self.child, self.layout = cls, name, props or [], child, layout
-        self.items = items or []  # combo box items: (text, translatable)
-
-
-class Layout:
-    def __init__(self, cls, name, items, props=None):
-        self.cls, self.name, self.items, self.props = cls, name, items, props or []
-
-
-class Spacer:
-    count = 0
-
-    def __init__(self, orientation, width, height, size_type):
-        Spacer.count += 1
-        self.name = "%sSpacer_%d" % ("horizontal" if orientation == "h" else "vertical", Spacer.count)
-        self.orientation, self.width, self.height, self.size_type = orientation, width, height, size_type
+BANNER_SHEET = ("QLabel{\n\tcolor: rgb(255, 255, 255);\n\tbackground-color: qlineargradient(spread:pad, x1:0, y1:0.5, "
+                "x2:1, y2:0.5, stop:0.0113636 rgba(248, 255, 255, 255), stop:0.5 rgba(85, 0, 180, 255), "
+                "stop:1 rgba(255, 255, 255, 255));\n}")
+BANNER_FONT = {"family": "微软雅黑", "pointsize": 14, "weight": 75, "bold": True}
+SECTION_SHEET = ("QLabel{\n    padding: 2px;\n\tcolor: rgb(255, 255, 255);\n\tbackground-color: qlineargradient("
+                 "spread:pad, x1:0, y1:0.5, x2:1, y2:0.5, stop:0 rgba(85, 0, 180, 255), stop:1 rgba(255, 255, 255, 255));\n}")
 
 
 def p_string(name, value, notr=False):
-    attr = ' notr="true"' if notr else ''
-    return name, '<string%s>%s</string>' % (attr, escape(value))
+    return name, fx.string(value, notr)
 
 
 def p_number(name, value):
-    return name, '<number>%d</number>' % value
+    return name, fx.number(value)
 
 
 def p_bool(name, value):
-    return name, '<bool>%s</bool>' % ("true" if value else "false")
+    return name, fx.boolean(value)
 
 
 def p_enum(name, value):
-    return name, '<enum>%s</enum>' % value
+    return name, fx.enum(value)
 
 
 def p_set(name, value):
-    return name, '<set>%s</set>' % value
+    return name, fx.flags(value)
 
 
 def p_size(name, w, h):
-    return name, '<size><width>%d</width><height>%d</height></size>' % (w, h)
+    return name, fx.size(w, h)
 
 
-def p_policy(h, v):
-    return "sizePolicy", '<sizepolicy hsizetype="%s" vsizetype="%s"><horstretch>0</horstretch><verstretch>0</verstretch></sizepolicy>' % (h, v)
+def p_geometry(w, h):
+    return "geometry", fx.rect(0, 0, w, h)
 
 
-def p_font(font):
-    body = ""
-    if "family" in font:
-        body += "<family>%s</family>" % escape(font["family"])
-    body += "<pointsize>%d</pointsize>" % font["pointsize"]
-    if "weight" in font:
-        body += "<weight>%d</weight>" % font["weight"]
-    if "italic" in font:
-        body += "<italic>%s</italic>" % ("true" if font["italic"] else "false")
-    if "bold" in font:
-        body += "<bold>%s</bold>" % ("true" if font["bold"] else "false")
-    return "font", "<font>%s</font>" % body
+def p_policy(h, v, h_stretch=0, v_stretch=0):
+    return "sizePolicy", fx.size_policy(h, v, h_stretch, v_stretch)
+
+
+def p_font(fields):
+    """fields: a dict of font()'s arguments."""
+    return "font", fx.font(**fields)
+
+
+def p_icon(path, name="icon"):
+    return name, fx.iconset(RESOURCES, path)
 
 
 def p_fixed(w, h):
@@ -83,15 +74,31 @@ def p_align(value):
     return p_set("alignment", value)
 
 
-RIGHT = "Qt::AlignRight|Qt::AlignTrailing|Qt::AlignVCenter"
-LEFT = "Qt::AlignLeading|Qt::AlignLeft|Qt::AlignVCenter"
-CENTER = "Qt::AlignCenter"
+def banner(name, text, sheet=BANNER_SHEET, shadow=None):
+    """A page's or dialog's title banner: 26 pixels high, 14-point bold, centred; shadow, a frame
+    shadow ("QFrame::Plain") where a form names one."""
+    props = [p_size("minimumSize", 0, 26), p_size("maximumSize", MAX, 26), p_font(BANNER_FONT), p_sheet(sheet),
+             p_enum("frameShape", "QFrame::NoFrame")]
+    if shadow:
+        props.append(p_enum("frameShadow", shadow))
+    return Widget("QLabel", name, props + [p_string("text", text), p_align(CENTER), p_number("indent", 3)])
 
-def hline(name):
-    return Widget("QFrame", name, [p_enum("frameShape", "QFrame::HLine"), p_enum("frameShadow", "QFrame::Plain")])
+
+def section_title(name, text):
+    """A section's header: 25 pixels high, 12-point, left."""
+    return Widget("QLabel", name, [p_size("minimumSize", 0, 25), p_size("maximumSize", MAX, 25),
+                                   p_font({"pointsize": 12}), p_sheet(SECTION_SHEET), p_string("text", text),
+                                   p_align(LEFT)])
+
+
+def gap(name):
+    """The 5-pixel gap under a title banner."""
+    return Widget("QLabel", name, [p_policy("Expanding", "Preferred"), p_size("minimumSize", 0, 5),
+                                   p_size("maximumSize", MAX, 5), p_string("text", "", notr=True)])
 
 
 def vline(name, colour=None):
+    """Sunken, or plain in colour ("255, 255, 255")."""
     props = [p_enum("frameShape", "QFrame::VLine")]
     if colour is None:
         props.append(p_enum("frameShadow", "QFrame::Sunken"))
@@ -101,53 +108,5 @@ def vline(name, colour=None):
     return Widget("QFrame", name, props)
 
 
-# ---- writing -------------------------------------------------------------------------------------
-
-
-def write_props(out, props, indent):
-    for name, body in props:
-        stdset = ' stdset="0"' if name == "sizeHint" else ''
-        out.append('%s<property name="%s"%s>%s</property>' % (indent, name, stdset, body))
-
-
-def write_widget(out, w, indent):
-    out.append('%s<widget class="%s" name="%s">' % (indent, w.cls, w.name))
-    write_props(out, w.props, indent + " ")
-    for text, translatable in w.items:
-        out.append('%s <item>' % indent)
-        write_props(out, [p_string("text", text, notr=not translatable)], indent + "  ")
-        out.append('%s </item>' % indent)
-    if w.child:
-        write_widget(out, w.child, indent + " ")
-    if w.layout:
-        write_layout(out, w.layout, indent + " ")
-    out.append('%s</widget>' % indent)
-
-
-def write_layout(out, l, indent):
-    out.append('%s<layout class="%s" name="%s">' % (indent, l.cls, l.name))
-    write_props(out, l.props, indent + " ")
-    for item in l.items:
-        out.append('%s <item>' % indent)
-        if isinstance(item, Layout):
-            write_layout(out, item, indent + "  ")
-        elif isinstance(item, Spacer):
-            orient = "Qt::Horizontal" if item.orientation == "h" else "Qt::Vertical"
-            out.append('%s  <spacer name="%s">' % (indent, item.name))
-            write_props(out, [p_enum("orientation", orient), p_enum("sizeType", "QSizePolicy::" + item.size_type),
-                              p_size("sizeHint", item.width, item.height)], indent + "   ")
-            out.append('%s  </spacer>' % indent)
-        else:
-            write_widget(out, item, indent + "  ")
-        out.append('%s </item>' % indent)
-    out.append('%s</layout>' % indent)
-
-
-
 def write_ui(path, top, comment):
-    out = ['<?xml version="1.0" encoding="UTF-8"?>', '<!-- %s -->' % comment, '<ui version="4.0">',
-           ' <class>%s</class>' % top.name]
-    write_widget(out, top, " ")
-    out += [' <resources/>', ' <connections/>', '</ui>', '']
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("\n".join(out))
+    write_form(path, ui(top.name, top), PROPERTY_LINES, comment)

@@ -2096,6 +2096,34 @@ p, li { white-space: pre-wrap; }
         <source>列表已满，信道未能加入：%1</source>
         <translation>列表已满，信道未能加入：%1</translation>
     </message>
+    <message>
+        <source>引号未闭合</source>
+        <translation>引号未闭合</translation>
+    </message>
+    <message>
+        <source>另有 %1 行被跳过，未逐一列出。</source>
+        <translation>另有 %1 行被跳过，未逐一列出。</translation>
+    </message>
+    <message>
+        <source>发射频率超出本机范围</source>
+        <translation>发射频率超出本机范围</translation>
+    </message>
+    <message>
+        <source>重复的位置</source>
+        <translation>重复的位置</translation>
+    </message>
+    <message>
+        <source>文件过大，无法导入：信道列表最多 %1 行、%2 MiB。</source>
+        <translation>文件过大，无法导入：信道列表最多 %1 行、%2 MiB。</translation>
+    </message>
+    <message>
+        <source>差频超出本机范围</source>
+        <translation>差频超出本机范围</translation>
+    </message>
+    <message>
+        <source>文档中缺少这些列表的数据，列表无法更改，信道未能加入：%1</source>
+        <translation>文档中缺少这些列表的数据，列表无法更改，信道未能加入：%1</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>
@@ -3552,6 +3580,44 @@ p, li { white-space: pre-wrap; }
         <source>数据尚未加载，无法写频。</source>
         <translation>数据尚未加载，无法写频。</translation>
     </message>
+    <message>
+        <source>文件大小为 %1 字节，远超对讲机数据文件可能的大小（最多 %2 字节）。</source>
+        <translation>文件大小为 %1 字节，远超对讲机数据文件可能的大小（最多 %2 字节）。</translation>
+    </message>
+    <message>
+        <source>第 %1 行（地址 %2）：字节数“%3”不是十六进制数。</source>
+        <translation>第 %1 行（地址 %2）：字节数“%3”不是十六进制数。</translation>
+    </message>
+    <message>
+        <source>第 %1 行（地址 %2）：数据含有非十六进制字符。</source>
+        <translation>第 %1 行（地址 %2）：数据含有非十六进制字符。</translation>
+    </message>
+    <message>
+        <source>第 %1 行（地址 %2）：字节数为 %3，但该行数据为 %4 字节。</source>
+        <translation>第 %1 行（地址 %2）：字节数为 %3，但该行数据为 %4 字节。</translation>
+    </message>
+    <message>
+        <source>第 %1 行（地址 %2，%3 字节）：超出对讲机数据的地址范围 %4 至 %5。</source>
+        <translation>第 %1 行（地址 %2，%3 字节）：超出对讲机数据的地址范围 %4 至 %5。</translation>
+    </message>
+    <message>
+        <source>第 %1 行（地址 %2）：地址小于上一行（地址 %3），记录行必须按地址升序排列。</source>
+        <translation>第 %1 行（地址 %2）：地址小于上一行（地址 %3），记录行必须按地址升序排列。</translation>
+    </message>
+    <message>
+        <source>第 %1 行（地址 %2）：与上一行（地址 %3，%4 字节）的地址范围重叠。</source>
+        <translation>第 %1 行（地址 %2）：与上一行（地址 %3，%4 字节）的地址范围重叠。</translation>
+    </message>
+    <message>
+        <source>文件中没有任何数据记录行。</source>
+        <translation>文件中没有任何数据记录行。</translation>
+    </message>
+    <message>
+        <source>默认模板不能被覆盖，请另选保存路径。
+[</source>
+        <translation>默认模板不能被覆盖，请另选保存路径。
+[</translation>
+    </message>
 </context>
 <context>
     <name>MultiSelectDelegate</name>
@@ -4545,6 +4611,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>名称</source>
         <translation>名称</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>扫描列表%1的名称无法保存：文档中缺少该名称的数据。</source>
+        <translation>扫描列表%1的名称无法保存：文档中缺少该名称的数据。</translation>
+    </message>
+    <message>
+        <source>扫描列表的 A/B 段选择无法保存：文档中缺少它的数据。</source>
+        <translation>扫描列表的 A/B 段选择无法保存：文档中缺少它的数据。</translation>
     </message>
 </context>
 <context>
@@ -5679,6 +5757,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>名称</source>
         <translation>名称</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>区域%1的名称无法保存：文档中缺少该名称的数据。</source>
+        <translation>区域%1的名称无法保存：文档中缺少该名称的数据。</translation>
+    </message>
+    <message>
+        <source>区域的 A/B 段选择无法保存：文档中缺少它的数据。</source>
+        <translation>区域的 A/B 段选择无法保存：文档中缺少它的数据。</translation>
     </message>
 </context>
 <context>

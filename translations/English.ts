@@ -262,7 +262,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>信道参数</source>
-        <translation>Ch. params</translation>
+        <translation>Channel</translation>
     </message>
     <message>
         <source>▼『手动发码』</source>
@@ -516,7 +516,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>收发的信标</source>
-        <translation>Received and transmitted beacons</translation>
+        <translation>RX and TX beacons</translation>
     </message>
     <message>
         <source>KISS</source>
@@ -551,11 +551,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>跨段中转模式</source>
-        <translation>Cross-band repeat mode</translation>
+        <translation>Repeat mode</translation>
     </message>
     <message>
         <source>跨段中转监听</source>
-        <translation>Cross-band repeat monitor</translation>
+        <translation>Repeat monitor</translation>
     </message>
     <message>
         <source>静噪等级</source>
@@ -575,11 +575,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>A段工作方式</source>
-        <translation>Band A work mode</translation>
+        <translation>Band A mode</translation>
     </message>
     <message>
         <source>B段工作方式</source>
-        <translation>Band B work mode</translation>
+        <translation>Band B mode</translation>
     </message>
     <message>
         <source>自动中继</source>
@@ -595,15 +595,15 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>USB虚拟串口</source>
-        <translation>USB virtual serial port</translation>
+        <translation>USB serial port</translation>
     </message>
     <message>
         <source>SPP经典蓝牙</source>
-        <translation>SPP classic Bluetooth</translation>
+        <translation>Bluetooth SPP</translation>
     </message>
     <message>
         <source>BLE低功耗蓝牙</source>
-        <translation>BLE low-energy Bluetooth</translation>
+        <translation>Bluetooth LE</translation>
     </message>
     <message>
         <source>▼『尾音编码』</source>
@@ -611,7 +611,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>无信令尾音</source>
-        <translation>Tail tone without signalling</translation>
+        <translation>Plain tail tone</translation>
     </message>
     <message>
         <source>模拟亚音尾音</source>
@@ -623,7 +623,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>尾音信令持续时间</source>
-        <translation>Tail signal duration</translation>
+        <translation>Tail duration</translation>
     </message>
     <message>
         <source>▼『Tone Burst』</source>
@@ -631,15 +631,15 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>TBST频率</source>
-        <translation>Tone burst frequency</translation>
+        <translation>Frequency</translation>
     </message>
     <message>
         <source>TBST持续时间</source>
-        <translation>Tone burst duration</translation>
+        <translation>Duration</translation>
     </message>
     <message>
         <source>TBST侧音</source>
-        <translation>Tone burst side tone</translation>
+        <translation>Side tone</translation>
     </message>
     <message>
         <source>▼『扫描』</source>
@@ -651,15 +651,15 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>MR扫描类型</source>
-        <translation>Memory scan type</translation>
+        <translation>MR scan type</translation>
     </message>
     <message>
         <source>载波恢复延时</source>
-        <translation>Carrier resume delay</translation>
+        <translation>Carrier resume</translation>
     </message>
     <message>
         <source>时间停台</source>
-        <translation>Time-operated hold</translation>
+        <translation>Time hold</translation>
     </message>
     <message>
         <source>扫描驻留时间</source>
@@ -675,7 +675,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>省电延时</source>
-        <translation>Power saving delay</translation>
+        <translation>Saving delay</translation>
     </message>
     <message>
         <source>▼『天气信道』</source>
@@ -695,7 +695,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>解码复位时间</source>
-        <translation>Decode reset time</translation>
+        <translation>Decode reset</translation>
     </message>
     <message>
         <source>%1秒</source>
@@ -723,11 +723,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>双守候单发射</source>
-        <translation>Dual watch, single TX</translation>
+        <translation>Dual watch</translation>
     </message>
     <message>
         <source>双接收单发射</source>
-        <translation>Dual receive, single TX</translation>
+        <translation>Dual receive</translation>
     </message>
     <message>
         <source>跨段中转</source>
@@ -847,15 +847,15 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>1050信令</source>
-        <translation>1050 Hz signalling</translation>
+        <translation>1050 Hz tone</translation>
     </message>
     <message>
         <source>单一信道守候</source>
-        <translation>Watch one channel</translation>
+        <translation>Single channel</translation>
     </message>
     <message>
         <source>多信道扫描</source>
-        <translation>Scan several channels</translation>
+        <translation>Scan channels</translation>
     </message>
     <message>
         <source>45S</source>
@@ -894,15 +894,15 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>蓝牙喇叭增益</source>
-        <translation>Bluetooth Speaker Gain</translation>
+        <translation>BT Speaker Gain</translation>
     </message>
     <message>
         <source>蓝牙麦克风增益</source>
-        <translation>Bluetooth Microphone Gain</translation>
+        <translation>BT Mic Gain</translation>
     </message>
     <message>
         <source>蓝牙保持时间</source>
-        <translation>Bluetooth Hold Time</translation>
+        <translation>BT Hold Time</translation>
     </message>
     <message>
         <source>关闭</source>
@@ -1021,11 +1021,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>固件校验...</source>
-        <translation>Checking firmware...</translation>
+        <translation>Checking file...</translation>
     </message>
     <message>
         <source>固件校验失败</source>
-        <translation>Firmware check failed</translation>
+        <translation>File check failed</translation>
     </message>
     <message>
         <source>连接中...</source>
@@ -1037,19 +1037,19 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>MCU编程中...</source>
-        <translation>Programming MCU...</translation>
+        <translation>Writing MCU...</translation>
     </message>
     <message>
         <source>FLASH编程中...</source>
-        <translation>Programming flash...</translation>
+        <translation>Writing flash...</translation>
     </message>
     <message>
         <source>可选信息写入中...</source>
-        <translation>Writing optional information...</translation>
+        <translation>Writing info...</translation>
     </message>
     <message>
         <source>升级成功</source>
-        <translation>Update succeeded</translation>
+        <translation>Updated</translation>
     </message>
     <message>
         <source>升级失败</source>
@@ -1057,11 +1057,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>无需升级</source>
-        <translation>No update needed</translation>
+        <translation>Up to date</translation>
     </message>
     <message>
         <source>固件版本选择</source>
-        <translation>Firmware version</translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>自定义</source>
@@ -1125,7 +1125,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>耗时</source>
-        <translation>Time Taken</translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>本机序列号：%1</source>
@@ -2096,6 +2096,34 @@ decode</translation>
         <source>列表已满，信道未能加入：%1</source>
         <translation>These lists are full; the channels were not added to them: %1</translation>
     </message>
+    <message>
+        <source>引号未闭合</source>
+        <translation>quote not closed on its line</translation>
+    </message>
+    <message>
+        <source>另有 %1 行被跳过，未逐一列出。</source>
+        <translation>%1 more skipped lines are not listed.</translation>
+    </message>
+    <message>
+        <source>发射频率超出本机范围</source>
+        <translation>transmit frequency outside the radio's transmit bands</translation>
+    </message>
+    <message>
+        <source>重复的位置</source>
+        <translation>duplicate location</translation>
+    </message>
+    <message>
+        <source>文件过大，无法导入：信道列表最多 %1 行、%2 MiB。</source>
+        <translation>The file is too large to import: a channel list has at most %1 lines and %2 MiB.</translation>
+    </message>
+    <message>
+        <source>差频超出本机范围</source>
+        <translation>offset outside the radio's range</translation>
+    </message>
+    <message>
+        <source>文档中缺少这些列表的数据，列表无法更改，信道未能加入：%1</source>
+        <translation>These lists cannot be changed because their data is missing from the document; the channels were not added to them: %1</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>
@@ -2125,11 +2153,11 @@ decode</translation>
     </message>
     <message>
         <source>接收退出自动调光</source>
-        <translation>Receiving ends dimming</translation>
+        <translation>RX ends dimming</translation>
     </message>
     <message>
         <source>发射退出自动调光</source>
-        <translation>Transmitting ends dimming</translation>
+        <translation>TX ends dimming</translation>
     </message>
     <message>
         <source>▼『开机显示』</source>
@@ -2145,11 +2173,11 @@ decode</translation>
     </message>
     <message>
         <source>固件版本显示</source>
-        <translation>Show firmware version</translation>
+        <translation>Show version</translation>
     </message>
     <message>
         <source>电池电压显示</source>
-        <translation>Show battery voltage</translation>
+        <translation>Show voltage</translation>
     </message>
     <message>
         <source>开机消息</source>
@@ -2233,15 +2261,15 @@ decode</translation>
     </message>
     <message>
         <source>接收指示灯</source>
-        <translation>Receive indicator lamp</translation>
+        <translation>Receive lamp</translation>
     </message>
     <message>
         <source>息屏指示灯</source>
-        <translation>Screen-off indicator lamp</translation>
+        <translation>Screen-off lamp</translation>
     </message>
     <message>
         <source>接收信号强度</source>
-        <translation>Received signal strength</translation>
+        <translation>Signal strength</translation>
     </message>
     <message>
         <source>关闭</source>
@@ -2277,11 +2305,11 @@ decode</translation>
     </message>
     <message>
         <source>简体中文</source>
-        <translation>Simplified Chinese</translation>
+        <translation>Simp. Chinese</translation>
     </message>
     <message>
         <source>繁體中文</source>
-        <translation>Traditional Chinese</translation>
+        <translation>Trad. Chinese</translation>
     </message>
     <message>
         <source>ENGLISH</source>
@@ -2313,7 +2341,7 @@ decode</translation>
     </message>
     <message>
         <source>图标和电压</source>
-        <translation>Icon and voltage</translation>
+        <translation>Icon + voltage</translation>
     </message>
     <message>
         <source>dBm</source>
@@ -2325,7 +2353,7 @@ decode</translation>
     </message>
     <message>
         <source>RSSI等级/dBm</source>
-        <translation>RSSI level/dBm</translation>
+        <translation>RSSI + dBm</translation>
     </message>
     <message>
         <source>D.D°</source>
@@ -2492,7 +2520,7 @@ decode</translation>
     </message>
     <message>
         <source>发码后延迟时间</source>
-        <translation>Delay After Sending</translation>
+        <translation>Delay After Code</translation>
     </message>
     <message>
         <source>D码停顿</source>
@@ -2500,7 +2528,7 @@ decode</translation>
     </message>
     <message>
         <source>PTT ID暂停时间</source>
-        <translation>PTT ID Pause Time</translation>
+        <translation>PTT ID Pause</translation>
     </message>
     <message>
         <source>▼『解码器设置』</source>
@@ -2508,7 +2536,7 @@ decode</translation>
     </message>
     <message>
         <source>解码响应</source>
-        <translation>Decode Response</translation>
+        <translation>Response</translation>
     </message>
     <message>
         <source>自动复位时间</source>
@@ -2684,7 +2712,7 @@ decode</translation>
     </message>
     <message>
         <source>开始结束</source>
-        <translation>Start and End</translation>
+        <translation>Start &amp; End</translation>
     </message>
     <message>
         <source>匹配ID</source>
@@ -2704,7 +2732,7 @@ decode</translation>
     </message>
     <message>
         <source>提示音并回复</source>
-        <translation>Alert Tone and Reply</translation>
+        <translation>Alert &amp; Reply</translation>
     </message>
 </context>
 <context>
@@ -2759,15 +2787,15 @@ decode</translation>
     </message>
     <message>
         <source>停顿码时间长度</source>
-        <translation>Pause Code Duration</translation>
+        <translation>Pause Code Time</translation>
     </message>
     <message>
         <source>停顿码后首码时间</source>
-        <translation>First Code Time After Pause</translation>
+        <translation>After-Pause Time</translation>
     </message>
     <message>
         <source>PTT ID暂停时间</source>
-        <translation>PTT ID Pause Time</translation>
+        <translation>PTT ID Pause</translation>
     </message>
     <message>
         <source>▼『解码器设置』</source>
@@ -2779,11 +2807,11 @@ decode</translation>
     </message>
     <message>
         <source>解码位数设定</source>
-        <translation>Decode Digit Setting</translation>
+        <translation>Decode Digits</translation>
     </message>
     <message>
         <source>解码响应</source>
-        <translation>Decode Response</translation>
+        <translation>Response</translation>
     </message>
     <message>
         <source>自动复位时间</source>
@@ -2799,7 +2827,7 @@ decode</translation>
     </message>
     <message>
         <source>发码标准</source>
-        <translation>Encode Standard</translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>编码</source>
@@ -2943,15 +2971,15 @@ decode</translation>
     </message>
     <message>
         <source>音长</source>
-        <translation>Tone Length</translation>
+        <translation>Length</translation>
     </message>
     <message>
         <source>组呼码</source>
-        <translation>Group Call Digit</translation>
+        <translation>Group</translation>
     </message>
     <message>
         <source>重复码</source>
-        <translation>Repeat Digit</translation>
+        <translation>Repeat</translation>
     </message>
     <message>
         <source>关闭</source>
@@ -2959,15 +2987,15 @@ decode</translation>
     </message>
     <message>
         <source>发射开始</source>
-        <translation>Transmit Start</translation>
+        <translation>TX Start</translation>
     </message>
     <message>
         <source>发射结束</source>
-        <translation>Transmit End</translation>
+        <translation>TX End</translation>
     </message>
     <message>
         <source>开始结束</source>
-        <translation>Start and End</translation>
+        <translation>Start &amp; End</translation>
     </message>
     <message>
         <source>打开</source>
@@ -2987,11 +3015,11 @@ decode</translation>
     </message>
     <message>
         <source>提示音并回复</source>
-        <translation>Alert Tone and Reply</translation>
+        <translation>Alert &amp; Reply</translation>
     </message>
     <message>
         <source>信息码选呼</source>
-        <translation>Selective Call</translation>
+        <translation>Sel. Call</translation>
     </message>
     <message>
         <source>信息码组呼</source>
@@ -3166,7 +3194,7 @@ decode</translation>
     </message>
     <message>
         <source>对讲机基本信息</source>
-        <translation>Radio Information</translation>
+        <translation>Radio Info</translation>
     </message>
     <message>
         <source>对讲机基本设置</source>
@@ -3174,27 +3202,27 @@ decode</translation>
     </message>
     <message>
         <source>功能设置</source>
-        <translation>Function Settings</translation>
+        <translation>Functions</translation>
     </message>
     <message>
         <source>显示设置</source>
-        <translation>Display Settings</translation>
+        <translation>Display</translation>
     </message>
     <message>
         <source>音频设置</source>
-        <translation>Audio Settings</translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>按键设置</source>
-        <translation>Key Settings</translation>
+        <translation>Keys</translation>
     </message>
     <message>
         <source>其它设置</source>
-        <translation>Other Settings</translation>
+        <translation>Other</translation>
     </message>
     <message>
         <source>菜单设置</source>
-        <translation>Menu Settings</translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>信道列表</source>
@@ -3202,15 +3230,15 @@ decode</translation>
     </message>
     <message>
         <source>存储信道</source>
-        <translation>Memory Channels</translation>
+        <translation>Memory</translation>
     </message>
     <message>
         <source>VFO信道</source>
-        <translation>VFO Channels</translation>
+        <translation>VFO</translation>
     </message>
     <message>
         <source>CALL信道</source>
-        <translation>CALL Channels</translation>
+        <translation>CALL</translation>
     </message>
     <message>
         <source>区域</source>
@@ -3226,7 +3254,7 @@ decode</translation>
     </message>
     <message>
         <source>扫描列表设置</source>
-        <translation>Scan List Settings</translation>
+        <translation>List Settings</translation>
     </message>
     <message>
         <source>编程扫描边界</source>
@@ -3262,11 +3290,11 @@ decode</translation>
     </message>
     <message>
         <source>发码设置</source>
-        <translation>Encoder Settings</translation>
+        <translation>Encoder</translation>
     </message>
     <message>
         <source>解码设置</source>
-        <translation>Decoder Settings</translation>
+        <translation>Decoder</translation>
     </message>
     <message>
         <source>TNC</source>
@@ -3551,6 +3579,44 @@ decode</translation>
     <message>
         <source>数据尚未加载，无法写频。</source>
         <translation>No data is loaded; nothing can be written.</translation>
+    </message>
+    <message>
+        <source>文件大小为 %1 字节，远超对讲机数据文件可能的大小（最多 %2 字节）。</source>
+        <translation>The file is %1 bytes, far larger than any document of the radio can be (at most %2 bytes).</translation>
+    </message>
+    <message>
+        <source>第 %1 行（地址 %2）：字节数“%3”不是十六进制数。</source>
+        <translation>Line %1 (address %2): the byte count "%3" is not a hexadecimal number.</translation>
+    </message>
+    <message>
+        <source>第 %1 行（地址 %2）：数据含有非十六进制字符。</source>
+        <translation>Line %1 (address %2): the data holds characters that are not hexadecimal digits.</translation>
+    </message>
+    <message>
+        <source>第 %1 行（地址 %2）：字节数为 %3，但该行数据为 %4 字节。</source>
+        <translation>Line %1 (address %2): the byte count is %3, but the line holds %4 bytes of data.</translation>
+    </message>
+    <message>
+        <source>第 %1 行（地址 %2，%3 字节）：超出对讲机数据的地址范围 %4 至 %5。</source>
+        <translation>Line %1 (address %2, %3 bytes): outside the radio's address range %4 to %5.</translation>
+    </message>
+    <message>
+        <source>第 %1 行（地址 %2）：地址小于上一行（地址 %3），记录行必须按地址升序排列。</source>
+        <translation>Line %1 (address %2): the address is below that of the line before (address %3); record lines must stand in ascending address order.</translation>
+    </message>
+    <message>
+        <source>第 %1 行（地址 %2）：与上一行（地址 %3，%4 字节）的地址范围重叠。</source>
+        <translation>Line %1 (address %2): overlaps the line before (address %3, %4 bytes).</translation>
+    </message>
+    <message>
+        <source>文件中没有任何数据记录行。</source>
+        <translation>The file holds no record line.</translation>
+    </message>
+    <message>
+        <source>默认模板不能被覆盖，请另选保存路径。
+[</source>
+        <translation>A default template cannot be overwritten; please choose another path.
+[</translation>
     </message>
 </context>
 <context>
@@ -4442,7 +4508,7 @@ decode</translation>
     </message>
     <message>
         <source>收发的信标</source>
-        <translation>Received and transmitted beacons</translation>
+        <translation>RX and TX beacons</translation>
     </message>
     <message>
         <source>KISS</source>
@@ -4545,6 +4611,18 @@ decode</translation>
     <message>
         <source>名称</source>
         <translation>Name</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>扫描列表%1的名称无法保存：文档中缺少该名称的数据。</source>
+        <translation>The name of scan list %1 cannot be stored: the document lacks its data.</translation>
+    </message>
+    <message>
+        <source>扫描列表的 A/B 段选择无法保存：文档中缺少它的数据。</source>
+        <translation>The band A/B scan-list selection cannot be stored: the document lacks its data.</translation>
     </message>
 </context>
 <context>
@@ -4769,75 +4847,75 @@ decode</translation>
     </message>
     <message>
         <source>侧键1短按</source>
-        <translation>Side key 1 short press</translation>
+        <translation>Side key 1 short</translation>
     </message>
     <message>
         <source>侧键1长按</source>
-        <translation>Side key 1 long press</translation>
+        <translation>Side key 1 long</translation>
     </message>
     <message>
         <source>侧键2短按</source>
-        <translation>Side key 2 short press</translation>
+        <translation>Side key 2 short</translation>
     </message>
     <message>
         <source>侧键2长按</source>
-        <translation>Side key 2 long press</translation>
+        <translation>Side key 2 long</translation>
     </message>
     <message>
         <source>顶键短按</source>
-        <translation>Top key short press</translation>
+        <translation>Top key short</translation>
     </message>
     <message>
         <source>顶键长按</source>
-        <translation>Top key long press</translation>
+        <translation>Top key long</translation>
     </message>
     <message>
         <source>菜单键长按</source>
-        <translation>Menu key long press</translation>
+        <translation>Menu key long</translation>
     </message>
     <message>
         <source>返回键长按</source>
-        <translation>Back key long press</translation>
+        <translation>Back key long</translation>
     </message>
     <message>
         <source>数字0长按</source>
-        <translation>Key 0 long press</translation>
+        <translation>Key 0 long</translation>
     </message>
     <message>
         <source>数字1长按</source>
-        <translation>Key 1 long press</translation>
+        <translation>Key 1 long</translation>
     </message>
     <message>
         <source>数字2长按</source>
-        <translation>Key 2 long press</translation>
+        <translation>Key 2 long</translation>
     </message>
     <message>
         <source>数字3长按</source>
-        <translation>Key 3 long press</translation>
+        <translation>Key 3 long</translation>
     </message>
     <message>
         <source>数字4长按</source>
-        <translation>Key 4 long press</translation>
+        <translation>Key 4 long</translation>
     </message>
     <message>
         <source>数字5长按</source>
-        <translation>Key 5 long press</translation>
+        <translation>Key 5 long</translation>
     </message>
     <message>
         <source>数字6长按</source>
-        <translation>Key 6 long press</translation>
+        <translation>Key 6 long</translation>
     </message>
     <message>
         <source>数字7长按</source>
-        <translation>Key 7 long press</translation>
+        <translation>Key 7 long</translation>
     </message>
     <message>
         <source>数字8长按</source>
-        <translation>Key 8 long press</translation>
+        <translation>Key 8 long</translation>
     </message>
     <message>
         <source>数字9长按</source>
-        <translation>Key 9 long press</translation>
+        <translation>Key 9 long</translation>
     </message>
     <message>
         <source>▼『键盘锁』</source>
@@ -4937,7 +5015,7 @@ decode</translation>
     </message>
     <message>
         <source>一键对频</source>
-        <translation>One-key frequency match</translation>
+        <translation>Frequency match</translation>
     </message>
     <message>
         <source>功率切换</source>
@@ -5049,7 +5127,7 @@ decode</translation>
     </message>
     <message>
         <source>跨段中转模式</source>
-        <translation>Cross-band repeat mode</translation>
+        <translation>Cross-band repeat</translation>
     </message>
     <message>
         <source>液晶背光等级</source>
@@ -5057,7 +5135,7 @@ decode</translation>
     </message>
     <message>
         <source>蓝牙喇叭音量</source>
-        <translation>Bluetooth speaker volume</translation>
+        <translation>BT speaker volume</translation>
     </message>
     <message>
         <source>调试信息</source>
@@ -5315,11 +5393,11 @@ decode</translation>
     </message>
     <message>
         <source>下限(MHz)</source>
-        <translation>Lower Limit (MHz)</translation>
+        <translation>Low (MHz)</translation>
     </message>
     <message>
         <source>上限(MHz)</source>
-        <translation>Upper Limit (MHz)</translation>
+        <translation>High (MHz)</translation>
     </message>
     <message>
         <source>步进</source>
@@ -5572,7 +5650,7 @@ decode</translation>
     </message>
     <message>
         <source>提示音并回复</source>
-        <translation>Alert Tone and Reply</translation>
+        <translation>Alert &amp; Reply</translation>
     </message>
     <message>
         <source>关闭</source>
@@ -5679,6 +5757,18 @@ decode</translation>
     <message>
         <source>名称</source>
         <translation>Name</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>区域%1的名称无法保存：文档中缺少该名称的数据。</source>
+        <translation>The name of zone %1 cannot be stored: the document lacks its data.</translation>
+    </message>
+    <message>
+        <source>区域的 A/B 段选择无法保存：文档中缺少它的数据。</source>
+        <translation>The band A/B zone selection cannot be stored: the document lacks its data.</translation>
     </message>
 </context>
 <context>

@@ -80,9 +80,9 @@ void Batch_Update_Process::Report(char type, const QString &text)
     emit Batch_Update_Report_Signal(ComPort, type, text);
 }
 
-void Batch_Update_Process::Report_State(int state)
+void Batch_Update_Process::Report_State(Device_Update_State state)
 {
-    Report(Device_State, QString::number(state));
+    Report(Device_State, Device_State_Report_Text(state));
 }
 
 qint64 Batch_Update_Process::Elapsed_Ms_Since_Start() const
@@ -231,23 +231,23 @@ void Batch_Update_Process::Send_Command_Frame(const QString &command_hex, const 
         Serial_Port->Send_Frame(Update_Frame::Pc_Frame(command_hex, payload_hex));
 }
 
-void Batch_Update_Process::Resend_Or_Fail()
+bool Batch_Update_Process::Resend_In_Flight()
 {
     if (Retry_Count < Retry_Max) {
         if (Serial_Port)
             Serial_Port->Resend_Last_Frame();
         ++Retry_Count;
-    } else {
-        MCU_OP_Status = Mcu_Failed;
-        Retry_Count = 0;
+        return true;
     }
+    Retry_Count = 0;
+    return false;
 }
 
 QString Batch_Update_Process::MCU_Program_Protocol_Check(const QString &Rx_Frame)
 {
     const Update_Frame::Checked checked = Update_Frame::Check_Frame(Rx_Frame);
-    if (checked.Result != Update_Frame::Check::Ok)
-        Resend_Or_Fail();
+    if (checked.Result != Update_Frame::Check::Ok && !Resend_In_Flight())
+        MCU_OP_Status = Mcu_Failed;
     return Update_Frame::Check_Text(checked);
 }
 
@@ -462,14 +462,11 @@ bool Batch_Update_Process::Flash_Range_Read(quint32 start, quint32 end, QByteArr
         return false;
     out->clear();
     Flash_Read_Buffer.clear();
-    Flash_OP_Status = Flash_Reading;
     Flash_Start_Address = start;
     Flash_End_Address = end;
-    Flash_Range_Request();
     // A stop ends the read; the run then ends itself, quietly.
-    if (!Wait_While([this] { return Flash_OP_Status == Flash_Reading; }))
-        return false;
-    if (Flash_OP_Status != Flash_Read_Complete)
+    if (!Exchange(&Batch_Update_Process::EEPROM_FLASH_Program_OP_Protocol, Flash_OP_Status, Flash_Reading,
+                  Flash_Read_Complete, [this] { Flash_Range_Request(); }, {}))
         return false;
     *out = Flash_Read_Buffer;
     return true;
@@ -543,14 +540,8 @@ void Batch_Update_Process::Flash_RX_E6(const QString &frame)
         return;
     }
     if (!Update_Frame::Flash_Ack_Matches(frame, Expected_E6_Ack)) {
-        if (Retry_Count < Retry_Max) {
-            if (Serial_Port)
-                Serial_Port->Resend_Last_Frame();
-            ++Retry_Count;
-        } else {
+        if (!Resend_In_Flight())
             Flash_OP_Status = Flash_Failed;
-            Retry_Count = 0;
-        }
         return;
     }
     Flash_Acked_Bytes += Flash_Block_Size;
@@ -582,14 +573,8 @@ void Batch_Update_Process::Flash_RX_E5()
 
 void Batch_Update_Process::Flash_RX_EE()
 {
-    if (Retry_Count < Retry_Max) {
-        if (Serial_Port)
-            Serial_Port->Resend_Last_Frame();
-        ++Retry_Count;
-    } else {
+    if (!Resend_In_Flight())
         Flash_OP_Status = Flash_Failed;
-        Retry_Count = 0;
-    }
 }
 
 // ---- the run --------------------------------------------------------------------------------
@@ -652,7 +637,7 @@ void Batch_Update_Process::Run()
             return;
         }
         if (!Flash_Dat_Files_Prepare(Flash_File_List, true, &Flash_Dat_Files, &Flash_Total_Bytes, Event_Sink())) {
-            Report_State(9);
+            Report_State(Device_Update_State::Failed);
             return;
         }
         Progress_Range_Estimate(false, true);
@@ -670,10 +655,10 @@ void Batch_Update_Process::Run()
 
 bool Batch_Update_Process::Firmware_Load()
 {
-    Report_State(1);
+    Report_State(Device_Update_State::Checking_Firmware);
     QFile file(MCU_File_Name);
     if (!file.open(QIODevice::ReadOnly)) {
-        Report_State(2);
+        Report_State(Device_Update_State::Firmware_Check_Failed);
         return false;
     }
     normal_event_reports(tr("固件加载读取中..."));
@@ -682,7 +667,7 @@ bool Batch_Update_Process::Firmware_Load()
     Firmware_Hex = QString::fromLatin1(bytes.toHex().toUpper());
     if (bytes.isEmpty()) {
         error_event_reports(Firmware_Check_Worker_Text(Firmware_Check_Status::Empty));
-        Report_State(2);
+        Report_State(Device_Update_State::Firmware_Check_Failed);
         return false;
     }
     normal_event_reports(tr("固件数据校验中..."));
@@ -692,7 +677,7 @@ bool Batch_Update_Process::Firmware_Load()
         // Too many packets for the 16-bit counts is refused like an empty file.
         error_event_reports(Firmware_Check_Worker_Text(status));
         if (status == Firmware_Check_Status::Too_Large)
-            Report_State(2);
+            Report_State(Device_Update_State::Firmware_Check_Failed);
         return false;
     }
     Firmware_Hex = payload;
@@ -709,41 +694,77 @@ bool Batch_Update_Process::Firmware_Load()
     return true;
 }
 
+bool Batch_Update_Process::Exchange(Frame_Handler handler, int &status, int busy, int done,
+                                    const std::function<void()> &begin, const std::function<void()> &failed)
+{
+    status = busy;
+    const QMetaObject::Connection frames = connect(Serial_Port, &Serial::serial_rx_one_frame_signal, this, handler);
+    if (begin)
+        begin();
+    const bool waited = Wait_While([&status, busy] { return status == busy; });
+    disconnect(frames);
+    if (!waited)
+        return false;
+    if (status != done) {
+        if (failed)
+            failed();
+        return false;
+    }
+    return true;
+}
+
+void Batch_Update_Process::Run_Failed(const QString &error)
+{
+    if (!error.isEmpty())
+        error_event_reports(error);
+    Report_State(Device_Update_State::Failed);
+    Report_Time();
+}
+
+void Batch_Update_Process::Write_Failed()
+{
+    Run_Failed(tr("通信出错，更新失败！"));
+}
+
+void Batch_Update_Process::Report_Up_To_Date()
+{
+    normal_event_reports(tr("设备已是目标版本，无需升级。"));
+    Report_Process_Percent(100);
+    Report_State(Device_Update_State::Up_To_Date);
+    Report_Time();
+}
+
 bool Batch_Update_Process::Connect_And_Read_Info()
 {
-    MCU_OP_Status = Mcu_Waiting;
     Connect_Count = 0;
     Retry_Count = 0;
     Serial_Port->Clear_Receive();
-    QMetaObject::Connection waiting = connect(Serial_Port, &Serial::serial_rx_one_frame_signal, this,
-                                              &Batch_Update_Process::MCU_Program_OP_Waiting_Connect_Protocol);
-    Start_Time = QDateTime::currentDateTime();
-    normal_event_reports(tr("设备连接中..."));
-    const bool waited = Wait_While([this] { return MCU_OP_Status == Mcu_Waiting; });
-    disconnect(waiting);
-    if (!waited)
+    // The radio speaks first: its bootloader announces itself.
+    if (!Exchange(
+            &Batch_Update_Process::MCU_Program_OP_Waiting_Connect_Protocol, MCU_OP_Status, Mcu_Waiting, Mcu_Connected,
+            [this] {
+                Start_Time = QDateTime::currentDateTime();
+                normal_event_reports(tr("设备连接中..."));
+            },
+            [this] { error_event_reports(tr("设备连接失败！")); }))
         return false;
-    if (MCU_OP_Status != Mcu_Connected) {
-        error_event_reports(tr("设备连接失败！"));
-        return false;
-    }
     normal_event_reports(tr("设备连接成功！"));
-    Report_State(4);
+    Report_State(Device_Update_State::Connected);
     Report_Time();
+    return Read_Device_Info();
+}
 
-    MCU_OP_Status = Mcu_Reading_Info;
-    QMetaObject::Connection info = connect(Serial_Port, &Serial::serial_rx_one_frame_signal, this,
-                                           &Batch_Update_Process::MCU_Program_OP_Read_Info_Protocol);
-    normal_event_reports(tr("读取设备信息中..."));
-    Send_Command_Frame(QStringLiteral("C0"), QStringLiteral("00"));
-    const bool read = Wait_While([this] { return MCU_OP_Status == Mcu_Reading_Info; });
-    disconnect(info);
-    if (!read)
+bool Batch_Update_Process::Read_Device_Info()
+{
+    if (!Exchange(
+            &Batch_Update_Process::MCU_Program_OP_Read_Info_Protocol, MCU_OP_Status, Mcu_Reading_Info,
+            Mcu_Info_Complete,
+            [this] {
+                normal_event_reports(tr("读取设备信息中..."));
+                Send_Command_Frame(QStringLiteral("C0"), QStringLiteral("00"));
+            },
+            [this] { error_event_reports(tr("设备通信失败！")); }))
         return false;
-    if (MCU_OP_Status != Mcu_Info_Complete) {
-        error_event_reports(tr("设备通信失败！"));
-        return false;
-    }
     normal_event_reports(tr("读取设备信息完成！"));
     Report(Bootloader_Version_Report, Bootloader_Version);
     Report(Firmware_Version_Report, Device_Firmware_Version);
@@ -760,25 +781,42 @@ bool Batch_Update_Process::Ask(const QString &title, const QString &text)
     return MsgBox_Result != Answer_No;
 }
 
-
-// The automatic road's comparison of the radio with the version package: reads the device's
-// flash ranges through the flash-data exchange. False when stopped or when it fails (state 9).
-bool Batch_Update_Process::Compare_With_Package(bool *write_firmware)
+bool Batch_Update_Process::Version_Question(const QString &title, const QString &text, const QString &refused)
 {
-    QMetaObject::Connection flash = connect(Serial_Port, &Serial::serial_rx_one_frame_signal, this,
-                                            &Batch_Update_Process::EEPROM_FLASH_Program_OP_Protocol);
+    const bool go_on = Ask(title, text);
+    // A stop ends the run quietly, also when it came while the question was open.
+    if (Stop_Request)
+        return false;
+    if (!go_on) {
+        Run_Failed(refused);
+        return false;
+    }
+    return true;
+}
+
+// The automatic roads' comparison of the radio with the version package (it reads the device's
+// flash ranges), then the flash-data files it leaves are prepared and the percent split set.
+// False when stopped or when the run has failed.
+bool Batch_Update_Process::Compare_With_Package(bool *write_firmware, bool *flash_left)
+{
     const bool compared = Auto_Compare_Targets(
         {MCU_File_Name, Target_Firmware_Version, Device_Firmware_Version},
         [this](quint32 start, quint32 end, QByteArray *out) { return Flash_Range_Read(start, end, out); },
         Event_Sink(), write_firmware, &Flash_File_List);
-    disconnect(flash);
     if (Stop_Request)
         return false;
     if (!compared) {
-        Report_State(9);
-        Report_Time();
+        Run_Failed();
         return false;
     }
+    *flash_left = !Flash_File_List.isEmpty();
+    if (!*write_firmware)
+        MCU_File_Name.clear();
+    if (!Flash_Dat_Files_Prepare(Flash_File_List, *flash_left, &Flash_Dat_Files, &Flash_Total_Bytes, Event_Sink())) {
+        Run_Failed();
+        return false;
+    }
+    Progress_Range_Estimate(*write_firmware, *flash_left);
     return true;
 }
 
@@ -788,13 +826,13 @@ bool Batch_Update_Process::Firmware_Part()
     if (!Auto_Mode) {
         if (!Flash_Dat_Files_Prepare(Flash_File_List, flash_present, &Flash_Dat_Files, &Flash_Total_Bytes,
                                      Event_Sink())) {
-            Report_State(9);
+            Report_State(Device_Update_State::Failed);
             return false;
         }
         Progress_Range_Estimate(true, flash_present);
     }
 
-    Report_State(0);
+    Report_State(Device_Update_State::Waiting);
     Report_Time();
     connect(Serial_Port, &Serial::serial_event_report_signal, this, &Batch_Update_Process::normal_event_reports);
     connect(Serial_Port, &Serial::serial_error_report_signal, this, &Batch_Update_Process::error_event_reports);
@@ -803,24 +841,13 @@ bool Batch_Update_Process::Firmware_Part()
 
     if (Auto_Mode) {
         bool write_firmware = true;
-        if (!Compare_With_Package(&write_firmware))
+        bool flash_left = false;
+        if (!Compare_With_Package(&write_firmware, &flash_left))
             return false;
-        const bool flash_left = !Flash_File_List.isEmpty();
-        if (!write_firmware)
-            MCU_File_Name.clear();
-        if (!Flash_Dat_Files_Prepare(Flash_File_List, flash_left, &Flash_Dat_Files, &Flash_Total_Bytes, Event_Sink())) {
-            Report_State(9);
-            Report_Time();
-            return false;
-        }
-        Progress_Range_Estimate(write_firmware, flash_left);
         if (!write_firmware) {
             if (flash_left || Write_Option)
                 return Flash_Part(true);
-            normal_event_reports(tr("设备已是目标版本，无需升级。"));
-            Report_Process_Percent(100);
-            Report_State(10);
-            Report_Time();
+            Report_Up_To_Date();
             return true;
         }
     }
@@ -834,29 +861,15 @@ bool Batch_Update_Process::Firmware_Part()
             const QString text = tr("当前设备(") + ComPort + QStringLiteral(")") + tr("的固件版本[  ")
                                  + Device_Firmware_Version + tr("] 高于 加载的固件版本[ ") + file_version
                                  + tr("]。\n继续进行降级更新请点击'Yes'，取消降级更新请点击'No'!");
-            const bool go_on = Ask(title, text);
-            if (Stop_Request)
+            if (!Version_Question(title, text, tr("加载的固件版本低于当前设备的固件版本，用户取消更新操作！")))
                 return false;
-            if (!go_on) {
-                error_event_reports(tr("加载的固件版本低于当前设备的固件版本，用户取消更新操作！"));
-                Report_State(9);
-                Report_Time();
-                return false;
-            }
         } else if (device_value == file_value && MCU_Version_Check) {
             const QString title = tr("设备(") + ComPort + QStringLiteral(")") + tr("固件重刷提醒");
             const QString text = tr("当前设备(") + ComPort + QStringLiteral(")") + tr("固件版本[  ")
                                  + Device_Firmware_Version + tr("] 与 加载的固件版本[ ") + file_version
                                  + tr("]相同。\n重新刷新设备固件请点击'Yes'，取消更新请点击'No'!");
-            const bool go_on = Ask(title, text);
-            if (Stop_Request)
+            if (!Version_Question(title, text, tr("加载的固件版本与当前设备的固件版本相同，用户取消更新操作！")))
                 return false;
-            if (!go_on) {
-                error_event_reports(tr("加载的固件版本与当前设备的固件版本相同，用户取消更新操作！"));
-                Report_State(9);
-                Report_Time();
-                return false;
-            }
         }
     }
 
@@ -864,33 +877,25 @@ bool Batch_Update_Process::Firmware_Part()
     if (model_hex != QString(32, QLatin1Char('F'))) {
         const QString model = Hex_String_To_Local8Bit_String(model_hex);
         if (model != Device_Model) {
-            error_event_reports(tr("该固件仅能适配设备型号为：") + Without_Padding(model) + tr("的机型，不适用于:")
-                                + Without_Padding(Device_Model));
-            Report_State(9);
-            Report_Time();
+            Run_Failed(tr("该固件仅能适配设备型号为：") + Without_Padding(model) + tr("的机型，不适用于:")
+                       + Without_Padding(Device_Model));
             return false;
         }
     }
 
     normal_event_reports(tr("开始写入固件..."));
     normal_event_reports(tr("进度诊断：Firmware写入开始，进度区间=0-%1%。").arg(Firmware_Percent_End));
-    Report_State(5);
-    MCU_OP_Status = Mcu_Writing;
-    QMetaObject::Connection firmware = connect(Serial_Port, &Serial::serial_rx_one_frame_signal, this,
-                                               &Batch_Update_Process::MCU_Program_OP_Update_Firmware_Protocol);
-    Phase_Start_Time = QDateTime::currentDateTime();
-    Packet_Index = 0;
-    Send_Packet(0);
-    const bool written = Wait_While([this] { return MCU_OP_Status == Mcu_Writing; });
-    disconnect(firmware);
-    if (!written)
+    Report_State(Device_Update_State::Writing_Firmware);
+    // The 2C handler sends the further packets and then the verify request.
+    if (!Exchange(
+            &Batch_Update_Process::MCU_Program_OP_Update_Firmware_Protocol, MCU_OP_Status, Mcu_Writing, Mcu_Verified,
+            [this] {
+                Phase_Start_Time = QDateTime::currentDateTime();
+                Packet_Index = 0;
+                Send_Packet(0);
+            },
+            [this] { Write_Failed(); }))
         return false;
-    if (MCU_OP_Status != Mcu_Verified) {
-        error_event_reports(tr("通信出错，更新失败！"));
-        Report_State(9);
-        Report_Time();
-        return false;
-    }
     return Flash_Part(true);
 }
 
@@ -905,30 +910,18 @@ bool Batch_Update_Process::Flash_Part(bool info_read)
             return false;
         if (automatic_flash_road) {
             bool write_firmware = false;
-            if (!Compare_With_Package(&write_firmware))
+            bool flash_left = false;
+            if (!Compare_With_Package(&write_firmware, &flash_left))
                 return false;
-            const bool flash_left = !Flash_File_List.isEmpty();
-            if (!Flash_Dat_Files_Prepare(Flash_File_List, flash_left, &Flash_Dat_Files, &Flash_Total_Bytes,
-                                         Event_Sink())) {
-                Report_State(9);
-                Report_Time();
-                return false;
-            }
-            Progress_Range_Estimate(false, flash_left);
             if (!flash_left && !Write_Option) {
-                normal_event_reports(tr("设备已是目标版本，无需升级。"));
-                Report_Process_Percent(100);
-                Report_State(10);
-                Report_Time();
+                Report_Up_To_Date();
                 return true;
             }
         }
     }
 
     if (!Flash_File_List.isEmpty() || (automatic_flash_road && Write_Option)) {
-        QMetaObject::Connection flash = connect(Serial_Port, &Serial::serial_rx_one_frame_signal, this,
-                                                &Batch_Update_Process::EEPROM_FLASH_Program_OP_Protocol);
-        Report_State(6);
+        Report_State(Device_Update_State::Writing_Flash);
         const quint64 base = Firmware_Percent_End;
         const quint64 span = Flash_Percent_End > Firmware_Percent_End ? Flash_Percent_End - Firmware_Percent_End : 0;
         const quint64 total = Flash_Total_Bytes;
@@ -943,30 +936,26 @@ bool Batch_Update_Process::Flash_Part(bool info_read)
             Flash_Percent_From = quint32(base + (total ? done * span / total : 0));
             Flash_Percent_To = i == n - 1 ? Flash_Percent_End
                                           : quint32(base + (total ? (done + file.Total_Bytes) * span / total : 0));
-            Flash_OP_Status = Flash_Writing;
-            Flash_File_Start_Time = QDateTime::currentDateTime();
-            normal_event_reports(tr("开始写入Flash..."));
-            normal_event_reports(tr("进度诊断：Flash文件%1/%2，文件=%3，大小=%4字节，地址=%5-%6，进度区间=%7-%8%。")
-                                     .arg(i + 1)
-                                     .arg(n)
-                                     .arg(File_Name_Of(file.Path))
-                                     .arg(file.Total_Bytes)
-                                     .arg(Hex_Address_Text(file.First_Address), Hex_Address_Text(file.Last_Address))
-                                     .arg(Flash_Percent_From)
-                                     .arg(Flash_Percent_To));
-            Flash_Range_Request();
-            const bool waited = Wait_While([this] { return Flash_OP_Status == Flash_Writing; });
-            if (!waited) {
-                disconnect(flash);
+            // The E3 handler sends the blocks, one an acknowledgement, then the end frame.
+            if (!Exchange(
+                    &Batch_Update_Process::EEPROM_FLASH_Program_OP_Protocol, Flash_OP_Status, Flash_Writing,
+                    Flash_Write_Complete,
+                    [&] {
+                        Flash_File_Start_Time = QDateTime::currentDateTime();
+                        normal_event_reports(tr("开始写入Flash..."));
+                        normal_event_reports(
+                            tr("进度诊断：Flash文件%1/%2，文件=%3，大小=%4字节，地址=%5-%6，进度区间=%7-%8%。")
+                                .arg(i + 1)
+                                .arg(n)
+                                .arg(File_Name_Of(file.Path))
+                                .arg(file.Total_Bytes)
+                                .arg(Hex_Address_Text(file.First_Address), Hex_Address_Text(file.Last_Address))
+                                .arg(Flash_Percent_From)
+                                .arg(Flash_Percent_To));
+                        Flash_Range_Request();
+                    },
+                    [this] { Write_Failed(); }))
                 return false;
-            }
-            if (Flash_OP_Status != Flash_Write_Complete) {
-                disconnect(flash);
-                error_event_reports(tr("通信出错，更新失败！"));
-                Report_State(9);
-                Report_Time();
-                return false;
-            }
             const qint64 ms = Flash_File_Start_Time.msecsTo(QDateTime::currentDateTime());
             normal_event_reports(tr("进度诊断：Flash文件=%1，写入耗时=%2秒，平均速度=%3。")
                                      .arg(File_Name_Of(file.Path))
@@ -976,7 +965,6 @@ bool Batch_Update_Process::Flash_Part(bool info_read)
             Report_Time();
             done += file.Total_Bytes;
         }
-        disconnect(flash);
         Report_Process_Percent(Flash_Percent_End);
         Report_Time();
     }
@@ -989,61 +977,28 @@ bool Batch_Update_Process::Finishing_Steps()
         normal_event_reports(tr("开始写入序列号..."));
         const QString serial = Update_Frame::Serial_Number_Text(QDateTime::currentDateTime());
         const QString payload = Update_Frame::Serial_Write_Payload(Keys.Serial_Write_Prefix, serial, Hardware_Version);
-        normal_event_reports(QStringLiteral("[本机序列号]:") + serial);
-        QMetaObject::Connection step = connect(Serial_Port, &Serial::serial_rx_one_frame_signal, this,
-                                               &Batch_Update_Process::MCU_Program_OP_Update_Firmware_Protocol);
-        MCU_OP_Status = Mcu_Writing_Serial;
-        Send_Command_Frame(QStringLiteral("E8"), payload);
-        const bool waited = Wait_While([this] { return MCU_OP_Status == Mcu_Writing_Serial; });
-        disconnect(step);
-        if (!waited)
+        normal_event_reports(QString::fromUtf8(Serial_Number_Marker) + serial);
+        if (!Exchange(
+                &Batch_Update_Process::MCU_Program_OP_Update_Firmware_Protocol, MCU_OP_Status, Mcu_Writing_Serial,
+                Mcu_Serial_Written, [&] { Send_Command_Frame(QStringLiteral("E8"), payload); },
+                [this] { Write_Failed(); }))
             return false;
-        if (MCU_OP_Status != Mcu_Serial_Written) {
-            error_event_reports(tr("通信出错，更新失败！"));
-            Report_State(9);
-            Report_Time();
-            return false;
-        }
         normal_event_reports(tr("写入序列号完成！"));
     }
 
-    MCU_OP_Status = Mcu_Reading_Info;
-    QMetaObject::Connection info = connect(Serial_Port, &Serial::serial_rx_one_frame_signal, this,
-                                           &Batch_Update_Process::MCU_Program_OP_Read_Info_Protocol);
-    normal_event_reports(tr("读取设备信息中..."));
-    Send_Command_Frame(QStringLiteral("C0"), QStringLiteral("00"));
-    const bool read = Wait_While([this] { return MCU_OP_Status == Mcu_Reading_Info; });
-    disconnect(info);
-    if (!read)
+    if (!Read_Device_Info())
         return false;
-    if (MCU_OP_Status != Mcu_Info_Complete) {
-        error_event_reports(tr("设备通信失败！"));
-        return false;
-    }
-    normal_event_reports(tr("读取设备信息完成！"));
-    Report(Bootloader_Version_Report, Bootloader_Version);
-    Report(Firmware_Version_Report, Device_Firmware_Version);
-    Report_Time();
 
     if (Reboot) {
         normal_event_reports(tr("设备重启..."));
-        QMetaObject::Connection step = connect(Serial_Port, &Serial::serial_rx_one_frame_signal, this,
-                                               &Batch_Update_Process::MCU_Program_OP_Update_Firmware_Protocol);
-        MCU_OP_Status = Mcu_Restarting;
-        Send_Command_Frame(QStringLiteral("C4"), QStringLiteral("00"));
-        const bool waited = Wait_While([this] { return MCU_OP_Status == Mcu_Restarting; });
-        disconnect(step);
-        if (!waited)
+        if (!Exchange(
+                &Batch_Update_Process::MCU_Program_OP_Update_Firmware_Protocol, MCU_OP_Status, Mcu_Restarting,
+                Mcu_Restarted, [this] { Send_Command_Frame(QStringLiteral("C4"), QStringLiteral("00")); },
+                [this] { Write_Failed(); }))
             return false;
-        if (MCU_OP_Status != Mcu_Restarted) {
-            error_event_reports(tr("通信出错，更新失败！"));
-            Report_State(9);
-            Report_Time();
-            return false;
-        }
     }
 
-    Report_State(8);
+    Report_State(Device_Update_State::Succeeded);
     Report_Process_Percent(100);
     Report_Time();
     normal_event_reports(tr("更新完成！"));

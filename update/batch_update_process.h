@@ -85,14 +85,31 @@ private:
     bool Flash_Part(bool info_read);
     bool Finishing_Steps();
     bool Connect_And_Read_Info();
-    bool Compare_With_Package(bool *write_firmware);
+    bool Read_Device_Info();
+    bool Compare_With_Package(bool *write_firmware, bool *flash_left);
     bool Ask(const QString &title, const QString &text);
+    // A question before the firmware write: false on a stop, or when the answer is No (the run
+    // then fails with refused).
+    bool Version_Question(const QString &title, const QString &text, const QString &refused);
     // One wait of the run: 50 ms slices of event processing while busy() holds; false on a stop.
     bool Wait_While(const std::function<bool()> &busy);
+    // A dispatcher of the radio's frames for one exchange.
+    using Frame_Handler = void (Batch_Update_Process::*)(QString);
+    // One exchange with the radio: status becomes busy, begin() sends the first frame (none when
+    // the radio speaks first), and the handler takes the replies until it moves status on. True
+    // when it ends at done; false on a stop, and after failed() when it ends anywhere else.
+    bool Exchange(Frame_Handler handler, int &status, int busy, int done, const std::function<void()> &begin,
+                  const std::function<void()> &failed);
+    // The run has failed: the error (when there is one), the failed state and the time.
+    void Run_Failed(const QString &error = QString());
+    void Write_Failed();
+    void Report_Up_To_Date();
     void Update_Finish();
 
     QString MCU_Program_Protocol_Check(const QString &Rx_Frame);
-    void Resend_Or_Fail();
+    // Sends the frame in flight again; false, and the count starts again, once the resends are
+    // used up.
+    bool Resend_In_Flight();
     void Send_Command_Frame(const QString &command_hex, const QString &payload_hex);
     void Send_Packet(int index);
     void Request_Info_Item(int item, const QString &time_field);
@@ -115,7 +132,7 @@ private:
     void Flash_RX_EE();
 
     void Report(char type, const QString &text);
-    void Report_State(int state);
+    void Report_State(Device_Update_State state);
     void Report_Time();
     qint64 Elapsed_Ms_Since_Start() const;
     void Progress_Log_Write(const QString &level, const QString &event);

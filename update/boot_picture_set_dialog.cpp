@@ -5,6 +5,7 @@
 #include "link/sp_read_write_process_form.h"
 #include "shell/page_registry.h"
 #include "shell/page_teardown.h"
+#include "shell/settings_keys.h"
 #include "ui_boot_picture_set_dialog.h"
 #include "update/boot_picture_bitmap.h"
 
@@ -30,7 +31,6 @@
 
 namespace {
 
-const char Settings_Path[] = "./Config/SYS_CONFIG.ini";
 const char Picture_Folder[] = "./Boot Picture/";
 const char Model_Name_Hex[] = "4B 56 52 2D 32 37 50"; // "KVR-27P"
 const char Read_Complete_Hex[] = "52 65 61 64 20 43 6F 6D 70 6C 65 74 65";
@@ -70,10 +70,10 @@ Boot_Picture_Set_Dialog::Boot_Picture_Set_Dialog(QWidget *parent) : QDialog(pare
         ui->graphicsView->viewport()->installEventFilter(this);
     setMouseTracking(true);
 
-    QSettings settings(QString::fromLatin1(Settings_Path), QSettings::IniFormat);
+    QSettings settings(Settings_File_Path(), QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
     // The counter is eight bits wide; a larger limit would never be reached.
-    Retry_Max_Times = qBound(0, settings.value("/COM_SETTING/SP_READ_WIRTE_RETRY_MAX_TIMES").toInt(), 255);
+    Retry_Max_Times = qBound(0, settings.value(Settings_Key::SP_READ_WIRTE_RETRY_MAX_TIMES()).toInt(), 255);
     Com_List_Timer = new QTimer(this);
     connect(Com_List_Timer, &QTimer::timeout, this, &Boot_Picture_Set_Dialog::timer_ComList_Check_UpDate);
     Com_List_Timer->start(Com_List_Period_Ms);
@@ -365,7 +365,7 @@ void Boot_Picture_Set_Dialog::timer_ComList_Check_UpDate()
     if (!Ready)
         return;
     Ready = false;
-    QSettings settings(QString::fromLatin1(Settings_Path), QSettings::IniFormat);
+    QSettings settings(Settings_File_Path(), QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
     Serial lister(this);
     const QStringList ports = lister.ComList_Check();
@@ -375,7 +375,7 @@ void Boot_Picture_Set_Dialog::timer_ComList_Check_UpDate()
     if (shown != ports) {
         ui->comboBox->clear();
         ui->comboBox->addItems(ports);
-        ui->comboBox->setCurrentIndex(ui->comboBox->findText(settings.value("COM_SETTING/PORT").toString()));
+        ui->comboBox->setCurrentIndex(ui->comboBox->findText(settings.value(Settings_Key::PORT()).toString()));
     }
     ui->pushButton->setEnabled(!ui->comboBox->currentText().isEmpty());
     Ready = true;
@@ -387,9 +387,9 @@ void Boot_Picture_Set_Dialog::on_comboBox_currentTextChanged(const QString &text
         return;
     Ready = false;
     {
-        QSettings settings(QString::fromLatin1(Settings_Path), QSettings::IniFormat);
+        QSettings settings(Settings_File_Path(), QSettings::IniFormat);
         settings.setIniCodec("UTF-8");
-        settings.setValue("COM_SETTING/PORT", text);
+        settings.setValue(Settings_Key::PORT(), text);
     }
     Ready = true;
 }

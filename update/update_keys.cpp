@@ -1,5 +1,8 @@
 #include "update/update_keys.h"
 
+#include "link/serial_write_prefix.h"
+#include "shell/settings_keys.h"
+
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
@@ -18,38 +21,36 @@ Update_Keys Update_Keys_Read(const QSettings &settings)
 {
     Update_Keys keys;
     QStringList faulty;
-    auto text = [&](const char *name) {
-        return settings.value(QStringLiteral("BATCH_UPDATE/") + QLatin1String(name)).toString().trimmed();
-    };
+    auto text = [&](const QString &key) { return settings.value(key).toString().trimmed(); };
+    // The warning names a key without its group, as the [BATCH_UPDATE] section lists it.
+    auto name = [](const QString &key) { return key.section(QLatin1Char('/'), -1); };
 
-    keys.Tag_Key_Hex = text("FIRMWARE_TAG_KEY").toUpper();
+    keys.Tag_Key_Hex = text(Settings_Key::FIRMWARE_TAG_KEY()).toUpper();
     if (!Is_Hex_Text(keys.Tag_Key_Hex, 64))
-        faulty << QStringLiteral("FIRMWARE_TAG_KEY");
+        faulty << name(Settings_Key::FIRMWARE_TAG_KEY());
 
     bool ok = false;
-    const uint rounds = text("CIPHER_ROUNDS").toUInt(&ok, 10);
+    const uint rounds = text(Settings_Key::CIPHER_ROUNDS()).toUInt(&ok, 10);
     if (ok && rounds <= 255)
         keys.Rounds_Parameter = quint8(rounds);
     else
-        faulty << QStringLiteral("CIPHER_ROUNDS");
+        faulty << name(Settings_Key::CIPHER_ROUNDS());
 
-    const qulonglong constant = text("CIPHER_ROUND_CONSTANT").toULongLong(&ok, 10);
+    const qulonglong constant = text(Settings_Key::CIPHER_ROUND_CONSTANT()).toULongLong(&ok, 10);
     if (ok && constant <= 0xFFFFFFFFull)
         keys.Round_Constant = quint32(constant);
     else
-        faulty << QStringLiteral("CIPHER_ROUND_CONSTANT");
+        faulty << name(Settings_Key::CIPHER_ROUND_CONSTANT());
 
-    const uint fixed_byte = text("PACKET_KEY_BYTE").toUInt(&ok, 10);
+    const uint fixed_byte = text(Settings_Key::PACKET_KEY_BYTE()).toUInt(&ok, 10);
     if (ok && fixed_byte <= 255)
         keys.Packet_Key_Byte = quint8(fixed_byte);
     else
-        faulty << QStringLiteral("PACKET_KEY_BYTE");
+        faulty << name(Settings_Key::PACKET_KEY_BYTE());
 
-    const QString prefix = text("SERIAL_WRITE_PREFIX");
-    if (Is_Hex_Text(prefix, 12))
-        keys.Serial_Write_Prefix = QByteArray::fromHex(prefix.toLatin1());
-    else
-        faulty << QStringLiteral("SERIAL_WRITE_PREFIX");
+    keys.Serial_Write_Prefix = Serial_Write_Prefix_Read(settings);
+    if (keys.Serial_Write_Prefix.isEmpty())
+        faulty << name(Settings_Key::SERIAL_WRITE_PREFIX());
 
     keys.Complete = faulty.isEmpty();
     if (!keys.Complete)
@@ -60,7 +61,7 @@ Update_Keys Update_Keys_Read(const QSettings &settings)
 
 Update_Keys Update_Keys_Read()
 {
-    QSettings settings(QStringLiteral("./Config/SYS_CONFIG.ini"), QSettings::IniFormat);
+    QSettings settings(Settings_File_Path(), QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
     return Update_Keys_Read(settings);
 }

@@ -10,6 +10,37 @@
 enum class Update_Event_Level { Normal, Error };
 using Update_Event_Sink = std::function<void(Update_Event_Level level, const QString &text)>;
 
+// The state of one radio in a batch update, as the worker reports it (its number in decimal) and
+// the device table shows it. The numbers travel between the threads: they are fixed.
+enum class Device_Update_State : int {
+    Waiting = 0,                 // the dialog has given the radio a slot
+    Checking_Firmware = 1,
+    Firmware_Check_Failed = 2,
+    Connecting = 3,
+    Connected = 4,
+    Writing_Firmware = 5,
+    Writing_Flash = 6,
+    Writing_Options = 7,
+    Succeeded = 8,
+    Failed = 9,
+    Up_To_Date = 10,             // nothing to write
+    Free = 11                    // a slot without radio
+};
+constexpr int Device_Update_State_Count = 12;
+
+// What the worker reports: the state's number.
+QString Device_State_Report_Text(Device_Update_State state);
+// A reported number back to its state; false for text that is not one.
+bool Device_State_From_Report(const QString &text, Device_Update_State *state);
+// Writing into the radio: stop and close wait for it to end.
+bool Device_State_Updating(Device_Update_State state);
+// The run has ended one way or the other: the worker may go.
+bool Device_State_Final(Device_Update_State state);
+
+// The worker's event that tells the serial number it writes begins with this; the window takes
+// the number from it.
+constexpr char Serial_Number_Marker[] = "[本机序列号]:";
+
 // "0x" and at least 8 upper-case hex digits.
 QString Hex_Address_Text(quint32 value);
 // bytes x 1000 / (ms x 1024) as "%1 KB/s" with two decimals; "--" for no bytes or no time.

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -158,20 +159,15 @@ void List_Name_Page::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_T
 {
     if (!Read_Wirte_Temp_File || !Table)
         return;
-    const int digits = List_Count * List_Block::Name_Digits;
-    QString text = Read_Wirte_Temp_File->Read_String_From_Ram_File(Names_Address(), List_Count * List_Block::Name_Bytes);
     // Only names the user edited are written: an untouched slot keeps its bytes, so an erased or
-    // foreign entry does not turn into a default name of the current language.
-    if (text.size() == digits && Name_Edited.contains(true)) {
-        text = text.toUpper();
-        for (int i = 0; i < List_Count; ++i) {
-            if (!Name_Edited.at(i))
-                continue;
-            const QTableWidgetItem *item = Table->item(i, 0);
-            text.replace(List_Block::Name_Digits * i, List_Block::Name_Digits,
-                         List_Block::Encode_Name(item ? item->text() : QString()));
-        }
-        Read_Wirte_Temp_File->Write_String_To_Ram_File(Names_Address(), text);
+    // foreign entry does not turn into a default name of the current language. Each entry the
+    // image holds whole is written, also when other entries of the block are missing.
+    for (int i = 0; i < List_Count; ++i) {
+        if (!Name_Edited.at(i) || !Name_Entry_Held(Read_Wirte_Temp_File, i))
+            continue;
+        const QTableWidgetItem *item = Table->item(i, 0);
+        Read_Wirte_Temp_File->Write_String_To_Ram_File(Names_Address() + List_Block::Name_Bytes * i,
+                                                       List_Block::Encode_Name(item ? item->text() : QString()));
     }
     // A page never loaded holds no selection of its own to write.
     if (Image)
@@ -190,6 +186,14 @@ void List_Name_Page::Apply_Name_Edit(int row)
     if (row < 0 || row >= List_Count || !Table || !Table->item(row, 0))
         return;
     QTableWidgetItem *item = Table->item(row, 0);
+    if (Image && !Name_Entry_Held(Image, row)) {
+        // The document has no bytes for this name: it shows what a reopen would show.
+        Updating = true;
+        item->setText(Name_List.value(row));
+        Updating = false;
+        QMessageBox::warning(this, Text(Texts.Notice_Title), Text(Texts.Name_Not_Stored).arg(row));
+        return;
+    }
     const QString name = Truncate_Utf8_Name(item->text());
     if (item->text() != name) {
         Updating = true;
@@ -233,8 +237,8 @@ QList<int> List_Name_Page::Member_Counts() const
     const QString links = Image->Read_String_From_Ram_File(
         zone ? Memory_Map::Zone_Link_Words : Memory_Map::Scan_List_Link_Words, Memory_Map::Link_Words_Len);
     QList<quint32> masks;
-    masks.reserve(List_Block::Channel_Count);
-    for (int ch = 0; ch < List_Block::Channel_Count && 8 * ch + 8 <= links.size(); ++ch)
+    masks.reserve(List_Members::Channel_Count);
+    for (int ch = 0; ch < List_Members::Channel_Count && 8 * ch + 8 <= links.size(); ++ch)
         masks << Decode_Link_Word(links.mid(8 * ch, 8));
     const QString lists = Image->Read_String_From_Ram_File(zone ? Memory_Map::Zone_Lists : Memory_Map::Scan_Lists,
                                                            Memory_Map::Zone_Lists_Len);
@@ -260,6 +264,13 @@ void List_Name_Page::Setup_Band_Popup_Menus()
         auto on_change = [this, b] {
             if (Updating)
                 return;
+            if (Image && !Band_Block_Held(Image)) {
+                Updating = true;
+                Load_Band_Selection();
+                Updating = false;
+                QMessageBox::warning(this, Text(Texts.Notice_Title), Text(Texts.Band_Not_Stored));
+                return;
+            }
             Update_Band_Button_Text(b);
             if (Image)
                 Save_Windows_Data_To_Ram(Image);
@@ -367,6 +378,20 @@ void List_Name_Page::Load_Band_Selection()
     }
     Update_Band_Button_Text(0);
     Update_Band_Button_Text(1);
+}
+
+bool List_Name_Page::Name_Entry_Held(DATA_FILE_READ_WRITE *image, int index) const
+{
+    return image
+           && image->Read_String_From_Ram_File(Names_Address() + List_Block::Name_Bytes * index, List_Block::Name_Bytes)
+                      .size()
+                  == List_Block::Name_Digits;
+}
+
+bool List_Name_Page::Band_Block_Held(DATA_FILE_READ_WRITE *image) const
+{
+    return image && image->Read_String_From_Ram_File(Band_Address(), Memory_Map::Zone_Band_Len).size()
+                        == 2 * Memory_Map::Zone_Band_Len;
 }
 
 void List_Name_Page::Save_Band_Selection(DATA_FILE_READ_WRITE *image)

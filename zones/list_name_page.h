@@ -26,6 +26,9 @@ struct List_Name_Texts
     const char *Nothing_Selected;
     const char *Several_Selected;  // "%1" = count
     const char *Header;
+    const char *Notice_Title;
+    const char *Name_Not_Stored;  // "%1" = list index
+    const char *Band_Not_Stored;
 };
 
 class List_Name_Page : public QWidget
@@ -94,6 +97,9 @@ private:
     void Save_Band_Selection(DATA_FILE_READ_WRITE *image);
     int Names_Address() const;
     int Band_Address() const;
+    // Whether the image holds every byte of name entry index (or of the band block).
+    bool Name_Entry_Held(DATA_FILE_READ_WRITE *image, int index) const;
+    bool Band_Block_Held(DATA_FILE_READ_WRITE *image) const;
 
     const Kind Page_Kind;
     const List_Name_Texts Texts;

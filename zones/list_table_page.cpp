@@ -3,6 +3,7 @@
 #include "channels/table_helpers.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
+#include "shell/settings_keys.h"
 #include "shell/system_config.h"
 #include "zones/list_block_codec.h"
 
@@ -26,6 +27,7 @@
 namespace {
 
 using namespace List_Block;
+using namespace List_Members;
 
 // The texts of both twins, for the translation tools; the page translates them in its context.
 const char *const Zone_Table_Texts[] = {
@@ -172,8 +174,8 @@ void List_Table_Page::Init_Page(const Form_Widgets &widgets)
     Title_Line = widgets.Title_Line;
     Table_Widget = widgets.Table;
     System_Config settings;
-    Channel_Store = settings.value(QStringLiteral("/SYSTEM_SETTING/CHANNEL_INFO_STORE_ADDR")).toInt();
-    Channel_Len = settings.value(QStringLiteral("/SYSTEM_SETTING/CHANNEL_INFO_EACH_LEN")).toInt();
+    Channel_Store = settings.value(Settings_Key::CHANNEL_INFO_STORE_ADDR()).toInt();
+    Channel_Len = settings.value(Settings_Key::CHANNEL_INFO_EACH_LEN()).toInt();
     Member_List = QString(Text_Len, QLatin1Char('F'));
     Fill_ComboBox_Lists();
     Init_Table_Widget();
@@ -461,6 +463,10 @@ void List_Table_Page::Change_Slot(int &Result, bool Is_Delete, int List_Index_Ar
         }
         return;
     }
+    if (Read_Only || Member_List.size() != Text_Len) {
+        Result = List_Change_Unavailable;
+        return;
+    }
     if (!Editable() || !Is_Channel(CH_Num & 0xFFFF)) {
         Result = List_Change_Refused;
         return;
@@ -477,6 +483,31 @@ void List_Table_Page::Change_Slot(int &Result, bool Is_Delete, int List_Index_Ar
     Set_Slot(Member_List, slot, Slot_Text(CH_Num));
     Show_One_Row(slot, CH_Num & 0xFFFF);
     Result = List_Change_Added;
+}
+
+void List_Table_Page::Renumber_Slot(int &Result, int List_Index_Argument, const QVector<int> &New_CH_Nums)
+{
+    if (List_Index_Argument != Index)
+        return;
+    if (!Editable()) {
+        Result = Read_Only || Member_List.size() != Text_Len ? List_Change_Unavailable : List_Change_Refused;
+        return;
+    }
+    Result = List_Change_Added;
+    const QList<int> changed = Renumber_Slots(Member_List, New_CH_Nums);
+    if (changed.isEmpty())
+        return;
+    Hold_Headers();
+    for (int row : changed) {
+        if (Editing_Row == row || Editor_Row == row)
+            Discard_Row_Editors();
+        const int value = Slot_Value(Member_List, row);
+        if (Is_Channel(value))
+            Show_One_Row(row, value);
+        else
+            Clear_One_Row(row);
+    }
+    Release_Headers();
 }
 
 void List_Table_Page::Update_One_Display_Slot(int &Result, int List_Index_Argument, int CH_Num)

@@ -6,11 +6,14 @@
 // the edit menu, and the membership slots the memory channel page reaches through the shell.
 // ZONE_TABLE_FORM and SCANLIST_TABLE_FORM add their form, signal and slot names.
 
+#include "channels/list_members.h"
+
 #include <QComboBox>
 #include <QList>
 #include <QPointer>
 #include <QSpinBox>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 
 class DATA_FILE_READ_WRITE;
@@ -18,11 +21,6 @@ class QAction;
 class QLabel;
 class QMenu;
 class QTableWidget;
-
-// What the change slots leave in Result after an add: the channel is in the list, or the add
-// was refused (no free slot, or a page whose list block was not read whole). A delete leaves 0.
-constexpr int List_Change_Added = 1;
-constexpr int List_Change_Refused = 0;
 
 class List_Table_Page : public QWidget
 {
@@ -86,6 +84,9 @@ protected:
     // The membership slots of the twins.
     void Change_Slot(int &Result, bool Is_Delete, int List_Index_Argument, int CH_Num);
     void Update_One_Display_Slot(int &Result, int List_Index_Argument, int CH_Num);
+    // Channels that change number keep their slots (New_CH_Nums[old] = new, -1 for a channel
+    // that is gone); Result is unavailable when the list cannot change.
+    void Renumber_Slot(int &Result, int List_Index_Argument, const QVector<int> &New_CH_Nums);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;

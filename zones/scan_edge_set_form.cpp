@@ -8,6 +8,7 @@
 #include "image/memory_map.h"
 #include "shell/page_registry.h"
 #include "shell/page_teardown.h"
+#include "shell/settings_keys.h"
 #include "shell/system_config.h"
 #include "zones/band_check_menu.h"
 #include "zones/cell_editor_discard.h"
@@ -32,17 +33,7 @@ constexpr int Mode_Column = 4;
 constexpr int Name_Byte_Limit = 24;
 constexpr quint64 One_Mhz = 1000000;
 
-const bool Registered = Register_Page(
-    Scan_Edge_Set_Page,
-    {[](QWidget *parent, int) -> QWidget * { return new SCAN_EDGE_SET_FORM(parent); },
-     [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) {
-         static_cast<SCAN_EDGE_SET_FORM *>(page)->Set_Windows_Data_From_SP_Read(image);
-     },
-     [](QWidget *page, DATA_FILE_READ_WRITE *image) {
-         static_cast<SCAN_EDGE_SET_FORM *>(page)->Save_Windows_Data_To_Ram(image);
-     },
-     [](QWidget *page, bool) { static_cast<SCAN_EDGE_SET_FORM *>(page)->Retranslate_Windows_Text(); },
-     {}, {}, {}, {}, {}, {}, {}, {}, {}});
+const bool Registered = Register_Page(Scan_Edge_Set_Page, Usual_Page_Hooks<SCAN_EDGE_SET_FORM>());
 
 const char Cell_Combo_Style[] =
     "QComboBox {border: none;outline: none;margin: 0px;padding: 2px 4px;background-color: white;color: black;}"
@@ -125,8 +116,8 @@ SCAN_EDGE_SET_FORM::SCAN_EDGE_SET_FORM(QWidget *parent) : QWidget(parent), ui(ne
 {
     ui->setupUi(this);
     System_Config settings;
-    Limit_Low = settings.value(QStringLiteral("/SYSTEM_SETTING/FREQ_LIMIT_LEFT"), 108000000).toUInt();
-    Limit_High = settings.value(QStringLiteral("/SYSTEM_SETTING/FREQ_LIMIT_RIGHT"), 585000000).toUInt();
+    Limit_Low = settings.value(Settings_Key::FREQ_LIMIT_LEFT(), 108000000).toUInt();
+    Limit_High = settings.value(Settings_Key::FREQ_LIMIT_RIGHT(), 585000000).toUInt();
 
     for (QToolButton *anchor : {ui->comboBandA, ui->comboBandB}) {
         Style_Popup_Tool_Button(anchor);

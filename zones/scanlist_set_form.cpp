@@ -13,19 +13,12 @@ const List_Name_Texts Scan_List_Texts = {
     QT_TRANSLATE_NOOP("SCANLIST_SET_FORM", "全信道"),
     QT_TRANSLATE_NOOP("SCANLIST_SET_FORM", "已选 %1 个列表"),
     QT_TRANSLATE_NOOP("SCANLIST_SET_FORM", "名称"),
+    QT_TRANSLATE_NOOP("SCANLIST_SET_FORM", "提示"),
+    QT_TRANSLATE_NOOP("SCANLIST_SET_FORM", "扫描列表%1的名称无法保存：文档中缺少该名称的数据。"),
+    QT_TRANSLATE_NOOP("SCANLIST_SET_FORM", "扫描列表的 A/B 段选择无法保存：文档中缺少它的数据。"),
 };
 
-const bool Registered = Register_Page(
-    ScanList_Set_Page,
-    {[](QWidget *parent, int) -> QWidget * { return new SCANLIST_SET_FORM(parent); },
-     [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) {
-         static_cast<SCANLIST_SET_FORM *>(page)->Set_Windows_Data_From_SP_Read(image);
-     },
-     [](QWidget *page, DATA_FILE_READ_WRITE *image) {
-         static_cast<SCANLIST_SET_FORM *>(page)->Save_Windows_Data_To_Ram(image);
-     },
-     [](QWidget *page, bool) { static_cast<SCANLIST_SET_FORM *>(page)->Retranslate_Windows_Text(); },
-     {}, {}, {}, {}, {}, {}, {}, {}, {}});
+const bool Registered = Register_Page(ScanList_Set_Page, Usual_Page_Hooks<SCANLIST_SET_FORM>());
 
 }  // namespace
 

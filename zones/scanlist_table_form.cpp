@@ -6,22 +6,12 @@
 
 namespace {
 
-const bool Registered = Register_Page(
-    ScanList_Table_Page,
-    {[](QWidget *parent, int index) -> QWidget * { return new SCANLIST_TABLE_FORM(parent, index); },
-     [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) {
-         static_cast<SCANLIST_TABLE_FORM *>(page)->Set_Windows_Data_From_SP_Read(image);
-     },
-     [](QWidget *page, DATA_FILE_READ_WRITE *image) {
-         static_cast<SCANLIST_TABLE_FORM *>(page)->Save_Windows_Data_To_Ram(image);
-     },
-     [](QWidget *page, bool full) { static_cast<SCANLIST_TABLE_FORM *>(page)->Retranslate_Windows_Text(full); },
-     {},
-     {},
-     [](QWidget *page) { static_cast<SCANLIST_TABLE_FORM *>(page)->Adjust_Table_Layout(); },
-     {},
-     [](QWidget *page, const QString &title) { static_cast<SCANLIST_TABLE_FORM *>(page)->Set_Title_Label(title); },
-     {}, {}, {}, {}});
+const bool Registered = Register_Page(ScanList_Table_Page, [] {
+    Page_Hooks hooks = Usual_Page_Hooks<SCANLIST_TABLE_FORM>();
+    hooks.Adjust_Table_Layout = Page_Call(&SCANLIST_TABLE_FORM::Adjust_Table_Layout);
+    hooks.Set_Title_Label = Page_Call(&SCANLIST_TABLE_FORM::Set_Title_Label);
+    return hooks;
+}());
 
 }  // namespace
 
@@ -53,6 +43,11 @@ void SCANLIST_TABLE_FORM::Scan_CH_List_Update_One_Display_Slot(int &Result, int 
     Update_One_Display_Slot(Result, Scan_List_Index, CH_Num);
 }
 
+void SCANLIST_TABLE_FORM::Scan_CH_List_Renumber_Slot(int &Result, int Scan_List_Index, const QVector<int> &New_CH_Nums)
+{
+    Renumber_Slot(Result, Scan_List_Index, New_CH_Nums);
+}
+
 void SCANLIST_TABLE_FORM::Emit_Change(int &Result, bool Is_Delete, int CH_Num)
 {
     emit Scan_CH_List_Change_Signal(Result, Is_Delete, List_Index(), CH_Num);
@@ -67,11 +62,11 @@ void SCANLIST_TABLE_FORM::Retranslate_Form()
 QString SCANLIST_TABLE_FORM::Find_And_Replace_ScanList_CH(QString scanChList, QString targetValue, QString replaceValue,
                                                   QList<int> &replacedPositions)
 {
-    return List_Block::Find_And_Replace_All(scanChList, targetValue, replaceValue, replacedPositions);
+    return List_Members::Find_And_Replace_All(scanChList, targetValue, replaceValue, replacedPositions);
 }
 
-List_Block::ReplaceResult SCANLIST_TABLE_FORM::Find_And_Replace_First_Value(QString &scanChList, QString replaceValue,
+List_Members::ReplaceResult SCANLIST_TABLE_FORM::Find_And_Replace_First_Value(QString &scanChList, QString replaceValue,
                                                                         QString findValue)
 {
-    return List_Block::Find_And_Replace_First(scanChList, replaceValue, findValue);
+    return List_Members::Find_And_Replace_First(scanChList, replaceValue, findValue);
 }

@@ -13,19 +13,12 @@ const List_Name_Texts Zone_Texts = {
     QT_TRANSLATE_NOOP("ZONE_SET_FORM", "全区域"),
     QT_TRANSLATE_NOOP("ZONE_SET_FORM", "已选 %1 个区域"),
     QT_TRANSLATE_NOOP("ZONE_SET_FORM", "名称"),
+    QT_TRANSLATE_NOOP("ZONE_SET_FORM", "提示"),
+    QT_TRANSLATE_NOOP("ZONE_SET_FORM", "区域%1的名称无法保存：文档中缺少该名称的数据。"),
+    QT_TRANSLATE_NOOP("ZONE_SET_FORM", "区域的 A/B 段选择无法保存：文档中缺少它的数据。"),
 };
 
-const bool Registered = Register_Page(
-    Zone_Set_Page,
-    {[](QWidget *parent, int) -> QWidget * { return new ZONE_SET_FORM(parent); },
-     [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) {
-         static_cast<ZONE_SET_FORM *>(page)->Set_Windows_Data_From_SP_Read(image);
-     },
-     [](QWidget *page, DATA_FILE_READ_WRITE *image) {
-         static_cast<ZONE_SET_FORM *>(page)->Save_Windows_Data_To_Ram(image);
-     },
-     [](QWidget *page, bool full) { static_cast<ZONE_SET_FORM *>(page)->Retranslate_Windows_Text(full); },
-     {}, {}, {}, {}, {}, {}, {}, {}, {}});
+const bool Registered = Register_Page(Zone_Set_Page, Usual_Page_Hooks<ZONE_SET_FORM>());
 
 }  // namespace
 

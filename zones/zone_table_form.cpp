@@ -6,22 +6,12 @@
 
 namespace {
 
-const bool Registered = Register_Page(
-    Zone_Table_Page,
-    {[](QWidget *parent, int index) -> QWidget * { return new ZONE_TABLE_FORM(parent, index); },
-     [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) {
-         static_cast<ZONE_TABLE_FORM *>(page)->Set_Windows_Data_From_SP_Read(image);
-     },
-     [](QWidget *page, DATA_FILE_READ_WRITE *image) {
-         static_cast<ZONE_TABLE_FORM *>(page)->Save_Windows_Data_To_Ram(image);
-     },
-     [](QWidget *page, bool full) { static_cast<ZONE_TABLE_FORM *>(page)->Retranslate_Windows_Text(full); },
-     {},
-     {},
-     [](QWidget *page) { static_cast<ZONE_TABLE_FORM *>(page)->Adjust_Table_Layout(); },
-     {},
-     [](QWidget *page, const QString &title) { static_cast<ZONE_TABLE_FORM *>(page)->Set_Title_Label(title); },
-     {}, {}, {}, {}});
+const bool Registered = Register_Page(Zone_Table_Page, [] {
+    Page_Hooks hooks = Usual_Page_Hooks<ZONE_TABLE_FORM>();
+    hooks.Adjust_Table_Layout = Page_Call(&ZONE_TABLE_FORM::Adjust_Table_Layout);
+    hooks.Set_Title_Label = Page_Call(&ZONE_TABLE_FORM::Set_Title_Label);
+    return hooks;
+}());
 
 }  // namespace
 
@@ -53,6 +43,11 @@ void ZONE_TABLE_FORM::Zone_CH_List_Update_One_Display_Slot(int &Result, int Zone
     Update_One_Display_Slot(Result, Zone_Index, CH_Num);
 }
 
+void ZONE_TABLE_FORM::Zone_CH_List_Renumber_Slot(int &Result, int Zone_Index, const QVector<int> &New_CH_Nums)
+{
+    Renumber_Slot(Result, Zone_Index, New_CH_Nums);
+}
+
 void ZONE_TABLE_FORM::Emit_Change(int &Result, bool Is_Delete, int CH_Num)
 {
     emit Zone_CH_List_Change_Signal(Result, Is_Delete, List_Index(), CH_Num);
@@ -67,11 +62,11 @@ void ZONE_TABLE_FORM::Retranslate_Form()
 QString ZONE_TABLE_FORM::Find_And_Replace_Zone_CH(QString zoneChList, QString targetValue, QString replaceValue,
                                                   QList<int> &replacedPositions)
 {
-    return List_Block::Find_And_Replace_All(zoneChList, targetValue, replaceValue, replacedPositions);
+    return List_Members::Find_And_Replace_All(zoneChList, targetValue, replaceValue, replacedPositions);
 }
 
-List_Block::ReplaceResult ZONE_TABLE_FORM::Find_And_Replace_First_Value(QString &zoneChList, QString replaceValue,
+List_Members::ReplaceResult ZONE_TABLE_FORM::Find_And_Replace_First_Value(QString &zoneChList, QString replaceValue,
                                                                         QString findValue)
 {
-    return List_Block::Find_And_Replace_First(zoneChList, replaceValue, findValue);
+    return List_Members::Find_And_Replace_First(zoneChList, replaceValue, findValue);
 }

@@ -20,6 +20,7 @@ public:
 public slots:
     void Zone_CH_List_Change_Slot(int &Result, bool Is_Delete, int Zone_Index, int CH_Num);
     void Zone_CH_List_Update_One_Display_Slot(int &Result, int Zone_Index, int CH_Num);
+    void Zone_CH_List_Renumber_Slot(int &Result, int Zone_Index, const QVector<int> &New_CH_Nums);
 
 signals:
     void Zone_CH_List_Change_Signal(int &Result, bool Is_Delete, int Zone_Index, int CH_Num);
@@ -31,7 +32,7 @@ protected:
 private:
     QString Find_And_Replace_Zone_CH(QString zoneChList, QString targetValue, QString replaceValue,
                                      QList<int> &replacedPositions);
-    List_Block::ReplaceResult Find_And_Replace_First_Value(QString &zoneChList, QString replaceValue,
+    List_Members::ReplaceResult Find_And_Replace_First_Value(QString &zoneChList, QString replaceValue,
                                                            QString findValue);
 
     Ui::ZONE_TABLE_FORM *ui;

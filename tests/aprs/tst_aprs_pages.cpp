@@ -8,6 +8,7 @@
 #include "aprs/gps_form.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
+#include "page_widgets.h"
 #include "run_folder.h"
 #include "shell/page_registry.h"
 
@@ -26,20 +27,6 @@ namespace {
 constexpr int Aprs = Memory_Map::Aprs_Settings;
 constexpr int Aprs_Len = Memory_Map::Aprs_Settings_Len;
 constexpr int Func = Memory_Map::Function_Settings;
-
-template <class T>
-T *Child(QWidget *page, const char *name)
-{
-    T *w = page->findChild<T *>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no widget %s", name);
-    return w;
-}
-
-QString Default_Document(const char *name)
-{
-    return QString(KVR_APP_DIR) + "/Default/" + name;
-}
 
 // Every byte of the image's lines, in address order.
 QByteArray All_Bytes(DATA_FILE_READ_WRITE &image, int start, int len)
@@ -104,9 +91,12 @@ private slots:
     void beacon_table_list_editor();
     void row_load_discards_open_editor();
     void out_of_range_values_stay_unless_edited();
+    void explicit_choice_writes_out_of_list_bytes_data();
+    void explicit_choice_writes_out_of_list_bytes();
     void gps_loads_and_saves_data();
     void gps_loads_and_saves();
     void gps_keeps_one_system();
+    void gps_change_taken_back_after_a_save();
     void gps_short_block_is_not_written();
 
 private:
@@ -131,8 +121,8 @@ void Tst_Aprs_Pages::pages_are_registered()
 void Tst_Aprs_Pages::default_documents_are_fixed_points_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("CN") << Default_Document("Default_CN.PF");
-    QTest::newRow("EN") << Default_Document("Default_EN.PF");
+    QTest::newRow("CN") << Shipped_Default("Default_CN.PF");
+    QTest::newRow("EN") << Shipped_Default("Default_EN.PF");
 }
 
 void Tst_Aprs_Pages::default_documents_are_fixed_points()
@@ -202,7 +192,7 @@ void Tst_Aprs_Pages::save_before_load_writes_nothing()
 void Tst_Aprs_Pages::user_edits_survive_save_and_reopen()
 {
     DATA_FILE_READ_WRITE image(Folder.File("TempFile.Dat"));
-    QVERIFY(image.Read_All_File_Data_To_Ram(Default_Document("Default_EN.PF")));
+    QVERIFY(image.Read_All_File_Data_To_Ram(Shipped_Default("Default_EN.PF")));
     {
         APRS_FORM aprs;
         aprs.Set_Windows_Data_From_SP_Read(&image);
@@ -271,7 +261,7 @@ void Tst_Aprs_Pages::retranslate_keeps_unsaved_edits()
     QCOMPARE(Child<QComboBox>(before_load.Basic_Page, "comboBox_1")->currentIndex(), 0);
 
     DATA_FILE_READ_WRITE image(Folder.File("TempFile.Dat"));
-    QVERIFY(image.Read_All_File_Data_To_Ram(Default_Document("Default_CN.PF")));
+    QVERIFY(image.Read_All_File_Data_To_Ram(Shipped_Default("Default_CN.PF")));
     APRS_FORM aprs;
     aprs.Set_Windows_Data_From_SP_Read(&image);
     Child<QComboBox>(aprs.Basic_Page, "comboBox_1")->setCurrentIndex(7);
@@ -288,7 +278,7 @@ void Tst_Aprs_Pages::retranslate_keeps_unsaved_edits()
 void Tst_Aprs_Pages::language_switch_to_english()
 {
     DATA_FILE_READ_WRITE image(Folder.File("TempFile.Dat"));
-    QVERIFY(image.Read_All_File_Data_To_Ram(Default_Document("Default_CN.PF")));
+    QVERIFY(image.Read_All_File_Data_To_Ram(Shipped_Default("Default_CN.PF")));
     APRS_FORM aprs;
     GPS_FORM gps;
     aprs.Set_Windows_Data_From_SP_Read(&image);
@@ -586,6 +576,98 @@ void Tst_Aprs_Pages::out_of_range_values_stay_unless_edited()
     QCOMPARE(int(saved[25]), 2); // checked again, as loaded: the byte stays
 }
 
+void Tst_Aprs_Pages::explicit_choice_writes_out_of_list_bytes_data()
+{
+    // A byte past its list shows as the list's first item; picking that very item writes it. A
+    // beacon row field is chosen in the row's list editor (column), a setting in its combo box.
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QByteArray>("written");
+    const struct { const char *Box; int At; const char *Stored; } tnc[] = {
+        {"comboBox_17", 576, "04"}, {"comboBox_18", 577, "03"}, {"comboBox_19", 578, "09"},
+        {"comboBox_20", 579, "FE"}, {"comboBox_21", 580, "04"}, {"comboBox_22", 581, "03"},
+        {"comboBox_23", 582, "02"}, {"comboBox_24", 583, "07"}, {"comboBox_25", 584, "02"},
+    };
+    for (const auto &t : tnc)
+        QTest::newRow(qPrintable(QString("TNC %1").arg(t.At))) << "tnc" << t.Box << -1 << t.At
+                                                             << QByteArray::fromHex(t.Stored) << 0 << QByteArray(1, '\0');
+    QTest::newRow("RF beacon") << "encoder" << "comboBox_16" << -1 << 234 << QByteArray::fromHex("05") << 0
+                               << QByteArray(1, '\0');
+    // Row 0: 144.39 MHz, byte 4 0x11, bandwidth 7, power 9, tone type 5, tone bytes 0x77 0x88.
+    const QByteArray row = QByteArray::fromHex("089B3770110709057788");
+    QTest::newRow("row power") << "encoder" << "" << 1 << 40 << row << 0 << QByteArray::fromHex("089B3770110700057788");
+    QTest::newRow("row bandwidth") << "encoder" << "" << 2 << 40 << row << 0
+                                   << QByteArray::fromHex("089B3770110009057788");
+    QTest::newRow("row tone type") << "encoder" << "" << 3 << 40 << row << 0
+                                   << QByteArray::fromHex("089B3770110709000000");
+    QTest::newRow("row CTCSS") << "encoder" << "" << 4 << 40 << QByteArray::fromHex("089B3770FF0001013288") << 0
+                               << QByteArray::fromHex("089B3770FF0001010000");
+    QTest::newRow("row DCS") << "encoder" << "" << 4 << 40 << QByteArray::fromHex("089B3770FF00010277C8") << 0
+                             << QByteArray::fromHex("089B3770FF0001020000");
+}
+
+void Tst_Aprs_Pages::explicit_choice_writes_out_of_list_bytes()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, box);
+    QFETCH(int, column);
+    QFETCH(int, at);
+    QFETCH(QByteArray, stored);
+    QFETCH(int, choice);
+    QFETCH(QByteArray, written);
+    QByteArray block(Aprs_Len, char(0xFF));
+    block[200] = 0;
+    block.replace(at, stored.size(), stored);
+    DATA_FILE_READ_WRITE image;
+    Set_Image(image, Document(block));
+    APRS_FORM aprs;
+    aprs.Select_Sub_Page(page == "tnc" ? 3 : 1);
+    aprs.show();
+    aprs.Set_Windows_Data_From_SP_Read(&image);
+    // Untouched, the byte stays.
+    QVERIFY(aprs.Save_Windows_Data_To_Ram(&image));
+    QCOMPARE(All_Bytes(image, Aprs, Aprs_Len).mid(at, stored.size()).toHex(), stored.toHex());
+
+    QWidget *sub = page == "tnc" ? static_cast<QWidget *>(aprs.TNC_Page) : aprs.Encoder_Page;
+    if (column < 0) {
+        auto *combo = Child<QComboBox>(sub, qPrintable(box));
+        QCOMPARE(combo->currentIndex(), choice); // the choice is the item shown
+        combo->setCurrentIndex(choice);
+        emit combo->activated(choice);
+    } else {
+        auto *table = Child<QTableWidget>(sub, "tableWidget");
+        table->setCurrentCell(0, column);
+        emit table->cellDoubleClicked(0, column);
+        auto *editor = qobject_cast<QComboBox *>(table->cellWidget(0, column));
+        QVERIFY(editor);
+        QCOMPARE(editor->currentIndex(), choice);
+        emit editor->activated(choice);
+        QVERIFY(!table->cellWidget(0, column));
+    }
+    // The choice survives a language switch's collect and refill.
+    aprs.Retranslate_Windows_Text();
+    QVERIFY(aprs.Save_Windows_Data_To_Ram(&image));
+    const QByteArray saved = All_Bytes(image, Aprs, Aprs_Len);
+    QCOMPARE(saved.mid(at, written.size()).toHex(), written.toHex());
+    // Nothing else moved.
+    QByteArray expected = block;
+    expected.replace(at, written.size(), written);
+    expected.replace(208, 4, QByteArray::fromHex("A0860100")); // the constants are always written
+    expected.replace(216, 4, QByteArray::fromHex("A0860100"));
+    expected.replace(224, 4, QByteArray::fromHex("E8030000"));
+    QCOMPARE(saved.toHex(), expected.toHex());
+    // Reopened, the choice shows, and a second save changes nothing.
+    const QString text = image.Ram_File_Text;
+    APRS_FORM reopened;
+    reopened.Set_Windows_Data_From_SP_Read(&image);
+    QVERIFY(reopened.Save_Windows_Data_To_Ram(&image));
+    QCOMPARE(image.Ram_File_Text, text);
+}
+
 void Tst_Aprs_Pages::gps_loads_and_saves_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -642,6 +724,22 @@ void Tst_Aprs_Pages::gps_keeps_one_system()
     gps.Retranslate_Windows_Text();
     QVERIFY(b->isChecked());
     QCOMPARE(Child<QComboBox>(&gps, "comboBox_3")->currentIndex(), 0);
+}
+
+void Tst_Aprs_Pages::gps_change_taken_back_after_a_save()
+{
+    DATA_FILE_READ_WRITE image;
+    Set_Image(image, Document(QByteArray(Aprs_Len, char(0xFF)), QByteArray::fromHex("010000")));
+    GPS_FORM gps;
+    gps.Set_Windows_Data_From_SP_Read(&image);
+    auto *beidou = Child<QCheckBox>(&gps, "checkBox_2");
+    beidou->setChecked(true);
+    gps.Save_Windows_Data_To_Ram(&image);
+    QCOMPARE(All_Bytes(image, Func + 1, 3).toHex(), QByteArray("010200"));
+    // Back to what was loaded: the second save stores it, although the page was not loaded again.
+    beidou->setChecked(false);
+    gps.Save_Windows_Data_To_Ram(&image);
+    QCOMPARE(All_Bytes(image, Func + 1, 3).toHex(), QByteArray("010000"));
 }
 
 void Tst_Aprs_Pages::gps_short_block_is_not_written()

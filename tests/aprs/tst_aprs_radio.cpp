@@ -2,6 +2,8 @@
 // change nothing the user did not touch, and the user's edits reach the radio.
 
 #include "dialog_answer.h"
+#include "radio_round_trip.h"
+#include "run_folder.h"
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
 
@@ -11,10 +13,10 @@
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "shell/mainwindow.h"
+#include "shell/settings_keys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -22,8 +24,8 @@
 
 namespace {
 
-constexpr int Start = 0x8000;
-constexpr int Length = 0x21000 - 0x8000;
+constexpr int Start = Radio_Round_Trip::Start;
+constexpr int Length = Radio_Round_Trip::Length;
 constexpr int Aprs = Memory_Map::Aprs_Settings;
 constexpr int Func = Memory_Map::Function_Settings;
 
@@ -32,7 +34,7 @@ QByteArray Radio_Memory()
 {
     QByteArray memory;
     int missing = 0;
-    Sim_Record_Bytes(QString(KVR_APP_DIR) + "/Default/Default_EN.PF", Start, Length, &memory, &missing);
+    Sim_Record_Bytes(Shipped_Default(QStringLiteral("Default_EN.PF")), Start, Length, &memory, &missing);
     auto put = [&memory](int address, const QByteArray &bytes) { memory.replace(address - Start, bytes.size(), bytes); };
     put(Aprs, QByteArray("BG7XYZ\x09\x00\x1D", 9));
     put(Aprs + 40, QByteArray::fromHex("089B3770FF0102010800"));
@@ -57,24 +59,13 @@ private slots:
 void Tst_Aprs_Radio::read_save_and_write_back()
 {
     QVERIFY2(!Sim_Radio_Process::Program().isEmpty(), "radio-sim is needed");
-    QMap<QString, QVariant> range;
-    range.insert(QStringLiteral("SP_READ_WRITE_ADDR_START"), Start);
-    range.insert(QStringLiteral("SP_READ_WRITE_ADDR_STOP"), Start + Length - 1);
-    Sim_Work_Dir folder(range);
+    Radio_Round_Trip trip(QStringLiteral("CHINESE"));
+    const Run_Folder &folder = trip.Folder;
     QVERIFY(folder.Is_Valid());
-    folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_GPS"), true);
+    folder.Set_Setting(Settings_Key::FUNCTION_GPS(), true);
 
     const QByteArray memory = Radio_Memory();
-    const QString radio_doc = folder.File(QStringLiteral("radio.PF"));
-    const QString radio_out = folder.File(QStringLiteral("radio-out.PF"));
-    QVERIFY(Sim_Write_File(radio_doc, Make_Document(Start, Start + Length, [&memory](int a) {
-        return quint8(memory.at(a - Start));
-    })));
-    Sim_Radio_Process sim;
-    QVERIFY2(sim.Start({QStringLiteral("--in=") + radio_doc, QStringLiteral("--out=") + radio_out}),
-             qPrintable(sim.Error()));
-    sim.Offer_As_Cable_Port();
-    folder.Set_Setting(QStringLiteral("COM_SETTING/PORT"), sim.Device_Path());
+    QVERIFY2(trip.Start_Radio(memory), qPrintable(trip.Error()));
 
     MainWindow window;
     window.Ensure_Page(APRS_Page);
@@ -83,8 +74,7 @@ void Tst_Aprs_Radio::read_save_and_write_back()
     auto *gps = qobject_cast<GPS_FORM *>(window.Page(GPS_Page));
     QVERIFY(aprs && gps);
 
-    Dialog_Answer::Accept_Message_Box();
-    window.on_action_5_triggered();
+    trip.Read(window);
     QVERIFY2(Dialog_Answer::Seen_Boxes().last().startsWith(QStringLiteral("读频成功")),
              qPrintable(Dialog_Answer::Seen_Boxes().last()));
     QCOMPARE(aprs->Basic_Page->findChild<QLineEdit *>("lineEdit_1")->text(), QString("BG7XYZ"));
@@ -105,12 +95,11 @@ void Tst_Aprs_Radio::read_save_and_write_back()
     call->clear();
     QTest::keyClicks(call, "BH4ABC");
     gps->findChild<QComboBox *>("comboBox_1")->setCurrentIndex(0);
-    Dialog_Answer::Accept_Message_Box();
-    window.on_action_8_triggered();
+    trip.Write(window);
     QVERIFY2(Dialog_Answer::Seen_Boxes().last().startsWith(QStringLiteral("写频成功")),
              qPrintable(Dialog_Answer::Seen_Boxes().last()));
-    QVERIFY(sim.Stop());
-    QVERIFY(Sim_Record_Bytes(radio_out, Start, Length, &bytes, &missing));
+    QVERIFY(trip.Stop_Radio());
+    QVERIFY(trip.Written_Memory(&bytes, &missing));
     QByteArray expected = memory;
     expected.replace(Aprs - Start, 6, QByteArray("BH4ABC"));
     expected[Func + 1 - Start] = 0;
@@ -127,7 +116,7 @@ void Tst_Aprs_Radio::read_save_and_write_back()
 void Tst_Aprs_Radio::page_tree_selects_sub_pages()
 {
     Sim_Work_Dir folder;
-    folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_GPS"), true);
+    folder.Set_Setting(Settings_Key::FUNCTION_GPS(), true);
     MainWindow window;
     auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
     auto *pages = window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));

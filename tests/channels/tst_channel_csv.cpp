@@ -1,11 +1,11 @@
 #include "dialog_answer.h"
 #include "run_folder.h"
+#include "test_files.h"
 
 #include "channels/channel_info_form.h"
 #include "channels/channel_record.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
-#include "ui_channel_info_form.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -78,16 +78,24 @@ void Accept_Box()
     });
 }
 
-QByteArray Read_File(const QString &path)
+// Channel lines for Locations first..last, one 25 kHz apart from 146 MHz, named C<location>.
+QStringList Channel_Lines(int first, int last)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QStringList lines;
+    for (int location = first; location <= last; ++location)
+        lines << QStringLiteral("%1,C%1,146.%2,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,")
+                     .arg(location)
+                     .arg(location * 25000, 6, 10, QLatin1Char('0'));
+    return lines;
 }
 
-bool Write_File(const QString &path, const QByteArray &bytes)
+// The lines with the one of Location location replaced.
+QStringList With_Line(QStringList lines, int location, const QString &line)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    for (QString &l : lines)
+        if (l.section(QLatin1Char(','), 0, 0) == QString::number(location))
+            l = line;
+    return lines;
 }
 
 QStringList Row_Texts(CHANNEL_INFO_FORM *page, int row)
@@ -114,6 +122,10 @@ private slots:
     void olderLayouts();
     void exportLines();
     void exportThenImportGivesTheSameChannels();
+    void receiveOnlyRoundTrip_data();
+    void receiveOnlyRoundTrip();
+    void everyLineIsCounted_data();
+    void everyLineIsCounted();
     void refusedFilesChangeNothing_data();
     void refusedFilesChangeNothing();
     void importClearsMemberships();
@@ -121,6 +133,7 @@ private slots:
 
 private:
     CHANNEL_INFO_FORM *New_Page(DATA_FILE_READ_WRITE *image);
+    DATA_FILE_READ_WRITE *New_Image();
     bool Import(CHANNEL_INFO_FORM *page, const QByteArray &bytes);
 
     Run_Folder *Folder = nullptr;
@@ -158,6 +171,15 @@ CHANNEL_INFO_FORM *Tst_Channel_Csv::New_Page(DATA_FILE_READ_WRITE *image)
     Pages << page;
     page->Set_Windows_Data_From_SP_Read(image, false);
     return page;
+}
+
+// A second image of the default document, for a page that reads an export back.
+DATA_FILE_READ_WRITE *Tst_Channel_Csv::New_Image()
+{
+    const QString path = Folder->File(QStringLiteral("Default/Default_CN.PF"));
+    auto *image = new DATA_FILE_READ_WRITE(path);
+    Images << image;
+    return image->Read_All_File_Data_To_Ram(path) ? image : nullptr;
 }
 
 bool Tst_Channel_Csv::Import(CHANNEL_INFO_FORM *page, const QByteArray &bytes)
@@ -290,10 +312,8 @@ void Tst_Channel_Csv::exportThenImportGivesTheSameChannels()
     QVERIFY(page->Export_CHIRP_CSV(path));
     page->Save_Windows_Data_To_Ram(Image);
 
-    const QString fresh_path = Folder->File(QStringLiteral("Default/Default_CN.PF"));
-    auto *fresh = new DATA_FILE_READ_WRITE(fresh_path);
-    Images << fresh;
-    QVERIFY(fresh->Read_All_File_Data_To_Ram(fresh_path));
+    DATA_FILE_READ_WRITE *fresh = New_Image();
+    QVERIFY(fresh);
     CHANNEL_INFO_FORM *again = New_Page(fresh);
     Accept_Box();
     QVERIFY(again->Import_CHIRP_CSV(path));
@@ -308,6 +328,129 @@ void Tst_Channel_Csv::exportThenImportGivesTheSameChannels()
              Image->Read_String_From_Ram_File(Memory_Map::Scan_Mark_Bitmap, Memory_Map::Scan_Mark_Bitmap_Len));
 }
 
+void Tst_Channel_Csv::receiveOnlyRoundTrip_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("set_on_page");  // the receive-only cell is picked on the page after the import
+    QTest::addColumn<QString>("exported");
+    QTest::addColumn<QString>("rx_only");  // the cell after export and import into a fresh page
+    // Marine channels as CHIRP lists them: receive only, duplex "off".
+    QTest::newRow("marine 15") << QByteArray("15,15,156.750000,off,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,25.00,,5W,,,,,")
+                               << false << "15,15,156.750000,off,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,25.00,,5W,,,,,"
+                               << "只接收";
+    QTest::newRow("marine 44") << QByteArray("44,AIS1,161.975000,off,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,25.00,,5W,,,,,")
+                               << false << "44,AIS1,161.975000,off,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,25.00,,5W,,,,,"
+                               << "只接收";
+    QTest::newRow("marked on the page, with an offset")
+        << QByteArray("7,Rpt,146.940000,-,0.600000,Tone,100.0,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,") << true
+        << "7,Rpt,146.940000,off,0.000000,Tone,100.0,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,," << "只接收";
+    QTest::newRow("marked on the page, split")
+        << QByteArray("8,Split,145.000000,split,435.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,") << true
+        << "8,Split,145.000000,off,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,," << "只接收";
+    QTest::newRow("a repeater may transmit")
+        << QByteArray("7,Rpt,146.940000,-,0.600000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,") << false
+        << "7,Rpt,146.940000,-,0.600000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,," << "关闭";
+}
+
+void Tst_Channel_Csv::receiveOnlyRoundTrip()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, set_on_page);
+    QFETCH(QString, exported);
+    QFETCH(QString, rx_only);
+    CHANNEL_INFO_FORM *page = New_Page(Image);
+    QVERIFY(Import(page, QByteArray(Header21) + "\r\n" + line + "\r\n"));
+    const int row = exported.section(QLatin1Char(','), 0, 0).toInt();
+    if (set_on_page)
+        page->Table()->item(row, C::Rx_Only)->setText(QStringLiteral("只接收"));
+    const QString path = Folder->File(QStringLiteral("rx-only.csv"));
+    QVERIFY(page->Export_CHIRP_CSV(path));
+    QCOMPARE(QString::fromUtf8(Read_File(path)).split(QLatin1Char('\n')).value(1), exported);
+
+    DATA_FILE_READ_WRITE *fresh = New_Image();
+    QVERIFY(fresh);
+    CHANNEL_INFO_FORM *again = New_Page(fresh);
+    Accept_Box();
+    QVERIFY(again->Import_CHIRP_CSV(path));
+    QCOMPARE(again->Cell_Text(row, C::Rx_Only), rx_only);
+    // The record in the image says so too.
+    QCOMPARE(Channel_Record_From_Hex(fresh->Read_String_From_Ram_File(Memory_Map::Channel_Store + 48 * row, 48)).Rx_Only,
+             rx_only == QStringLiteral("只接收") ? 1 : 0);
+}
+
+// Hostile lines are skipped one by one with their reason; every channel line of the file counts
+// once, as imported or as skipped, and the others still come in.
+void Tst_Channel_Csv::everyLineIsCounted_data()
+{
+    QTest::addColumn<QStringList>("lines");  // the channel lines; the header is line 1
+    QTest::addColumn<int>("imported");
+    QTest::addColumn<QStringList>("reasons");
+    QTest::addColumn<QString>("rows");  // "row=name" checks, "row=" for a row left empty
+
+    const QStringList twenty = Channel_Lines(1, 20);
+    const QString q5 = "5,\"Q5,146.125000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,";
+    QTest::newRow("stray quote on line 6") << With_Line(twenty, 5, q5) << 19 << QStringList{"第 6 行：引号未闭合"}
+                                           << "4=C4,5=,6=C6,20=C20";
+    QTest::newRow("two stray quotes")
+        << With_Line(With_Line(twenty, 5, q5), 12, "12,Q12\",146.300000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,")
+        << 19 << QStringList{"第 6 行：引号未闭合"} << "5=,6=C6,12=Q12\",13=C13";
+    QTest::newRow("stray quote on the last line")
+        << With_Line(twenty, 20, "20,\"Q20,146.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,")
+        << 19 << QStringList{"第 21 行：引号未闭合"} << "19=C19,20=";
+    QTest::newRow("a line break inside quotes")
+        << With_Line(twenty, 3, "3,\"A\r\nB\",146.075000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,")
+        << 19 << QStringList{"第 4 行：引号未闭合", "第 5 行：没有频率"} << "2=C2,3=,4=C4";
+    // Transmit frequencies outside both transmit bands, given or reached through the offset.
+    const QString split = "%1,S%2,446.000000,split,%2,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,";
+    QStringList transmit = With_Line(twenty, 2, split.arg(2).arg("600.000000"));
+    transmit = With_Line(transmit, 3, split.arg(3).arg("300.000000"));
+    transmit = With_Line(transmit, 4, split.arg(4).arg("50.000000"));
+    transmit = With_Line(transmit, 5, "5,M,146.520000,-,50.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,");
+    transmit = With_Line(transmit, 6, split.arg(6).arg("435.000000"));
+    transmit = With_Line(transmit, 7, "7,O,510.000000,-,120.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,");
+    QTest::newRow("transmit frequency outside the bands")
+        << transmit << 15
+        << QStringList{"第 3 行：发射频率超出本机范围", "第 4 行：发射频率超出本机范围", "第 5 行：发射频率超出本机范围",
+                       "第 6 行：发射频率超出本机范围", "第 8 行：差频超出本机范围"}
+        << "1=C1,2=,3=,4=,5=,6=S435.000000,7=,8=C8";
+    // The first line of a Location wins; a later one would overwrite it unseen.
+    QTest::newRow("duplicate location")
+        << twenty + QStringList{"4,Dup,147.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,",
+                                "04,Dup2,147.025000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,"}
+        << 20 << QStringList{"第 22 行：重复的位置", "第 23 行：重复的位置"} << "4=C4,5=C5";
+    QStringList stray = twenty;
+    for (int location = 1; location <= 12; ++location)
+        stray = With_Line(stray, location, QStringLiteral("%1,\"Q,146.000000").arg(location));
+    QTest::newRow("many skipped lines, the first ten named")
+        << stray << 8 << QStringList{"第 2 行：引号未闭合", "第 11 行：引号未闭合", "另有 2 行被跳过，未逐一列出。"}
+        << "12=,13=C13";
+}
+
+void Tst_Channel_Csv::everyLineIsCounted()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, imported);
+    QFETCH(QStringList, reasons);
+    QFETCH(QString, rows);
+    const QByteArray body = lines.join(QStringLiteral("\r\n")).toUtf8();
+    const int channel_lines = body.count('\n') + 1;
+    CHANNEL_INFO_FORM *page = New_Page(Image);
+    QVERIFY(Import(page, QByteArray(Header21) + "\r\n" + body + "\r\n"));
+    const QString box = Boxes().last();
+    QVERIFY2(box.contains(QStringLiteral("已导入 %1 行，跳过 %2 行。").arg(imported).arg(channel_lines - imported)),
+             qPrintable(box));
+    for (const QString &reason : reasons)
+        QVERIFY2(box.contains(reason), qPrintable(box));
+    for (const QString &check : rows.split(QLatin1Char(','))) {
+        const int row = check.section(QLatin1Char('='), 0, 0).toInt();
+        const QString name = check.section(QLatin1Char('='), 1);
+        QCOMPARE(page->Cell_Text(row, C::Name), name);
+        if (!name.isEmpty())
+            QCOMPARE(Image->Read_String_From_Ram_File(Memory_Map::Channel_Store + 48 * row, 48),
+                     page->Encoder_One_Channel_Info_From_Table(row));
+    }
+}
+
 void Tst_Channel_Csv::refusedFilesChangeNothing_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -318,6 +461,20 @@ void Tst_Channel_Csv::refusedFilesChangeNothing_data()
     QTest::newRow("seven columns") << QByteArray("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq\n")
                                    << "文件数据异常!";
     QTest::newRow("empty file") << QByteArray() << "文件数据异常!";
+    QTest::newRow("quote open in the header")
+        << QByteArray("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,\"DtcsCode,Mode\n"
+                      "1,A,145.000000,,,,,,023,FM\n")
+        << "文件数据异常!";
+    // Far more than the radio's 1000 channels: refused before a line is read.
+    QByteArray many = QByteArray(Header21) + "\n";
+    for (int i = 0; i <= 10000; ++i)
+        many += QByteArray::number(i % 1000) + ",A,145.000000\n";
+    QTest::newRow("more than 10000 lines") << many << "文件过大，无法导入";
+    QByteArray large = QByteArray(Header21) + "\n";
+    const QByteArray comment(1000, 'x');
+    for (int i = 0; i < 4300; ++i)
+        large += QByteArray::number(i % 1000) + ",A,145.000000,,,,,,,,,,FM,5.00,,5W," + comment + ",,,,\n";
+    QTest::newRow("larger than 4 MiB") << large << "文件过大，无法导入";
     QTest::newRow("no valid line") << QByteArray(Header21) + "\n1,A,50.125000,,,,,,,,,,FM,5.00,,,,,,,\nz,B,145.0\n"
                                    << "第 2 行";
 }

@@ -1,3 +1,4 @@
+#include "page_widgets.h"
 #include "run_folder.h"
 
 #include "channels/channel_info_form.h"
@@ -5,10 +6,11 @@
 #include "channels/zone_scan_check_list_editor.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
-#include "ui_channel_info_form.h"
+#include "shell/settings_keys.h"
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -68,13 +70,19 @@ private slots:
     void derivedCells();
     void toneColours();
     void modeChangeKeepsOneRaster();
+    void rxEditPutsStepOnModeList_data();
+    void rxEditPutsStepOnModeList();
     void comboEditor();
     void comboWithoutItemKeepsCell();
+    void untouchedFieldsStayByteExact_data();
+    void untouchedFieldsStayByteExact();
     void membershipFromCheckList();
     void checkListEditor();
     void membershipFromTablePages();
     void capacity();
     void vfoAndCallNeverWriteLinkWords();
+    void vfoAndCallPresence_data();
+    void vfoAndCallPresence();
     void suspensionNests();
     void shortLineDoesNotShift();
     void valuesSurviveRetranslate();
@@ -190,19 +198,17 @@ void Tst_Channel_Page::erasedRecordRow()
     QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Channel_Present_Bitmap, bitmap));
     CHANNEL_INFO_FORM *page = Page(0, Image);
     const QStringList expected = {
-        "0.000000", "0.000000", QString(24, QChar(0xFFFD)), "收发分离", "0.000000", "关闭", "5k", "FM", "低功",
+        "0.000000", "0.000000", "", "收发分离", "0.000000", "关闭", "5k", "FM", "低功",
         "只接收",   "关闭",     "关闭", "关闭",              "收发",     "载波",     "关闭", "关闭", "67.0", "67.0",
         "反向",     "关闭",     "关闭", "0",                 "关闭",     "无",       "无"};
     for (int c = 0; c < C::Count; ++c)
         QCOMPARE(page->Cell_Text(4, c), expected[c]);
-    QCOMPARE(page->ui->tableWidget->item(4, C::Tx_Freq)->foreground().color(), CHANNEL_INFO_FORM::Normal_Text_Color);
+    QCOMPARE(page->Table()->item(4, C::Tx_Freq)->foreground().color(), CHANNEL_INFO_FORM::Normal_Text_Color);
     page->Save_Windows_Data_To_Ram(Image);
     QCOMPARE(Record_Hex(*Image, 4), QString(96, QLatin1Char('F')));
-    // Edited, it is written whole: 48 bytes, the name cut to whole characters.
+    // Edited, only the edited field changes: the erased name and the codes past their lists stay.
     page->Set_Cell_Text(4, C::Power, QStringLiteral("高功"));
-    const QString record = Record_Hex(*Image, 4);
-    QCOMPARE(record.size(), 96);
-    QCOMPARE(record.mid(16, 48), QStringLiteral("EFBFBD").repeated(8));
+    QCOMPARE(Record_Hex(*Image, 4), QString(74, QLatin1Char('F')) + QStringLiteral("F7") + QString(20, QLatin1Char('F')));
     QCOMPARE(Record_Hex(*Image, 5), QString(96, QLatin1Char('F')));
 }
 
@@ -215,7 +221,7 @@ void Tst_Channel_Page::imageWithoutTheBlocks()
     const QString before = image.Ram_File_Text;
     QList<CHANNEL_INFO_FORM *> pages = {Page(0, &image), Page(1, &image), Page(2, &image)};
     for (CHANNEL_INFO_FORM *page : pages) {
-        for (int r = 0; r < page->ui->tableWidget->rowCount(); r += 97)
+        for (int r = 0; r < page->Table()->rowCount(); r += 97)
             QCOMPARE(page->Cell_Text(r, C::Rx_Freq), QString());
         page->Save_Windows_Data_To_Ram(&image);
     }
@@ -233,7 +239,7 @@ void Tst_Channel_Page::typingANewChannel()
     page->resize(1200, 700);
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page));
-    QTableWidget *table = page->ui->tableWidget;
+    QTableWidget *table = page->Table();
     table->scrollToItem(table->item(7, C::Power));
 
     // A double click anywhere in an empty row opens its receive frequency.
@@ -333,7 +339,7 @@ void Tst_Channel_Page::derivedCells()
     page->Set_Cell_Text(3, C::Offset_Freq, offset);
     page->Set_Cell_Text(3, C::Rx_Freq, rx);
     QCOMPARE(page->Cell_Text(3, C::Tx_Freq), tx);
-    QCOMPARE(page->ui->tableWidget->item(3, C::Tx_Freq)->foreground().color(), Dim);
+    QCOMPARE(page->Table()->item(3, C::Tx_Freq)->foreground().color(), Dim);
     // What the row shows is what the image holds.
     const Channel_Record stored = Channel_Record_From_Hex(Record_Hex(*Image, 3));
     QCOMPARE(Hz_To_Freq_Text(stored.Tx_Freq_Hz), tx);
@@ -341,7 +347,7 @@ void Tst_Channel_Page::derivedCells()
 
     // Split: the transmit frequency is the user's, normal and typed.
     page->Set_Cell_Text(3, C::Duplex, QStringLiteral("收发分离"));
-    QCOMPARE(page->ui->tableWidget->item(3, C::Tx_Freq)->foreground().color(), CHANNEL_INFO_FORM::Normal_Text_Color);
+    QCOMPARE(page->Table()->item(3, C::Tx_Freq)->foreground().color(), CHANNEL_INFO_FORM::Normal_Text_Color);
     page->Set_Cell_Text(3, C::Tx_Freq, QStringLiteral("350"));
     QCOMPARE(page->Cell_Text(3, C::Tx_Freq), QStringLiteral("400.000000"));
     page->Set_Cell_Text(3, C::Rx_Freq, QStringLiteral("145.5"));
@@ -355,7 +361,7 @@ void Tst_Channel_Page::derivedCells()
 void Tst_Channel_Page::toneColours()
 {
     CHANNEL_INFO_FORM *page = Page(0, Image);
-    QTableWidget *table = page->ui->tableWidget;
+    QTableWidget *table = page->Table();
     auto dimmed = [&](int column) { return table->item(2, column)->foreground().color() == Dim; };
     page->Set_Cell_Text(2, C::Rx_Freq, QStringLiteral("145.5"));
 
@@ -391,7 +397,7 @@ void Tst_Channel_Page::toneColours()
     page->Set_Cell_Text(2, C::Tone_Decode_Type, QStringLiteral("数字反向"));
     CHANNEL_INFO_FORM *again = Page(0, Image);
     for (int c = 0; c < C::Count; ++c)
-        QCOMPARE(again->ui->tableWidget->item(2, c)->foreground().color() == Dim, dimmed(c));
+        QCOMPARE(again->Table()->item(2, c)->foreground().color() == Dim, dimmed(c));
 }
 
 void Tst_Channel_Page::modeChangeKeepsOneRaster()
@@ -407,6 +413,42 @@ void Tst_Channel_Page::modeChangeKeepsOneRaster()
     QCOMPARE(page->Cell_Text(4, C::Step), QStringLiteral("25k"));
     QCOMPARE(page->Cell_Text(4, C::Rx_Freq), QStringLiteral("118.007500"));
     QCOMPARE(Channel_Record_From_Hex(Record_Hex(*Image, 4)).Rx_Freq_Hz, quint32(118007500));
+}
+
+void Tst_Channel_Page::rxEditPutsStepOnModeList_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("FM with 8.33k takes 5k") << 0 << 4 << "5k" << 2;
+    QTest::newRow("FM-N with 8.33k takes 5k") << 1 << 4 << "5k" << 2;
+    QTest::newRow("AM keeps 8.33k") << 2 << 4 << "8.33k" << 4;
+    QTest::newRow("FM keeps 12.5k") << 0 << 6 << "12.5k" << 6;
+}
+
+// A stored FM channel whose step is no FM step: a new receive frequency puts the step on the FM
+// list's default entry.
+void Tst_Channel_Page::rxEditPutsStepOnModeList()
+{
+    QFETCH(int, mode);
+    QFETCH(int, step);
+    QFETCH(QString, shown);
+    QFETCH(int, stored);
+    QByteArray record = Hex_To_Bytes(QStringLiteral("08AC276008AC2760") + QString(48, QLatin1Char('0'))
+                                     + QStringLiteral("000927C0") + QString(22, QLatin1Char('0')) + QStringLiteral("FF"));
+    record[36] = char(step << 4);
+    record[37] = char(0x10 | mode);
+    QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Channel_Store + 48 * 6, Bytes_To_Hex(record)));
+    QString bitmap = Image->Read_String_From_Ram_File(Memory_Map::Channel_Present_Bitmap, 128);
+    Channel_Flag_Set(bitmap, 6, true);
+    QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Channel_Present_Bitmap, bitmap));
+    CHANNEL_INFO_FORM *page = Page(0, Image);
+    QCOMPARE(page->Cell_Text(6, C::Step), page->Step_List.value(step));
+    page->Set_Cell_Text(6, C::Rx_Freq, QStringLiteral("146"));
+    QCOMPARE(page->Cell_Text(6, C::Rx_Freq), QStringLiteral("146.000000"));
+    QCOMPARE(page->Cell_Text(6, C::Step), shown);
+    QCOMPARE(Channel_Record_From_Hex(Record_Hex(*Image, 6)).Step, stored);
 }
 
 void Tst_Channel_Page::comboEditor()
@@ -438,7 +480,7 @@ void Tst_Channel_Page::comboEditor()
     QCOMPARE(page->Cell_ComboBox->count(), 104);
     // Moving to another cell takes the combo's text and closes it.
     page->Cell_ComboBox->setCurrentIndex(5);
-    page->ui->tableWidget->setCurrentCell(10, C::Rx_Freq);
+    page->Table()->setCurrentCell(10, C::Rx_Freq);
     QVERIFY(!page->Cell_ComboBox);
     QCOMPARE(page->Cell_Text(9, C::Encode_Tone), QStringLiteral("036"));
     QCOMPARE(Channel_Record_From_Hex(Record_Hex(*Image, 9)).Encode_Tone, 5);
@@ -455,6 +497,85 @@ void Tst_Channel_Page::comboWithoutItemKeepsCell()
     page->on_combox_item_changed(-1);
     QCOMPARE(page->Cell_Text(9, C::Power), QStringLiteral("高功"));
     QCOMPARE(Record_Hex(*Image, 9), before);
+}
+
+namespace {
+
+// 145.5 MHz, a name of bytes that are not all UTF-8 with bytes after its end, offset 0.6 MHz,
+// and in every coded byte a code past its list: reverse 3, step 13, mode 5, busy lockout 3, CTCSS
+// index 50, DCS index 104, 2-tone 16, scrambler 9, PTT ID 15 (the optional signal DTMF lets its
+// editor open).
+const char Odd_Record[] = "08AC2760" "08AC2760" "41C24200434400000000000000000000000000000000FFFF" "000927C0"
+                          "DC" "D5" "24" "02" "32" "68" "01" "10" "09" "0F" "00" "FF";
+
+QString Odd_With(int byte, const QString &hex)
+{
+    QString record = QString::fromLatin1(Odd_Record);
+    record.replace(2 * byte, hex.size(), hex);
+    return record;
+}
+
+}  // namespace
+
+void Tst_Channel_Page::untouchedFieldsStayByteExact_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("name typed") << 0 << int(C::Name) << "CH-9"
+                                << Odd_With(8, QStringLiteral("43482D39") + QString(40, QLatin1Char('0')));
+    QTest::newRow("offset typed") << 0 << int(C::Offset_Freq) << "1" << Odd_With(32, QStringLiteral("000F4240"));
+    QTest::newRow("VFO offset typed") << 1 << int(C::Offset_Freq) << "1" << Odd_With(32, QStringLiteral("000F4240"));
+    QTest::newRow("receive frequency typed") << 0 << int(C::Rx_Freq) << "145.6"
+                                             << Odd_With(0, QStringLiteral("08ADAE0008ADAE00"));
+    QTest::newRow("power picked") << 0 << int(C::Power) << "低功" << Odd_With(37, QStringLiteral("C5"));
+    QTest::newRow("shown step picked again") << 0 << int(C::Step) << "5k" << Odd_With(36, QStringLiteral("2C"));
+    QTest::newRow("shown PTT ID picked again") << 0 << int(C::PTT_ID) << "关闭" << Odd_With(45, QStringLiteral("00"));
+}
+
+// A row whose stored codes have no list item: an edit writes the edited field and nothing else,
+// and the save and a reopen keep it so.
+void Tst_Channel_Page::untouchedFieldsStayByteExact()
+{
+    QFETCH(int, kind);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    const int channel = kind == 0 ? 12 : 1000;
+    const int row = kind == 0 ? 12 : 0;
+    QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Channel_Store + 48 * channel, QString::fromLatin1(Odd_Record)));
+    QString bitmap = Image->Read_String_From_Ram_File(Memory_Map::Channel_Present_Bitmap, 128);
+    Channel_Flag_Set(bitmap, channel, true);
+    QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Channel_Present_Bitmap, bitmap));
+    CHANNEL_INFO_FORM *page = Page(kind, Image);
+    QCOMPARE(page->Cell_Text(row, C::Name), QStringLiteral("A") + QChar(0xFFFD) + QStringLiteral("B"));
+    QCOMPARE(page->Cell_Text(row, C::Step), QStringLiteral("5k"));
+    QCOMPARE(page->Cell_Text(row, C::Mode), QStringLiteral("FM"));
+    QCOMPARE(page->Cell_Text(row, C::Encode_Tone), QStringLiteral("67.0"));
+    QCOMPARE(page->Cell_Text(row, C::Decode_Tone), QStringLiteral("023"));
+
+    if (column == C::Power || column == C::Step || column == C::PTT_ID) {
+        page->on_tableWidget_cellDoubleClicked(row, column);
+        QComboBox *combo = page->Cell_ComboBox;
+        QVERIFY(combo);
+        const int index = combo->findText(text);
+        QVERIFY(index >= 0);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        QVERIFY(!page->Cell_ComboBox);
+    } else {
+        page->Set_Cell_Text(row, column, text);
+    }
+    QCOMPARE(page->Channel_Info_Hex.mid(96 * channel, 96), written);
+    page->Save_Windows_Data_To_Ram(Image);
+    QCOMPARE(Record_Hex(*Image, channel), written);
+    // Loaded again and saved, nothing moves.
+    CHANNEL_INFO_FORM *again = Page(kind, Image);
+    again->Set_Cell_Text(row, C::Offset_Freq, again->Cell_Text(row, C::Offset_Freq) == QLatin1String("1.000000")
+                                                  ? QStringLiteral("1") : QStringLiteral("0.6"));
+    again->Save_Windows_Data_To_Ram(Image);
+    QCOMPARE(Record_Hex(*Image, channel), written);
 }
 
 void Tst_Channel_Page::membershipFromCheckList()
@@ -518,7 +639,7 @@ void Tst_Channel_Page::checkListEditor()
     page->Encoder_Update_One_Channel_Zone_Set_Flag(6, 0x2, false);
     Change_Log log;
     log.Attach(page);
-    QTableWidget *table = page->ui->tableWidget;
+    QTableWidget *table = page->Table();
     table->setCurrentCell(6, C::Zones);
     page->on_tableWidget_cellDoubleClicked(6, C::Zones);
     auto *delegate = qobject_cast<MultiSelectDelegate *>(table->itemDelegateForColumn(C::Zones));
@@ -620,13 +741,75 @@ void Tst_Channel_Page::vfoAndCallNeverWriteLinkWords()
     }
 }
 
+void Tst_Channel_Page::vfoAndCallPresence_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    // Byte 125 of the presence bitmap: bits 0-1 VFO, 2-3 CALL; the upper bits are no channel's.
+    QTest::newRow("VFO row 0 typed") << 1 << 0 << true << 0xF0 << 0xF1;
+    QTest::newRow("CALL row 1 typed") << 2 << 1 << true << 0xF0 << 0xF8;
+    QTest::newRow("VFO row 1 emptied") << 1 << 1 << false << 0xFF << 0xFD;
+    QTest::newRow("CALL row 0 emptied") << 2 << 0 << false << 0x0F << 0x0B;
+}
+
+// A VFO or CALL channel typed into an empty row is there after save and reopen, an emptied one
+// is gone; the memory page, loaded before and edited after, never writes the old bits back.
+void Tst_Channel_Page::vfoAndCallPresence()
+{
+    QFETCH(int, kind);
+    QFETCH(int, row);
+    QFETCH(bool, typed);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QString bitmap = Image->Read_String_From_Ram_File(Memory_Map::Channel_Present_Bitmap, 128);
+    bitmap.replace(250, 2, QStringLiteral("%1").arg(before, 2, 16, QLatin1Char('0')).toUpper());
+    QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Channel_Present_Bitmap, bitmap));
+    const QString zones = Image->Read_String_From_Ram_File(Memory_Map::Zone_Link_Words, 4000);
+    const QString lists = Image->Read_String_From_Ram_File(Memory_Map::Scan_List_Link_Words, 4000);
+
+    CHANNEL_INFO_FORM *memory = Page(0, Image);
+    CHANNEL_INFO_FORM *page = Page(kind, Image);
+    if (typed) {
+        QCOMPARE(page->Cell_Text(row, C::Rx_Freq), QString());
+        page->Set_Cell_Text(row, C::Rx_Freq, QStringLiteral("145.5"));
+        QCOMPARE(page->Cell_Text(row, C::Tx_Freq), QStringLiteral("145.500000"));
+    } else {
+        QVERIFY(!page->Cell_Text(row, C::Rx_Freq).isEmpty());
+        {
+            Change_Slot_Suspension suspended(page);
+            for (int c = 0; c < C::Count; ++c)
+                page->Set_Cell_Text(row, c, QString());
+        }
+        page->Erase_One_Channel(page->Channel_Of_Row(row));
+    }
+    page->Save_Windows_Data_To_Ram(Image);
+    memory->Save_Windows_Data_To_Ram(Image);
+    memory->Set_Cell_Text(5, C::Rx_Freq, QStringLiteral("146"));
+    QCOMPARE(Image->Read_String_From_Ram_File(Memory_Map::Zone_Link_Words, 4000), zones);
+    QCOMPARE(Image->Read_String_From_Ram_File(Memory_Map::Scan_List_Link_Words, 4000), lists);
+
+    const QString path = Folder->File(QStringLiteral("Data Files/vfo.PF"));
+    QVERIFY(Image->Write_All_Ram_Data_to_File(path));
+    QScopedPointer<DATA_FILE_READ_WRITE> reopened(Open(path));
+    QVERIFY(reopened);
+    const QString stored = reopened->Read_String_From_Ram_File(Memory_Map::Channel_Present_Bitmap, 128);
+    QCOMPARE(stored.mid(250, 2).toInt(nullptr, 16), after);
+    QVERIFY(Channel_Flag_Get(stored, 5));
+    CHANNEL_INFO_FORM *again = Page(kind, reopened.data());
+    QCOMPARE(again->Cell_Text(row, C::Rx_Freq), typed ? QStringLiteral("145.500000") : QString());
+    QCOMPARE(again->Cell_Text(1 - row, C::Rx_Freq), page->Cell_Text(1 - row, C::Rx_Freq));
+}
+
 void Tst_Channel_Page::suspensionNests()
 {
     CHANNEL_INFO_FORM *page = Page(0, Image);
     page->Suspend_Change_Slot();
     page->Set_Cell_Text(20, C::Rx_Freq, QStringLiteral("145.5"));
     QCOMPARE(page->Cell_Text(20, C::Tx_Freq), QString());  // not handled
-    page->Rx_Freq_Item_Changed(page->ui->tableWidget->item(20, C::Rx_Freq));
+    page->Rx_Freq_Item_Changed(page->Table()->item(20, C::Rx_Freq));
     QCOMPARE(page->Cell_Text(20, C::Name), QStringLiteral("CH-020"));
     // The new-channel defaults did not resume what the caller suspended.
     QVERIFY(page->Change_Slot_Is_Suspended());
@@ -659,12 +842,10 @@ void Tst_Channel_Page::shortLineDoesNotShift()
     QVERIFY(line >= 0);
     const int end = text.indexOf(QLatin1Char('\n'), line);
     text.remove(end - 20, 20);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text.toLatin1());
-    file.close();
-
-    QScopedPointer<DATA_FILE_READ_WRITE> image(Open(path));
-    QVERIFY(image);
+    // A load refuses such a line; an image that holds one anyway must still not shift.
+    QScopedPointer<DATA_FILE_READ_WRITE> image(new DATA_FILE_READ_WRITE(path));
+    image->Ram_File_Text = text;
+    image->Build_Addr_Index();
     CHANNEL_INFO_FORM *page = Page(0, image.data());
     QCOMPARE(page->Cell_Text(20, C::Rx_Freq), QStringLiteral("435.000000"));
     QCOMPARE(page->Cell_Text(10, C::Rx_Freq), QStringLiteral("437.000000"));
@@ -690,7 +871,7 @@ void Tst_Channel_Page::valuesSurviveRetranslate()
     QList<QStringList> shown;
     for (CHANNEL_INFO_FORM *page : pages) {
         QStringList texts;
-        for (int r = 0; r < page->ui->tableWidget->rowCount(); ++r)
+        for (int r = 0; r < page->Table()->rowCount(); ++r)
             for (int c = 0; c < C::Count; ++c)
                 texts << page->Cell_Text(r, c);
         shown << texts;
@@ -702,7 +883,7 @@ void Tst_Channel_Page::valuesSurviveRetranslate()
     }
     for (int i = 0; i < pages.size(); ++i) {
         QStringList texts;
-        for (int r = 0; r < pages[i]->ui->tableWidget->rowCount(); ++r)
+        for (int r = 0; r < pages[i]->Table()->rowCount(); ++r)
             for (int c = 0; c < C::Count; ++c)
                 texts << pages[i]->Cell_Text(r, c);
         QCOMPARE(texts, shown[i]);
@@ -714,7 +895,7 @@ void Tst_Channel_Page::loadDiscardsOpenEditor()
     CHANNEL_INFO_FORM *page = Page(0, Image);
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page));
-    QTableWidget *table = page->ui->tableWidget;
+    QTableWidget *table = page->Table();
     table->setCurrentCell(3, C::Rx_Freq);
     table->editItem(table->item(3, C::Rx_Freq));
     auto *editor = qobject_cast<QLineEdit *>(table->indexWidget(table->currentIndex()));
@@ -737,14 +918,14 @@ void Tst_Channel_Page::loadDiscardsOpenEditor()
 
 void Tst_Channel_Page::columnModel()
 {
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_SCRAMBLE"), false);
+    Folder->Set_Setting(Settings_Key::FUNCTION_SCRAMBLE(), false);
     CHANNEL_INFO_FORM *memory = Page(0, nullptr);
     CHANNEL_INFO_FORM *vfo = Page(1, nullptr);
     CHANNEL_INFO_FORM *call = Page(2, nullptr);
     auto hidden = [](CHANNEL_INFO_FORM *page) {
         QList<int> columns;
         for (int c = 0; c < C::Count; ++c)
-            if (page->ui->tableWidget->isColumnHidden(c))
+            if (page->Table()->isColumnHidden(c))
                 columns << c;
         return columns;
     };
@@ -753,23 +934,23 @@ void Tst_Channel_Page::columnModel()
     QCOMPARE(hidden(call), QList<int>({11, 12, 13, 24, 25}));
     call->Option_Select_Update(false, true);
     QCOMPARE(hidden(call), QList<int>({11, 13, 23, 24, 25}));
-    QCOMPARE(memory->ui->tableWidget->rowCount(), 1000);
-    QCOMPARE(vfo->ui->tableWidget->rowCount(), 2);
-    QHeaderView *header = memory->ui->tableWidget->horizontalHeader();
+    QCOMPARE(memory->Table()->rowCount(), 1000);
+    QCOMPARE(vfo->Table()->rowCount(), 2);
+    QHeaderView *header = memory->Table()->horizontalHeader();
     QCOMPARE(header->visualIndex(C::Mode) + 1, header->visualIndex(C::Step));
     QVERIFY(!header->sectionsMovable());
-    QCOMPARE(memory->ui->label->text(), QStringLiteral("|存储信道|"));
-    QCOMPARE(vfo->ui->label->text(), QStringLiteral("|VFO信道|"));
+    QCOMPARE(Child<QLabel>(memory, "label")->text(), QStringLiteral("|存储信道|"));
+    QCOMPARE(Child<QLabel>(vfo, "label")->text(), QStringLiteral("|VFO信道|"));
 
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/CHANNEL_MEM_COUNT"), QVariant());
-    QCOMPARE(Page(0, Image)->ui->tableWidget->rowCount(), 0);
+    Folder->Set_Setting(Settings_Key::CHANNEL_MEM_COUNT(), QVariant());
+    QCOMPARE(Page(0, Image)->Table()->rowCount(), 0);
 }
 
 void Tst_Channel_Page::rowLabels()
 {
     CHANNEL_INFO_FORM *memory = Page(0, Image);
     memory->Set_Cell_Text(7, C::Rx_Freq, QStringLiteral("145.5"));
-    QTableWidget *table = memory->ui->tableWidget;
+    QTableWidget *table = memory->Table();
     QCOMPARE(table->verticalHeaderItem(7)->text(), QStringLiteral("7"));
     memory->HorizontalScrollBar_Value_Changed(1);
     QCOMPARE(table->verticalHeaderItem(7)->text(), QStringLiteral("[007] : 145.500000 "));
@@ -777,9 +958,9 @@ void Tst_Channel_Page::rowLabels()
     memory->HorizontalScrollBar_Value_Changed(0);
     QCOMPARE(table->verticalHeaderItem(5)->text(), QStringLiteral("5"));
     CHANNEL_INFO_FORM *vfo = Page(1, Image);
-    QCOMPARE(vfo->ui->tableWidget->verticalHeaderItem(1)->text(), QStringLiteral("VFO 1"));
+    QCOMPARE(vfo->Table()->verticalHeaderItem(1)->text(), QStringLiteral("VFO 1"));
     vfo->HorizontalScrollBar_Value_Changed(3);
-    QCOMPARE(vfo->ui->tableWidget->verticalHeaderItem(0)->text(), QStringLiteral("[VFO 0] : 145.000000"));
+    QCOMPARE(vfo->Table()->verticalHeaderItem(0)->text(), QStringLiteral("[VFO 0] : 145.000000"));
 }
 
 QTEST_MAIN(Tst_Channel_Page)

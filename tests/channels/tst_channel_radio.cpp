@@ -2,15 +2,16 @@
 // write, save, reopen.
 
 #include "dialog_answer.h"
+#include "radio_round_trip.h"
 #include "run_folder.h"
 #include "sim_radio_process.h"
-#include "sim_work_dir.h"
 
 #include "channels/channel_info_form.h"
 #include "channels/channel_record.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "shell/mainwindow.h"
+#include "shell/settings_keys.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -19,8 +20,8 @@ namespace C = Channel_Column;
 
 namespace {
 
-constexpr int Start = 0x8000;
-constexpr int Length = 0x21000 - 0x8000;
+constexpr int Start = Radio_Round_Trip::Start;
+constexpr int Length = Radio_Round_Trip::Length;
 
 QByteArray Channel(quint32 rx, quint32 tx, const QString &name, int duplex)
 {
@@ -61,23 +62,12 @@ private slots:
     void Read_Edit_Write_Save_Reopen()
     {
         QVERIFY2(!Sim_Radio_Process::Program().isEmpty(), "radio-sim is needed");
-        Run_Folder folder;
+        Radio_Round_Trip trip(QStringLiteral("ENGLISH"), Radio_Round_Trip::Shipped_Frames_Short_Waits());
+        const Run_Folder &folder = trip.Folder;
         QVERIFY(folder.Is_Valid());
-        folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("ENGLISH"));
-        folder.Set_Setting(QStringLiteral("COM_SETTING/SERIAL_READ_WAIT_FRAME_MS"), 150);
-        folder.Set_Setting(QStringLiteral("COM_SETTING/SERIAL_READ_WAIT_BYTES_MS"), 60);
-        Dialog_Answer::Clear();
         const QByteArray radio = Radio_Memory(folder.File(QStringLiteral("Default/Default_EN.PF")));
         QCOMPARE(radio.size(), Length);
-        const QString radio_doc = folder.File(QStringLiteral("radio.PF"));
-        const QString after = folder.File(QStringLiteral("after.PF"));
-        QVERIFY(Sim_Write_File(radio_doc, Make_Document(Start, Start + Length,
-                                                        [&radio](int a) { return quint8(radio.at(a - Start)); })));
-        Sim_Radio_Process sim;
-        QVERIFY2(sim.Start({QStringLiteral("--in=") + radio_doc, QStringLiteral("--out=") + after}),
-                 qPrintable(sim.Error()));
-        sim.Offer_As_Cable_Port();
-        folder.Set_Setting(QStringLiteral("COM_SETTING/PORT"), sim.Device_Path());
+        QVERIFY2(trip.Start_Radio(radio), qPrintable(trip.Error()));
 
         MainWindow window;
         window.Ensure_Page(Memory_Channel_Page);
@@ -86,8 +76,7 @@ private slots:
         auto *vfo = qobject_cast<CHANNEL_INFO_FORM *>(window.Page(Vfo_Channel_Page));
         QVERIFY(memory && vfo);
 
-        Dialog_Answer::Accept_Message_Box();
-        window.on_action_5_triggered();
+        trip.Read(window);
         QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
         QVERIFY2(Dialog_Answer::Seen_Boxes().first().startsWith(QStringLiteral("Read successful!")),
                  qPrintable(Dialog_Answer::Seen_Boxes().first()));
@@ -105,16 +94,15 @@ private slots:
         memory->Encoder_Update_One_Channel_ScanList_Set_Flag(9, 0x1, false);
         vfo->Set_Cell_Text(1, C::Rx_Freq, QStringLiteral("436"));
 
-        Dialog_Answer::Accept_Message_Box();
-        window.on_action_8_triggered();
+        trip.Write(window);
         QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 2);
         QVERIFY2(Dialog_Answer::Seen_Boxes().last().startsWith(QStringLiteral("Write successful!")),
                  qPrintable(Dialog_Answer::Seen_Boxes().last()));
-        QVERIFY(sim.Stop());
+        QVERIFY(trip.Stop_Radio());
 
         QByteArray written;
         int missing = -1;
-        QVERIFY(Sim_Record_Bytes(after, Start, Length, &written, &missing));
+        QVERIFY(trip.Written_Memory(&written, &missing));
         QCOMPARE(missing, 0);
         auto at = [&written](int address, int count) { return written.mid(address - Start, count); };
         const Channel_Record nine = Decode_Channel_Record(at(Memory_Map::Channel_Store + 9 * 48, 48));
@@ -149,7 +137,7 @@ private slots:
     {
         Run_Folder folder;
         QVERIFY(folder.Is_Valid());
-        folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+        folder.Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("CHINESE"));
         MainWindow window;
         window.Ensure_Page(Memory_Channel_Page);
         window.Ensure_Page(Call_Channel_Page);

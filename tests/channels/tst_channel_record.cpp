@@ -28,6 +28,8 @@ private slots:
     void reencode();
     void encodeIsAlwaysOneRecord_data();
     void encodeIsAlwaysOneRecord();
+    void putOneField_data();
+    void putOneField();
     void nameFit_data();
     void nameFit();
     void presence();
@@ -54,7 +56,7 @@ void Tst_Channel_Record::decode_data()
 
     Channel_Record erased;
     erased.Rx_Freq_Hz = erased.Tx_Freq_Hz = erased.Offset_Freq_Hz = 0xFFFFFFFF;
-    erased.Name = QString(24, QChar(0xFFFD));
+    erased.Name = QString();  // 0xFF ends a name as a zero byte does
     erased.Duplex = 3;
     erased.Reverse = 3;
     erased.Step = 15;
@@ -125,6 +127,13 @@ void Tst_Channel_Record::decode_data()
                "4B B2 47 DC 67 0C FE 0F 08 F3 FD 00")
         << foreign;
 
+    Channel_Record invalid = foreign;
+    invalid.Name = QStringLiteral("A") + QChar(0xFFFD) + QStringLiteral("B");
+    QTest::newRow("bytes that are not UTF-8, ended by 0xFF")
+        << Hex("0708AA0D 19ED92C0 41C242FF4300000000000000000000000000000000000000 00001388 "
+               "4B B2 47 DC 67 0C FE 0F 08 F3 FD 00")
+        << invalid;
+
     Channel_Record ones = foreign;
     ones.Name = QStringLiteral("AB");
     QTest::newRow("trailing U+0001 dropped")
@@ -158,11 +167,17 @@ void Tst_Channel_Record::reencode_data()
                "4B B2 47 DC 67 0C FE 0F 08 F3 FD 00")
         << Hex("0708AA0D 19ED92C0 414200000000000000000000000000000000000000000000 00001388 "
                "4B B2 44 5C 67 0C 03 0F 08 03 01 FF");
-    // 24 invalid bytes decode as 24 U+FFFD (3 bytes each): cut to 8 whole characters, never longer.
+    // An erased name reads as no name; codes are clamped to their width.
     QTest::newRow("erased record")
         << QString(96, QLatin1Char('F'))
-        << Hex("FFFFFFFF FFFFFFFF EFBFBDEFBFBDEFBFBDEFBFBDEFBFBDEFBFBDEFBFBDEFBFBD FFFFFFFF "
+        << Hex("FFFFFFFF FFFFFFFF 000000000000000000000000000000000000000000000000 FFFFFFFF "
                "FF FF FC 7F FF FF 03 FF FF 0F 03 FF");
+    // 24 bytes that are not UTF-8 decode as 24 U+FFFD (3 bytes each): cut to 8 whole characters.
+    QTest::newRow("invalid name")
+        << Hex("08AC2760 08AC2760 C0C0C0C0C0C0C0C0C0C0C0C0C0C0C0C0C0C0C0C0C0C0C0C0 000927C0 "
+               "20 10 00 00 00 00 00 00 00 00 00 FF")
+        << Hex("08AC2760 08AC2760 EFBFBDEFBFBDEFBFBDEFBFBDEFBFBDEFBFBDEFBFBDEFBFBD 000927C0 "
+               "20 10 00 00 00 00 00 00 00 00 00 FF");
 }
 
 void Tst_Channel_Record::reencode()
@@ -208,6 +223,55 @@ void Tst_Channel_Record::encodeIsAlwaysOneRecord()
     QCOMPARE(int(quint8(bytes[47])), 0xFF);
 }
 
+void Tst_Channel_Record::putOneField_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("written");
+    // Every byte of this record holds bits no list decodes; one field is written, the rest stays.
+    const char *const Stored = "0708AA0D 19ED92C0 41C242FF4300000000000000000000000000000000000001 00001388 "
+                               "DB FD FF FF 99 9A FE 1F 09 F3 FD 5A";
+    auto with = [Stored](int byte, const char *hex) {
+        QString h = Hex(Stored);
+        h.replace(2 * byte, QString::fromLatin1(hex).size(), QString::fromLatin1(hex));
+        return h;
+    };
+    QTest::newRow("receive frequency") << int(Channel_Field::Rx_Freq) << with(0, "08AC2760");
+    QTest::newRow("name") << int(Channel_Field::Name) << with(8, "43482D303037000000000000000000000000000000000000");
+    QTest::newRow("step, bits 4-7") << int(Channel_Field::Step) << with(36, "2B");
+    QTest::newRow("reverse, bits 2-3") << int(Channel_Field::Reverse) << with(36, "D3");
+    QTest::newRow("mode, bits 0-2") << int(Channel_Field::Mode) << with(37, "F9");
+    QTest::newRow("busy lockout, bits 6-7") << int(Channel_Field::Busy_Lock) << with(37, "3D");
+    QTest::newRow("squelch, bits 2-4; bits 0-1 kept") << int(Channel_Field::Squelch_Type) << with(38, "E7");
+    QTest::newRow("compander, bits 5-6; bit 7 kept") << int(Channel_Field::Compander) << with(39, "9F");
+    QTest::newRow("encode tone, whole byte") << int(Channel_Field::Encode_Tone) << with(40, "03");
+    QTest::newRow("optional signal, upper bits 0") << int(Channel_Field::Optional_Signal) << with(42, "01");
+    QTest::newRow("PTT ID, upper bits 0") << int(Channel_Field::PTT_ID) << with(45, "05");
+    QTest::newRow("APRS, upper bits 0") << int(Channel_Field::APRS_Rx) << with(46, "02");
+}
+
+void Tst_Channel_Record::putOneField()
+{
+    QFETCH(int, field);
+    QFETCH(QString, written);
+    Channel_Record values;
+    values.Rx_Freq_Hz = 145500000;
+    values.Name = QStringLiteral("CH-007");
+    values.Step = Step_Code_5k;
+    values.Reverse = 0;
+    values.Mode = 1;
+    values.Busy_Lock = 0;
+    values.Squelch_Type = 1;
+    values.Compander = 0;
+    values.Encode_Tone = 3;
+    values.Optional_Signal = 1;
+    values.PTT_ID = 5;
+    values.APRS_Rx = 2;
+    QByteArray record = Hex_To_Bytes(Hex("0708AA0D 19ED92C0 41C242FF4300000000000000000000000000000000000001 00001388 "
+                                         "DB FD FF FF 99 9A FE 1F 09 F3 FD 5A"));
+    Put_Channel_Field(record, Channel_Field(field), values);
+    QCOMPARE(Bytes_To_Hex(record), written);
+}
+
 void Tst_Channel_Record::nameFit_data()
 {
     QTest::addColumn<QString>("text");
@@ -243,15 +307,25 @@ void Tst_Channel_Record::presence()
     Channel_Flag_Set(bitmap, 7, false);
     QCOMPARE(bitmap.left(2), QStringLiteral("00"));
 
-    // VFO and CALL bits (byte 125, bits 0-3) are never changed.
-    bitmap.replace(250, 2, QStringLiteral("0A"));
-    for (int ch = 1000; ch < 1004; ++ch) {
-        Channel_Flag_Set(bitmap, ch, true);
-        Channel_Flag_Set(bitmap, ch + 1, false);
-    }
-    QCOMPARE(bitmap.mid(250, 2), QStringLiteral("0A"));
+    // The VFO and CALL bits (byte 125, bits 0-3) each alone; the bits past them never change.
+    bitmap.replace(250, 6, QStringLiteral("A5F00F"));
+    Channel_Flag_Set(bitmap, 1000, true);
+    Channel_Flag_Set(bitmap, 1001, true);
+    Channel_Flag_Set(bitmap, 1002, false);
+    Channel_Flag_Set(bitmap, 1003, true);
+    for (int ch = 1004; ch < 1030; ++ch)
+        Channel_Flag_Set(bitmap, ch, ch % 2);
+    QCOMPARE(bitmap.mid(250, 6), QStringLiteral("ABF00F"));
     QVERIFY(Channel_Flag_Get(bitmap, 1001));
     QVERIFY(!Channel_Flag_Get(bitmap, 1002));
+
+    // A page's own bits over the stored bitmap: whole bytes, then the byte it shares.
+    const QString stored = QStringLiteral("FF").repeated(124) + QStringLiteral("00A5F000");
+    const QString own = QString(256, QLatin1Char('0'));
+    QCOMPARE(Channel_Flags_Merged(stored, own, 0, 1000), QString(250, QLatin1Char('0')) + QStringLiteral("A5F000"));
+    QCOMPARE(Channel_Flags_Merged(stored, own, 1000, 2), stored.left(248) + QStringLiteral("00A4F000"));
+    QCOMPARE(Channel_Flags_Merged(stored, QStringLiteral("FF").repeated(128), 1002, 2).mid(250, 2), QStringLiteral("AD"));
+    QCOMPARE(Channel_Flags_Merged(stored, own.left(10), 0, 1000), stored);
 
     // A short bitmap is never lengthened.
     QString shorter(10, QLatin1Char('F'));
@@ -293,6 +367,8 @@ void Tst_Channel_Record::linkWords_data()
     QTest::newRow("zones 0 and 3") << "F6FFFFFF" << quint32(9) << "0,3,";
     QTest::newRow("zones 0, 3, 17") << "F6FFFDFF" << quint32(0x20009) << "0,3,17,";
     QTest::newRow("zone 31") << "FFFFFF7F" << quint32(0x80000000) << "31,";
+    QTest::newRow("every list") << "00000000" << quint32(0xFFFFFFFF)
+                                << "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,";
     QTest::newRow("all") << "00000000" << quint32(0xFFFFFFFF) << QString();
     QTest::newRow("lower case") << "f6ffffff" << quint32(9) << "0,3,";
     QTest::newRow("pair not hex contributes nothing") << "F6GGFFFF" << quint32(0x0000FF09) << QString();

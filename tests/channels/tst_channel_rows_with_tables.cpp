@@ -3,13 +3,13 @@
 // document, and every table row shows the channel its number names.
 #include "dialog_answer.h"
 #include "run_folder.h"
+#include "window_pages.h"
 
 #include "channels/channel_info_form.h"
 #include "channels/channel_record.h"
 #include "channels/zone_scan_check_list_editor.h"
 #include "shell/mainwindow.h"
 #include "tests/zones/zone_fixtures.h"
-#include "ui_channel_info_form.h"
 #include "zones/list_block_codec.h"
 #include "zones/list_table_page.h"
 
@@ -102,11 +102,15 @@ private slots:
     void rowOperationsKeepTablesInStep();
     void fullListRefusesAdds_data();
     void fullListRefusesAdds();
+    void missingListIsNamedAsMissing_data();
+    void missingListIsNamedAsMissing();
+    void renumberedChannelsKeepTheirSlots_data();
+    void renumberedChannelsKeepTheirSlots();
 
 private:
-    QString Check(DATA_FILE_READ_WRITE &image);
+    // Writes a document of the given text into "Data Files" and opens it in the window.
+    bool Open_Document(const QString &name, const QString &text);
     QString Check_Display(CHANNEL_INFO_FORM *memory);
-    List_Table_Page *Table(bool zone, int n);
     Run_Folder *Folder = nullptr;
     MainWindow *Window = nullptr;
 };
@@ -154,18 +158,14 @@ void Tst_Channel_Rows_With_Tables::cleanup()
     Folder = nullptr;
 }
 
-List_Table_Page *Tst_Channel_Rows_With_Tables::Table(bool zone, int n)
+bool Tst_Channel_Rows_With_Tables::Open_Document(const QString &name, const QString &text)
 {
-    if (zone)
-        Window->Ensure_Zone_Table_Form(n);
-    else
-        Window->Ensure_ScanList_Table_Form(n);
-    return qobject_cast<List_Table_Page *>(zone ? Window->Zone_Table(n) : Window->ScanList_Table(n));
-}
-
-QString Tst_Channel_Rows_With_Tables::Check(DATA_FILE_READ_WRITE &image)
-{
-    return Zone_Fixture::Membership_Fault(image);
+    QFile doc(Folder->File(QStringLiteral("Data Files/") + name));
+    if (!doc.open(QIODevice::WriteOnly) || doc.write(text.toLatin1()) != text.size())
+        return false;
+    doc.close();
+    Window->Open_Data_File(doc.fileName(), false);
+    return true;
 }
 
 // Every table row shows the frequency and name of the channel its number names.
@@ -173,7 +173,7 @@ QString Tst_Channel_Rows_With_Tables::Check_Display(CHANNEL_INFO_FORM *memory)
 {
     for (const Kind &k : Kinds) {
         for (int n = 0; n < Lists; ++n) {
-            QTableWidget *t = Table(k.Zone, n)->Table();
+            QTableWidget *t = List_Table(*Window, k.Zone, n)->Table();
             for (int row = 0; row < t->rowCount(); ++row) {
                 const QString number = t->item(row, 0)->text();
                 if (number.isEmpty())
@@ -202,11 +202,11 @@ void Tst_Channel_Rows_With_Tables::rowOperationsKeepTablesInStep()
     QFETCH(quint32, seed);
     QRandomGenerator random(seed);
     auto *memory = qobject_cast<CHANNEL_INFO_FORM *>(Window->Page(Memory_Channel_Page));
-    QTableWidget *table = memory->ui->tableWidget;
+    QTableWidget *table = memory->Table();
     // Zone 2 and scan list 2 are created only when the first change reaches them.
     for (int n = 0; n < Lists - 1; ++n) {
-        QVERIFY(Table(true, n));
-        QVERIFY(Table(false, n));
+        QVERIFY(List_Table(*Window, true, n));
+        QVERIFY(List_Table(*Window, false, n));
     }
     QStringList done;
     for (int step = 0; step < 60; ++step) {
@@ -258,12 +258,12 @@ void Tst_Channel_Rows_With_Tables::rowOperationsKeepTablesInStep()
         QVERIFY2(shown.isEmpty(), qPrintable(shown + QStringLiteral(" after ") + done.join(QLatin1Char(' '))));
     }
     Window->Save_Created_Forms_To_Ram();
-    const QString fault = Check(*Window->Read_Wirte_Temp_File);
+    const QString fault = Membership_Fault(*Window->Read_Wirte_Temp_File);
     QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral(" after ") + done.join(QLatin1Char(' '))));
     int members = 0;
     for (int n = 0; n < Lists; ++n)
-        members += List_Block::Member_Count(Table(true, n)->Member_List_Text())
-                   + List_Block::Member_Count(Table(false, n)->Member_List_Text());
+        members += List_Members::Member_Count(List_Table(*Window, true, n)->Member_List_Text())
+                   + List_Members::Member_Count(List_Table(*Window, false, n)->Member_List_Text());
     QVERIFY(members > 0);
 }
 
@@ -291,13 +291,9 @@ void Tst_Channel_Rows_With_Tables::fullListRefusesAdds()
         mem.Put_Link(zone ? Memory_Map::Scan_List_Link_Words : Memory_Map::Zone_Link_Words, ch, 0);
     }
     mem.Put(Memory_Map::Layout_Header, QByteArray::fromHex("524346470200FFFF2000") + QByteArray(22, char(0xFF)));
-    QFile doc(Folder->File(QStringLiteral("Data Files/full.PF")));
-    QVERIFY(doc.open(QIODevice::WriteOnly));
-    doc.write(mem.Text().toLatin1());
-    doc.close();
-    Window->Open_Data_File(doc.fileName(), false);
+    QVERIFY(Open_Document(QStringLiteral("full.PF"), mem.Text()));
     auto *memory = qobject_cast<CHANNEL_INFO_FORM *>(Window->Page(Memory_Channel_Page));
-    QTableWidget *table = memory->ui->tableWidget;
+    QTableWidget *table = memory->Table();
     const int column = zone ? C::Zones : C::Scan_Lists;
     auto mask = [&](int ch) {
         return quint32(zone ? memory->Decoder_Get_One_Channel_Zone_Flag_Bitmap(ch)
@@ -312,9 +308,9 @@ void Tst_Channel_Rows_With_Tables::fullListRefusesAdds()
     const QString list_1 = memory->Membership_Title(1, zone);
     const QString none = QCoreApplication::translate("CHANNEL_INFO_FORM", "无");
     const QString warning = QCoreApplication::translate("CHANNEL_INFO_FORM", "列表已满，信道未能加入：%1");
-    List_Table_Page *full = Table(zone, 1);
+    List_Table_Page *full = List_Table(*Window, zone, 1);
     QVERIFY(full);
-    QCOMPARE(List_Block::Member_Count(full->Member_List_Text()), 128);
+    QCOMPARE(List_Members::Member_Count(full->Member_List_Text()), 128);
 
     // The check list's change: list 0 taken, list 1 refused.
     Answer_Modals(2);
@@ -323,8 +319,8 @@ void Tst_Channel_Rows_With_Tables::fullListRefusesAdds()
     QCOMPARE(Box_Texts, QStringList(warning.arg(list_1)));
     QCOMPARE(mask(10), 0x1u);
     QCOMPARE(memory->Cell_Text(10, column), QStringLiteral("0,"));
-    QVERIFY(List_Block::Slots_Of(full->Member_List_Text(), 10).isEmpty());
-    QCOMPARE(List_Block::Slots_Of(Table(zone, 0)->Member_List_Text(), 10), QList<int>({0}));
+    QVERIFY(List_Members::Slots_Of(full->Member_List_Text(), 10).isEmpty());
+    QCOMPARE(List_Members::Slots_Of(List_Table(*Window, zone, 0)->Member_List_Text(), 10), QList<int>({0}));
     Dialog_Answer::Clear();
 
     // An open check list (the count drifted, so list 1 is offered): the refused entry is
@@ -388,10 +384,157 @@ void Tst_Channel_Rows_With_Tables::fullListRefusesAdds()
     }
     Dialog_Answer::Clear();
 
-    QCOMPARE(List_Block::Member_Count(full->Member_List_Text()), 128);
+    QCOMPARE(List_Members::Member_Count(full->Member_List_Text()), 128);
     Window->Save_Created_Forms_To_Ram();
-    const QString fault = Check(*Window->Read_Wirte_Temp_File);
+    const QString fault = Membership_Fault(*Window->Read_Wirte_Temp_File);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void Tst_Channel_Rows_With_Tables::missingListIsNamedAsMissing_data()
+{
+    QTest::addColumn<bool>("zone");
+    QTest::newRow("zone") << true;
+    QTest::newRow("scan list") << false;
+}
+
+// List 1's member block is not in the document: an add through the check list or the batch add
+// is refused, and the message says the list cannot change because its data is missing, not
+// that it is full.
+void Tst_Channel_Rows_With_Tables::missingListIsNamedAsMissing()
+{
+    QFETCH(bool, zone);
+    const Kind &kind = Kinds[zone ? 0 : 1];
+    Memory mem;
+    mem.Clear_Presence();
+    for (int ch = 0; ch < 40; ++ch) {
+        mem.Put_Channel(ch, 145000000u + 12500u * ch, QByteArray("M") + QByteArray::number(ch));
+        mem.Put_Link(Memory_Map::Zone_Link_Words, ch, 0);
+        mem.Put_Link(Memory_Map::Scan_List_Link_Words, ch, 0);
+    }
+    mem.Put(Memory_Map::Layout_Header, QByteArray::fromHex("524346470200FFFF2000") + QByteArray(22, char(0xFF)));
+    QVERIFY(Open_Document(QStringLiteral("missing.PF"), mem.Text_Without_Line(kind.Lists + 0x100 + 0xE0)));
+    auto *memory = qobject_cast<CHANNEL_INFO_FORM *>(Window->Page(Memory_Channel_Page));
+    QTableWidget *table = memory->Table();
+    QVERIFY(List_Table(*Window, zone, 1)->Is_Read_Only());
+    auto mask = [&](int ch) {
+        return quint32(zone ? memory->Decoder_Get_One_Channel_Zone_Flag_Bitmap(ch)
+                            : memory->Decoder_Get_One_Channel_ScanList_Flag_Bitmap(ch));
+    };
+    const QString missing = QCoreApplication::translate(
+                                "CHANNEL_INFO_FORM", "文档中缺少这些列表的数据，列表无法更改，信道未能加入：%1")
+                                .arg(memory->Membership_Title(1, zone));
+
+    // The check list: list 0 taken, list 1 refused.
+    Answer_Modals(1);
+    if (zone)
+        memory->Encoder_Update_One_Channel_Zone_Set_Flag(10, 0x3, false);
+    else
+        memory->Encoder_Update_One_Channel_ScanList_Set_Flag(10, 0x3, false);
+    QTest::qWait(50);
+    QCOMPARE(Box_Texts, QStringList(missing));
+    QCOMPARE(mask(10), 0x1u);
+    Dialog_Answer::Clear();
+
+    // The batch add, confirmed: refused whole, one message.
+    table->clearSelection();
+    table->setRangeSelected(QTableWidgetSelectionRange(30, 0, 32, C::Count - 1), true);
+    Answer_Modals(2);
+    memory->Batch_Add_Channels(zone, 1);
+    QTest::qWait(50);
+    QCOMPARE(Box_Texts, QStringList(missing));
+    for (int ch = 30; ch <= 32; ++ch)
+        QCOMPARE(mask(ch), 0u);
+    Dialog_Answer::Clear();
+}
+
+void Tst_Channel_Rows_With_Tables::renumberedChannelsKeepTheirSlots_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("bottom");
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<QList<int>>("zone");
+    QTest::addColumn<QList<int>>("scan");
+    // Zone 0 holds 12, 5, 9 and scan list 0 holds 9, 12, 5, 4, in this slot order.
+    QTest::newRow("delete row 3") << "delete" << 3 << 3 << -1 << QList<int>{11, 4, 8} << QList<int>{8, 11, 4, 3};
+    QTest::newRow("delete rows 4-5") << "delete" << 4 << 5 << -1 << QList<int>{10, 7} << QList<int>{7, 10};
+    QTest::newRow("move rows 9-12 up") << "up" << 9 << 12 << -1 << QList<int>{11, 5, 8} << QList<int>{8, 11, 5, 4};
+    QTest::newRow("move row 5 up past 4") << "up" << 5 << 5 << -1 << QList<int>{12, 4, 9} << QList<int>{9, 12, 4, 5};
+    QTest::newRow("move row 4 down past 5") << "down" << 4 << 4 << -1 << QList<int>{12, 4, 9}
+                                            << QList<int>{9, 12, 4, 5};
+    QTest::newRow("insert at row 5") << "insert" << 5 << 5 << -1 << QList<int>{13, 6, 10} << QList<int>{10, 13, 6, 4};
+    QTest::newRow("cut row 5, paste at row 30") << "cut" << 5 << 5 << 30 << QList<int>{12, 30, 9}
+                                                << QList<int>{9, 12, 30, 4};
+}
+
+// A channel that changes number keeps its slot in every list that holds it: the list order the
+// user set survives delete, move, insert and cut and paste, in the tables, the saved document
+// and the document opened again.
+void Tst_Channel_Rows_With_Tables::renumberedChannelsKeepTheirSlots()
+{
+    QFETCH(QString, operation);
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+    QFETCH(int, anchor);
+    QFETCH(QList<int>, zone);
+    QFETCH(QList<int>, scan);
+    Memory mem;
+    mem.Clear_Presence();
+    const QList<int> zone_members = {12, 5, 9};
+    const QList<int> scan_members = {9, 12, 5, 4};
+    for (int ch = 1; ch <= 20; ++ch) {
+        mem.Put_Channel(ch, 145000000u + 12500u * ch, QByteArray("R") + QByteArray::number(ch));
+        mem.Put_Link(Memory_Map::Zone_Link_Words, ch, zone_members.contains(ch) ? 1u : 0u);
+        mem.Put_Link(Memory_Map::Scan_List_Link_Words, ch, scan_members.contains(ch) ? 1u : 0u);
+    }
+    for (int i = 0; i < zone_members.size(); ++i)
+        mem.Put_Slot(Memory_Map::Zone_Lists, 0, i, zone_members[i]);
+    for (int i = 0; i < scan_members.size(); ++i)
+        mem.Put_Slot(Memory_Map::Scan_Lists, 0, i, scan_members[i]);
+    mem.Put(Memory_Map::Layout_Header, QByteArray::fromHex("524346470200FFFF2000") + QByteArray(22, char(0xFF)));
+    QVERIFY(Open_Document(QStringLiteral("order.PF"), mem.Text()));
+    auto *memory = qobject_cast<CHANNEL_INFO_FORM *>(Window->Page(Memory_Channel_Page));
+    QTableWidget *table = memory->Table();
+    auto members = [](const QString &list) {
+        QList<int> channels;
+        for (int slot = 0; slot < 128; ++slot) {
+            const int v = List_Members::Slot_Value(list, slot);
+            if (List_Members::Is_Channel(v))
+                channels << v;
+        }
+        return channels;
+    };
+    QCOMPARE(members(List_Table(*Window, true, 0)->Member_List_Text()), zone_members);
+
+    table->clearSelection();
+    table->setRangeSelected(QTableWidgetSelectionRange(top, 0, bottom, C::Count - 1), true);
+    if (operation == QLatin1String("delete")) {
+        memory->on_tableWidget_Right_Key_Menu_Delete_triggered();
+    } else if (operation == QLatin1String("up")) {
+        memory->on_tableWidget_Right_Key_Menu_Move_Up_triggered();
+    } else if (operation == QLatin1String("down")) {
+        memory->on_tableWidget_Right_Key_Menu_Move_Down_triggered();
+    } else if (operation == QLatin1String("insert")) {
+        memory->on_tableWidget_Right_Key_Menu_Insert_triggered();
+    } else {
+        memory->on_tableWidget_Right_Key_Menu_Cut_triggered();
+        table->clearSelection();
+        table->setRangeSelected(QTableWidgetSelectionRange(anchor, 0, anchor, C::Count - 1), true);
+        memory->on_tableWidget_Right_Key_Menu_Paste_triggered();
+    }
+    QTest::qWait(0);
+    QCOMPARE(members(List_Table(*Window, true, 0)->Member_List_Text()), zone);
+    QCOMPARE(members(List_Table(*Window, false, 0)->Member_List_Text()), scan);
+    const QString shown = Check_Display(memory);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+
+    const QString saved = Folder->File(QStringLiteral("Data Files/order-saved.PF"));
+    QVERIFY(Window->Save_Windows_Data_To_File(saved));
+    QCOMPARE(Membership_Fault(*Window->Read_Wirte_Temp_File), QString());
+    Window->Open_Data_File(saved, false);
+    QCOMPARE(members(Window->Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Zone_Lists, 256)), zone);
+    QCOMPARE(members(Window->Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Scan_Lists, 256)), scan);
+    QCOMPARE(members(List_Table(*Window, true, 0)->Member_List_Text()), zone);
 }
 
 QTEST_MAIN(Tst_Channel_Rows_With_Tables)

@@ -1,3 +1,4 @@
+#include "channels/channel_frequency.h"
 #include "channels/channel_value_lists.h"
 #include "channels/chirp_csv_mapping.h"
 
@@ -109,21 +110,54 @@ private slots:
         QCOMPARE(CSV_Split_Line(line), fields);
     }
 
+    // Every line is a record of its own: a quote still open at the end of a line marks that
+    // record ("!") and the next line starts afresh, so one stray quote cannot take later lines.
+    void Split_Text_Records_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("records");  // "line[!]:field|field..."
+        QTest::newRow("line ends, blank lines, doubled quotes")
+            << "Location,Name\r\n0,\"two\r\nlines\"\r\n\r\n1,plain\n  \n2,\"a \"\"b\"\"\"\r3,last"
+            << QStringList({"1:Location|Name", "2!:0|two", "3:lines\"", "5:1|plain", "7:2|a \"b\"", "8:3|last"});
+        QTest::newRow("one stray quote")
+            << "5,A,145.0\n6,\"Q5,146.5,,\n7,B,147.0\n"
+            << QStringList({"1:5|A|145.0", "2!:6|Q5,146.5,,", "3:7|B|147.0"});
+        QTest::newRow("two stray quotes")
+            << "1,\"a,1\n2,b,2\n3,c\",3"
+            << QStringList({"1!:1|a,1", "2:2|b|2", "3:3|c\"|3"});
+        QTest::newRow("open at the end of the text") << "1,x\r\n2,\"y" << QStringList({"1:1|x", "2!:2|y"});
+        QTest::newRow("closed quote keeps its comma") << "1,\"a, b\",c\r\n" << QStringList({"1:1|a, b|c"});
+        QTest::newRow("empty text") << "" << QStringList();
+    }
+
     void Split_Text_Records()
     {
-        const QString text = "Location,Name\r\n0,\"two\r\nlines\"\r\n\r\n1,plain\n  \n2,\"a \"\"b\"\"\"\r3,last";
-        const QVector<CSV_Record> records = CSV_Split_Text(text);
-        QCOMPARE(records.size(), 5);
-        QCOMPARE(records.at(0).Line, 1);
-        QCOMPARE(records.at(1).Fields, QStringList({"0", "two\r\nlines"}));
-        QCOMPARE(records.at(1).Line, 2);
-        QCOMPARE(records.at(2).Fields, QStringList({"1", "plain"}));
-        QCOMPARE(records.at(2).Line, 5);
-        QCOMPARE(records.at(3).Fields, QStringList({"2", "a \"b\""}));
-        QCOMPARE(records.at(3).Line, 7);
-        QCOMPARE(records.at(4).Line, 8);
-        QCOMPARE(records.at(4).Fields, QStringList({"3", "last"}));
-        QVERIFY(CSV_Split_Text(QString()).isEmpty());
+        QFETCH(QString, text);
+        QFETCH(QStringList, records);
+        QStringList got;
+        for (const CSV_Record &record : CSV_Split_Text(text))
+            got << QString::number(record.Line) + (record.Unclosed_Quote ? "!" : "") + ':' + record.Fields.join('|');
+        QCOMPARE(got, records);
+    }
+
+    void Non_Blank_Lines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("no line end") << "a" << 1;
+        QTest::newRow("CRLF, LF and CR") << "a\r\nb\nc\rd\r\n" << 4;
+        QTest::newRow("blank lines do not count") << "\r\n  \n\t\r\na\r\n\r\n" << 1;
+        QTest::newRow("a lone quote counts") << "\"\n" << 1;
+        QTest::newRow("10000 lines") << QString("1,a\n").repeated(Chirp_CSV_Max_Lines) << 10000;
+    }
+
+    void Non_Blank_Lines()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        QCOMPARE(CSV_Non_Blank_Lines(text), lines);
+        QCOMPARE(CSV_Non_Blank_Lines(text), CSV_Split_Text(text).size());
     }
 
     void Decode_Bytes()
@@ -371,6 +405,44 @@ private slots:
                  QString("999,CH-001,145.500000,split,440.000000,,88.5,88.5,023,NN,023,Tone->Tone,NAM,9.00,P,5W,,,,,"));
     }
 
+    // A receive-only channel goes out as CHIRP's "off", whatever its duplex, and comes back
+    // receive-only; the offset column is written as CHIRP writes it for "off".
+    void Receive_Only_Export_data()
+    {
+        QTest::addColumn<int>("duplex");
+        QTest::addColumn<int>("rx_only");
+        QTest::addColumn<QString>("fields");  // Duplex|Offset as exported
+        QTest::newRow("simplex, receive only") << 0 << 1 << "off|0.000000";
+        QTest::newRow("minus, receive only") << 1 << 1 << "off|0.000000";
+        QTest::newRow("plus, receive only") << 2 << 1 << "off|0.000000";
+        QTest::newRow("split, receive only") << 3 << 1 << "off|0.000000";
+        QTest::newRow("minus, may transmit") << 1 << 0 << "-|0.600000";
+        QTest::newRow("split, may transmit") << 3 << 0 << "split|440.000000";
+        QTest::newRow("no receive-only text") << 0 << -1 << "|0.600000";
+    }
+
+    void Receive_Only_Export()
+    {
+        QFETCH(int, duplex);
+        QFETCH(int, rx_only);
+        QFETCH(QString, fields);
+        const Channel_Value_Lists lists = Lists();
+        Chirp_Channel_Cells cells = Cells(1, 1, 0, "88.5", "");
+        cells.Duplex = lists.Duplex_List.at(duplex);
+        cells.Tx_Freq = duplex == 3 ? "440.000000" : cells.Rx_Freq;
+        cells.Rx_Only = lists.Rx_Only_List.value(rx_only);
+        const Chirp_Row row = Channel_Cells_To_Chirp_Row(15, cells, lists);
+        QCOMPARE(row.Duplex + '|' + row.Offset, fields);
+
+        const QVector<CSV_Record> records =
+            CSV_Split_Text(QString(Chirp_CSV_Header) + "\r\n" + Chirp_Row_To_Line(row) + "\r\n");
+        QCOMPARE(records.size(), 2);
+        const Chirp_Import_Channel back = Chirp_Row_To_Channel_Cells(
+            Chirp_Row_From_Fields(records.at(1).Fields, Chirp_Header_Columns(records.at(0).Fields)), 1000, lists);
+        QVERIFY2(back.Ok, qPrintable(back.Error));
+        QCOMPARE(back.Cells.Rx_Only, rx_only == 1 ? lists.Rx_Only_List.at(1) : QString());
+    }
+
     void Import_Line_data()
     {
         QTest::addColumn<QString>("header");
@@ -447,6 +519,51 @@ private slots:
         const Chirp_Import_Channel channel = Import(Header_21, line);
         QCOMPARE(channel.Ok, error.isEmpty());
         QCOMPARE(channel.Error, error);
+    }
+
+    // A channel the radio cannot take as the file has it is refused, never moved into range.
+    void Frequency_Refusals_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("error");
+        const QString range = "频率超出本机范围";
+        const QString tx = "发射频率超出本机范围";
+        QTest::newRow("receive in range") << "1,,446.000000" << "";
+        QTest::newRow("receive above the range") << "1,,600.000000" << range;
+        QTest::newRow("receive below the range") << "1,,50.000000" << range;
+        QTest::newRow("split to UHF") << "1,,446.000000,split,435.000000" << "";
+        QTest::newRow("split to 600") << "1,,446.000000,split,600.000000" << tx;
+        QTest::newRow("split to 300, between the bands") << "1,,446.000000,split,300.000000" << tx;
+        QTest::newRow("split to 50") << "1,,446.000000,split,50.000000" << tx;
+        QTest::newRow("split to the band edges") << "1,,446.000000,split,136.000000" << "";
+        QTest::newRow("split to the top edge") << "1,,146.000000,split,520.000000" << "";
+        QTest::newRow("split past the top edge") << "1,,146.000000,split,520.002500" << tx;
+        QTest::newRow("split just past 174") << "1,,446.000000,split,174.000001" << tx;
+        QTest::newRow("split just below 400") << "1,,446.000000,split,399.999999" << tx;
+        QTest::newRow("minus offset into the band") << "1,,146.520000,-,0.600000" << "";
+        QTest::newRow("minus offset below the band") << "1,,146.520000,-,50.000000" << tx;
+        QTest::newRow("plus offset past 174") << "1,,173.900000,+,0.600000" << tx;
+        QTest::newRow("plus offset to UHF") << "1,,445.000000,+,5.000000" << "";
+        QTest::newRow("airband simplex receives only there") << "1,,118.000000,," << "";
+        QTest::newRow("airband with an offset") << "1,,118.000000,+,0.600000" << tx;
+        QTest::newRow("empty offset takes the default 0.6") << "1,,173.500000,+," << tx;
+        QTest::newRow("offset past the offset range")
+            << "1,,510.000000,-,120.000000" << "差频超出本机范围";
+        QTest::newRow("offset at the top of the range") << "1,,500.000000,-,100.000000" << "";
+        QTest::newRow("zero offset where the range starts at 0") << "1,,145.000000,+,0.000000" << "";
+        QTest::newRow("receive only keeps no transmit frequency") << "1,,156.800000,off,600.000000" << "";
+    }
+
+    void Frequency_Refusals()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, error);
+        const Chirp_Import_Channel channel = Import(Header_21, line);
+        QVERIFY2(channel.Ok, qPrintable(channel.Error));
+        Channel_Freq_Limits limits;  // as the shipped settings file has them
+        limits.Offset_Freq_Limit_Left = 0;
+        limits.Freq_Tx_Limit_Right_2 = 520000000;
+        QCOMPARE(Chirp_Frequency_Refusal(channel.Cells, limits, Lists()), error);
     }
 
     // Export -> CSV text -> import gives the same cells back for every tone mode and value.

@@ -1,4 +1,6 @@
 #include "extras/bluetooth_form.h"
+#include "page_widgets.h"
+#include "run_folder.h"
 #include "tests/extras/extras_fixtures.h"
 
 #include <QComboBox>
@@ -19,12 +21,6 @@ QString Block_Document(const QByteArray &function_block)
 QComboBox *Box(QWidget &page, const char *name)
 {
     return page.findChild<QComboBox *>(QString::fromLatin1(name));
-}
-
-void Choose(QComboBox *box, int index)
-{
-    box->setCurrentIndex(index);
-    emit box->activated(index);
 }
 
 } // namespace
@@ -93,13 +89,13 @@ private slots:
         Extras_Fixture::Load(image, Block_Document(block));
         BLUETOOTH_FORM page;
         page.Set_Windows_Data_From_SP_Read(&image);
-        Choose(Box(page, "comboBox_0"), 1);
-        Choose(Box(page, "comboBox_5"), 0); // master chosen over an erased byte
-        Choose(Box(page, "comboBox_1"), 1);
-        Choose(Box(page, "comboBox_2"), 0);
-        Choose(Box(page, "comboBox_4"), 6);
-        Choose(Box(page, "comboBox_3"), 2);
-        Choose(Box(page, "comboBox_6"), 35);
+        Pick(Box(page, "comboBox_0"), 1);
+        Pick(Box(page, "comboBox_5"), 0); // master chosen over an erased byte
+        Pick(Box(page, "comboBox_1"), 1);
+        Pick(Box(page, "comboBox_2"), 0);
+        Pick(Box(page, "comboBox_4"), 6);
+        Pick(Box(page, "comboBox_3"), 2);
+        Pick(Box(page, "comboBox_6"), 35);
         page.Save_Windows_Data_To_Ram(&image);
         QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Function_Settings + 64, 12),
                  QString("010001060200") + "FFFFFFFFFF" + "23");
@@ -116,9 +112,7 @@ private slots:
     void Default_Documents_Unchanged()
     {
         for (const char *name : {"Default_CN.PF", "Default_EN.PF"}) {
-            QFile file(QString(KVR_APP_DIR) + "/Default/" + name);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const QString text = QString::fromLatin1(file.readAll());
+            const QString text = Shipped_Default_Text(name);
             DATA_FILE_READ_WRITE image;
             Extras_Fixture::Load(image, text);
             BLUETOOTH_FORM page;

@@ -1,9 +1,12 @@
 #include "extras/fm_radio_block.h"
 #include "extras/fm_radio_form.h"
+#include "page_widgets.h"
+#include "run_folder.h"
 #include "tests/extras/extras_fixtures.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMap>
 #include <QtTest>
 
 namespace {
@@ -31,10 +34,13 @@ void Type(QLineEdit *edit, const QString &text)
     QTest::keyClicks(edit, text);
 }
 
-void Choose(QComboBox *box, int index)
+// The hex text of a settings block of 256 bytes of fill, with some bytes put in.
+QString Block(char fill, const QMap<int, QByteArray> &bytes = {})
 {
-    box->setCurrentIndex(index);
-    emit box->activated(index);
+    QByteArray block(256, fill);
+    for (auto it = bytes.begin(); it != bytes.end(); ++it)
+        block.replace(it.key(), it.value().size(), it.value());
+    return QString::fromLatin1(block.toHex().toUpper());
 }
 
 QString Erased_Document()
@@ -88,6 +94,10 @@ private slots:
         QTest::newRow("rounded") << "95.26" << "95.3";
         QTest::newRow("whole") << "95" << "95.0";
         QTest::newRow("minus") << "-95" << "64.0";
+        QTest::newRow("nan") << "nan" << "64.0";
+        QTest::newRow("inf") << "inf" << "64.0";
+        QTest::newRow("-nan") << "-nan" << "64.0";
+        QTest::newRow("overflow") << "1e999" << "64.0";
     }
     void Typed_Frequency()
     {
@@ -115,6 +125,85 @@ private slots:
         QCOMPARE(Fm_Decode_Name(QString::fromLatin1(bytes.toHex().toUpper())), name);
     }
 
+    // The switch in 0x15400, the mode and VFO in 0x15300, as the page shows them.
+    void Settings_Decoding_data()
+    {
+        QTest::addColumn<QString>("functions");
+        QTest::addColumn<QString>("modes");
+        QTest::addColumn<int>("fm_switch");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("vfo");
+        QTest::newRow("on, channel mode, 100.0")
+            << Block(0, {{4, "\x01"}}) << Block(0, {{9, "\x06"}, {18, QByteArray::fromHex("05F5E100")}}) << 1 << 1
+            << "100.0";
+        QTest::newRow("off, frequency mode, lowest")
+            << Block(0) << Block(0, {{9, "\x05"}, {18, QByteArray::fromHex("03D09000")}}) << 0 << 0 << "64.0";
+        QTest::newRow("highest, truncated")
+            << Block(0) << Block(0, {{18, QByteArray::fromHex("0671799F")}}) << 0 << -5 << "108.0";
+        QTest::newRow("VFO above the band")
+            << Block(0) << Block(0, {{18, QByteArray::fromHex("067179A0")}}) << 0 << -5 << "90.4";
+        QTest::newRow("erased: beyond the lists, VFO beyond 32 bits signed")
+            << Block(char(0xFF)) << Block(char(0xFF)) << 255 << 250 << "90.4";
+        QTest::newRow("blocks missing") << QString() << QString() << 0 << -5 << "90.4";
+        QTest::newRow("not hex") << QString(512, 'Z') << QString(512, 'Z') << 0 << -5 << "90.4";
+    }
+    void Settings_Decoding()
+    {
+        QFETCH(QString, functions);
+        QFETCH(QString, modes);
+        QFETCH(int, fm_switch);
+        QFETCH(int, mode);
+        QFETCH(QString, vfo);
+        const Fm_Settings values = Decode_Fm_Settings(functions, modes);
+        QCOMPARE(values.Switch, fm_switch);
+        QCOMPARE(values.Mode, mode);
+        QCOMPARE(values.Vfo_Frequency, vfo);
+    }
+
+    // Only the page's bytes change, and a field left out (-1, empty) keeps them.
+    void Settings_Encoding_data()
+    {
+        QTest::addColumn<int>("fm_switch");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("vfo");
+        QTest::addColumn<QString>("functions");
+        QTest::addColumn<QString>("modes");
+        QTest::newRow("every field")
+            << 1 << 1 << "100.0" << Block(char(0xAA), {{4, "\x01"}})
+            << Block(char(0xAA), {{9, "\x06"}, {18, QByteArray::fromHex("05F5E100")}});
+        QTest::newRow("off, frequency mode, 90.4")
+            << 0 << 0 << "90.4" << Block(char(0xAA), {{4, QByteArray(1, 0)}})
+            << Block(char(0xAA), {{9, "\x05"}, {18, QByteArray::fromHex("05636500")}});
+        QTest::newRow("nothing") << -1 << -1 << "" << Block(char(0xAA)) << Block(char(0xAA));
+        QTest::newRow("VFO alone")
+            << -1 << -1 << "108.0" << Block(char(0xAA)) << Block(char(0xAA), {{18, QByteArray::fromHex("066FF300")}});
+    }
+    void Settings_Encoding()
+    {
+        QFETCH(int, fm_switch);
+        QFETCH(int, mode);
+        QFETCH(QString, vfo);
+        QFETCH(QString, functions);
+        QFETCH(QString, modes);
+        Fm_Settings values;
+        values.Switch = fm_switch;
+        values.Mode = mode;
+        values.Vfo_Frequency = vfo;
+        QString functions_block = Block(char(0xAA));
+        QString modes_block = Block(char(0xAA));
+        Encode_Fm_Settings(values, functions_block, modes_block);
+        QCOMPARE(functions_block, functions);
+        QCOMPARE(modes_block, modes);
+        // What encoding wrote decodes to the same fields.
+        const Fm_Settings back = Decode_Fm_Settings(functions_block, modes_block);
+        if (fm_switch >= 0)
+            QCOMPARE(back.Switch, fm_switch);
+        if (mode >= 0)
+            QCOMPARE(back.Mode, mode);
+        if (!vfo.isEmpty())
+            QCOMPARE(back.Vfo_Frequency, vfo);
+    }
+
     void Record_Encoding()
     {
         QCOMPARE(Encode_Fm_Record("90.4", "ABC"), QString("05636500414243") + QString(42, '0') + "FFFFFFFF");
@@ -129,11 +218,8 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("fixed_point");
-        for (const char *name : {"Default_CN.PF", "Default_EN.PF"}) {
-            QFile file(QString(KVR_APP_DIR) + "/Default/" + name);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QTest::newRow(name) << QString::fromLatin1(file.readAll()) << true;
-        }
+        for (const char *name : {"Default_CN.PF", "Default_EN.PF"})
+            QTest::newRow(name) << Shipped_Default_Text(name) << true;
         QTest::newRow("erased") << Erased_Document() << true;
         QTest::newRow("zeroed") << Extras_Fixture::Document([](int, int size) { return QByteArray(size, '\0'); }) << true;
         for (quint32 seed = 1; seed <= 3; ++seed)
@@ -184,8 +270,8 @@ private slots:
         QCOMPARE(Frequency(page, 5)->text(), QString("90.4"));
         // Memory 31: still being typed when the save comes.
         Type(Frequency(page, 31), "95.26");
-        Choose(page.findChild<QComboBox *>("comboBox_1"), 1);
-        Choose(page.findChild<QComboBox *>("comboBox_2"), 1);
+        Pick(page.findChild<QComboBox *>("comboBox_1"), 1);
+        Pick(page.findChild<QComboBox *>("comboBox_2"), 1);
         Type(Edit(page, "lineEdit_65"), "");
         page.Save_Windows_Data_To_Ram(&image);
 
@@ -225,6 +311,86 @@ private slots:
         reopened.Save_Windows_Data_To_Ram(&image);
         QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Fm_Memories, 32), QString(64, 'F'));
         QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Fm_Present_Bitmap, 1), QString("20"));
+    }
+
+    // A text that is no finite number counts as 0 in the memories and the VFO edit alike, and the
+    // save stores 64.0 MHz, never 0 Hz.
+    void Non_Numbers_Store_The_Lowest_Frequency_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("nan") << "nan";
+        QTest::newRow("NaN") << "NaN";
+        QTest::newRow("-nan") << "-nan";
+        QTest::newRow("inf") << "inf";
+        QTest::newRow("-inf") << "-inf";
+        QTest::newRow("overflow") << "1e999";
+        QTest::newRow("letters") << "abc";
+    }
+    void Non_Numbers_Store_The_Lowest_Frequency()
+    {
+        QFETCH(QString, typed);
+        DATA_FILE_READ_WRITE image;
+        Extras_Fixture::Load(image, Erased_Document());
+        FM_RADIO_FORM page;
+        page.Set_Windows_Data_From_SP_Read(&image);
+        Type(Frequency(page, 0), typed);
+        emit Frequency(page, 0)->editingFinished();
+        QCOMPARE(Frequency(page, 0)->text(), QString("64.0"));
+        // Still being typed when the save comes.
+        Type(Frequency(page, 9), typed);
+        Type(Edit(page, "lineEdit_65"), typed);
+        emit Edit(page, "lineEdit_65")->editingFinished();
+        QCOMPARE(Edit(page, "lineEdit_65")->text(), QString("64.0"));
+        Type(Edit(page, "lineEdit_65"), typed);
+        page.Save_Windows_Data_To_Ram(&image);
+
+        QCOMPARE(Frequency(page, 9)->text(), QString("64.0"));
+        QCOMPARE(Edit(page, "lineEdit_65")->text(), QString("64.0"));
+        QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Fm_Memories, 4), QString("03D09000"));
+        QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Fm_Memories + 9 * 32, 4), QString("03D09000"));
+        QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Mode_Settings + 18, 4), QString("03D09000"));
+    }
+
+    // The name edit holds 8 UTF-16 units: a character past them is left out whole, never halved.
+    void Stored_Name_Cut_At_A_Character_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        const QString emoji = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("seven letters and an emoji") << QStringLiteral("ABCDEFG") + emoji << QStringLiteral("ABCDEFG");
+        QTest::newRow("six letters and an emoji") << QStringLiteral("ABCDEF") + emoji << QStringLiteral("ABCDEF") + emoji;
+        QTest::newRow("emoji first") << emoji + QStringLiteral("ABCDEFG") << emoji + QStringLiteral("ABCDEF");
+    }
+    void Stored_Name_Cut_At_A_Character()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        DATA_FILE_READ_WRITE image;
+        Extras_Fixture::Load(image, Extras_Fixture::Document([&stored](int at, int size) {
+            QByteArray bytes(size, char(0xFF));
+            if (at == Memory_Map::Fm_Memories) {
+                QByteArray name = stored.toUtf8();
+                name.append(QByteArray(24 - name.size(), '\0'));
+                bytes.replace(0, 28, QByteArray("\x05\x63\x65\x00", 4) + name); // 90.4 MHz
+            }
+            if (at == Memory_Map::Fm_Present_Bitmap - 0x180)
+                bytes.replace(0x180, 1, QByteArray("\x01", 1));
+            return bytes;
+        }));
+        const QString before = image.Ram_File_Text;
+        FM_RADIO_FORM page;
+        page.Set_Windows_Data_From_SP_Read(&image);
+        QCOMPARE(Name(page, 0)->text(), shown);
+        page.Save_Windows_Data_To_Ram(&image);
+        QCOMPARE(image.Ram_File_Text, before);
+        // The user deletes the first character.
+        Name(page, 0)->setFocus();
+        QTest::keyClick(Name(page, 0), Qt::Key_Home);
+        QTest::keyClick(Name(page, 0), Qt::Key_Delete);
+        page.Save_Windows_Data_To_Ram(&image);
+        const QString kept = shown.mid(shown.at(0).isHighSurrogate() ? 2 : 1);
+        QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Fm_Memories + 4, 24),
+                 QString::fromLatin1(kept.toUtf8().toHex().toUpper()).leftJustified(48, QLatin1Char('0')));
     }
 
     void Row_Rules()

@@ -1,5 +1,6 @@
 #include "extras/spectrum_block.h"
 #include "extras/spectrum_form.h"
+#include "run_folder.h"
 #include "tests/extras/extras_fixtures.h"
 #include "zones/band_check_menu.h"
 
@@ -170,6 +171,11 @@ private slots:
         QTest::newRow("largest") << "4294.967295" << true << 4294967295u;
         QTest::newRow("past 32 bits") << "4294.967296" << false << 0u;
         QTest::newRow("empty") << "" << false << 0u;
+        QTest::newRow("leading zeros") << "000147.000000" << true << 147000000u;
+        QTest::newRow("many leading zeros") << "0000000000004294.967295" << true << 4294967295u;
+        QTest::newRow("zeros only") << "000000" << true << 0u;
+        QTest::newRow("leading zeros past 32 bits") << "0004294.967296" << false << 0u;
+        QTest::newRow("twenty digits") << "18446744073709551617" << false << 0u;
     }
     void Mhz_Texts()
     {
@@ -181,6 +187,42 @@ private slots:
         if (ok)
             QCOMPARE(value, hz);
         QCOMPARE(Spectrum_Mhz_Text(146000000), QString("146.000000"));
+    }
+
+    // Typed limits reach the image as the numbers they are, whatever zeros lead them.
+    void Typed_Limits_Saved_data()
+    {
+        QTest::addColumn<QString>("low");
+        QTest::addColumn<QString>("high");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("plain") << "147" << "149.5" << "08C30AC008E93060";
+        QTest::newRow("leading zeros") << "000147.000000" << "0000149.500000" << "08C30AC008E93060";
+        QTest::newRow("zeros before a short number") << "0000000147" << "00000000000149.5" << "08C30AC008E93060";
+        // A limit that is no frequency becomes its default.
+        QTest::newRow("low no number") << "abc" << "149.5" << "08B3C88008E93060";
+        QTest::newRow("high past 32 bits") << "147" << "0004294.967296" << "08C30AC008D24D00";
+    }
+    void Typed_Limits_Saved()
+    {
+        QFETCH(QString, low);
+        QFETCH(QString, high);
+        QFETCH(QString, stored);
+        Memory memory; // no scan edge counts: the custom range is chosen
+        DATA_FILE_READ_WRITE image;
+        Extras_Fixture::Load(image, memory.Text());
+        SPECTRUM_FORM page;
+        page.Set_Windows_Data_From_SP_Read(&image);
+        page.findChild<QComboBox *>("comboBox_mode")->setCurrentIndex(1);
+        QLineEdit *low_edit = page.findChild<QLineEdit *>("lineEdit_custom_lo");
+        QLineEdit *high_edit = page.findChild<QLineEdit *>("lineEdit_custom_hi");
+        QVERIFY(low_edit->isEnabled());
+        low_edit->selectAll();
+        QTest::keyClicks(low_edit, low);
+        high_edit->selectAll();
+        QTest::keyClicks(high_edit, high);
+        page.Save_Windows_Data_To_Ram(&image);
+        QCOMPARE(Block_Bytes(image, Spectrum_Byte::Custom_Low, 8), stored);
+        QCOMPARE(Block_Bytes(image, Spectrum_Byte::Custom_Flag, 1), QString("01"));
     }
 
     void Name_Fields()
@@ -330,11 +372,8 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("fixed_point");
-        for (const char *name : {"Default_CN.PF", "Default_EN.PF"}) {
-            QFile file(QString(KVR_APP_DIR) + "/Default/" + name);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QTest::newRow(name) << QString::fromLatin1(file.readAll()) << true;
-        }
+        for (const char *name : {"Default_CN.PF", "Default_EN.PF"})
+            QTest::newRow(name) << Shipped_Default_Text(name) << true;
         for (quint32 seed = 1; seed <= 2; ++seed) {
             Memory memory;
             for (auto it = memory.Areas.begin(); it != memory.Areas.end(); ++it)

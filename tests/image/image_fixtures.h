@@ -3,11 +3,12 @@
 
 // Small record-line documents for the image tests.
 
+#include "test_files.h"
+
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QMap>
 #include <QString>
 #include <QtTest>
@@ -55,22 +56,6 @@ inline QByteArray Current_Header()
 inline QString Header_Line()
 {
     return Line(Memory_Map::Layout_Header, Current_Header());
-}
-
-inline bool Write_File(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(content) == content.size();
-}
-
-inline QByteArray Read_File(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
 }
 
 // An image on the given text with its index, without loading (no migration).

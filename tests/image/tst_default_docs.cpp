@@ -1,6 +1,7 @@
 // The shipped default documents: format, coverage and the blocks they must carry.
 
 #include "image/data_file_read_write.h"
+#include "run_folder.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -12,11 +13,6 @@ namespace {
 constexpr int Range_Start = 0x8000;
 constexpr int Range_End = 0x21000;
 constexpr int Line_Bytes = 32;
-
-QString Document_Path(const QString &name)
-{
-    return QString(KVR_APP_DIR) + "/Default/" + name;
-}
 
 struct Document
 {
@@ -89,7 +85,7 @@ private slots:
     void channels();
     void settings_defaults_data() { Add_Document_Rows(); }
     void settings_defaults();
-    void documents_differ_only_in_radio_language();
+    void documents_differ_only_in_the_radio_languages();
     void image_loads_and_writes_back_unchanged_data() { Add_Document_Rows(); }
     void image_loads_and_writes_back_unchanged();
 
@@ -102,9 +98,9 @@ private:
 void Tst_Default_Docs::initTestCase()
 {
     for (const char *name : {"Default_CN.PF", "Default_EN.PF"})
-        QVERIFY2(QFile::exists(Document_Path(name)), qPrintable(Document_Path(name) + " is missing"));
-    Cn = Read_Document(Document_Path("Default_CN.PF"));
-    En = Read_Document(Document_Path("Default_EN.PF"));
+        QVERIFY2(QFile::exists(Shipped_Default(name)), qPrintable(Shipped_Default(name) + " is missing"));
+    Cn = Read_Document(Shipped_Default("Default_CN.PF"));
+    En = Read_Document(Shipped_Default("Default_EN.PF"));
 }
 
 void Tst_Default_Docs::Add_Document_Rows()
@@ -226,7 +222,7 @@ void Tst_Default_Docs::settings_defaults()
     QCOMPARE(func.mid(238, 18), QByteArray(18, char(0xFF)));
 }
 
-void Tst_Default_Docs::documents_differ_only_in_radio_language()
+void Tst_Default_Docs::documents_differ_only_in_the_radio_languages()
 {
     QVERIFY2(Cn.Error.isEmpty(), qPrintable(Cn.Error));
     QVERIFY2(En.Error.isEmpty(), qPrintable(En.Error));
@@ -235,9 +231,11 @@ void Tst_Default_Docs::documents_differ_only_in_radio_language()
     for (int i = 0; i < Cn.Bytes.size(); ++i)
         if (Cn.Bytes[i] != En.Bytes[i])
             differing << Range_Start + i;
-    QCOMPARE(differing, QList<int>{0x15400});
-    QCOMPARE(int(At(Cn, 0x15400, 1)[0]), 0); // simplified Chinese
-    QCOMPARE(int(At(En, 0x15400, 1)[0]), 2); // English
+    QCOMPARE(differing, (QList<int>{0x15400, 0x15417}));
+    QCOMPARE(int(At(Cn, 0x15400, 1)[0]), 0); // menus in simplified Chinese
+    QCOMPARE(int(At(En, 0x15400, 1)[0]), 2); // menus in English
+    QCOMPARE(int(At(Cn, 0x15417, 1)[0]), 0); // voice announcements in Chinese
+    QCOMPARE(int(At(En, 0x15417, 1)[0]), 1); // voice announcements in English
 }
 
 // The image takes a template without migrating it, and writes it back byte for byte.
@@ -250,7 +248,7 @@ void Tst_Default_Docs::image_loads_and_writes_back_unchanged()
     QVERIFY(dir.isValid());
 
     DATA_FILE_READ_WRITE image(dir.filePath("TempFile.Dat"));
-    QVERIFY(image.Read_All_File_Data_To_Ram(Document_Path(name)));
+    QVERIFY(image.Read_All_File_Data_To_Ram(Shipped_Default(name)));
     QCOMPARE(int(image.Read_Ram_Layout_Version()), 2);
     QCOMPARE(image.Addr_Index.size(), (Range_End - Range_Start) / Line_Bytes);
     QCOMPARE(image.Read_String_From_Ram_File(0x1EB00, 6), QString("454447310200"));

@@ -7,6 +7,8 @@ class Tst_Hex_Convert : public QObject
     Q_OBJECT
 
 private slots:
+    void hexDigitsValue_data();
+    void hexDigitsValue();
     void hexToLocal8Bit_data();
     void hexToLocal8Bit();
     void stringToHex_data();
@@ -26,6 +28,35 @@ private slots:
     void clamp_data();
     void clamp();
 };
+
+void Tst_Hex_Convert::hexDigitsValue_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<quint32>("value");
+    QTest::newRow("four digits inside") << "xx03E7yy" << 2 << 4 << true << quint32(999);
+    QTest::newRow("lower case") << "ff" << 0 << 2 << true << quint32(0xFF);
+    QTest::newRow("eight digits") << "FFFFFFFF" << 0 << 8 << true << quint32(0xFFFFFFFF);
+    QTest::newRow("a sign is no digit") << "+FFF" << 0 << 4 << false << quint32(0);
+    QTest::newRow("a blank is no digit") << " FFF" << 0 << 4 << false << quint32(0);
+    QTest::newRow("past the end") << "12" << 1 << 2 << false << quint32(0);
+    QTest::newRow("before the start") << "12" << -1 << 2 << false << quint32(0);
+    QTest::newRow("more than eight") << "123456789" << 0 << 9 << false << quint32(0);
+}
+
+void Tst_Hex_Convert::hexDigitsValue()
+{
+    QFETCH(QString, text);
+    QFETCH(int, at);
+    QFETCH(int, digits);
+    QFETCH(bool, ok);
+    QFETCH(quint32, value);
+    quint32 got = 7;
+    QCOMPARE(Hex_Digits_Value(text, at, digits, &got), ok);
+    QCOMPARE(got, ok ? value : quint32(7));
+}
 
 void Tst_Hex_Convert::hexToLocal8Bit_data()
 {

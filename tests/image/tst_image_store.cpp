@@ -435,17 +435,20 @@ void Tst_Image_Store::failedLoadKeepsImage_data()
 {
     QTest::addColumn<bool>("create");
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("cannot open") << false << QByteArray();
-    QString misordered = Line(0x30000, Pattern(16, 0));
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("cannot open") << false << QByteArray() << "cannot open";
+    QString misordered = Line(0x20000, Pattern(16, 0));
     for (int i = 0; i < 50; ++i)
         misordered += Line(0x8000 + 16 * i, Pattern(16, i));
-    QTest::newRow("migration fails") << true << misordered.toUtf8();
+    QTest::newRow("lines out of order") << true << misordered.toUtf8()
+                                        << "refused .*: line 2 \\(address 00008000\\): below the line before";
 }
 
 void Tst_Image_Store::failedLoadKeepsImage()
 {
     QFETCH(bool, create);
     QFETCH(QByteArray, content);
+    QFETCH(QString, warning);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString good = dir.filePath("good.PF");
@@ -459,14 +462,7 @@ void Tst_Image_Store::failedLoadKeepsImage()
     const QString text = image.Ram_File_Text;
     const QVector<ADDR_INDEX_ENTRY> index = image.Addr_Index;
 
-    if (create) {
-        QTest::ignoreMessage(QtInfoMsg, "NormalizeRamToLayoutV2: migrating RAM layout V1 -> V2");
-        QTest::ignoreMessage(QtWarningMsg, "NormalizeRamToLayoutV2: header verify failed after migrate");
-        QTest::ignoreMessage(QtWarningMsg,
-                             qPrintable("Read_All_File_Data_To_Ram: NormalizeRamToLayoutV2 failed for " + bad));
-    } else {
-        QTest::ignoreMessage(QtWarningMsg, qPrintable("Read_All_File_Data_To_Ram: cannot open " + bad));
-    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Read_All_File_Data_To_Ram: " + warning));
     QVERIFY(!image.Read_All_File_Data_To_Ram(bad));
     QCOMPARE(image.Current_File_Name, good);
     QCOMPARE(image.Ram_File_Text, text);

@@ -90,6 +90,23 @@ private slots:
                  escaped);
     }
 
+    // Texts that are not whole pairs of hex digits keep their pair-by-pair reading.
+    void escaping_of_other_texts_data()
+    {
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("escaped");
+        QTest::newRow("a pair that is no hex reads as 00") << "ZZ80" << "8000";
+        QTest::newRow("an odd last digit is left out") << "7A7" << "FF0A";
+        QTest::newRow("a sign reads as part of the number") << "-1" << "7F";
+    }
+
+    void escaping_of_other_texts()
+    {
+        QFETCH(QString, plain);
+        QFETCH(QString, escaped);
+        QCOMPARE(Serial::Tx_Frame_Add_FF(plain), escaped);
+    }
+
     void escaping_round_trip_covers_every_byte()
     {
         QByteArray all;
@@ -118,6 +135,9 @@ private slots:
         QTest::newRow("read block reply") << "FEEFEEE4FF0A0080F9FD" << "FEEFEEE47A800079FD";
         QTest::newRow("lone FF before the tail is refused") << "FEEFEEE480FFFD" << "";
         QTest::newRow("no body") << "FEEFEEE1FD" << "FEEFEEE1FD";
+        QTest::newRow("lower case digits") << "feefeee4ff0a80fd" << "FEEFEEE47A00FD";
+        QTest::newRow("a pair that is no hex reads as 00") << "FEEFEEE4ZZ80FD" << "FEEFEEE48000FD";
+        QTest::newRow("spaces") << "FE EF EE E4 FF 0A 80 FD" << "FEEFEEE47A00FD";
     }
 
     void unescaping()

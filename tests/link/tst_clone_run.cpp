@@ -3,6 +3,7 @@
 #include "dialog_answer.h"
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
+#include "test_files.h"
 
 #include "link/password_input_dialog.h"
 #include "link/sp_read_write_process_form.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -123,7 +125,7 @@ private slots:
         QVERIFY(dir.Is_Valid());
         const QString radio_doc = dir.File(QStringLiteral("radio.PF"));
         const QString after_doc = dir.File(QStringLiteral("after.PF"));
-        QVERIFY(Sim_Write_File(radio_doc, Make_Document(Start, Stop + 1, Pattern_A)));
+        QVERIFY(Write_File(radio_doc, Make_Document(Start, Stop + 1, Pattern_A)));
 
         // Read: the working file holds the radio's memory byte for byte, in 32-byte lines.
         Run_Outcome read = Run(dir, 0, {QStringLiteral("--in=") + radio_doc});
@@ -149,7 +151,7 @@ private slots:
 
         // Write another memory: the simulator's memory afterwards is that document byte for byte.
         const QByteArray new_doc = Make_Document(Start, Stop + 1, Pattern_B);
-        QVERIFY(Sim_Write_File(Working_File(), new_doc));
+        QVERIFY(Write_File(Working_File(), new_doc));
         Run_Outcome write = Run(dir, 1, {QStringLiteral("--in=") + radio_doc, QStringLiteral("--out=") + after_doc});
         QCOMPARE(write.result, 1);
         QByteArray written;
@@ -242,7 +244,7 @@ private slots:
         QFETCH(int, blocks_sent);
         Sim_Work_Dir dir;
         const QString after = dir.File(QStringLiteral("after.PF"));
-        QVERIFY(Sim_Write_File(Working_File(), Make_Document(Start, Stop + 1, Pattern_A)));
+        QVERIFY(Write_File(Working_File(), Make_Document(Start, Stop + 1, Pattern_A)));
         const Run_Outcome run = Run(dir, 1, sim << QStringLiteral("--out=") + after);
         QCOMPARE(run.result, result);
         QCOMPARE(Sim_Received_Frames(run.log, QStringLiteral("E4")).size(), blocks_sent);
@@ -271,7 +273,7 @@ private slots:
         QFETCH(int, mode);
         // Long waits: a run that only noticed the silence would take seconds.
         Sim_Work_Dir dir({{QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), 3000}});
-        QVERIFY(Sim_Write_File(Working_File(), Make_Document(Start, Stop + 1, Pattern_A)));
+        QVERIFY(Write_File(Working_File(), Make_Document(Start, Stop + 1, Pattern_A)));
         const Run_Outcome run = Run(dir, mode, {QStringLiteral("--fault=hangup:4")});
         QCOMPARE(run.result, 5);
         QVERIFY(run.log.contains(QStringLiteral("HANGUP")));
@@ -292,7 +294,7 @@ private slots:
     {
         Sim_Work_Dir dir;
         const QString not_a_tty = dir.File(QStringLiteral("plain-file"));
-        QVERIFY(Sim_Write_File(not_a_tty, "x"));
+        QVERIFY(Write_File(not_a_tty, "x"));
         qputenv("KVR27P_EXTRA_PORTS", not_a_tty.toLocal8Bit());
         QWidget window;
         SP_READ_WRITE_PROCESS_FORM form(&window, 1);
@@ -321,7 +323,7 @@ private slots:
         if (setup == QLatin1String("directory"))
             QVERIFY(QDir(dir.Path()).mkpath(QStringLiteral("TempFile.Dat/x")));
         if (setup == QLatin1String("out of range"))
-            QVERIFY(Sim_Write_File(Working_File(), Make_Document(0x20000, 0x20100, Pattern_A)));
+            QVERIFY(Write_File(Working_File(), Make_Document(0x20000, 0x20100, Pattern_A)));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Clone_Protocol_RX_0xE[23]: ")));
         const Run_Outcome run = Run(dir, mode, {});
         QCOMPARE(run.result, 4);
@@ -414,7 +416,7 @@ private slots:
         QFETCH(int, result);
         QFETCH(int, password_frames);
         Sim_Work_Dir dir;
-        QVERIFY(Sim_Write_File(Working_File(), Make_Document(Start, Stop + 1, Pattern_A)));
+        QVERIFY(Write_File(Working_File(), Make_Document(Start, Stop + 1, Pattern_A)));
         QString label;
         bool form_hidden = false;
         if (!answer.isEmpty()) {
@@ -510,7 +512,7 @@ private slots:
         QFETCH(QStringList, block_heads);
         Sim_Work_Dir dir({{QStringLiteral("SP_SAVE_FRAME_DATA_LEN"), 16}, {QStringLiteral("SP_WRITE_FRAME_DATA_LEN"), 64}});
         const QString after = dir.File(QStringLiteral("after.PF"));
-        QVERIFY(Sim_Write_File(Working_File(), working));
+        QVERIFY(Write_File(Working_File(), working));
         const Run_Outcome run = Run(dir, 1, {QStringLiteral("--out=") + after});
         QCOMPARE(run.result, 1);
         QStringList heads;
@@ -536,12 +538,54 @@ private slots:
             else if (c != '\n' && !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')))
                 c = 'F';
         }
-        QVERIFY(Sim_Write_File(cleaned, upper));
+        QVERIFY(Write_File(cleaned, upper));
         QVERIFY(Sim_Record_Bytes(cleaned, Start, Length, &wanted, &wanted_missing));
         QCOMPARE(radio_missing, wanted_missing);
         QVERIFY(radio == wanted);
         if (!expected_head.isEmpty())
             QVERIFY(radio.toHex().toUpper().contains(expected_head));
+    }
+
+    // The status display: the bar shows every new value at once; an event pass (which paints the
+    // label and the window) follows a new text always, a new value unless the last pass is less
+    // than a screen frame ago, and a call that changes nothing not at all.
+    void status_display_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("after_a_frame");
+        QTest::addColumn<bool>("pass");
+        QTest::newRow("nothing new") << "a" << 10 << true << false;
+        QTest::newRow("new text") << "b" << 10 << false << true;
+        QTest::newRow("new text and value") << "b" << 20 << false << true;
+        QTest::newRow("new value within a frame") << "a" << 20 << false << false;
+        QTest::newRow("new value after a frame") << "a" << 20 << true << true;
+    }
+
+    void status_display()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QFETCH(bool, after_a_frame);
+        QFETCH(bool, pass);
+        QWidget window;
+        window.resize(800, 600);
+        auto *form = new SP_READ_WRITE_PROCESS_FORM(&window, 0);
+        window.show();
+        form->Set_Process_Status(QStringLiteral("a"), 10);
+        QElapsedTimer gap;
+        gap.start();
+        if (after_a_frame)
+            QTest::qSleep(40);
+        bool passed = false;
+        QTimer::singleShot(0, form, [&passed] { passed = true; });
+        form->Set_Process_Status(text, value);
+        // A machine busy enough to stall a frame between the two calls makes the pass due.
+        if (value != 10 && gap.elapsed() >= 16)
+            pass = true;
+        QCOMPARE(passed, pass);
+        QCOMPARE(form->findChild<QProgressBar *>(QStringLiteral("progressBar"))->value(), value);
+        QCOMPARE(form->findChild<QLabel *>(QStringLiteral("label"))->text(), text);
     }
 };
 

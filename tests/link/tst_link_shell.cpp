@@ -5,19 +5,31 @@
 #include "run_folder.h"
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
+#include "test_files.h"
 
 #include "image/data_file_read_write.h"
+#include "link/sp_read_write_process_form.h"
 #include "shell/mainwindow.h"
+#include "shell/settings_keys.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QGraphicsEffect>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
 
 namespace {
 
@@ -55,7 +67,7 @@ private:
         QString port = sim.Device_Path();
         if (open_fails) {
             port = Folder->File(QStringLiteral("not-a-port"));
-            Sim_Write_File(port, "x");
+            Write_File(port, "x");
             for (int i = 0; i < 5; ++i)
                 QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Open_Port: ")));
         }
@@ -63,9 +75,9 @@ private:
             qputenv("KVR27P_EXTRA_PORTS", Folder->File(QStringLiteral("unplugged")).toLocal8Bit());
         else
             qputenv("KVR27P_EXTRA_PORTS", port.toLocal8Bit());
-        Folder->Set_Setting(QStringLiteral("COM_SETTING/PORT"), port);
+        Folder->Set_Setting(Settings_Key::PORT(), port);
         if (bad_settings)
-            Folder->Set_Setting(QStringLiteral("COM_SETTING/SP_READ_FRAME_DATA_LEN"), 1000);
+            Folder->Set_Setting(Settings_Key::SP_READ_FRAME_DATA_LEN(), 1000);
     }
 
     static void Check_Unlocked(MainWindow &window)
@@ -77,15 +89,37 @@ private:
         QVERIFY(window.ui->stackedWidget->graphicsEffect() == nullptr);
     }
 
+    // F5 or F6 with the row's answers armed (password, the box naming bad settings, the closing
+    // box): the row's box closes the run, and the window is unlocked again.
+    static void Run_Row(MainWindow &window, void (MainWindow::*command)(), const QString &password, bool bad_settings,
+                        const QString &title, const QString &text)
+    {
+        if (!password.isEmpty())
+            Answer_Password_Dialog(password);
+        if (bad_settings) {
+            Dialog_Answer::Accept_Message_Box();
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Clone_Start: ")));
+        }
+        Dialog_Answer::Accept_Message_Box();
+        (window.*command)();
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), bad_settings ? 2 : 1);
+        if (bad_settings)
+            QVERIFY(Dialog_Answer::Seen_Boxes().first().contains(QStringLiteral("SP_READ_FRAME_DATA_LEN")));
+        const QString box = Dialog_Answer::Seen_Boxes().last();
+        QVERIFY2(box.startsWith(title), qPrintable(box));
+        QVERIFY2(box.endsWith(QLatin1Char('|') + text), qPrintable(box));
+        Check_Unlocked(window);
+    }
+
 private slots:
     void init()
     {
         QVERIFY2(!Sim_Radio_Process::Program().isEmpty(), "radio-sim is needed");
         Folder = new Run_Folder;
         QVERIFY(Folder->Is_Valid());
-        Folder->Set_Setting(QStringLiteral("COM_SETTING/SERIAL_READ_WAIT_FRAME_MS"), 150);
-        Folder->Set_Setting(QStringLiteral("COM_SETTING/SERIAL_READ_WAIT_BYTES_MS"), 60);
-        Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+        Folder->Set_Setting(Settings_Key::SERIAL_READ_WAIT_FRAME_MS(), 150);
+        Folder->Set_Setting(Settings_Key::SERIAL_READ_WAIT_BYTES_MS(), 60);
+        Folder->Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("CHINESE"));
         Dialog_Answer::Clear();
     }
 
@@ -132,28 +166,17 @@ private slots:
         const bool open_fails = sim_options.removeAll(QStringLiteral("open-fails")) > 0;
         const bool bad_settings = sim_options.removeAll(QStringLiteral("bad-settings")) > 0;
         const QString radio_doc = Folder->File(QStringLiteral("radio.PF"));
-        QVERIFY(Sim_Write_File(radio_doc, Make_Document(Start, Start + Length, Radio_Pattern)));
+        QVERIFY(Write_File(radio_doc, Make_Document(Start, Start + Length, Radio_Pattern)));
         Sim_Radio_Process sim;
         QVERIFY2(sim.Start(sim_options << QStringLiteral("--in=") + radio_doc), qPrintable(sim.Error()));
         Offer_Port(sim, no_port, open_fails, bad_settings);
 
         MainWindow window;
         const QString before = window.Read_Wirte_Temp_File->Read_String_From_Ram_File(Start, 16);
-        if (!password.isEmpty())
-            Answer_Password_Dialog(password);
-        if (bad_settings) {
-            Dialog_Answer::Accept_Message_Box();
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Clone_Start: ")));
-        }
-        Dialog_Answer::Accept_Message_Box();
-        window.on_action_5_triggered();
-        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), bad_settings ? 2 : 1);
-        if (bad_settings)
-            QVERIFY(Dialog_Answer::Seen_Boxes().first().contains(QStringLiteral("SP_READ_FRAME_DATA_LEN")));
+        Run_Row(window, &MainWindow::on_action_5_triggered, password, bad_settings, title, text);
+        if (QTest::currentTestFailed())
+            return;
         const QString box = Dialog_Answer::Seen_Boxes().last();
-        QVERIFY2(box.startsWith(title), qPrintable(box));
-        QVERIFY2(box.endsWith(QLatin1Char('|') + text), qPrintable(box));
-        Check_Unlocked(window);
 
         QByteArray radio(Length, '\0');
         for (int i = 0; i < Length; ++i)
@@ -210,21 +233,9 @@ private slots:
         Offer_Port(sim, no_port, open_fails, bad_settings);
 
         MainWindow window;
-        if (!password.isEmpty())
-            Answer_Password_Dialog(password);
-        if (bad_settings) {
-            Dialog_Answer::Accept_Message_Box();
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Clone_Start: ")));
-        }
-        Dialog_Answer::Accept_Message_Box();
-        window.on_action_8_triggered();
-        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), bad_settings ? 2 : 1);
-        if (bad_settings)
-            QVERIFY(Dialog_Answer::Seen_Boxes().first().contains(QStringLiteral("SP_READ_FRAME_DATA_LEN")));
-        const QString box = Dialog_Answer::Seen_Boxes().last();
-        QVERIFY2(box.startsWith(title), qPrintable(box));
-        QVERIFY2(box.endsWith(QLatin1Char('|') + text), qPrintable(box));
-        Check_Unlocked(window);
+        Run_Row(window, &MainWindow::on_action_8_triggered, password, bad_settings, title, text);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(sim.Stop());
 
         if (title.startsWith(QStringLiteral("写频成功"))) {
@@ -242,6 +253,156 @@ private slots:
         }
     }
 
+    void nothing_in_reach_during_a_run_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::newRow("read") << false;
+        QTest::newRow("write") << true;
+    }
+
+    // While a run holds the window the user reaches nothing of it: every point of the window lies
+    // on a hidden or disabled widget or on the progress display, no key gets to a page, the keys
+    // of the commands do nothing, a dropped document is not opened and no context menu opens.
+    // Afterwards exactly what was enabled before is enabled again.
+    void nothing_in_reach_during_a_run()
+    {
+        QFETCH(bool, write);
+        const QString radio_doc = Folder->File(QStringLiteral("radio.PF"));
+        QVERIFY(Write_File(radio_doc, Make_Document(Start, Start + Length, Radio_Pattern)));
+        const QString dropped = Folder->File(QStringLiteral("Data Files/dropped.PF"));
+        QVERIFY(Write_File(dropped, Make_Document(Start, Start + Length, Radio_Pattern)));
+        Sim_Radio_Process sim;
+        QVERIFY2(sim.Start({QStringLiteral("--in=") + radio_doc}), qPrintable(sim.Error()));
+        Offer_Port(sim, false, false, false);
+
+        MainWindow window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.ui->treeWidget->setFocus();
+        window.ui->action_13->setEnabled(false);
+        QList<QAction *> enabled;
+        for (QAction *action : window.findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (action->isEnabled())
+                enabled << action;
+        }
+        QSignalSpy new_document(window.ui->action_11, &QAction::triggered);
+        const QString path_before = window.Current_File_Path;
+
+        bool probed = false;
+        QStringList reachable;
+        bool focus_in_pages = true;
+        QStringList live_actions;
+        bool popup = true;
+        QTimer::singleShot(0, &window, [&] {
+            probed = window.Progress_Form != nullptr;
+            for (int y = 0; y < window.height(); y += 8) {
+                for (int x = 0; x < window.width(); x += 8) {
+                    QWidget *w = window.childAt(x, y);
+                    if (w && w->isEnabled() && w != window.Progress_Form && !window.Progress_Form->isAncestorOf(w))
+                        reachable << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+                }
+            }
+            QWidget *focus = QApplication::focusWidget();
+            focus_in_pages = focus && (!focus->isVisible() || window.ui->centralwidget->isAncestorOf(focus));
+            for (QAction *action : window.findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (action->isEnabled())
+                    live_actions << action->objectName();
+            }
+            QTest::keyClick(&window, Qt::Key_F1);
+            QMimeData mime;
+            mime.setUrls({QUrl::fromLocalFile(dropped)});
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(window.ui->toolBar, &drop);
+            // A right click on a disabled tool bar reaches the window itself.
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, window.ui->toolBar->geometry().center());
+            QApplication::sendEvent(&window, &menu);
+            popup = QApplication::activePopupWidget() != nullptr;
+            if (QWidget *open = QApplication::activePopupWidget())
+                open->close();
+        });
+        Dialog_Answer::Accept_Message_Box();
+        if (write)
+            window.on_action_8_triggered();
+        else
+            window.on_action_5_triggered();
+
+        QVERIFY(probed);
+        QVERIFY2(reachable.isEmpty(), qPrintable(reachable.join(QStringLiteral(", "))));
+        QVERIFY(!focus_in_pages);
+        QVERIFY2(live_actions.isEmpty(), qPrintable(live_actions.join(QStringLiteral(", "))));
+        QCOMPARE(new_document.count(), 0);
+        QCOMPARE(window.Current_File_Path, path_before);
+        QVERIFY(!popup);
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
+        QVERIFY2(Dialog_Answer::Seen_Boxes().first().contains(QStringLiteral("成功")),
+                 qPrintable(Dialog_Answer::Seen_Boxes().first()));
+
+        Check_Unlocked(window);
+        for (QWidget *bar : {static_cast<QWidget *>(window.ui->menubar), static_cast<QWidget *>(window.ui->toolBar),
+                             static_cast<QWidget *>(window.ui->toolBar_2), static_cast<QWidget *>(window.ui->statusbar)})
+            QVERIFY2(bar->isEnabled(), qPrintable(bar->objectName()));
+        QVERIFY(!window.ui->action_13->isEnabled());
+        for (QAction *action : qAsConst(enabled))
+            QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+        QCOMPARE(window.contextMenuPolicy(), Qt::DefaultContextMenu);
+    }
+
+    // A run takes the cable ports of the port timer's last scan; a cable pulled since then is
+    // still told as "no device", as a scan of the run's own would find.
+    void cable_gone_since_the_port_scan_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::newRow("read") << false;
+        QTest::newRow("write") << true;
+    }
+
+    void cable_gone_since_the_port_scan()
+    {
+        QFETCH(bool, write);
+        Sim_Radio_Process sim;
+        QVERIFY(sim.Start());
+        const QString cable = Folder->File(QStringLiteral("cable"));
+        QVERIFY(QFile::link(sim.Device_Path(), cable));
+        Folder->Set_Setting(Settings_Key::PORT(), cable);
+        qputenv("KVR27P_EXTRA_PORTS", cable.toLocal8Bit());
+        MainWindow window;
+        window.Timer_ComList_Check_UpDate();
+        QCOMPARE(window.ui->menu_2->actions().size(), 1);
+        QVERIFY(sim.Stop());
+        QVERIFY(QFile::remove(cable));
+        for (int i = 0; i < 5; ++i)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Open_Port: ")));
+        Dialog_Answer::Accept_Message_Box();
+        if (write)
+            window.on_action_8_triggered();
+        else
+            window.on_action_5_triggered();
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
+        QCOMPARE(Dialog_Answer::Seen_Boxes().first(),
+                 QStringLiteral("查找设备失败|找不到可用设备，请检测串口连接以及设备供电状态!"));
+        Check_Unlocked(window);
+    }
+
+    // The port menu's scan (a dozen milliseconds) comes a full interval after a run, not while
+    // the run's outcome is being shown.
+    void port_scan_waits_an_interval_after_a_run()
+    {
+        qputenv("KVR27P_EXTRA_PORTS", QByteArray());
+        MainWindow window;
+        QTimer *port_timer = nullptr;
+        for (QTimer *timer : window.findChildren<QTimer *>()) {
+            if (timer->interval() == 500 && timer->isActive())
+                port_timer = timer;
+        }
+        QVERIFY(port_timer);
+        QTest::qWait(300);
+        Dialog_Answer::Accept_Message_Box();
+        window.on_action_5_triggered();
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
+        QVERIFY2(port_timer->remainingTime() > 350, qPrintable(QString::number(port_timer->remainingTime())));
+    }
+
     void port_menu()
     {
         Sim_Radio_Process first;
@@ -255,7 +416,7 @@ private slots:
         const QString second_port = Folder->File(QStringLiteral("cable-2"));
         QVERIFY(QFile::link(first.Device_Path(), first_port));
         QVERIFY(QFile::link(second.Device_Path(), second_port));
-        Folder->Set_Setting(QStringLiteral("COM_SETTING/PORT"), second_port);
+        Folder->Set_Setting(Settings_Key::PORT(), second_port);
         qputenv("KVR27P_EXTRA_PORTS", (second_port + QLatin1Char(':') + first_port).toLocal8Bit());
         MainWindow window;
         QMenu *menu = window.ui->menu_2;
@@ -274,7 +435,7 @@ private slots:
 
         // Choosing marks the entry alone and stores it at once.
         actions.at(1)->trigger();
-        QCOMPARE(Folder->Setting(QStringLiteral("COM_SETTING/PORT")).toString(), first_port);
+        QCOMPARE(Folder->Setting(Settings_Key::PORT()).toString(), first_port);
         QCOMPARE(actions.at(1)->icon().pixmap(16).toImage(), checked);
         QVERIFY(actions.at(0)->icon().pixmap(16).toImage() != checked);
 
@@ -285,7 +446,7 @@ private slots:
         window.Timer_ComList_Check_UpDate();
         QCOMPARE(menu->actions().size(), 1);
         QCOMPARE(menu->actions().first()->text(), second_port);
-        QCOMPARE(Folder->Setting(QStringLiteral("COM_SETTING/PORT")).toString(), first_port);
+        QCOMPARE(Folder->Setting(Settings_Key::PORT()).toString(), first_port);
 
         qputenv("KVR27P_EXTRA_PORTS", QByteArray());
         window.Timer_ComList_Check_UpDate();

@@ -6,6 +6,7 @@
 #include "sim_work_dir.h"
 
 #include "link/option_info_write_dialog.h"
+#include "shell/settings_keys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,7 +43,7 @@ private:
             return outcome;
         }
         sim.Offer_As_Cable_Port();
-        dir.Set_Setting(QStringLiteral("COM_SETTING/PORT"), sim.Device_Path());
+        dir.Set_Setting(Settings_Key::PORT(), sim.Device_Path());
         Option_Info_Write_Dialog dialog;
         dialog.findChild<QComboBox *>(QStringLiteral("comboBox_2"))->setCurrentIndex(mode);
         dialog.findChild<QCheckBox *>(QStringLiteral("checkBox"))->setChecked(auto_add);
@@ -144,28 +145,28 @@ private slots:
     void settings_are_kept_once_constructed()
     {
         Sim_Work_Dir dir;
-        dir.Set_Setting(QStringLiteral("BATCH_UPDATE/HW_0"), 4);
-        dir.Set_Setting(QStringLiteral("BATCH_UPDATE/HW_1"), 5);
-        dir.Set_Setting(QStringLiteral("BATCH_UPDATE/HW_2"), 6);
-        dir.Set_Setting(QStringLiteral("BATCH_UPDATE/SERIAL_NO_MODE"), 1);
-        dir.Set_Setting(QStringLiteral("BATCH_UPDATE/AUTO_ADD_1"), QVariant());
+        dir.Set_Setting(Settings_Key::HW_0(), 4);
+        dir.Set_Setting(Settings_Key::HW_1(), 5);
+        dir.Set_Setting(Settings_Key::HW_2(), 6);
+        dir.Set_Setting(Settings_Key::SERIAL_NO_MODE(), 1);
+        dir.Set_Setting(Settings_Key::AUTO_ADD_1(), QVariant());
         Option_Info_Write_Dialog dialog;
         QCOMPARE(dialog.findChild<QSpinBox *>(QStringLiteral("spinBox"))->value(), 4);
         QCOMPARE(dialog.findChild<QSpinBox *>(QStringLiteral("spinBox_3"))->value(), 6);
         QVERIFY(!dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit"))->isReadOnly());
         // Construction stored nothing of its own.
-        QVERIFY(!dir.Setting(QStringLiteral("BATCH_UPDATE/AUTO_ADD_1")).isValid());
+        QVERIFY(!dir.Setting(Settings_Key::AUTO_ADD_1()).isValid());
 
         dialog.findChild<QSpinBox *>(QStringLiteral("spinBox_2"))->setValue(12);
-        QCOMPARE(dir.Setting(QStringLiteral("BATCH_UPDATE/HW_1")).toInt(), 12);
-        QCOMPARE(dir.Setting(QStringLiteral("BATCH_UPDATE/HW_0")).toInt(), 4);
-        QCOMPARE(dir.Setting(QStringLiteral("BATCH_UPDATE/AUTO_ADD_1")).toBool(), false);
-        QCOMPARE(dir.Setting(QStringLiteral("BATCH_UPDATE/SERIAL_NO_MODE")).toInt(), 1);
+        QCOMPARE(dir.Setting(Settings_Key::HW_1()).toInt(), 12);
+        QCOMPARE(dir.Setting(Settings_Key::HW_0()).toInt(), 4);
+        QCOMPARE(dir.Setting(Settings_Key::AUTO_ADD_1()).toBool(), false);
+        QCOMPARE(dir.Setting(Settings_Key::SERIAL_NO_MODE()).toInt(), 1);
 
         dialog.findChild<QComboBox *>(QStringLiteral("comboBox_2"))->setCurrentIndex(0);
         QVERIFY(dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit"))->isReadOnly());
         QVERIFY(dialog.findChild<QCheckBox *>(QStringLiteral("checkBox"))->isHidden());
-        QCOMPARE(dir.Setting(QStringLiteral("BATCH_UPDATE/SERIAL_NO_MODE")).toInt(), 0);
+        QCOMPARE(dir.Setting(Settings_Key::SERIAL_NO_MODE()).toInt(), 0);
     }
 
     void no_port_selected()

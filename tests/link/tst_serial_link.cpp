@@ -179,6 +179,8 @@ private slots:
         QCOMPARE(frames.first().at(0).toString(), QStringLiteral("Rx Time Out"));
     }
 
+    // The masked report is the same for every password: its length tells nothing either (a "z"
+    // takes two bytes once escaped).
     void password_frames_are_reported_masked()
     {
         Sim_Work_Dir dir;
@@ -187,23 +189,31 @@ private slots:
         Serial serial;
         QSignalSpy events(&serial, &Serial::serial_event_report_signal);
         QVERIFY(serial.Serial_Init(sim.Device_Path(), 921600));
-        const QString password_hex = QString::fromLatin1(QByteArray("s3cr3t").toHex().toUpper()) + QStringLiteral("FFFF");
-        const QString frame = SP_READ_WRITE_PROCESS_FORM::Build_Tx_Frame(QStringLiteral("E7"), QStringLiteral("00") + password_hex);
-        serial.Send_Frame(frame, true);
-        serial.Resend_Last_Frame();
-        const QString escaped = Serial::Tx_Frame_Add_FF(password_hex);
-        int tx = 0;
+        QStringList escaped;
+        for (const QByteArray &password : {QByteArray("s3cr3t"), QByteArray("zzzzzzzz"), QByteArray("z"), QByteArray()}) {
+            const QString password_hex =
+                (QString::fromLatin1(password.toHex().toUpper()) + QString(16, QLatin1Char('F'))).left(16);
+            const QString frame =
+                SP_READ_WRITE_PROCESS_FORM::Build_Tx_Frame(QStringLiteral("E7"), QStringLiteral("00") + password_hex);
+            serial.Send_Frame(frame, true);
+            serial.Resend_Last_Frame();
+            if (!password.isEmpty())
+                escaped << Serial::Tx_Frame_Add_FF(password_hex).left(6);
+        }
+        QStringList reports;
         for (const QList<QVariant> &e : events) {
             const QString text = e.at(0).toString();
             if (!text.startsWith(QStringLiteral("[Serial info]:[TX]:")))
                 continue;
-            ++tx;
             QVERIFY(text.startsWith(QStringLiteral("[Serial info]:[TX]:FEFEEEEFE7")));
             QVERIFY(text.endsWith(QStringLiteral("FD")));
-            QVERIFY2(!text.contains(escaped.left(6)), qPrintable(text));
+            for (const QString &secret : escaped)
+                QVERIFY2(!text.contains(secret), qPrintable(text));
             QVERIFY(text.contains(QStringLiteral("****")));
+            reports << text;
         }
-        QCOMPARE(tx, 2);
+        QCOMPARE(reports.size(), 8);
+        QCOMPARE(reports.removeDuplicates(), 7);
     }
 
     // A resend empties the line (the program was too busy to read the reply in time), so the

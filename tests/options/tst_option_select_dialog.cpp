@@ -1,7 +1,11 @@
 #include "dialog_answer.h"
 #include "run_folder.h"
+#include "test_files.h"
 
 #include "options/option_select_dialog.h"
+#include "shell/option_select_settings.h"
+#include "shell/settings_keys.h"
+#include "shell/system_config.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -29,8 +33,7 @@ QCheckBox *Box(QDialog &dialog, int row)
 
 QByteArray Settings_Text()
 {
-    QFile file(QStringLiteral("Config/SYS_CONFIG.ini"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return Read_File(QStringLiteral("Config/SYS_CONFIG.ini"));
 }
 
 }  // namespace
@@ -187,7 +190,9 @@ void Test_Option_Select_Dialog::file_not_written_data()
 void Test_Option_Select_Dialog::file_not_written()
 {
     QFETCH(bool, read_only);
+    const QByteArray original = Settings_Text();
     Option_Select_Dialog dialog;
+    const bool gps = Box(dialog, 1)->isChecked();
     Box(dialog, 1)->click();
     const QString path = QStringLiteral("Config/SYS_CONFIG.ini");
     if (read_only) {
@@ -210,6 +215,37 @@ void Test_Option_Select_Dialog::file_not_written()
     QVERIFY2(Dialog_Answer::Seen_Boxes().first().startsWith(QStringLiteral("警告|可选功能设置未能保存")),
              qPrintable(Dialog_Answer::Seen_Boxes().first()));
     QVERIFY(dialog.isHidden());
+
+    // What was not saved is not applied either: the dialog and the shell read what the file holds
+    // (a folder holds no keys).
+    const bool held = read_only ? gps : false;
+    {
+        System_Config settings;
+        QCOMPARE(Read_Option_Select_Flags(settings).GPS, held);
+    }
+    dialog.Load_Option_Select_Flags();
+    QCOMPARE(Box(dialog, 1)->isChecked(), held);
+    // Nor does the next successful write of another setting bring it into the file.
+    if (read_only) {
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    } else {
+        QVERIFY(QDir(path).removeRecursively());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(original);
+    }
+    {
+        System_Config settings;
+        settings.setValue(Settings_Key::PORT(), QStringLiteral("COM9"));
+        settings.sync();
+        QCOMPARE(settings.status(), QSettings::NoError);
+    }
+    // Read through a copy, so that no in-memory state of the settings file takes part.
+    const QString copy = QStringLiteral("Config/copy.ini");
+    QVERIFY(QFile::copy(path, copy));
+    QSettings file(copy, QSettings::IniFormat);
+    QCOMPARE(file.value(Settings_Key::PORT()).toString(), QStringLiteral("COM9"));
+    QCOMPARE(file.value(Key(1)).toBool(), gps);
 }
 
 QTEST_MAIN(Test_Option_Select_Dialog)

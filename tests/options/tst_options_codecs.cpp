@@ -1,6 +1,7 @@
-#include "options/option_select_settings.h"
+#include "shell/option_select_settings.h"
 #include "options/programming_protection.h"
 #include "options/radio_menu_bits.h"
+#include "shell/settings_keys.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -261,8 +262,8 @@ void Test_Options_Codecs::option_flags_write_and_read()
     const QString path = dir.filePath(QStringLiteral("SYS_CONFIG.ini"));
     {
         QSettings settings(path, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("/SYSTEM_SETTING/FUNCTION_GPS"), QStringLiteral("true"));
-        settings.setValue(QStringLiteral("/SYSTEM_SETTING/LANGUAGE"), QStringLiteral("ENGLISH"));
+        settings.setValue(Settings_Key::FUNCTION_GPS(), QStringLiteral("true"));
+        settings.setValue(Settings_Key::LANGUAGE(), QStringLiteral("ENGLISH"));
     }
     OPTION_SELECT_FLAGS flags;
     flags.GPS = false;

@@ -11,6 +11,7 @@
 #include "options/programming_protection.h"
 #include "options/radio_menu_bits.h"
 #include "shell/mainwindow.h"
+#include "shell/settings_keys.h"
 #include "ui_mainwindow.h"
 
 #include <QCheckBox>
@@ -107,7 +108,7 @@ void Test_Options_Shell::default_documents_are_fixed_points()
 {
     QFETCH(QString, document);
     DATA_FILE_READ_WRITE image;
-    QVERIFY(image.Read_All_File_Data_To_Ram(QStringLiteral(KVR_APP_DIR "/Default/") + document));
+    QVERIFY(image.Read_All_File_Data_To_Ram(Shipped_Default(document)));
     const QString before = image.Ram_File_Text;
     QList<QWidget *> pages;
     Load_All(image, pages);
@@ -160,7 +161,7 @@ void Test_Options_Shell::protection_and_menu_reach_the_radio()
     Sim_Radio_Process sim;
     QVERIFY2(sim.Start({QStringLiteral("--out=") + after}), qPrintable(sim.Error()));
     qputenv("KVR27P_EXTRA_PORTS", sim.Device_Path().toLocal8Bit());
-    Folder->Set_Setting(QStringLiteral("COM_SETTING/PORT"), sim.Device_Path());
+    Folder->Set_Setting(Settings_Key::PORT(), sim.Device_Path());
 
     MainWindow window;
     // F7: both protections on with their passwords.
@@ -204,7 +205,7 @@ void Test_Options_Shell::protection_and_menu_reach_the_radio()
     const QString document = Folder->File(QStringLiteral("protected.PF"));
     Dialog_Answer::Accept_Message_Box();
     QVERIFY(window.Save_Document(document));
-    window.Open_Data_File(QStringLiteral(KVR_APP_DIR "/Default/Default_CN.PF"), false);
+    window.Open_Data_File(Shipped_Default(QStringLiteral("Default_CN.PF")), false);
     QCOMPARE(Bytes(*window.Read_Wirte_Temp_File, Functions + 238, 2), QByteArray(2, char(0xFF)));
     window.Open_Data_File(document, false);
     QCOMPARE(menu_page->Entry(3)->checkState(0), Qt::Unchecked);
@@ -226,7 +227,7 @@ void Test_Options_Shell::optional_functions_change_the_tree()
 {
     Folder = new Run_Folder;
     QVERIFY(Folder->Is_Valid());
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+    Folder->Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("CHINESE"));
     MainWindow window;
     QTreeWidgetItem *bluetooth = MainWindow::Find_Top_Level_Item(window.ui->treeWidget, QStringLiteral("蓝牙"));
     QVERIFY(bluetooth && !bluetooth->isHidden());
@@ -237,8 +238,8 @@ void Test_Options_Shell::optional_functions_change_the_tree()
     window.on_action_Option_triggered();
     QVERIFY(bluetooth->isHidden());
     QVERIFY(!window.ui->centralwidget->isHidden());
-    QCOMPARE(Folder->Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_BT")).toInt(), 0);
-    QCOMPARE(Folder->Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_GPS")).toInt(), 1);
+    QCOMPARE(Folder->Setting(Settings_Key::FUNCTION_BT()).toInt(), 0);
+    QCOMPARE(Folder->Setting(Settings_Key::FUNCTION_GPS()).toInt(), 1);
 
     // Escape: nothing changes, and the central area comes back.
     Dialog_Answer::Next([](QWidget *modal) {
@@ -249,14 +250,14 @@ void Test_Options_Shell::optional_functions_change_the_tree()
     window.on_action_Option_triggered();
     QVERIFY(bluetooth->isHidden());
     QVERIFY(!window.ui->centralwidget->isHidden());
-    QCOMPARE(Folder->Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_BT")).toInt(), 0);
+    QCOMPARE(Folder->Setting(Settings_Key::FUNCTION_BT()).toInt(), 0);
 }
 
 void Test_Options_Shell::language_switch_keeps_states()
 {
     Folder = new Run_Folder;
     QVERIFY(Folder->Is_Valid());
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+    Folder->Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("CHINESE"));
     MainWindow window;
     DATA_FILE_READ_WRITE *image = window.Read_Wirte_Temp_File;
     // Menu bits that the change handling would spread: root, radio settings, automatic key lock.

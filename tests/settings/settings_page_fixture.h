@@ -1,14 +1,16 @@
 #ifndef SETTINGS_PAGE_FIXTURE_H
 #define SETTINGS_PAGE_FIXTURE_H
 
-// An image holding the mode-settings, function-settings and the following block, for the
-// settings page tests.
+// An image holding the mode-settings, function-settings and the following block, and the pages'
+// numbered widgets, for the settings page tests.
 
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
+#include "page_widgets.h"
 #include "run_folder.h"
 
 #include <QByteArray>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QString>
 
@@ -49,16 +51,30 @@ inline int Function_Byte(DATA_FILE_READ_WRITE &image, int n)
     return Byte_At(image, Memory_Map::Function_Settings + n);
 }
 
-// What a user's pick does: the index changes and the box reports it as activated.
-inline void Pick(QComboBox *box, int index)
-{
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-}
-
 inline quint8 Noise(int address)
 {
     return quint8((address * 2654435761u) >> 13);
+}
+
+// The images every page must give back unchanged from a load and a save: kind 0 all 0x00, 1 all
+// 0xFF, 2 noise.
+inline void Fill_Kind(DATA_FILE_READ_WRITE &image, int kind)
+{
+    if (kind < 2)
+        Fill(image, [kind](int) { return quint8(kind ? 0xFF : 0x00); });
+    else
+        Fill(image, Noise);
+}
+
+// The pages' numbered widgets by their designer names: comboBox_<n>, and checkBox, checkBox_2, ...
+inline QComboBox *Combo(QWidget &page, int n)
+{
+    return Child<QComboBox>(page, qPrintable(QStringLiteral("comboBox_%1").arg(n)));
+}
+
+inline QCheckBox *Check(QWidget &page, int n)
+{
+    return Child<QCheckBox>(page, n == 1 ? "checkBox" : qPrintable(QStringLiteral("checkBox_%1").arg(n)));
 }
 
 }  // namespace Settings_Fixture

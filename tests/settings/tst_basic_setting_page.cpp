@@ -2,6 +2,7 @@
 
 #include "settings/basic_setting_form.h"
 #include "settings/basic_settings_codec.h"
+#include "shell/settings_keys.h"
 
 #include <QCheckBox>
 #include <QtTest>
@@ -14,11 +15,8 @@ class Tst_Basic_Setting_Page : public QObject
 
     Run_Folder *Folder = nullptr;
 
-    QComboBox *Box(QWidget &page, int n) { return page.findChild<QComboBox *>(QStringLiteral("comboBox_%1").arg(n)); }
-    QCheckBox *Weather(QWidget &page, int i)
-    {
-        return page.findChild<QCheckBox *>(i == 0 ? QStringLiteral("checkBox") : QStringLiteral("checkBox_%1").arg(i + 1));
-    }
+    // The weather channels' boxes, from 0.
+    static QCheckBox *Weather(QWidget &page, int i) { return Check(page, i + 1); }
 
 private slots:
     void init()
@@ -144,10 +142,8 @@ private slots:
     {
         QFETCH(int, kind);
         DATA_FILE_READ_WRITE image;
-        if (kind == 0 || kind == 1)
-            Fill(image, [kind](int) { return quint8(kind ? 0xFF : 0x00); });
-        else if (kind == 2)
-            Fill(image, Noise);
+        if (kind < 3)
+            Fill_Kind(image, kind);
         else
             Fill(image, [](int address) -> quint8 { return quint8((address & 1) ? 0x04 + (address & 0x3F) : 0x65); });
         const QString before = image.Ram_File_Text;
@@ -169,16 +165,16 @@ private slots:
         BASIC_SETTING_FORM page;
         page.Set_Windows_Data_From_SP_Read(&image);
         for (int n : {1, 2, 3, 4, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17, 18, 5, 19, 20, 21, 22, 23})
-            QVERIFY2(Box(page, n)->currentIndex() == -1, qPrintable(QString::number(n)));
-        QCOMPARE(Box(page, 29)->currentText(), QStringLiteral("0.0S"));
-        QCOMPARE(Box(page, 30)->currentText(), QStringLiteral("5.0S"));
-        QCOMPARE(Box(page, 31)->currentIndex(), 3);
+            QVERIFY2(Combo(page, n)->currentIndex() == -1, qPrintable(QString::number(n)));
+        QCOMPARE(Combo(page, 29)->currentText(), QStringLiteral("0.0S"));
+        QCOMPARE(Combo(page, 30)->currentText(), QStringLiteral("5.0S"));
+        QCOMPARE(Combo(page, 31)->currentIndex(), 3);
         for (int n : {24, 25, 26, 27, 28})
-            QCOMPARE(Box(page, n)->currentIndex(), 0);
+            QCOMPARE(Combo(page, n)->currentIndex(), 0);
         for (int i = 0; i < 10; ++i)
             QVERIFY(Weather(page, i)->isChecked());
-        QCOMPARE(Box(page, 8)->currentIndex(), 0);
-        QCOMPARE(Box(page, 9)->currentIndex(), 0);
+        QCOMPARE(Combo(page, 8)->currentIndex(), 0);
+        QCOMPARE(Combo(page, 9)->currentIndex(), 0);
     }
 
     // The user's picks are written, the bytes around them and the neighbouring blocks are not.
@@ -189,9 +185,9 @@ private slots:
         const QString before = image.Ram_File_Text;
         BASIC_SETTING_FORM page;
         page.Set_Windows_Data_From_SP_Read(&image);
-        Pick(Box(page, 30), 40);
-        Pick(Box(page, 1), 2);
-        Pick(Box(page, 28), 1);
+        Pick(Combo(page, 30), 40);
+        Pick(Combo(page, 1), 2);
+        Pick(Combo(page, 28), 1);
         Weather(page, 1)->click();  // toggles checkBox_2
         const bool second = Weather(page, 1)->isChecked();
         page.Save_Windows_Data_To_Ram(&image);
@@ -242,18 +238,18 @@ private slots:
         QFETCH(int, stored);
         QFETCH(QString, shown);
         QFETCH(int, position);
-        Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_WX"), wx);
-        Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_VFO"), vfo);
+        Folder->Set_Setting(Settings_Key::FUNCTION_WX(), wx);
+        Folder->Set_Setting(Settings_Key::FUNCTION_VFO(), vfo);
         DATA_FILE_READ_WRITE image;
         Function_Block(image, 0, {}, {{7, stored}, {8, stored}});
         BASIC_SETTING_FORM page;
         page.Set_Windows_Data_From_SP_Read(&image);
-        QCOMPARE(Box(page, 8)->currentText(), shown);
-        QCOMPARE(Box(page, 8)->currentIndex(), position);
-        QCOMPARE(Box(page, 8)->findText(QStringLiteral("天气模式")) >= 0, wx);
+        QCOMPARE(Combo(page, 8)->currentText(), shown);
+        QCOMPARE(Combo(page, 8)->currentIndex(), position);
+        QCOMPARE(Combo(page, 8)->findText(QStringLiteral("天气模式")) >= 0, wx);
         page.Save_Windows_Data_To_Ram(&image);
         QCOMPARE(Byte_At(image, Memory_Map::Mode_Settings + 7), stored);
-        Pick(Box(page, 8), 0);
+        Pick(Combo(page, 8), 0);
         page.Save_Windows_Data_To_Ram(&image);
         QCOMPARE(Byte_At(image, Memory_Map::Mode_Settings + 7), 0);
         QCOMPARE(Byte_At(image, Memory_Map::Mode_Settings + 8), stored);
@@ -262,7 +258,7 @@ private slots:
     // Turning WX on without a load shows the weather rows and keeps both modes.
     void option_update()
     {
-        Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_WX"), false);
+        Folder->Set_Setting(Settings_Key::FUNCTION_WX(), false);
         DATA_FILE_READ_WRITE image;
         Function_Block(image, 0, {}, {{7, 2}, {8, 1}});
         BASIC_SETTING_FORM page;
@@ -273,9 +269,9 @@ private slots:
         page.Option_Select_Update(true, true);
         QVERIFY(page.findChild<QWidget *>("label_28")->isVisible());
         QVERIFY(Weather(page, 9)->isVisible());
-        QVERIFY(Box(page, 8)->findText(QStringLiteral("天气模式")) >= 0);
-        QCOMPARE(Box(page, 8)->currentText(), QStringLiteral("呼叫模式"));
-        QCOMPARE(Box(page, 9)->currentText(), QStringLiteral("频率模式"));
+        QVERIFY(Combo(page, 8)->findText(QStringLiteral("天气模式")) >= 0);
+        QCOMPARE(Combo(page, 8)->currentText(), QStringLiteral("呼叫模式"));
+        QCOMPARE(Combo(page, 9)->currentText(), QStringLiteral("频率模式"));
     }
 
     // A retranslate alone keeps the auto AM mode and the weather boxes; the load brings the rest.
@@ -285,32 +281,32 @@ private slots:
         Function_Block(image, 0, {{188, 2}, {181, 0x05}, {51, 7}});
         BASIC_SETTING_FORM page;
         page.Set_Windows_Data_From_SP_Read(&image);
-        QCOMPARE(Box(page, 28)->currentText(), QStringLiteral("[108.0,137.0)MHz"));
+        QCOMPARE(Combo(page, 28)->currentText(), QStringLiteral("[108.0,137.0)MHz"));
         page.Retranslate_Windows_Text();
-        QCOMPARE(Box(page, 28)->currentIndex(), 2);
+        QCOMPARE(Combo(page, 28)->currentIndex(), 2);
         QVERIFY(Weather(page, 0)->isChecked());
         QVERIFY(!Weather(page, 1)->isChecked());
-        QCOMPARE(Box(page, 4)->currentIndex(), 0);
+        QCOMPARE(Combo(page, 4)->currentIndex(), 0);
         page.Set_Windows_Data_From_SP_Read(&image);
-        QCOMPARE(Box(page, 4)->currentText(), QStringLiteral("7分钟"));
+        QCOMPARE(Combo(page, 4)->currentText(), QStringLiteral("7分钟"));
     }
 
     // The lists hold their Part's items.
     void lists()
     {
         BASIC_SETTING_FORM page;
-        QCOMPARE(Box(page, 4)->count(), 15);
-        QCOMPARE(Box(page, 7)->count(), 30);
-        QCOMPARE(Box(page, 7)->itemText(29), QStringLiteral("300秒"));
-        QCOMPARE(Box(page, 13)->count(), 19);
-        QCOMPARE(Box(page, 20)->count(), 33);
-        QCOMPARE(Box(page, 23)->count(), 36);
-        QCOMPARE(Box(page, 23)->itemText(20), QStringLiteral("45S"));
-        QCOMPARE(Box(page, 23)->itemText(21), QStringLiteral("50秒"));
-        QCOMPARE(Box(page, 29)->count(), 101);
-        QCOMPARE(Box(page, 30)->count(), 91);
-        QCOMPARE(Box(page, 30)->itemText(0), QStringLiteral("1.0S"));
-        QCOMPARE(Box(page, 31)->itemText(4), QStringLiteral("50 ms"));
+        QCOMPARE(Combo(page, 4)->count(), 15);
+        QCOMPARE(Combo(page, 7)->count(), 30);
+        QCOMPARE(Combo(page, 7)->itemText(29), QStringLiteral("300秒"));
+        QCOMPARE(Combo(page, 13)->count(), 19);
+        QCOMPARE(Combo(page, 20)->count(), 33);
+        QCOMPARE(Combo(page, 23)->count(), 36);
+        QCOMPARE(Combo(page, 23)->itemText(20), QStringLiteral("45S"));
+        QCOMPARE(Combo(page, 23)->itemText(21), QStringLiteral("50秒"));
+        QCOMPARE(Combo(page, 29)->count(), 101);
+        QCOMPARE(Combo(page, 30)->count(), 91);
+        QCOMPARE(Combo(page, 30)->itemText(0), QStringLiteral("1.0S"));
+        QCOMPARE(Combo(page, 31)->itemText(4), QStringLiteral("50 ms"));
     }
 
     // An image without the block: the page shows its empty-block defaults and writes nothing.
@@ -324,9 +320,9 @@ private slots:
         const QString before = image.Ram_File_Text;
         BASIC_SETTING_FORM page;
         page.Set_Windows_Data_From_SP_Read(&image);
-        QCOMPARE(Box(page, 30)->currentIndex(), 40);
-        QCOMPARE(Box(page, 1)->currentIndex(), 0);
-        Pick(Box(page, 1), 2);
+        QCOMPARE(Combo(page, 30)->currentIndex(), 40);
+        QCOMPARE(Combo(page, 1)->currentIndex(), 0);
+        Pick(Combo(page, 1), 2);
         page.Save_Windows_Data_To_Ram(&image);
         QCOMPARE(image.Ram_File_Text, before);
     }

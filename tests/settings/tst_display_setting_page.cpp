@@ -2,6 +2,7 @@
 
 #include "settings/display_setting_form.h"
 #include "settings/display_settings_codec.h"
+#include "shell/settings_keys.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -16,14 +17,6 @@ class Tst_Display_Setting_Page : public QObject
 
     Run_Folder *Folder = nullptr;
 
-    static QComboBox *Combo(QWidget &page, int n)
-    {
-        return page.findChild<QComboBox *>(QStringLiteral("comboBox_%1").arg(n));
-    }
-    static QCheckBox *Check(QWidget &page, int n)
-    {
-        return page.findChild<QCheckBox *>(n == 1 ? QStringLiteral("checkBox") : QStringLiteral("checkBox_%1").arg(n));
-    }
     static QLineEdit *Message(QWidget &page) { return page.findChild<QLineEdit *>(QStringLiteral("lineEdit")); }
 
 private slots:
@@ -142,6 +135,49 @@ private slots:
         QCOMPARE(Decode_Boot_Message(block), QString(16, QChar(0x5BF9)));
     }
 
+    // The edit holds 16 UTF-16 units: a character past them is left out whole, never halved, so an
+    // edited message is saved without "?".
+    void boot_message_cut_at_a_character_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        const QString emoji = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("15 letters and an emoji") << QStringLiteral("ABCDEFGHIJKLMNO") + emoji
+                                                 << QStringLiteral("ABCDEFGHIJKLMNO");
+        QTest::newRow("14 letters and two emoji") << QStringLiteral("ABCDEFGHIJKLMN") + emoji + emoji
+                                                  << QStringLiteral("ABCDEFGHIJKLMN") + emoji;
+        QTest::newRow("emoji inside") << QStringLiteral("AB") + emoji + QStringLiteral("CD")
+                                      << QStringLiteral("AB") + emoji + QStringLiteral("CD");
+        QTest::newRow("16 CJK and two letters") << QString(16, QChar(0x5BF9)) + QStringLiteral("AB")
+                                                << QString(16, QChar(0x5BF9));
+    }
+    void boot_message_cut_at_a_character()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        const QByteArray bytes = stored.toUtf8().left(50);
+        QMap<int, int> fields;
+        for (int i = 0; i < 50; ++i)
+            fields.insert(100 + i, i < bytes.size() ? quint8(bytes.at(i)) : 0);
+        DATA_FILE_READ_WRITE image;
+        Function_Block(image, 0xFF, fields);
+        const QString before = image.Ram_File_Text;
+        DISPLAY_SETTING_FORM page;
+        page.Set_Windows_Data_From_SP_Read(&image);
+        QCOMPARE(Message(page)->text(), shown);
+        // Untouched, the stored bytes stay whole.
+        page.Save_Windows_Data_To_Ram(&image);
+        QCOMPARE(image.Ram_File_Text, before);
+        // The user deletes the first character.
+        Message(page)->setFocus();
+        QTest::keyClick(Message(page), Qt::Key_Home);
+        QTest::keyClick(Message(page), Qt::Key_Delete);
+        page.Save_Windows_Data_To_Ram(&image);
+        const QByteArray expected = shown.mid(1).toUtf8();
+        QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Function_Settings + 100, 50),
+                 QString::fromLatin1(expected.toHex().toUpper()).leftJustified(100, QLatin1Char('0')));
+    }
+
     void load_then_save_changes_nothing_data()
     {
         QTest::addColumn<int>("kind");
@@ -154,10 +190,7 @@ private slots:
     {
         QFETCH(int, kind);
         DATA_FILE_READ_WRITE image;
-        if (kind < 2)
-            Fill(image, [kind](int) { return quint8(kind ? 0xFF : 0x00); });
-        else
-            Fill(image, Noise);
+        Fill_Kind(image, kind);
         const QString before = image.Ram_File_Text;
         DISPLAY_SETTING_FORM page;
         page.Set_Windows_Data_From_SP_Read(&image);
@@ -222,7 +255,7 @@ private slots:
     // Without GPS the unit rows are hidden, still loaded and saved; the option update shows them.
     void gps_absent()
     {
-        Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_GPS"), false);
+        Folder->Set_Setting(Settings_Key::FUNCTION_GPS(), false);
         DATA_FILE_READ_WRITE image;
         Function_Block(image, 0, {{35, 0x96}, {36, 0x99}});
         DISPLAY_SETTING_FORM page;

@@ -7,6 +7,7 @@
 #include "settings/radio_identity.h"
 #include "settings/radio_info_form.h"
 #include "shell/mainwindow.h"
+#include "shell/settings_keys.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,8 +17,9 @@
 namespace {
 
 // An E1 reply of the given total byte count: head, command, the model text and '_', two unused
-// bytes, both protection flags, then the fields at their offsets behind the model text.
-QString Reply(int total, const QByteArray &model, const QMap<int, QByteArray> &fields)
+// bytes, both protection flags, then the fields at their offsets behind the model text, and the
+// check byte and FD.
+QString Reply(int total, const QByteArray &model, const QMap<int, QByteArray> &fields, char check = '\0')
 {
     QByteArray frame = QByteArray::fromHex("FEEFEEE1") + model + "_";
     frame.append(QByteArray(total - frame.size(), '\0'));
@@ -26,6 +28,7 @@ QString Reply(int total, const QByteArray &model, const QMap<int, QByteArray> &f
         for (int i = 0; i < it.value().size() && m + it.key() + i < total - 2; ++i)
             frame[m + it.key() + i] = it.value().at(i);
     }
+    frame[total - 2] = check;
     frame[total - 1] = char(0xFD);
     return QStringLiteral("RX_Frame:") + QString::fromLatin1(frame.toHex().toUpper());
 }
@@ -119,6 +122,20 @@ private slots:
                                               << false;
         QTest::newRow("6-byte model, short") << Reply(41, "KVR-27", {{5, "SW123456"}})
                                              << QStringList{"KVR-27", "", "", "SW123456", "", "", ""} << false;
+        // Replies shorter than the serial-number field: the field ends before the check byte and FD.
+        for (int total : {85, 86})
+            QTest::newRow(qPrintable(QString("%1 bytes, field past the data").arg(total)))
+                << Reply(total, "KVR-27P", Medium_Fields(), 'z')
+                << QStringList{"KVR-27P", "SERIAL0001", "HW9876543", "SW123456", "", "", ""} << false;
+        for (int total : {88, 89})
+            QTest::newRow(qPrintable(QString("%1 bytes, field past the data").arg(total)))
+                << Reply(total, "KVR-27P", Long_Fields(), 'z')
+                << QStringList{"KVR-27P", "ABC", "HW9876543", "SW123456", "10.00.05", "1.02.03", "1.0.0"} << true;
+        QMap<int, QByteArray> twenty = Medium_Fields();
+        twenty[54] = "ABCDEFGHIJKLMNOPQRST";
+        QTest::newRow("85 bytes, twenty letters")
+            << Reply(85, "KVR-27P", twenty, 'z')
+            << QStringList{"KVR-27P", "ABCDEFGHIJKLMNOPQR", "HW9876543", "SW123456", "", "", ""} << false;
         QTest::newRow("other length") << Reply(60, "KVR-27P", {{5, "SW123456"}})
                                       << QStringList{"", "", "", "", "", "", ""} << false;
     }
@@ -177,6 +194,9 @@ private slots:
         QTest::newRow("short, read password") << "short" << "pw1";
         QTest::newRow("medium, read password") << "medium" << "pw1";
         QTest::newRow("long, read password") << "long" << "pw1";
+        // Replies that end inside the serial-number field.
+        for (const char *length : {"85", "86", "88", "89"})
+            QTest::newRow(qPrintable(QString("%1 bytes").arg(length))) << length << "";
     }
 
     // F5 in the main window: the page shows the simulated radio, also behind a read password.
@@ -192,7 +212,7 @@ private slots:
             options << QStringLiteral("--read-password=") + password;
         QVERIFY2(sim.Start(options), qPrintable(sim.Error()));
         sim.Offer_As_Cable_Port();
-        dir.Set_Setting(QStringLiteral("COM_SETTING/PORT"), sim.Device_Path());
+        dir.Set_Setting(Settings_Key::PORT(), sim.Device_Path());
         MainWindow window;
         auto *page = window.findChild<RADIO_INFO_FORM *>();
         QVERIFY(page);
@@ -210,12 +230,13 @@ private slots:
                  qPrintable(Dialog_Answer::Seen_Boxes().last()));
         QCOMPARE(Text(*page, "lineEdit"), QStringLiteral("KVR-27P"));
         QCOMPARE(Text(*page, "lineEdit_4"), QStringLiteral("V3.09.21"));
+        const bool is_long = identity == "long" || identity.toInt() > 87;
         QCOMPARE(Text(*page, "lineEdit_2"), identity == "short" ? QString() : QStringLiteral("SN0042"));
         QCOMPARE(Text(*page, "lineEdit_3"), identity == "short" ? QString() : QStringLiteral("HW1.00.00"));
-        QCOMPARE(Text(*page, "lineEdit_6"), identity == "long" ? QStringLiteral("1.02.03") : QString());
-        QCOMPARE(Text(*page, "lineEdit_7"), identity == "long" ? QStringLiteral("1.00.01") : QString());
-        QCOMPARE(Text(*page, "lineEdit_8"), identity == "long" ? QStringLiteral("1.00.00") : QString());
-        QCOMPARE(Font_Row_Shown(*page), identity == "long");
+        QCOMPARE(Text(*page, "lineEdit_6"), is_long ? QStringLiteral("1.02.03") : QString());
+        QCOMPARE(Text(*page, "lineEdit_7"), is_long ? QStringLiteral("1.00.01") : QString());
+        QCOMPARE(Text(*page, "lineEdit_8"), is_long ? QStringLiteral("1.00.00") : QString());
+        QCOMPARE(Font_Row_Shown(*page), is_long);
         sim.Stop();
     }
 };

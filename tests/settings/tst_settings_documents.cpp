@@ -1,10 +1,13 @@
 // The settings pages in the main window: the default documents stay fixed points, a document of
 // random bytes comes back as it was, and edits survive a save, a reopen and a language switch.
+#include "page_widgets.h"
 #include "run_folder.h"
+#include "test_files.h"
 
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "shell/mainwindow.h"
+#include "shell/settings_keys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,12 +20,6 @@ namespace {
 
 const Page_Id Settings_Pages[] = {Radio_Info_Page, Basic_Setting_Page, Display_Setting_Page, Sounds_Setting_Page,
                                   Shortcuts_Setting_Page};
-
-QByteArray Read_File(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A current-layout document of random bytes over the whole range.
 QByteArray Random_Document()
@@ -47,12 +44,6 @@ QString Block(MainWindow &window, int address)
 QComboBox *Combo(QWidget *page, const QString &name)
 {
     return page ? page->findChild<QComboBox *>(name) : nullptr;
-}
-
-void Pick(QComboBox *box, int index)
-{
-    box->setCurrentIndex(index);
-    emit box->activated(index);
 }
 
 } // namespace
@@ -90,7 +81,7 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QString, document);
-        Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), language);
+        Folder->Set_Setting(Settings_Key::LANGUAGE(), language);
         const QByteArray original = Read_File(Folder->File(document));
         QVERIFY(!original.isEmpty());
         MainWindow window;
@@ -129,7 +120,7 @@ private slots:
     // An edit on each page is saved, found again after reopening, and kept by a language switch.
     void edits_survive()
     {
-        Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+        Folder->Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("CHINESE"));
         MainWindow window;
         Create_Pages(window);
         QWidget *basic = window.Page(Basic_Setting_Page);

@@ -2,6 +2,7 @@
 
 #include "settings/key_settings_codec.h"
 #include "settings/shortcuts_setting_form.h"
+#include "shell/settings_keys.h"
 
 #include <QCheckBox>
 #include <QtTest>
@@ -14,10 +15,6 @@ class Tst_Shortcuts_Setting_Page : public QObject
 
     Run_Folder *Folder = nullptr;
 
-    static QComboBox *Combo(QWidget &page, int n)
-    {
-        return page.findChild<QComboBox *>(QStringLiteral("comboBox_%1").arg(n));
-    }
     static QCheckBox *Check(QWidget &page, const char *name)
     {
         return page.findChild<QCheckBox *>(QString::fromLatin1("checkBox_") + QLatin1String(name));
@@ -93,10 +90,7 @@ private slots:
         QFETCH(bool, flags);
         Flags(flags);
         DATA_FILE_READ_WRITE image;
-        if (kind < 2)
-            Fill(image, [kind](int) { return quint8(kind ? 0xFF : 0x00); });
-        else
-            Fill(image, Noise);
+        Fill_Kind(image, kind);
         const QString before = image.Ram_File_Text;
         SHORTCUTS_SETTING_FORM page;
         page.Set_Windows_Data_From_SP_Read(&image);
@@ -206,7 +200,7 @@ private slots:
     // Work-mode bits: a touched box changes its own bit, a disabled box's bit is kept.
     void band_modes()
     {
-        Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_WX"), false);
+        Folder->Set_Setting(Settings_Key::FUNCTION_WX(), false);
         DATA_FILE_READ_WRITE image;
         Function_Block(image, 0, {{187, 0x1A}, {33, 0x25}});
         SHORTCUTS_SETTING_FORM page;

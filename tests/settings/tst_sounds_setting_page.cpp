@@ -2,6 +2,7 @@
 
 #include "settings/sounds_setting_form.h"
 #include "settings/sounds_settings_codec.h"
+#include "shell/settings_keys.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -15,12 +16,6 @@ class Tst_Sounds_Setting_Page : public QObject
 
     Run_Folder *Folder = nullptr;
 
-    static QComboBox *Combo(QWidget &page, const QString &name) { return page.findChild<QComboBox *>(name); }
-    static QComboBox *Combo(QWidget &page, int n) { return Combo(page, QStringLiteral("comboBox_%1").arg(n)); }
-    static QCheckBox *Check(QWidget &page, int n)
-    {
-        return page.findChild<QCheckBox *>(n == 1 ? QStringLiteral("checkBox") : QStringLiteral("checkBox_%1").arg(n));
-    }
     static QCheckBox *Usb(QWidget &page) { return page.findChild<QCheckBox *>(QStringLiteral("usbAudioTxCheckBox")); }
 
 private slots:
@@ -58,10 +53,7 @@ private slots:
     {
         QFETCH(int, kind);
         DATA_FILE_READ_WRITE image;
-        if (kind < 2)
-            Fill(image, [kind](int) { return quint8(kind ? 0xFF : 0x00); });
-        else
-            Fill(image, Noise);
+        Fill_Kind(image, kind);
         const QString before = image.Ram_File_Text;
         SOUNDS_SETTING_FORM page;
         page.Set_Windows_Data_From_SP_Read(&image);
@@ -83,7 +75,7 @@ private slots:
         QCOMPARE(Combo(page, 9)->currentText(), QStringLiteral("低"));
         QCOMPARE(Combo(page, 10)->currentText(), QStringLiteral("0"));
         QCOMPARE(Combo(page, 11)->currentText(), QStringLiteral("-26.0dB"));
-        QCOMPARE(Combo(page, "callEndToneCombo")->currentText(), QStringLiteral("常规"));
+        QCOMPARE(Child<QComboBox>(page, "callEndToneCombo")->currentText(), QStringLiteral("常规"));
     }
 
     void all_ff()
@@ -96,7 +88,7 @@ private slots:
         QCOMPARE(Combo(page, 11)->currentText(), QStringLiteral("2.0dB*"));
         QCOMPARE(Combo(page, 12)->currentText(), QStringLiteral("15*"));
         QCOMPARE(Combo(page, 13)->currentText(), QStringLiteral("2.0dB*"));
-        QCOMPARE(Combo(page, "callEndToneCombo")->currentData().toInt(), 0);
+        QCOMPARE(Child<QComboBox>(page, "callEndToneCombo")->currentData().toInt(), 0);
         for (int n = 1; n <= 13; ++n)
             QVERIFY(Check(page, n)->isChecked());
         QVERIFY(!Usb(page)->isChecked());
@@ -138,7 +130,8 @@ private slots:
         else if (parts.first() == "usb")
             Usb(page)->click();
         else
-            Pick(parts.at(1).startsWith("call") ? Combo(page, parts.at(1)) : Combo(page, parts.at(1).toInt()),
+            Pick(parts.at(1).startsWith("call") ? Child<QComboBox>(page, qPrintable(parts.at(1)))
+                                                : Combo(page, parts.at(1).toInt()),
                  parts.at(2).toInt());
         page.Save_Windows_Data_To_Ram(&image);
         QCOMPARE(Function_Byte(image, byte), saved);
@@ -161,14 +154,14 @@ private slots:
         QCOMPARE(Combo(page, 11)->currentIndex(), 20);
         QCOMPARE(Combo(page, 12)->currentIndex(), 4);
         QCOMPARE(Combo(page, 13)->currentIndex(), 60);
-        QCOMPARE(Combo(page, "callEndToneCombo")->currentText(), QStringLiteral("MDC0"));
+        QCOMPARE(Child<QComboBox>(page, "callEndToneCombo")->currentText(), QStringLiteral("MDC0"));
         QCOMPARE(Combo(page, 6)->currentIndex(), 0);
     }
 
     // Without noise cancelling the row is hidden, its byte kept, and the section says plain VOX.
     void noise_cancel_absent()
     {
-        Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_NOISE_CANCEL"), false);
+        Folder->Set_Setting(Settings_Key::FUNCTION_NOISE_CANCEL(), false);
         DATA_FILE_READ_WRITE image;
         Function_Block(image, 0, {{12, 7}});
         SOUNDS_SETTING_FORM page;

@@ -1,4 +1,5 @@
 #include "shell/about_software_dialog.h"
+#include "shell/settings_keys.h"
 
 #include <QApplication>
 #include <QDir>
@@ -76,11 +77,11 @@ void Tst_About_Dialog::cleanup()
 
 void Tst_About_Dialog::Write_Maker_Setting(const QVariant &value)
 {
-    QSettings settings("./Config/SYS_CONFIG.ini", QSettings::IniFormat);
+    QSettings settings(Settings_File_Path(), QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
-    settings.setValue("/SYSTEM_SETTING/LANGUAGE", "ENGLISH");
+    settings.setValue(Settings_Key::LANGUAGE(), "ENGLISH");
     if (value.isValid())
-        settings.setValue("/SYSTEM_SETTING/MAKER_WEBSITE", value);
+        settings.setValue(Settings_Key::MAKER_WEBSITE(), value);
     settings.sync();
     QCOMPARE(settings.status(), QSettings::NoError);
 }

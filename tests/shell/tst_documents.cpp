@@ -1,9 +1,11 @@
 #include "dialog_answer.h"
 #include "recording_page.h"
 #include "run_folder.h"
+#include "test_files.h"
 
 #include "image/data_file_read_write.h"
 #include "shell/mainwindow.h"
+#include "shell/settings_keys.h"
 
 #include <QAction>
 #include <QMimeData>
@@ -16,12 +18,6 @@ namespace {
 unsigned char Pattern(int address)
 {
     return (unsigned char)((address * 7 + (address >> 8)) & 0xFF);
-}
-
-QByteArray Read_Document(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -39,6 +35,9 @@ private slots:
     void save_asks_for_templates_only();
     void broken_document_changes_nothing_data();
     void broken_document_changes_nothing();
+    void unreadable_save_is_no_success();
+    void template_never_overwritten_data();
+    void template_never_overwritten();
     void default_save_names_data();
     void default_save_names();
     void drops_data();
@@ -61,7 +60,7 @@ void Test_Documents::init()
 {
     Folder = new Run_Folder;
     QVERIFY(Folder->Is_Valid());
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+    Folder->Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("CHINESE"));
     Dialog_Answer::Clear();
 }
 
@@ -98,7 +97,7 @@ void Test_Documents::save_applies_patches()
     QCOMPARE(window.Current_File_Path, target);
     QVERIFY(window.windowTitle().contains(QStringLiteral("[saved.PF]")));
 
-    const QByteArray text = Read_Document(target);
+    const QByteArray text = Read_File(target);
     for (const QByteArray &line : text.split('\n')) {
         if (line.isEmpty())
             continue;
@@ -134,7 +133,7 @@ void Test_Documents::save_to_unwritable_path()
     MainWindow window;
     const QString source = Write_Pattern_Document(QStringLiteral("source.PF"));
     window.Open_Data_File(source, true);
-    const QByteArray before = Read_Document(source);
+    const QByteArray before = Read_File(source);
     const QString title = window.windowTitle();
 
     QFile blocker(Folder->File(QStringLiteral("Data Files/not-a-folder")));
@@ -149,7 +148,7 @@ void Test_Documents::save_to_unwritable_path()
     QVERIFY(Dialog_Answer::Seen_Boxes().first().startsWith(QStringLiteral("保存失败|数据文件保存失败")));
     QCOMPARE(window.Current_File_Path, source);
     QCOMPARE(window.windowTitle(), title);
-    QCOMPARE(Read_Document(source), before);
+    QCOMPARE(Read_File(source), before);
 }
 
 void Test_Documents::save_asks_for_templates_only()
@@ -176,27 +175,75 @@ void Test_Documents::save_asks_for_templates_only()
 void Test_Documents::broken_document_changes_nothing_data()
 {
     QTest::addColumn<bool>("by_drop");
-    QTest::newRow("open command") << false;
-    QTest::newRow("drop") << true;
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("detail");
+
+    QFile file(Shipped_Default(QStringLiteral("Default_CN.PF")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray template_text = file.readAll();
+    QList<QByteArray> lines = template_text.split('\n');
+    auto join = [](const QList<QByteArray> &parts) {
+        QByteArray out;
+        for (const QByteArray &part : parts)
+            out += part + '\n';
+        return out;
+    };
+    lines.removeLast();  // after the last line feed
+    const int hiding_line = (0x17EE0 - 0x8000) / 32;
+    QCOMPARE(lines.at(hiding_line).left(12), QByteArray("00017EE00020"));
+
+    const QByteArray not_a_document("this is not a radio document\n");
+    const QString none = QStringLiteral("文件中没有任何数据记录行。");
+    QTest::newRow("no record line, open command") << false << not_a_document << none;
+    QTest::newRow("no record line, drop") << true << not_a_document << none;
+
+    QList<QByteArray> hiding = lines;
+    hiding[hiding_line].replace(8, 4, "0040");
+    QTest::newRow("count above its data before the layout header")
+        << false << join(hiding) << QStringLiteral("第 %1 行（地址 0x17EE0）：字节数为 64，但该行数据为 32 字节。").arg(hiding_line + 1);
+    QList<QByteArray> a020 = lines;
+    a020[0].replace(8, 4, "A020");
+    QTest::newRow("count A020 with 32 bytes, drop")
+        << true << join(a020) << QStringLiteral("第 1 行（地址 0x8000）：字节数为 40992，但该行数据为 32 字节。");
+    QList<QByteArray> overlapping = lines;
+    overlapping.insert(2, lines.at(1));
+    QTest::newRow("a line twice")
+        << false << join(overlapping) << QStringLiteral("第 3 行（地址 0x8020）：与上一行（地址 0x8020，32 字节）的地址范围重叠。");
+    QList<QByteArray> swapped = lines;
+    swapped.swapItemsAt(0, 1);
+    QTest::newRow("lines out of order, drop")
+        << true << join(swapped)
+        << QStringLiteral("第 2 行（地址 0x8000）：地址小于上一行（地址 0x8020），记录行必须按地址升序排列。");
+    QTest::newRow("line outside the radio's range")
+        << false << template_text + "000300000002FFFF\n"
+        << QStringLiteral("第 %1 行（地址 0x30000，2 字节）：超出对讲机数据的地址范围 0x8000 至 0x20FFF。").arg(lines.size() + 1);
+    QByteArray huge;
+    while (huge.size() <= 4 * 1024 * 1024)
+        huge += template_text;
+    QTest::newRow("far larger than any document, drop")
+        << true << huge
+        << QStringLiteral("文件大小为 %1 字节，远超对讲机数据文件可能的大小（最多 4194304 字节）。").arg(huge.size());
 }
 
 void Test_Documents::broken_document_changes_nothing()
 {
     QFETCH(bool, by_drop);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, detail);
     MainWindow window;
     Recording_Page::Log.clear();
     window.Ensure_Page(Dtmf_Page);
     const QString text = window.Read_Wirte_Temp_File->Ram_File_Text;
     const QString title = window.windowTitle();
-    const QByteArray working = Read_Document(Folder->File(QStringLiteral("TempFile.Dat")));
+    const QByteArray working = Read_File(Folder->File(QStringLiteral("TempFile.Dat")));
 
     const QString broken = Folder->File(QStringLiteral("Data Files/broken.PF"));
     QFile file(broken);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("this is not a radio document\n");
+    file.write(content);
     file.close();
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Open_Data_File: no record lines in"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Open_Data_File: refused"));
     if (by_drop) {
         Dialog_Answer::Accept_Message_Box();
         QMimeData mime;
@@ -211,12 +258,78 @@ void Test_Documents::broken_document_changes_nothing()
         Dialog_Answer::Accept_Message_Box();
         window.findChild<QAction *>(QStringLiteral("action_12"))->trigger();
     }
-    QCOMPARE(Dialog_Answer::Seen_Boxes(), QStringList({QStringLiteral("打开失败|无法打开数据文件，文件格式无效或已损坏。")}));
+    QCOMPARE(Dialog_Answer::Seen_Boxes(),
+             QStringList({QStringLiteral("打开失败|无法打开数据文件，文件格式无效或已损坏。\n") + detail}));
     QCOMPARE(window.Read_Wirte_Temp_File->Ram_File_Text, text);
     QCOMPARE(window.Current_File_Path, QStringLiteral("./Default/Default_CN.PF"));
     QCOMPARE(window.windowTitle(), title);
-    QCOMPARE(Read_Document(Folder->File(QStringLiteral("TempFile.Dat"))), working);
+    QCOMPARE(Read_File(Folder->File(QStringLiteral("TempFile.Dat"))), working);
     QVERIFY(!Recording_Page::Log.contains(QStringLiteral("load:Dtmf:0")));
+}
+
+void Test_Documents::unreadable_save_is_no_success()
+{
+    MainWindow window;
+    const QString source = Write_Pattern_Document(QStringLiteral("source.PF"));
+    window.Open_Data_File(source, true);
+    QCOMPARE(window.Current_File_Path, source);
+    const QByteArray before = Read_File(source);
+    // An image whose first line claims far more bytes than it holds: written out, the line
+    // would be padded over the lines after it.
+    DATA_FILE_READ_WRITE *image = window.Read_Wirte_Temp_File;
+    QVERIFY(image->Ram_File_Text.startsWith(QLatin1String("000080000020")));
+    image->Ram_File_Text.replace(8, 4, QStringLiteral("A020"));
+    image->Build_Addr_Index();
+
+    Dialog_Answer::Accept_Message_Box();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Write_All_Ram_Data_to_File: the document would not load again"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be written to"));
+    window.findChild<QAction *>(QStringLiteral("action"))->trigger();
+    QCOMPARE(Dialog_Answer::Seen_Boxes(),
+             QStringList({QStringLiteral("保存失败|数据文件保存失败，原文件未改动。\n[") + source + QStringLiteral("]")}));
+    QCOMPARE(Read_File(source), before);
+}
+
+void Test_Documents::template_never_overwritten_data()
+{
+    // Paths relative to the run folder; "@" stands for the run folder itself.
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("template_file");
+    QTest::addColumn<bool>("link");
+    QTest::newRow("absolute path") << "@/Default/Default_CN.PF" << "Default/Default_CN.PF" << false;
+    QTest::newRow("other spelling") << "./Data Files/../Default//Default_CN.PF" << "Default/Default_CN.PF" << false;
+    QTest::newRow("other language's template") << "@/Default/Default_EN.PF" << "Default/Default_EN.PF" << false;
+    QTest::newRow("through a link") << "@/Data Files/link.PF" << "Default/Default_CN.PF" << true;
+}
+
+void Test_Documents::template_never_overwritten()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, template_file);
+    QFETCH(bool, link);
+    path.replace(QLatin1Char('@'), Folder->Path());
+    if (link)
+        QVERIFY(QFile::link(Folder->File(template_file), path));
+    const QByteArray before = Read_File(Folder->File(template_file));
+    MainWindow window;
+    window.Open_Data_File(path, true);
+    QCOMPARE(window.Current_File_Path, path);
+    QVERIFY(window.Read_Wirte_Temp_File->Write_String_To_Ram_File(0x8000, QStringLiteral("12")));
+
+    // Save asks for a path, as for a template opened by New; cancelling writes nothing.
+    Dialog_Answer::File_Dialog(QString());
+    window.findChild<QAction *>(QStringLiteral("action"))->trigger();
+    QVERIFY(Dialog_Answer::Seen_Boxes().isEmpty());
+    QCOMPARE(Read_File(Folder->File(template_file)), before);
+
+    // A save onto the template, however its path was chosen, is refused. (The file dialog would
+    // first ask whether to replace the existing file, so the save is asked for directly.)
+    Dialog_Answer::Accept_Message_Box();
+    QVERIFY(!window.Save_Document(path));
+    QCOMPARE(Dialog_Answer::Seen_Boxes(),
+             QStringList({QStringLiteral("保存失败|默认模板不能被覆盖，请另选保存路径。\n[") + path + QStringLiteral("]")}));
+    QCOMPARE(Read_File(Folder->File(template_file)), before);
+    QCOMPARE(window.Current_File_Path, path);
 }
 
 void Test_Documents::default_save_names_data()
@@ -233,7 +346,7 @@ void Test_Documents::default_save_names()
 {
     QFETCH(QString, language);
     QFETCH(QString, pattern);
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), language);
+    Folder->Set_Setting(Settings_Key::LANGUAGE(), language);
     MainWindow window;
     const QString name = window.Default_Save_Name();
     QVERIFY2(QRegularExpression(pattern).match(name).hasMatch(), qPrintable(name));

@@ -3,11 +3,13 @@
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
 #include "update_run.h"
+#include "window_pages.h"
 #include "../update/update_fixtures.h"
 
 #include "shell/about_software_dialog.h"
 #include "shell/mainwindow.h"
 #include "shell/page_registry.h"
+#include "shell/settings_keys.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -236,7 +238,7 @@ void Test_English_Complete::init()
 {
     Folder = new Run_Folder;
     QVERIFY(Folder->Is_Valid());
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("ENGLISH"));
+    Folder->Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("ENGLISH"));
     Dialog_Answer::Clear();
 }
 
@@ -254,12 +256,7 @@ MainWindow *Test_English_Complete::Make_Window_With_Every_Page()
     // The fade-in end builds the function-settings page; let it pass before adding the rest.
     if (!QTest::qWaitFor([window] { return window->Page(Basic_Setting_Page) != nullptr; }, 3000))
         qWarning("Make_Window_With_Every_Page: the fade-in did not end");
-    for (int id = 0; id < Page_Id_Count; ++id)
-        window->Ensure_Page(Page_Id(id));
-    for (int n = 0; n < 32; ++n) {
-        window->Ensure_Zone_Table_Form(n);
-        window->Ensure_ScanList_Table_Form(n);
-    }
+    Create_Every_Page(*window);
     window->Set_Windows_Data_From_SP_Read(QStringLiteral("./Default/Default_EN.PF"), false, nullptr);
     QCoreApplication::processEvents();
     return window;
@@ -327,7 +324,7 @@ void Test_English_Complete::english_mode_shows_no_chinese_data()
 void Test_English_Complete::english_mode_shows_no_chinese()
 {
     QFETCH(QString, start);
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), start);
+    Folder->Set_Setting(Settings_Key::LANGUAGE(), start);
     std::unique_ptr<MainWindow> window(Make_Window_With_Every_Page());
     if (start != QLatin1String("ENGLISH")) {
         window->Switch_Language(QStringLiteral("ENGLISH"));
@@ -400,14 +397,14 @@ void Test_English_Complete::commands_speak_english()
     Sim_Radio_Process sim;
     if (radio == QStringList{"none"}) {
         qputenv("KVR27P_EXTRA_PORTS", Folder->File(QStringLiteral("unplugged")).toLocal8Bit());
-        Folder->Set_Setting(QStringLiteral("COM_SETTING/PORT"), Folder->File(QStringLiteral("unplugged")));
+        Folder->Set_Setting(Settings_Key::PORT(), Folder->File(QStringLiteral("unplugged")));
     } else {
         QVERIFY2(!Sim_Radio_Process::Program().isEmpty(), "radio-sim is needed");
         const QString radio_doc = Folder->File(QStringLiteral("radio.PF"));
         QVERIFY(QFile::copy(Folder->File(QStringLiteral("Default/Default_EN.PF")), radio_doc));
         QVERIFY2(sim.Start(radio << QStringLiteral("--in=") + radio_doc), qPrintable(sim.Error()));
         sim.Offer_As_Cable_Port();
-        Folder->Set_Setting(QStringLiteral("COM_SETTING/PORT"), sim.Device_Path());
+        Folder->Set_Setting(Settings_Key::PORT(), sim.Device_Path());
     }
     for (const QString &file : files) {
         QFile fixture(Folder->File(file));
@@ -424,7 +421,7 @@ void Test_English_Complete::commands_speak_english()
     }
 
     if (actions.first() == QLatin1String("CHINESE")) {
-        Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+        Folder->Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("CHINESE"));
         actions.removeFirst();
         if (!files.isEmpty())
             files.removeFirst();
@@ -488,9 +485,9 @@ void Test_English_Complete::update_run_speaks_english()
     QCoreApplication::installTranslator(&english);
     Sim_Work_Dir dir({{QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), 200}, {QStringLiteral("SERIAL_READ_WAIT_BYTES_MS"), 50}});
     const QString firmware = dir.File(QStringLiteral("Firmware/test.Fir"));
-    QVERIFY(Update_Fixture::Write_File(firmware, Update_Fixture::Firmware(Update_Fixture::Payload(1300, "1.00.06 "))));
+    QVERIFY(Write_File(firmware, Update_Fixture::Firmware(Update_Fixture::Payload(1300, "1.00.06 "))));
     const QString flash = dir.File(QStringLiteral("Flash Data/a.Dat"));
-    QVERIFY(Update_Fixture::Write_File(flash, Update_Fixture::Dat_Line(0x100000, QByteArray(32, '\x11')) + "\r\n"));
+    QVERIFY(Write_File(flash, Update_Fixture::Dat_Line(0x100000, QByteArray(32, '\x11')) + "\r\n"));
     Sim_Radio_Process sim;
     QVERIFY2(sim.Start({QStringLiteral("--update"), QStringLiteral("--keys"), dir.File(QStringLiteral("Config/SYS_CONFIG.ini")),
                         QStringLiteral("--firmware"), firmware, QStringLiteral("--flash-out"), dir.File(QStringLiteral("flash-out.dat")),

@@ -4,6 +4,7 @@
 #include "image/data_file_read_write.h"
 #include "shell/current_only_stacked_widget.h"
 #include "shell/mainwindow.h"
+#include "shell/settings_keys.h"
 
 #include <QAction>
 #include <QLabel>
@@ -37,6 +38,8 @@ private slots:
     void stack_follows_current_page();
     void function_keys_reach_radio_commands_data();
     void function_keys_reach_radio_commands();
+    void hidden_pages_keep_no_geometry_events_data();
+    void hidden_pages_keep_no_geometry_events();
 
 private:
     static QStringList Menu_Entries(QMenu *menu);
@@ -130,16 +133,16 @@ void Test_Main_Window::option_entry_follows_setting()
 {
     QFETCH(QVariant, display);
     QFETCH(QStringList, entries);
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/OPTION_SELECT_DISPLAY"), display);
+    Folder->Set_Setting(Settings_Key::OPTION_SELECT_DISPLAY(), display);
     MainWindow window;
     QCOMPARE(Menu_Entries(window.findChild<QMenu *>(QStringLiteral("menu_5"))), entries);
 }
 
 void Test_Main_Window::page_tree()
 {
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_GPS"), false);
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_VFO"), false);
+    Folder->Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("CHINESE"));
+    Folder->Set_Setting(Settings_Key::FUNCTION_GPS(), false);
+    Folder->Set_Setting(Settings_Key::FUNCTION_VFO(), false);
     MainWindow window;
     auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
     QVERIFY(tree);
@@ -187,7 +190,7 @@ void Test_Main_Window::title()
 {
     QFETCH(QString, path);
     QFETCH(QString, bracket);
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+    Folder->Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("CHINESE"));
     MainWindow window;
     window.Current_File_Path = path;
     window.Update_Window_Title();
@@ -201,21 +204,21 @@ void Test_Main_Window::title()
 
 void Test_Main_Window::english_texts()
 {
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("ENGLISH"));
+    Folder->Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("ENGLISH"));
     MainWindow window;
     QCOMPARE(window.findChild<QMenu *>(QStringLiteral("menu"))->title(), QStringLiteral("File"));
     QCOMPARE(window.findChild<QAction *>(QStringLiteral("actionReadFreq"))->text(), QStringLiteral("Read[F5]"));
     auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
-    QCOMPARE(tree->topLevelItem(2)->child(0)->text(0), QStringLiteral("Memory Channels"));
+    QCOMPARE(tree->topLevelItem(2)->child(0)->text(0), QStringLiteral("Memory"));
     QVERIFY(window.windowTitle().startsWith(QStringLiteral("KVR-27P Programming Software [Version:3.09.21]")));
 }
 
 void Test_Main_Window::starts_with_default_document()
 {
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("english"));
+    Folder->Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("english"));
     MainWindow window;
     QCOMPARE(window.Current_Language, QStringLiteral("ENGLISH"));
-    QCOMPARE(Folder->Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE")).toString(), QStringLiteral("ENGLISH"));
+    QCOMPARE(Folder->Setting(Settings_Key::LANGUAGE()).toString(), QStringLiteral("ENGLISH"));
     QCOMPARE(window.Current_File_Path, QStringLiteral("./Default/Default_EN.PF"));
     QVERIFY(!window.Read_Wirte_Temp_File->Addr_Index.isEmpty());
     QCOMPARE(window.Read_Wirte_Temp_File->Current_File_Name, Folder->File(QStringLiteral("TempFile.Dat")));
@@ -288,7 +291,7 @@ void Test_Main_Window::function_keys_reach_radio_commands_data()
 void Test_Main_Window::function_keys_reach_radio_commands()
 {
     QFETCH(int, key);
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+    Folder->Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("CHINESE"));
     qputenv("KVR27P_EXTRA_PORTS", QByteArray());
     MainWindow window;
     window.show();
@@ -300,6 +303,48 @@ void Test_Main_Window::function_keys_reach_radio_commands()
     QVERIFY2(Dialog_Answer::Seen_Boxes().first().startsWith(QStringLiteral("查找设备失败|")),
              qPrintable(Dialog_Answer::Seen_Boxes().first()));
     QVERIFY(window.isEnabled());
+}
+
+void Test_Main_Window::hidden_pages_keep_no_geometry_events_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("table");
+    QTest::newRow("memory channels") << int(Memory_Channel_Page) << -1;
+    QTest::newRow("DTMF") << int(Dtmf_Page) << -1;
+    QTest::newRow("zone table") << int(Zone_Table_Page) << 5;
+    QTest::newRow("scan-list table") << int(ScanList_Table_Page) << 7;
+}
+
+// A page built without being shown keeps no move or resize event pending past its creation and
+// first load: the first tinted repaint of a read or write would deliver them all at once.
+void Test_Main_Window::hidden_pages_keep_no_geometry_events()
+{
+    QFETCH(int, page);
+    QFETCH(int, table);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget *built = nullptr;
+    if (page == Zone_Table_Page) {
+        window.Ensure_Zone_Table_Form(table);
+        built = window.Zone_Table(table);
+    } else if (page == ScanList_Table_Page) {
+        window.Ensure_ScanList_Table_Form(table);
+        built = window.ScanList_Table(table);
+    } else {
+        window.Ensure_Page(Page_Id(page));
+        built = window.Page(Page_Id(page));
+    }
+    QVERIFY(built);
+    QVERIFY(!built->isVisible());
+    QStringList pending;
+    QList<QWidget *> widgets{built};
+    widgets += built->findChildren<QWidget *>();
+    for (QWidget *w : qAsConst(widgets)) {
+        if (w->testAttribute(Qt::WA_PendingResizeEvent) || w->testAttribute(Qt::WA_PendingMoveEvent))
+            pending << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+    }
+    QVERIFY2(pending.isEmpty(), qPrintable(pending.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(Test_Main_Window)

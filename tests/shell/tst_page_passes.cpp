@@ -5,6 +5,7 @@
 #include "image/data_file_read_write.h"
 #include "link/sp_read_write_process_form.h"
 #include "shell/mainwindow.h"
+#include "shell/settings_keys.h"
 
 #include <QAction>
 #include <QMenu>
@@ -54,7 +55,7 @@ void Test_Page_Passes::init()
 {
     Folder = new Run_Folder;
     QVERIFY(Folder->Is_Valid());
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+    Folder->Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("CHINESE"));
     Recording_Page::Log.clear();
     Dialog_Answer::Clear();
 }
@@ -247,9 +248,8 @@ void Test_Page_Passes::pass_orders()
 void Test_Page_Passes::passes_need_a_loaded_image()
 {
     QFile::remove(Folder->File(QStringLiteral("Default/Default_CN.PF")));
+    // Nothing is loaded, and nothing is loaded behind the shell's back either.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("source file missing"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Read_All_File_Data_To_Ram: cannot open"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Ensure_Addr_Index_Ready: failed to reload"));
     QScopedPointer<MainWindow> window(new MainWindow);
     window->Ensure_Page(Dtmf_Page);
     Recording_Page::Log.clear();
@@ -293,7 +293,7 @@ void Test_Page_Passes::language_switch_keeps_values()
     QCOMPARE(window->findChild<QMenu *>(QStringLiteral("menu"))->title(), QStringLiteral("File"));
     QCOMPARE(Tree(window.data())->topLevelItem(3)->child(1)->text(0), QStringLiteral("Zone0"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
-    QCOMPARE(Folder->Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE")).toString(), QStringLiteral("ENGLISH"));
+    QCOMPARE(Folder->Setting(Settings_Key::LANGUAGE()).toString(), QStringLiteral("ENGLISH"));
     // The working file got the value before the pages were rebuilt.
     DATA_FILE_READ_WRITE work(Folder->File(QStringLiteral("TempFile.Dat")));
     QVERIFY(work.Read_All_File_Data_To_Ram(work.Current_File_Name));
@@ -323,7 +323,7 @@ void Test_Page_Passes::light_rebuild()
     QScopedPointer<MainWindow> window(Make_Window());
     QTreeWidget *tree = Tree(window.data());
     tree->setCurrentItem(tree->topLevelItem(9)); // GPS
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_GPS"), false);
+    Folder->Set_Setting(Settings_Key::FUNCTION_GPS(), false);
     Recording_Page::Log.clear();
     window->Option_Select_Complete(true);
     QVERIFY(tree->topLevelItem(8)->isHidden());
@@ -343,7 +343,7 @@ void Test_Page_Passes::full_rebuild_keeps_edits()
     window->Ensure_Page(Dtmf_Page);
     qobject_cast<Recording_Page *>(window->Page(Dtmf_Page))->Value = QStringLiteral("C3");
     window->Current_File_Path = QStringLiteral("./Data Files/Mine.PF");
-    Folder->Set_Setting(QStringLiteral("SYSTEM_SETTING/FUNCTION_SUPPORT_LIGHTWEIGHT"), false);
+    Folder->Set_Setting(Settings_Key::FUNCTION_SUPPORT_LIGHTWEIGHT(), false);
     window->Option_Select_Complete(true);
 
     QCOMPARE(window->Created_Pages().size(), 1);

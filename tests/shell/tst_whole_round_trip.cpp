@@ -5,15 +5,18 @@
 // again is unchanged.
 
 #include "dialog_answer.h"
+#include "radio_round_trip.h"
 #include "run_folder.h"
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
+#include "test_files.h"
+#include "window_pages.h"
 
 #include "image/memory_map.h"
 #include "shell/mainwindow.h"
+#include "shell/settings_keys.h"
 #include "tests/image/image_fixtures.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 #include <QStackedWidget>
 #include <QtTest>
@@ -22,8 +25,8 @@
 
 namespace {
 
-constexpr int Start = 0x8000;
-constexpr int End = 0x21000;  // exclusive: the end of the 0xFF area at 0x20000
+constexpr int Start = Radio_Round_Trip::Start;
+constexpr int End = Radio_Round_Trip::End;
 
 struct Block
 {
@@ -73,12 +76,6 @@ const char *Block_Name(int address)
 bool Owned(int address)
 {
     return QLatin1String(Block_Name(address)) != QLatin1String("no block");
-}
-
-QByteArray Read(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The coverage of a document: start address and length of every record line.
@@ -170,12 +167,7 @@ std::unique_ptr<MainWindow> Window_With_Every_Page()
 {
     std::unique_ptr<MainWindow> window(new MainWindow);
     window->show();
-    for (int id = 0; id < Page_Id_Count; ++id)
-        window->Ensure_Page(Page_Id(id));
-    for (int n = 0; n < Memory_Map::Zone_Count; ++n) {
-        window->Ensure_Zone_Table_Form(n);
-        window->Ensure_ScanList_Table_Form(n);
-    }
+    Create_Every_Page(*window);
     QCoreApplication::processEvents();
     return window;
 }
@@ -228,9 +220,9 @@ void Tst_Whole_Round_Trip::Default_Documents_Are_Fixed_Points()
     QFETCH(QString, language);
     Run_Folder folder;
     QVERIFY(folder.Is_Valid());
-    folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), language);
+    folder.Set_Setting(Settings_Key::LANGUAGE(), language);
     const QString path = folder.File(document);
-    const QByteArray original = Read(path);
+    const QByteArray original = Read_File(path);
     QVERIFY(!original.isEmpty());
 
     auto window = Window_With_Every_Page();
@@ -245,14 +237,14 @@ void Tst_Whole_Round_Trip::Default_Documents_Are_Fixed_Points()
     const QString saved = folder.File(QStringLiteral("Data Files/saved.PF"));
     Dialog_Answer::Accept_Message_Box();
     QVERIFY(window->Save_Document(saved));
-    COMPARE_DOCUMENTS(original, Read(saved), "load and save of the default document");
+    COMPARE_DOCUMENTS(original, Read_File(saved), "load and save of the default document");
     QVERIFY(Visit_Every_Page(window.get()));
     QVERIFY(window->Save_Windows_Data_To_File(saved));
-    COMPARE_DOCUMENTS(original, Read(saved), "save after showing every page");
+    COMPARE_DOCUMENTS(original, Read_File(saved), "save after showing every page");
     window->HydrateCreatedFormsFromRam(true);
     QCoreApplication::processEvents();
     QVERIFY(window->Save_Windows_Data_To_File(saved));
-    COMPARE_DOCUMENTS(original, Read(saved), "save after a hydrate of every page");
+    COMPARE_DOCUMENTS(original, Read_File(saved), "save after a hydrate of every page");
 
     // The other language and back: a retranslate and hydrate of every page keeps every byte.
     const QString other = language == QLatin1String("CHINESE") ? QStringLiteral("ENGLISH") : QStringLiteral("CHINESE");
@@ -260,7 +252,7 @@ void Tst_Whole_Round_Trip::Default_Documents_Are_Fixed_Points()
         window->Switch_Language(step);
         QCoreApplication::processEvents();
         QVERIFY(window->Save_Windows_Data_To_File(saved));
-        COMPARE_DOCUMENTS(original, Read(saved), "save after a language switch");
+        COMPARE_DOCUMENTS(original, Read_File(saved), "save after a language switch");
     }
 }
 
@@ -278,42 +270,42 @@ void Tst_Whole_Round_Trip::Random_Documents_Settle_On_The_First_Save()
     QFETCH(QString, language);
     Run_Folder folder;
     QVERIFY(folder.Is_Valid());
-    folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), language);
+    folder.Set_Setting(Settings_Key::LANGUAGE(), language);
     const QString path = folder.File(QStringLiteral("Data Files/random.PF"));
     const QByteArray original = Random_Document(seed);
-    QVERIFY(Fixture::Write_File(path, original));
+    QVERIFY(Write_File(path, original));
 
     auto window = Window_With_Every_Page();
     window->Open_Data_File(path, true);
     const QString first = folder.File(QStringLiteral("Data Files/first.PF"));
     QVERIFY(window->Save_Windows_Data_To_File(first));
-    const QByteArray once = Read(first);
+    const QByteArray once = Read_File(first);
     COMPARE_OUTSIDE_OWNED_BLOCKS(original, once);
 
     // Directly again, after showing every page, after a hydrate, after a language switch there and
     // back, and after a fresh open of the saved document: nothing moves any more.
     const QString again = folder.File(QStringLiteral("Data Files/again.PF"));
     QVERIFY(window->Save_Windows_Data_To_File(again));
-    COMPARE_DOCUMENTS(once, Read(again), "second save without reopening");
+    COMPARE_DOCUMENTS(once, Read_File(again), "second save without reopening");
     QVERIFY(Visit_Every_Page(window.get()));
     QVERIFY(window->Save_Windows_Data_To_File(again));
-    COMPARE_DOCUMENTS(once, Read(again), "save after showing every page");
+    COMPARE_DOCUMENTS(once, Read_File(again), "save after showing every page");
     window->HydrateCreatedFormsFromRam(true);
     QCoreApplication::processEvents();
     QVERIFY(window->Save_Windows_Data_To_File(again));
-    COMPARE_DOCUMENTS(once, Read(again), "save after a hydrate of every page");
+    COMPARE_DOCUMENTS(once, Read_File(again), "save after a hydrate of every page");
     const QString other = language == QLatin1String("CHINESE") ? QStringLiteral("ENGLISH") : QStringLiteral("CHINESE");
     for (const QString &step : {other, language}) {
         window->Switch_Language(step);
         QCoreApplication::processEvents();
         QVERIFY(window->Save_Windows_Data_To_File(again));
-        COMPARE_DOCUMENTS(once, Read(again), "save after a language switch");
+        COMPARE_DOCUMENTS(once, Read_File(again), "save after a language switch");
     }
     window->Open_Data_File(first, true);
     QCoreApplication::processEvents();
     Dialog_Answer::Accept_Message_Box();
     QVERIFY(window->Save_Document(again));
-    COMPARE_DOCUMENTS(once, Read(again), "save after opening the saved document");
+    COMPARE_DOCUMENTS(once, Read_File(again), "save after opening the saved document");
 }
 
 void Tst_Whole_Round_Trip::Pages_Created_After_The_Open_data()
@@ -329,28 +321,23 @@ void Tst_Whole_Round_Trip::Pages_Created_After_The_Open()
     QFETCH(quint32, seed);
     Run_Folder folder;
     QVERIFY(folder.Is_Valid());
-    folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+    folder.Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("CHINESE"));
     QString path = folder.File(QStringLiteral("Default/Default_CN.PF"));
     if (seed) {
         path = folder.File(QStringLiteral("Data Files/random.PF"));
-        QVERIFY(Fixture::Write_File(path, Random_Document(seed)));
+        QVERIFY(Write_File(path, Random_Document(seed)));
     }
-    const QByteArray original = Read(path);
+    const QByteArray original = Read_File(path);
 
     MainWindow window;
     window.show();
     QCoreApplication::processEvents();
     window.Open_Data_File(path, true);
-    for (int id = 0; id < Page_Id_Count; ++id)
-        window.Ensure_Page(Page_Id(id));
-    for (int n = 0; n < Memory_Map::Zone_Count; ++n) {
-        window.Ensure_Zone_Table_Form(n);
-        window.Ensure_ScanList_Table_Form(n);
-    }
+    Create_Every_Page(window);
     QVERIFY(Visit_Every_Page(&window));
     const QString first = folder.File(QStringLiteral("Data Files/first.PF"));
     QVERIFY(window.Save_Windows_Data_To_File(first));
-    const QByteArray once = Read(first);
+    const QByteArray once = Read_File(first);
     if (seed)
         COMPARE_OUTSIDE_OWNED_BLOCKS(original, once);
     else
@@ -359,7 +346,7 @@ void Tst_Whole_Round_Trip::Pages_Created_After_The_Open()
     window.Open_Data_File(first, true);
     QCoreApplication::processEvents();
     QVERIFY(window.Save_Windows_Data_To_File(again));
-    COMPARE_DOCUMENTS(once, Read(again), "save after opening the saved document");
+    COMPARE_DOCUMENTS(once, Read_File(again), "save after opening the saved document");
 }
 
 void Tst_Whole_Round_Trip::Radio_Read_Write_Read_Is_Unchanged_data()
@@ -375,12 +362,9 @@ void Tst_Whole_Round_Trip::Radio_Read_Write_Read_Is_Unchanged()
     QFETCH(QString, document);
     QFETCH(QString, language);
     QVERIFY2(!Sim_Radio_Process::Program().isEmpty(), "radio-sim is needed");
-    QMap<QString, QVariant> range;
-    range.insert(QStringLiteral("SP_READ_WRITE_ADDR_START"), Start);
-    range.insert(QStringLiteral("SP_READ_WRITE_ADDR_STOP"), End - 1);
-    Sim_Work_Dir folder(range);
+    Radio_Round_Trip trip(language);
+    const Run_Folder &folder = trip.Folder;
     QVERIFY(folder.Is_Valid());
-    folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), language);
     const bool chinese = language == QLatin1String("CHINESE");
 
     auto window = Window_With_Every_Page();
@@ -388,50 +372,44 @@ void Tst_Whole_Round_Trip::Radio_Read_Write_Read_Is_Unchanged()
     QString source = folder.File(document);
     if (document.isEmpty()) {
         source = folder.File(QStringLiteral("Data Files/random.PF"));
-        QVERIFY(Fixture::Write_File(source, Random_Document(41)));
+        QVERIFY(Write_File(source, Random_Document(41)));
     }
-    const QString radio = folder.File(QStringLiteral("radio.PF"));
+    const QString radio = trip.Radio_Document();
     window->Open_Data_File(source, true);
     QVERIFY(window->Save_Windows_Data_To_File(radio));
-    const QByteArray radio_document = Read(radio);
+    const QByteArray radio_document = Read_File(radio);
 
-    const QString written = folder.File(QStringLiteral("written.PF"));
-    Sim_Radio_Process sim;
-    QVERIFY2(sim.Start({QStringLiteral("--in=") + radio, QStringLiteral("--out=") + written}), qPrintable(sim.Error()));
-    sim.Offer_As_Cable_Port();
-    folder.Set_Setting(QStringLiteral("COM_SETTING/PORT"), sim.Device_Path());
+    QVERIFY2(trip.Start_Radio(), qPrintable(trip.Error()));
 
     const QString read_once = folder.File(QStringLiteral("Data Files/read_once.PF"));
     const QString read_twice = folder.File(QStringLiteral("Data Files/read_twice.PF"));
-    auto radio_run = [](MainWindow *w, void (MainWindow::*command)(), const QString &expected) {
+    auto radio_run = [](MainWindow *w, QStringList (*command)(MainWindow &), const QString &expected) {
         Dialog_Answer::Clear();
-        Dialog_Answer::Accept_Message_Box();
-        (w->*command)();
-        const QStringList boxes = Dialog_Answer::Seen_Boxes();
+        const QStringList boxes = command(*w);
         return boxes.size() == 1 && boxes.first().startsWith(expected);
     };
     const QString read_done = chinese ? QStringLiteral("读频成功") : QStringLiteral("Read successful");
     const QString write_done = chinese ? QStringLiteral("写频成功") : QStringLiteral("Write successful");
-    QVERIFY2(radio_run(window.get(), &MainWindow::on_action_5_triggered, read_done),
+    QVERIFY2(radio_run(window.get(), &Radio_Round_Trip::Read, read_done),
              qPrintable(Dialog_Answer::Seen_Boxes().join(" / ")));
     QVERIFY(window->Save_Windows_Data_To_File(read_once));
-    COMPARE_DOCUMENTS(radio_document, Read(read_once), "first read from the radio");
+    COMPARE_DOCUMENTS(radio_document, Read_File(read_once), "first read from the radio");
 
-    QVERIFY2(radio_run(window.get(), &MainWindow::on_action_8_triggered, write_done),
+    QVERIFY2(radio_run(window.get(), &Radio_Round_Trip::Write, write_done),
              qPrintable(Dialog_Answer::Seen_Boxes().join(" / ")));
-    QVERIFY2(radio_run(window.get(), &MainWindow::on_action_5_triggered, read_done),
+    QVERIFY2(radio_run(window.get(), &Radio_Round_Trip::Read, read_done),
              qPrintable(Dialog_Answer::Seen_Boxes().join(" / ")));
     QVERIFY(window->Save_Windows_Data_To_File(read_twice));
-    COMPARE_DOCUMENTS(radio_document, Read(read_twice), "read after writing back");
+    COMPARE_DOCUMENTS(radio_document, Read_File(read_twice), "read after writing back");
 
     // The radio's own memory after the write is the document it started with.
-    QVERIFY(sim.Stop());
+    QVERIFY(trip.Stop_Radio());
     QByteArray expected_bytes;
     QByteArray radio_bytes;
     int missing_expected = -1;
     int missing_radio = -1;
     QVERIFY(Sim_Record_Bytes(radio, Start, End - Start, &expected_bytes, &missing_expected));
-    QVERIFY(Sim_Record_Bytes(written, Start, End - Start, &radio_bytes, &missing_radio));
+    QVERIFY(trip.Written_Memory(&radio_bytes, &missing_radio));
     QCOMPARE(missing_radio, missing_expected);
     QVERIFY2(radio_bytes == expected_bytes, "the radio's memory changed in the write");
 }

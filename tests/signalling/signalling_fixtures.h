@@ -4,10 +4,10 @@
 // Documents and image helpers shared by the signalling page tests.
 
 #include "run_folder.h"
+#include "test_files.h"
 
 #include "image/data_file_read_write.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 #include <QString>
 
@@ -21,8 +21,7 @@ inline void Set_Text(DATA_FILE_READ_WRITE &image, const QByteArray &document)
 
 inline QByteArray Default_Document(const char *name = "Default_EN.PF")
 {
-    QFile file(QStringLiteral(KVR_APP_DIR "/Default/") + QLatin1String(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return Read_File(Shipped_Default(QLatin1String(name)));
 }
 
 // The whole range the radio link carries, every byte random.

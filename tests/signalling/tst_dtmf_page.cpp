@@ -1,8 +1,10 @@
+#include "page_widgets.h"
 #include "run_folder.h"
 #include "signalling_fixtures.h"
 
 #include "image/memory_map.h"
 #include "shell/mainwindow.h"
+#include "shell/settings_keys.h"
 #include "signalling/dtmf_form.h"
 
 #include <QComboBox>
@@ -32,52 +34,44 @@ class Tst_Dtmf_Page : public QObject
 {
     Q_OBJECT
 
-    template <class T> T *W(QWidget *page, const char *name)
-    {
-        T *widget = page->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qFatal("no widget %s", name);
-        return widget;
-    }
-
 private slots:
     void Starting_Contents()
     {
         DTMF_FORM page;
         page.Retranslate_Windows_Text(); // twice in all: one copy of every list
         QCOMPARE(page.objectName(), QStringLiteral("DTMF_FORM"));
-        QCOMPARE(W<QLineEdit>(&page, "lineEdit_3")->text(), QStringLiteral("888"));
-        QCOMPARE(W<QLineEdit>(&page, "lineEdit_40")->text(), QStringLiteral("0123456789ABCD*#01234567"));
+        QCOMPARE(Child<QLineEdit>(&page, "lineEdit_3")->text(), QStringLiteral("888"));
+        QCOMPARE(Child<QLineEdit>(&page, "lineEdit_40")->text(), QStringLiteral("0123456789ABCD*#01234567"));
         for (int i = 41; i <= 71; ++i)
-            QVERIFY(W<QLineEdit>(&page, qPrintable(QStringLiteral("lineEdit_%1").arg(i)))->text().isEmpty());
+            QVERIFY(Child<QLineEdit>(&page, qPrintable(QStringLiteral("lineEdit_%1").arg(i)))->text().isEmpty());
         for (const char *name : {"comboBox_2", "comboBox_3"}) {
-            QCOMPARE(Items(W<QComboBox>(&page, name)), QStringList({"A", "B", "C", "D", "*", "#"}));
-            QCOMPARE(W<QComboBox>(&page, name)->currentIndex(), 0);
+            QCOMPARE(Items(Child<QComboBox>(&page, name)), QStringList({"A", "B", "C", "D", "*", "#"}));
+            QCOMPARE(Child<QComboBox>(&page, name)->currentIndex(), 0);
         }
-        QCOMPARE(W<QComboBox>(&page, "comboBox_6")->count(), 51);
-        QCOMPARE(W<QComboBox>(&page, "comboBox_6")->itemText(50), QStringLiteral("2500ms"));
-        QCOMPARE(W<QComboBox>(&page, "comboBox_5")->count(), 36);
-        QCOMPARE(W<QComboBox>(&page, "comboBox_5")->itemText(35), QStringLiteral("300S"));
-        QCOMPARE(W<QComboBox>(&page, "comboBox_10")->count(), 32);
-        QCOMPARE(W<QComboBox>(&page, "comboBox_10")->itemText(31), QStringLiteral("100S"));
-        QCOMPARE(W<QComboBox>(&page, "comboBox_1")->count(), 6);
-        const QStringList tones = Items(W<QComboBox>(&page, "comboBox_8"));
+        QCOMPARE(Child<QComboBox>(&page, "comboBox_6")->count(), 51);
+        QCOMPARE(Child<QComboBox>(&page, "comboBox_6")->itemText(50), QStringLiteral("2500ms"));
+        QCOMPARE(Child<QComboBox>(&page, "comboBox_5")->count(), 36);
+        QCOMPARE(Child<QComboBox>(&page, "comboBox_5")->itemText(35), QStringLiteral("300S"));
+        QCOMPARE(Child<QComboBox>(&page, "comboBox_10")->count(), 32);
+        QCOMPARE(Child<QComboBox>(&page, "comboBox_10")->itemText(31), QStringLiteral("100S"));
+        QCOMPARE(Child<QComboBox>(&page, "comboBox_1")->count(), 6);
+        const QStringList tones = Items(Child<QComboBox>(&page, "comboBox_8"));
         QCOMPARE(tones.size(), 43);
         QCOMPARE(tones.first(), QStringLiteral("10ms"));
         QCOMPARE(tones.last(), QStringLiteral("2500ms"));
-        QCOMPARE(Items(W<QComboBox>(&page, "comboBox_9")), tones);
-        const QStringList pause = Items(W<QComboBox>(&page, "comboBox_11"));
+        QCOMPARE(Items(Child<QComboBox>(&page, "comboBox_9")), tones);
+        const QStringList pause = Items(Child<QComboBox>(&page, "comboBox_11"));
         QCOMPARE(pause.size(), 16);
         QCOMPARE(pause.mid(0, 2), QStringList({QStringLiteral("关闭"), QStringLiteral("1S")}));
         for (int i = 14; i <= 21; ++i) {
-            QComboBox *type = W<QComboBox>(&page, qPrintable(QStringLiteral("comboBox_%1").arg(i)));
+            QComboBox *type = Child<QComboBox>(&page, qPrintable(QStringLiteral("comboBox_%1").arg(i)));
             QCOMPARE(type->count(), 4);
             QCOMPARE(type->currentIndex(), 0);
         }
-        QCOMPARE(W<QLineEdit>(&page, "lineEdit_3")->maxLength(), 8);
-        QCOMPARE(W<QLineEdit>(&page, "lineEdit_6")->maxLength(), 14);
-        QCOMPARE(W<QLineEdit>(&page, "lineEdit_71")->maxLength(), 24);
-        QScrollArea *area = W<QScrollArea>(&page, "scrollArea");
+        QCOMPARE(Child<QLineEdit>(&page, "lineEdit_3")->maxLength(), 8);
+        QCOMPARE(Child<QLineEdit>(&page, "lineEdit_6")->maxLength(), 14);
+        QCOMPARE(Child<QLineEdit>(&page, "lineEdit_71")->maxLength(), 24);
+        QScrollArea *area = Child<QScrollArea>(&page, "scrollArea");
         QVERIFY(area->verticalScrollBar()->styleSheet().contains(QStringLiteral("margin: 0px 0px 0px 0px;")));
         QVERIFY(area->verticalScrollBar()->styleSheet().contains(QStringLiteral("padding-top: 0px;")));
     }
@@ -106,14 +100,14 @@ private slots:
         DTMF_FORM page;
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        QLineEdit *line = W<QLineEdit>(&page, qPrintable(edit));
+        QLineEdit *line = Child<QLineEdit>(&page, qPrintable(edit));
         line->clear();
         line->setFocus();
         QTest::keyClicks(line, keys);
         if (leave_by_return)
             QTest::keyClick(line, Qt::Key_Return);
         else
-            W<QLineEdit>(&page, "lineEdit_50")->setFocus();
+            Child<QLineEdit>(&page, "lineEdit_50")->setFocus();
         QCOMPARE(line->text(), shown);
     }
 
@@ -150,16 +144,16 @@ private slots:
         {
             DTMF_FORM page;
             page.Set_Windows_Data_From_SP_Read(&image);
-            W<QLineEdit>(&page, "lineEdit_3")->setText(QStringLiteral("12345"));
-            W<QComboBox>(&page, "comboBox_3")->setCurrentIndex(5);
-            W<QComboBox>(&page, "comboBox_6")->setCurrentIndex(10);
-            W<QComboBox>(&page, "comboBox_12")->setCurrentIndex(2);
-            W<QLineEdit>(&page, "lineEdit_41")->setText(QStringLiteral("1*2#"));
-            W<QLineEdit>(&page, "lineEdit_55")->setText(QStringLiteral("0123456789ABCD*#01234567"));
-            W<QComboBox>(&page, "comboBox_21")->setCurrentIndex(3);
-            W<QLineEdit>(&page, "lineEdit_70")->setText(QStringLiteral("77"));
-            W<QLineEdit>(&page, "lineEdit_71")->setText(QStringLiteral("#7"));
-            W<QLineEdit>(&page, "lineEdit_7")->setText(QStringLiteral("ABCD"));
+            Child<QLineEdit>(&page, "lineEdit_3")->setText(QStringLiteral("12345"));
+            Child<QComboBox>(&page, "comboBox_3")->setCurrentIndex(5);
+            Child<QComboBox>(&page, "comboBox_6")->setCurrentIndex(10);
+            Child<QComboBox>(&page, "comboBox_12")->setCurrentIndex(2);
+            Child<QLineEdit>(&page, "lineEdit_41")->setText(QStringLiteral("1*2#"));
+            Child<QLineEdit>(&page, "lineEdit_55")->setText(QStringLiteral("0123456789ABCD*#01234567"));
+            Child<QComboBox>(&page, "comboBox_21")->setCurrentIndex(3);
+            Child<QLineEdit>(&page, "lineEdit_70")->setText(QStringLiteral("77"));
+            Child<QLineEdit>(&page, "lineEdit_71")->setText(QStringLiteral("#7"));
+            Child<QLineEdit>(&page, "lineEdit_7")->setText(QStringLiteral("ABCD"));
             page.Save_Windows_Data_To_Ram(&image);
         }
         QCOMPARE(Bytes(image, Block, 8), Code_Field("12345", 8));
@@ -180,17 +174,17 @@ private slots:
 
         DTMF_FORM page;
         page.Set_Windows_Data_From_SP_Read(&image);
-        QCOMPARE(W<QLineEdit>(&page, "lineEdit_3")->text(), QStringLiteral("12345"));
-        QCOMPARE(W<QComboBox>(&page, "comboBox_3")->currentText(), QStringLiteral("#"));
-        QCOMPARE(W<QComboBox>(&page, "comboBox_6")->currentText(), QStringLiteral("500ms"));
-        QCOMPARE(W<QLineEdit>(&page, "lineEdit_41")->text(), QStringLiteral("1*2#"));
-        QCOMPARE(W<QComboBox>(&page, "comboBox_21")->currentIndex(), 3);
-        QCOMPARE(W<QLineEdit>(&page, "lineEdit_71")->text(), QStringLiteral("#7"));
-        QCOMPARE(W<QLineEdit>(&page, "lineEdit_7")->text(), QStringLiteral("ABCD"));
+        QCOMPARE(Child<QLineEdit>(&page, "lineEdit_3")->text(), QStringLiteral("12345"));
+        QCOMPARE(Child<QComboBox>(&page, "comboBox_3")->currentText(), QStringLiteral("#"));
+        QCOMPARE(Child<QComboBox>(&page, "comboBox_6")->currentText(), QStringLiteral("500ms"));
+        QCOMPARE(Child<QLineEdit>(&page, "lineEdit_41")->text(), QStringLiteral("1*2#"));
+        QCOMPARE(Child<QComboBox>(&page, "comboBox_21")->currentIndex(), 3);
+        QCOMPARE(Child<QLineEdit>(&page, "lineEdit_71")->text(), QStringLiteral("#7"));
+        QCOMPARE(Child<QLineEdit>(&page, "lineEdit_7")->text(), QStringLiteral("ABCD"));
         // The default document holds what a new page shows.
-        QCOMPARE(W<QLineEdit>(&page, "lineEdit_40")->text(), QStringLiteral("0123456789ABCD*#01234567"));
-        QCOMPARE(W<QComboBox>(&page, "comboBox_13")->currentIndex(), 0);
-        QVERIFY(W<QLineEdit>(&page, "lineEdit_42")->text().isEmpty());
+        QCOMPARE(Child<QLineEdit>(&page, "lineEdit_40")->text(), QStringLiteral("0123456789ABCD*#01234567"));
+        QCOMPARE(Child<QComboBox>(&page, "comboBox_13")->currentIndex(), 0);
+        QVERIFY(Child<QLineEdit>(&page, "lineEdit_42")->text().isEmpty());
     }
 
     // A new page and the default documents show the same.
@@ -209,9 +203,9 @@ private slots:
         DTMF_FORM loaded;
         loaded.Set_Windows_Data_From_SP_Read(&image);
         for (QLineEdit *edit : fresh.findChildren<QLineEdit *>())
-            QCOMPARE(W<QLineEdit>(&loaded, qPrintable(edit->objectName()))->text(), edit->text());
+            QCOMPARE(Child<QLineEdit>(&loaded, qPrintable(edit->objectName()))->text(), edit->text());
         for (QComboBox *combo : fresh.findChildren<QComboBox *>())
-            QCOMPARE(W<QComboBox>(&loaded, qPrintable(combo->objectName()))->currentIndex(), combo->currentIndex());
+            QCOMPARE(Child<QComboBox>(&loaded, qPrintable(combo->objectName()))->currentIndex(), combo->currentIndex());
     }
 
     // Ctrl+S or F6 while the cursor is still in a code: stored tidied.
@@ -224,7 +218,7 @@ private slots:
         page.show();
         QApplication::setActiveWindow(&page);
         QVERIFY(QTest::qWaitForWindowActive(&page));
-        QLineEdit *line = W<QLineEdit>(&page, "lineEdit_45");
+        QLineEdit *line = Child<QLineEdit>(&page, "lineEdit_45");
         line->setFocus();
         QTest::keyClicks(line, QStringLiteral("1e"));
         QVERIFY(line->hasFocus());
@@ -242,9 +236,9 @@ private slots:
         const QString before = image.Ram_File_Text;
         DTMF_FORM page;
         page.Set_Windows_Data_From_SP_Read(&image);
-        QCOMPARE(W<QComboBox>(&page, "comboBox_13")->currentIndex(), 1);
-        QVERIFY(W<QLineEdit>(&page, "lineEdit_6")->text().isEmpty());
-        W<QLineEdit>(&page, "lineEdit_41")->setText(QStringLiteral("9"));
+        QCOMPARE(Child<QComboBox>(&page, "comboBox_13")->currentIndex(), 1);
+        QVERIFY(Child<QLineEdit>(&page, "lineEdit_6")->text().isEmpty());
+        Child<QLineEdit>(&page, "lineEdit_41")->setText(QStringLiteral("9"));
         page.Save_Windows_Data_To_Ram(&image);
         QCOMPARE(image.Ram_File_Text, before);
     }
@@ -254,26 +248,26 @@ private slots:
     {
         Run_Folder folder;
         QVERIFY(folder.Is_Valid());
-        folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+        folder.Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("CHINESE"));
         MainWindow window;
         window.Ensure_Page(Dtmf_Page);
         auto *page = qobject_cast<DTMF_FORM *>(window.Page(Dtmf_Page));
         QVERIFY(page);
-        W<QLineEdit>(page, "lineEdit_3")->setText(QStringLiteral("4321"));
-        W<QComboBox>(page, "comboBox_4")->setCurrentIndex(2);
-        W<QComboBox>(page, "comboBox_2")->setCurrentIndex(4);
-        W<QLineEdit>(page, "lineEdit_48")->setText(QStringLiteral("88*"));
-        W<QLineEdit>(page, "lineEdit_8")->setText(QStringLiteral("999"));
+        Child<QLineEdit>(page, "lineEdit_3")->setText(QStringLiteral("4321"));
+        Child<QComboBox>(page, "comboBox_4")->setCurrentIndex(2);
+        Child<QComboBox>(page, "comboBox_2")->setCurrentIndex(4);
+        Child<QLineEdit>(page, "lineEdit_48")->setText(QStringLiteral("88*"));
+        Child<QLineEdit>(page, "lineEdit_8")->setText(QStringLiteral("999"));
         window.Switch_Language(QStringLiteral("ENGLISH"));
-        QCOMPARE(W<QLineEdit>(page, "lineEdit_3")->text(), QStringLiteral("4321"));
-        QCOMPARE(W<QComboBox>(page, "comboBox_4")->currentIndex(), 2);
-        QCOMPARE(W<QComboBox>(page, "comboBox_4")->currentText(), QStringLiteral("Alert Tone and Reply"));
-        QCOMPARE(W<QComboBox>(page, "comboBox_2")->currentText(), QStringLiteral("*"));
-        QCOMPARE(W<QComboBox>(page, "comboBox_2")->count(), 6);
-        QCOMPARE(W<QLineEdit>(page, "lineEdit_48")->text(), QStringLiteral("88*"));
-        QCOMPARE(W<QLineEdit>(page, "lineEdit_8")->text(), QStringLiteral("999"));
-        QCOMPARE(W<QComboBox>(page, "comboBox_6")->itemText(1), QStringLiteral("50ms"));
-        QCOMPARE(W<QComboBox>(page, "comboBox_11")->itemText(0), QStringLiteral("Off"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_3")->text(), QStringLiteral("4321"));
+        QCOMPARE(Child<QComboBox>(page, "comboBox_4")->currentIndex(), 2);
+        QCOMPARE(Child<QComboBox>(page, "comboBox_4")->currentText(), QStringLiteral("Alert & Reply"));
+        QCOMPARE(Child<QComboBox>(page, "comboBox_2")->currentText(), QStringLiteral("*"));
+        QCOMPARE(Child<QComboBox>(page, "comboBox_2")->count(), 6);
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_48")->text(), QStringLiteral("88*"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_8")->text(), QStringLiteral("999"));
+        QCOMPARE(Child<QComboBox>(page, "comboBox_6")->itemText(1), QStringLiteral("50ms"));
+        QCOMPARE(Child<QComboBox>(page, "comboBox_11")->itemText(0), QStringLiteral("Off"));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
+#include "page_widgets.h"
+#include "run_folder.h"
 #include "signalling/five_tone_form.h"
 #include "tests/image/image_fixtures.h"
 
@@ -29,14 +31,6 @@ QByteArray Random_Block(int seed)
         bytes[i] = char(x >> 16);
     }
     return bytes;
-}
-
-template <typename T> T *Child(QWidget &page, const char *name)
-{
-    T *w = page.findChild<T *>(QString::fromLatin1(name));
-    if (!w)
-        qWarning("no widget %s", name);
-    return w;
 }
 
 } // namespace
@@ -176,11 +170,8 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("fixed_point");
-        for (const char *name : {"Default_CN.PF", "Default_EN.PF"}) {
-            QFile file(QString(KVR_APP_DIR) + "/Default/" + name);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QTest::newRow(name) << QString::fromLatin1(file.readAll()) << true;
-        }
+        for (const char *name : {"Default_CN.PF", "Default_EN.PF"})
+            QTest::newRow(name) << Shipped_Default_Text(name) << true;
         QTest::newRow("erased") << Document(QByteArray(Block_Len, char(0xFF))) << true;
         QTest::newRow("zeroed") << Document(QByteArray(Block_Len, '\0')) << true;
         for (int seed = 1; seed <= 3; ++seed)

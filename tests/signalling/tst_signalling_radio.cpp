@@ -2,10 +2,11 @@
 // edit, write, save, reopen.
 
 #include "dialog_answer.h"
+#include "page_widgets.h"
+#include "radio_round_trip.h"
 #include "run_folder.h"
 #include "signalling_fixtures.h"
 #include "sim_radio_process.h"
-#include "sim_work_dir.h"
 
 #include "image/memory_map.h"
 #include "shell/mainwindow.h"
@@ -21,8 +22,8 @@ using namespace Signalling_Fixture;
 
 namespace {
 
-constexpr int Start = 0x8000;
-constexpr int Length = 0x21000 - 0x8000;
+constexpr int Start = Radio_Round_Trip::Start;
+constexpr int Length = Radio_Round_Trip::Length;
 constexpr int Dtmf = Memory_Map::Dtmf_Settings;
 constexpr int Two_Tone = Memory_Map::Two_Tone_Settings;
 
@@ -44,14 +45,6 @@ QByteArray Radio_Memory()
     return memory;
 }
 
-template <class T> T *W(QWidget *page, const char *name)
-{
-    T *widget = page->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
-}
-
 } // namespace
 
 class Tst_Signalling_Radio : public QObject
@@ -62,22 +55,11 @@ private slots:
     void Read_Edit_Write_Save_Reopen()
     {
         QVERIFY2(!Sim_Radio_Process::Program().isEmpty(), "radio-sim is needed");
-        Run_Folder folder;
+        Radio_Round_Trip trip(QStringLiteral("ENGLISH"), Radio_Round_Trip::Shipped_Frames_Short_Waits());
+        const Run_Folder &folder = trip.Folder;
         QVERIFY(folder.Is_Valid());
-        folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("ENGLISH"));
-        folder.Set_Setting(QStringLiteral("COM_SETTING/SERIAL_READ_WAIT_FRAME_MS"), 150);
-        folder.Set_Setting(QStringLiteral("COM_SETTING/SERIAL_READ_WAIT_BYTES_MS"), 60);
-        Dialog_Answer::Clear();
         const QByteArray radio = Radio_Memory();
-        const QString radio_doc = folder.File(QStringLiteral("radio.PF"));
-        const QString after = folder.File(QStringLiteral("after.PF"));
-        QVERIFY(Sim_Write_File(radio_doc, Make_Document(Start, Start + Length,
-                                                        [&radio](int a) { return quint8(radio.at(a - Start)); })));
-        Sim_Radio_Process sim;
-        QVERIFY2(sim.Start({QStringLiteral("--in=") + radio_doc, QStringLiteral("--out=") + after}),
-                 qPrintable(sim.Error()));
-        sim.Offer_As_Cable_Port();
-        folder.Set_Setting(QStringLiteral("COM_SETTING/PORT"), sim.Device_Path());
+        QVERIFY2(trip.Start_Radio(radio), qPrintable(trip.Error()));
 
         MainWindow window;
         window.Ensure_Page(Dtmf_Page);
@@ -86,40 +68,38 @@ private slots:
         auto *two_tone = qobject_cast<TWO_TONE_FORM *>(window.Page(Two_Tone_Page));
         QVERIFY(dtmf && two_tone);
 
-        Dialog_Answer::Accept_Message_Box();
-        window.on_action_5_triggered();
+        trip.Read(window);
         QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
         QVERIFY2(Dialog_Answer::Seen_Boxes().first().startsWith(QStringLiteral("Read successful!")),
                  qPrintable(Dialog_Answer::Seen_Boxes().first()));
-        QCOMPARE(W<QLineEdit>(dtmf, "lineEdit_3")->text(), QStringLiteral("4711"));
-        QCOMPARE(W<QComboBox>(dtmf, "comboBox_1")->currentText(), QStringLiteral("200ms"));
-        QCOMPARE(W<QLineEdit>(dtmf, "lineEdit_41")->text(), QStringLiteral("123#"));
-        QTableWidget *encode = W<QTableWidget>(two_tone, "tableWidget");
-        QTableWidget *decode = W<QTableWidget>(two_tone, "tableWidget_2");
+        QCOMPARE(Child<QLineEdit>(dtmf, "lineEdit_3")->text(), QStringLiteral("4711"));
+        QCOMPARE(Child<QComboBox>(dtmf, "comboBox_1")->currentText(), QStringLiteral("200ms"));
+        QCOMPARE(Child<QLineEdit>(dtmf, "lineEdit_41")->text(), QStringLiteral("123#"));
+        QTableWidget *encode = Child<QTableWidget>(two_tone, "tableWidget");
+        QTableWidget *decode = Child<QTableWidget>(two_tone, "tableWidget_2");
         QCOMPARE(encode->item(0, 0)->text(), QStringLiteral("1500.0"));
         QCOMPARE(encode->item(0, 2)->text(), QStringLiteral("RADIO"));
 
-        W<QLineEdit>(dtmf, "lineEdit_3")->setText(QStringLiteral("12345678"));
-        W<QLineEdit>(dtmf, "lineEdit_47")->setText(QStringLiteral("*7#"));
-        W<QComboBox>(dtmf, "comboBox_15")->setCurrentIndex(2);
-        W<QLineEdit>(dtmf, "lineEdit_59")->setText(QStringLiteral("99"));
-        W<QLineEdit>(dtmf, "lineEdit_6")->setText(QStringLiteral("0000"));
+        Child<QLineEdit>(dtmf, "lineEdit_3")->setText(QStringLiteral("12345678"));
+        Child<QLineEdit>(dtmf, "lineEdit_47")->setText(QStringLiteral("*7#"));
+        Child<QComboBox>(dtmf, "comboBox_15")->setCurrentIndex(2);
+        Child<QLineEdit>(dtmf, "lineEdit_59")->setText(QStringLiteral("99"));
+        Child<QLineEdit>(dtmf, "lineEdit_6")->setText(QStringLiteral("0000"));
         encode->item(3, 0)->setText(QStringLiteral("1234.5"));
         encode->item(3, 1)->setText(QStringLiteral("2345.6"));
         decode->item(8, 0)->setText(QStringLiteral("800"));
         decode->item(8, 3)->setText(QStringLiteral("GATE"));
-        W<QComboBox>(two_tone, "comboBox_4")->setCurrentIndex(7);
+        Child<QComboBox>(two_tone, "comboBox_4")->setCurrentIndex(7);
 
-        Dialog_Answer::Accept_Message_Box();
-        window.on_action_8_triggered();
+        trip.Write(window);
         QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 2);
         QVERIFY2(Dialog_Answer::Seen_Boxes().last().startsWith(QStringLiteral("Write successful!")),
                  qPrintable(Dialog_Answer::Seen_Boxes().last()));
-        QVERIFY(sim.Stop());
+        QVERIFY(trip.Stop_Radio());
 
         QByteArray written;
         int missing = -1;
-        QVERIFY(Sim_Record_Bytes(after, Start, Length, &written, &missing));
+        QVERIFY(trip.Written_Memory(&written, &missing));
         QCOMPARE(missing, 0);
         auto at = [&written](int address, int count) { return written.mid(address - Start, count); };
         QCOMPARE(at(Dtmf, 8), QByteArray("12345678"));
@@ -151,14 +131,14 @@ private slots:
         reopened.Ensure_Page(Two_Tone_Page);
         QWidget *dtmf_again = reopened.Page(Dtmf_Page);
         QWidget *two_tone_again = reopened.Page(Two_Tone_Page);
-        QCOMPARE(W<QLineEdit>(dtmf_again, "lineEdit_3")->text(), QStringLiteral("12345678"));
-        QCOMPARE(W<QLineEdit>(dtmf_again, "lineEdit_47")->text(), QStringLiteral("*7#"));
-        QCOMPARE(W<QComboBox>(dtmf_again, "comboBox_15")->currentText(), QStringLiteral("TX End"));
-        QCOMPARE(W<QLineEdit>(dtmf_again, "lineEdit_6")->text(), QStringLiteral("0000"));
-        QCOMPARE(W<QTableWidget>(two_tone_again, "tableWidget")->item(3, 1)->text(), QStringLiteral("2345.6"));
-        QCOMPARE(W<QTableWidget>(two_tone_again, "tableWidget_2")->item(8, 2)->text(), QStringLiteral("None"));
-        QCOMPARE(W<QTableWidget>(two_tone_again, "tableWidget_2")->item(8, 3)->text(), QStringLiteral("GATE"));
-        QCOMPARE(W<QComboBox>(two_tone_again, "comboBox_4")->currentText(), QStringLiteral("0.7S"));
+        QCOMPARE(Child<QLineEdit>(dtmf_again, "lineEdit_3")->text(), QStringLiteral("12345678"));
+        QCOMPARE(Child<QLineEdit>(dtmf_again, "lineEdit_47")->text(), QStringLiteral("*7#"));
+        QCOMPARE(Child<QComboBox>(dtmf_again, "comboBox_15")->currentText(), QStringLiteral("TX End"));
+        QCOMPARE(Child<QLineEdit>(dtmf_again, "lineEdit_6")->text(), QStringLiteral("0000"));
+        QCOMPARE(Child<QTableWidget>(two_tone_again, "tableWidget")->item(3, 1)->text(), QStringLiteral("2345.6"));
+        QCOMPARE(Child<QTableWidget>(two_tone_again, "tableWidget_2")->item(8, 2)->text(), QStringLiteral("None"));
+        QCOMPARE(Child<QTableWidget>(two_tone_again, "tableWidget_2")->item(8, 3)->text(), QStringLiteral("GATE"));
+        QCOMPARE(Child<QComboBox>(two_tone_again, "comboBox_4")->currentText(), QStringLiteral("0.7S"));
         QCOMPARE(Dialog_Answer::Pending(), 0);
     }
 };

@@ -1,8 +1,10 @@
+#include "page_widgets.h"
 #include "run_folder.h"
 #include "signalling_fixtures.h"
 
 #include "image/memory_map.h"
 #include "shell/mainwindow.h"
+#include "shell/settings_keys.h"
 #include "signalling/two_tone_form.h"
 
 #include <QComboBox>
@@ -61,29 +63,22 @@ class Tst_Two_Tone_Page : public QObject
 {
     Q_OBJECT
 
-    template <class T> T *W(QWidget *page, const char *name)
-    {
-        T *widget = page->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qFatal("no widget %s", name);
-        return widget;
-    }
-    QTableWidget *Encode(QWidget *page) { return W<QTableWidget>(page, "tableWidget"); }
-    QTableWidget *Decode(QWidget *page) { return W<QTableWidget>(page, "tableWidget_2"); }
+    QTableWidget *Encode(QWidget *page) { return Child<QTableWidget>(page, "tableWidget"); }
+    QTableWidget *Decode(QWidget *page) { return Child<QTableWidget>(page, "tableWidget_2"); }
 
 private slots:
     void Starting_Contents()
     {
         TWO_TONE_FORM page;
-        QCOMPARE(W<QComboBox>(&page, "comboBox_1")->currentText(), QStringLiteral("0.5S"));
-        QCOMPARE(W<QComboBox>(&page, "comboBox_1")->count(), 96);
-        QCOMPARE(W<QComboBox>(&page, "comboBox_3")->itemText(95), QStringLiteral("10.0S"));
-        QCOMPARE(W<QComboBox>(&page, "comboBox_4")->currentText(), QStringLiteral("0.0S"));
-        QCOMPARE(W<QComboBox>(&page, "comboBox_4")->count(), 21);
-        QCOMPARE(W<QComboBox>(&page, "comboBox_4")->itemText(20), QStringLiteral("2.0S"));
-        QCOMPARE(W<QComboBox>(&page, "comboBox_5")->currentText(), QStringLiteral("0S"));
-        QCOMPARE(W<QComboBox>(&page, "comboBox_5")->count(), 36);
-        QCOMPARE(W<QComboBox>(&page, "comboBox_6")->count(), 2);
+        QCOMPARE(Child<QComboBox>(&page, "comboBox_1")->currentText(), QStringLiteral("0.5S"));
+        QCOMPARE(Child<QComboBox>(&page, "comboBox_1")->count(), 96);
+        QCOMPARE(Child<QComboBox>(&page, "comboBox_3")->itemText(95), QStringLiteral("10.0S"));
+        QCOMPARE(Child<QComboBox>(&page, "comboBox_4")->currentText(), QStringLiteral("0.0S"));
+        QCOMPARE(Child<QComboBox>(&page, "comboBox_4")->count(), 21);
+        QCOMPARE(Child<QComboBox>(&page, "comboBox_4")->itemText(20), QStringLiteral("2.0S"));
+        QCOMPARE(Child<QComboBox>(&page, "comboBox_5")->currentText(), QStringLiteral("0S"));
+        QCOMPARE(Child<QComboBox>(&page, "comboBox_5")->count(), 36);
+        QCOMPARE(Child<QComboBox>(&page, "comboBox_6")->count(), 2);
         QCOMPARE(Encode(&page)->rowCount(), 16);
         QCOMPARE(Encode(&page)->columnCount(), 3);
         QCOMPARE(Decode(&page)->columnCount(), 4);
@@ -307,10 +302,10 @@ private slots:
         {
             TWO_TONE_FORM page;
             page.Set_Windows_Data_From_SP_Read(&image);
-            W<QComboBox>(&page, "comboBox_6")->setCurrentIndex(1);
-            W<QComboBox>(&page, "comboBox_5")->setCurrentIndex(35);
-            W<QComboBox>(&page, "comboBox_1")->setCurrentIndex(5);
-            W<QComboBox>(&page, "comboBox_4")->setCurrentIndex(20);
+            Child<QComboBox>(&page, "comboBox_6")->setCurrentIndex(1);
+            Child<QComboBox>(&page, "comboBox_5")->setCurrentIndex(35);
+            Child<QComboBox>(&page, "comboBox_1")->setCurrentIndex(5);
+            Child<QComboBox>(&page, "comboBox_4")->setCurrentIndex(20);
             Encode(&page)->item(0, 0)->setText(QStringLiteral("1000.5"));
             Encode(&page)->item(0, 1)->setText(QStringLiteral("2000"));
             Encode(&page)->item(15, 0)->setText(QStringLiteral("288"));
@@ -330,10 +325,10 @@ private slots:
 
         TWO_TONE_FORM page;
         page.Set_Windows_Data_From_SP_Read(&image);
-        QCOMPARE(W<QComboBox>(&page, "comboBox_6")->currentIndex(), 1);
-        QCOMPARE(W<QComboBox>(&page, "comboBox_5")->currentText(), QStringLiteral("300S"));
-        QCOMPARE(W<QComboBox>(&page, "comboBox_1")->currentText(), QStringLiteral("1.0S"));
-        QCOMPARE(W<QComboBox>(&page, "comboBox_2")->currentIndex(), 0);
+        QCOMPARE(Child<QComboBox>(&page, "comboBox_6")->currentIndex(), 1);
+        QCOMPARE(Child<QComboBox>(&page, "comboBox_5")->currentText(), QStringLiteral("300S"));
+        QCOMPARE(Child<QComboBox>(&page, "comboBox_1")->currentText(), QStringLiteral("1.0S"));
+        QCOMPARE(Child<QComboBox>(&page, "comboBox_2")->currentIndex(), 0);
         QCOMPARE(Column_Texts(Encode(&page), 0).first(), QStringLiteral("1000.5"));
         QCOMPARE(Encode(&page)->item(0, 1)->text(), QStringLiteral("2000.0"));
         QCOMPARE(Encode(&page)->item(15, 2)->text(), QStringLiteral("LAST-F"));
@@ -378,19 +373,19 @@ private slots:
     {
         Run_Folder folder;
         QVERIFY(folder.Is_Valid());
-        folder.Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
+        folder.Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("CHINESE"));
         MainWindow window;
         window.Ensure_Page(Two_Tone_Page);
         auto *page = qobject_cast<TWO_TONE_FORM *>(window.Page(Two_Tone_Page));
         QVERIFY(page);
-        W<QComboBox>(page, "comboBox_6")->setCurrentIndex(1);
-        W<QComboBox>(page, "comboBox_3")->setCurrentIndex(7);
+        Child<QComboBox>(page, "comboBox_6")->setCurrentIndex(1);
+        Child<QComboBox>(page, "comboBox_3")->setCurrentIndex(7);
         Encode(page)->item(2, 0)->setText(QStringLiteral("1500"));
         Decode(page)->item(4, 0)->setText(QStringLiteral("700"));
         Decode(page)->item(4, 2)->setText(QStringLiteral("提示音"));
         window.Switch_Language(QStringLiteral("ENGLISH"));
-        QCOMPARE(W<QComboBox>(page, "comboBox_6")->currentText(), QStringLiteral("On"));
-        QCOMPARE(W<QComboBox>(page, "comboBox_3")->currentText(), QStringLiteral("1.2S"));
+        QCOMPARE(Child<QComboBox>(page, "comboBox_6")->currentText(), QStringLiteral("On"));
+        QCOMPARE(Child<QComboBox>(page, "comboBox_3")->currentText(), QStringLiteral("1.2S"));
         QCOMPARE(Encode(page)->item(2, 0)->text(), QStringLiteral("1500.0"));
         QCOMPARE(Encode(page)->item(2, 2)->text(), QStringLiteral("2TENC-02"));
         QCOMPARE(Decode(page)->item(4, 0)->text(), QStringLiteral("700.0"));

@@ -18,7 +18,7 @@ Run_Folder::Run_Folder()
                           QFile::ReadOwner | QFile::WriteOwner);
     for (const char *name : {"Default_CN.PF", "Default_EN.PF"}) {
         const QString target = root.filePath(QStringLiteral("Default/") + QLatin1String(name));
-        Valid = QFile::copy(QStringLiteral(KVR_APP_DIR "/Default/") + QLatin1String(name), target) && Valid;
+        Valid = QFile::copy(Shipped_Default(QLatin1String(name)), target) && Valid;
         QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     }
     Valid = QDir::setCurrent(Dir.path()) && Valid;
@@ -44,6 +44,19 @@ QVariant Run_Folder::Setting(const QString &key) const
     QSettings settings(Dir.filePath(QStringLiteral("Config/SYS_CONFIG.ini")), QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
     return settings.value(key);
+}
+
+QString Shipped_Default(const QString &name)
+{
+    return QStringLiteral(KVR_APP_DIR "/Default/") + name;
+}
+
+QString Shipped_Default_Text(const QString &name)
+{
+    QFile file(Shipped_Default(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the shipped %s", qPrintable(name));
+    return QString::fromLatin1(file.readAll());
 }
 
 QByteArray Make_Document(int start, int stop, const std::function<quint8(int)> &fill, int line_len)

@@ -29,6 +29,11 @@ private:
     bool Valid = false;
 };
 
+// A default document as the program ships it ("Default_CN.PF" or "Default_EN.PF"): its path, and
+// its text (the test stops at once when it cannot be read).
+QString Shipped_Default(const QString &name);
+QString Shipped_Default_Text(const QString &name);
+
 // A document of record lines of line_len data bytes covering [start, stop), every byte taken
 // from fill(address).
 QByteArray Make_Document(int start, int stop, const std::function<quint8(int)> &fill, int line_len = 32);

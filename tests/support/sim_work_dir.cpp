@@ -1,5 +1,7 @@
 #include "sim_work_dir.h"
 
+#include "shell/settings_keys.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -26,13 +28,7 @@ Sim_Work_Dir::Sim_Work_Dir(const QMap<QString, QVariant> &com_settings)
         values.insert(it.key(), it.value());
     for (auto it = values.begin(); it != values.end(); ++it)
         Set_Setting(QStringLiteral("COM_SETTING/") + it.key(), it.value());
-    Set_Setting(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QStringLiteral("CHINESE"));
-}
-
-bool Sim_Write_File(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("CHINESE"));
 }
 
 bool Sim_Record_Bytes(const QString &path, int start, int length, QByteArray *bytes, int *missing)

@@ -21,8 +21,6 @@ public:
     static QMap<QString, QVariant> Quick_Com_Settings();
 };
 
-bool Sim_Write_File(const QString &path, const QByteArray &bytes);
-
 // The bytes a record-line file holds in [start, start + length); bytes it lacks are 0xFF and counted
 // in *missing. False when the file cannot be read or its lines overlap or run backwards.
 bool Sim_Record_Bytes(const QString &path, int start, int length, QByteArray *bytes, int *missing);

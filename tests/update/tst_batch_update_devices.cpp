@@ -2,6 +2,7 @@
 // as cable ports, one worker per radio, the device table, questions, stop and close.
 
 #include "dialog_answer.h"
+#include "page_widgets.h"
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
 #include "update_fixtures.h"
@@ -140,11 +141,6 @@ QString State_Of(const Batch_Update_Dialog &dialog, const QString &port)
             return parts.at(1);
     }
     return QString();
-}
-
-template <typename T> T *Child(const QObject &parent, const char *name)
-{
-    return parent.findChild<T *>(QLatin1String(name));
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 // the locked file choice of a run, and the report slots.
 
 #include "dialog_answer.h"
+#include "page_widgets.h"
 #include "run_folder.h"
 #include "update_fixtures.h"
 
 #include "shell/page_registry.h"
+#include "shell/settings_keys.h"
 #include "update/batch_update_dialog.h"
 
 #include <QCheckBox>
@@ -73,11 +75,6 @@ QString Shown_Rows(const Batch_Update_Dialog &dialog)
             shown.append(QString::number(n));
     }
     return shown.join(QLatin1Char(','));
-}
-
-template <typename T> T *Child(const QObject &parent, const char *name)
-{
-    return parent.findChild<T *>(QLatin1String(name));
 }
 
 } // namespace
@@ -292,7 +289,7 @@ private slots:
         const QString dat5 = Make_File(QStringLiteral("Firmware/1.0.5/data/Radio Image 1.2.3.dat"));
         const QString dat10 = Make_File(QStringLiteral("Firmware/1.0.10/Font 1.0.1.PF"));
         Make_File(QStringLiteral("Firmware/notes/readme.Dat"));
-        folder.Set_Setting(QStringLiteral("BATCH_UPDATE/TARGET_VERSION"), QStringLiteral("9.9.9"));
+        folder.Set_Setting(Settings_Key::TARGET_VERSION(), QStringLiteral("9.9.9"));
         const QString manual_fir = Good_Firmware();
         const QString manual_dat = Make_File(QStringLiteral("Flash Data/m.Dat"));
         {
@@ -322,7 +319,7 @@ private slots:
             combo->setCurrentIndex(1);
             QCOMPARE(dialog.MCU_File_Name_Get(), fir5);
             QCOMPARE(dialog.Flash_File_List_Get(), QStringList{dat5});
-            QCOMPARE(folder.Setting(QStringLiteral("BATCH_UPDATE/TARGET_VERSION")).toString(), QStringLiteral("1.0.5"));
+            QCOMPARE(folder.Setting(Settings_Key::TARGET_VERSION()).toString(), QStringLiteral("1.0.5"));
 
             // Manual mode, files chosen, then a package and back: the manual choice returns.
             combo->setCurrentIndex(2);
@@ -339,9 +336,9 @@ private slots:
             QCOMPARE(Shown_Rows(dialog), QStringLiteral("1,2,3"));
             QVERIFY(!Child<QPushButton>(dialog, "pushButton_5")->isHidden());
         }
-        QCOMPARE(folder.Setting(QStringLiteral("BATCH_UPDATE/TARGET_VERSION")).toString(), QStringLiteral("自定义"));
+        QCOMPARE(folder.Setting(Settings_Key::TARGET_VERSION()).toString(), QStringLiteral("自定义"));
         // The saved choice is taken again, without a change slot rewriting it.
-        folder.Set_Setting(QStringLiteral("BATCH_UPDATE/TARGET_VERSION"), QStringLiteral("1.0.5"));
+        folder.Set_Setting(Settings_Key::TARGET_VERSION(), QStringLiteral("1.0.5"));
         Batch_Update_Dialog again;
         QCOMPARE(again.Version_Combo()->currentText(), QStringLiteral("1.0.5"));
     }
@@ -379,6 +376,80 @@ private slots:
         QVERIFY(Drop(dialog, {dat}));
         QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
         // Nothing runs: the window closes.
+        QVERIFY(dialog.close());
+    }
+
+    // Return never starts a run, neither before the first start nor after a stop: only a click does.
+    void return_starts_nothing()
+    {
+        Run_Folder folder;
+        const QString dat = Make_File(QStringLiteral("Flash Data/a.Dat"));
+        Batch_Update_Dialog dialog;
+        dialog.Flash_File_Row_Set(dat, 1);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (QPushButton *button : dialog.findChildren<QPushButton *>())
+            QVERIFY2(!button->autoDefault() && !button->isDefault(), qPrintable(button->objectName()));
+        auto *start = Child<QPushButton>(dialog, "pushButton_3");
+        auto *stop = Child<QPushButton>(dialog, "pushButton_4");
+        auto press_return = [&dialog] {
+            QTest::keyClick(&dialog, Qt::Key_Return);
+            QTest::keyClick(&dialog, Qt::Key_Enter);
+            if (QWidget *focus = QApplication::focusWidget())
+                QTest::keyClick(focus, Qt::Key_Return);
+        };
+        press_return();
+        QVERIFY(!dialog.Is_Auto_Update_Running());
+        start->setFocus();
+        press_return();
+        QVERIFY(!dialog.Is_Auto_Update_Running());
+        start->click();
+        QVERIFY(dialog.Is_Auto_Update_Running());
+        stop->setFocus();
+        stop->click();
+        QVERIFY(!dialog.Is_Auto_Update_Running());
+        press_return();
+        QVERIFY(!dialog.Is_Auto_Update_Running());
+        QVERIFY(stop->isHidden());
+        QVERIFY(dialog.isVisible());
+        QVERIFY(Dialog_Answer::Seen_Boxes().isEmpty());
+        QVERIFY(dialog.close());
+    }
+
+    // A run started and stopped in package mode leaves the flash-data rows choosable once the
+    // window is back in custom mode.
+    void custom_rows_choosable_after_a_package_run()
+    {
+        Run_Folder folder;
+        Good_Firmware(QStringLiteral("Firmware/1.0.5/app.Fir"));
+        const QString dat = Make_File(QStringLiteral("Flash Data/a.Dat"));
+        Batch_Update_Dialog dialog;
+        dialog.show();
+        QComboBox *combo = dialog.Version_Combo();
+        QCOMPARE(combo->currentText(), QStringLiteral("1.0.5"));
+        Child<QPushButton>(dialog, "pushButton_3")->click();
+        QVERIFY(dialog.Is_Auto_Update_Running());
+        Child<QPushButton>(dialog, "pushButton_4")->click();
+        QVERIFY(!dialog.Is_Auto_Update_Running());
+        combo->setCurrentIndex(combo->findText(QStringLiteral("自定义")));
+        QVERIFY(!dialog.Auto_Mode_Selected());
+        QVERIFY(Child<QPushButton>(dialog, "pushButton_5")->isEnabled());
+        QVERIFY(Child<QPushButton>(dialog, "pushButton_7")->isEnabled());
+        QVERIFY(Child<QPushButton>(dialog, "pushButton_8")->isEnabled());
+        QVERIFY(Drop(dialog, {dat}));
+        QCOMPARE(Shown_Rows(dialog), QStringLiteral("1,2"));
+        QVERIFY(dialog.Rows().at(1).Browse_Button->isEnabled());
+        QVERIFY(dialog.Rows().at(1).Clear_Button->isEnabled());
+        // A click on row 1's clear button empties it again.
+        Child<QPushButton>(dialog, "pushButton_8")->click();
+        QVERIFY(dialog.Flash_File_List_Get().isEmpty());
+        // Back in package mode and running, the rows stay locked.
+        combo->setCurrentIndex(0);
+        Child<QPushButton>(dialog, "pushButton_3")->click();
+        combo->setCurrentIndex(combo->findText(QStringLiteral("自定义")));
+        QVERIFY(!Child<QPushButton>(dialog, "pushButton_7")->isEnabled());
+        Child<QPushButton>(dialog, "pushButton_4")->click();
+        QVERIFY(Child<QPushButton>(dialog, "pushButton_7")->isEnabled());
         QVERIFY(dialog.close());
     }
 

@@ -6,6 +6,7 @@
 #include "update_fixtures.h"
 #include "update_run.h"
 
+#include "shell/settings_keys.h"
 #include "update/flash_dat_file.h"
 #include "update/update_frames.h"
 
@@ -320,7 +321,7 @@ private slots:
         QFile::copy(radio.Dir.File(QStringLiteral("Config/SYS_CONFIG.ini")), keys);
         {
             QSettings settings(keys, QSettings::IniFormat);
-            settings.setValue(QStringLiteral("BATCH_UPDATE/SERIAL_WRITE_PREFIX"), QStringLiteral("000000000000"));
+            settings.setValue(Settings_Key::SERIAL_WRITE_PREFIX(), QStringLiteral("000000000000"));
         }
         QVERIFY(radio.Start({QStringLiteral("--keys"), keys}));
         Update_Run run(radio.Sim.Device_Path());

@@ -4,11 +4,12 @@
 // Firmware and flash-data fixtures for the update tests, made with the test keys that the shipped
 // settings file carries (with them the cipher is the published XXTEA).
 
+#include "test_files.h"
+
 #include "update/firmware_file.h"
 #include "update/update_keys.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
 namespace Update_Fixture {
@@ -42,12 +43,6 @@ inline QByteArray Payload(int size, const QByteArray &version = QByteArrayLitera
 inline QByteArray Firmware(const QByteArray &payload, const Update_Keys &keys = Test_Keys())
 {
     return Firmware_Tag_For(payload, keys) + payload;
-}
-
-inline bool Write_File(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 inline QByteArray Dat_Line(quint32 address, const QByteArray &data)

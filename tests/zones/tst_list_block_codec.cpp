@@ -4,6 +4,7 @@
 #include <QtTest>
 
 using namespace List_Block;
+using namespace List_Members;
 
 namespace {
 QString Hex(const QByteArray &bytes) { return QString::fromLatin1(bytes.toHex().toUpper()); }
@@ -19,6 +20,8 @@ private slots:
     void Slot_Values();
     void Free_Slots_And_Duplicates();
     void Find_And_Replace();
+    void Renumber_data();
+    void Renumber();
     void Names_data();
     void Names();
     void Name_Encoding_data();
@@ -80,6 +83,37 @@ void Tst_List_Block_Codec::Free_Slots_And_Duplicates()
     QCOMPARE(First_Free_Slot(full), -1);
     QCOMPARE(First_Free_Slot(full.left(100)), -1);  // a short text offers no slot
     QCOMPARE(Slot_Text(0x12345), QStringLiteral("2345"));
+}
+
+void Tst_List_Block_Codec::Renumber_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QVector<int>>("numbers");
+    QTest::addColumn<QString>("renumbered");
+    QTest::addColumn<QList<int>>("changed");
+    // numbers[c] = the new number of channel c, -1 for a channel that is gone.
+    QTest::newRow("each in its slot") << "000C00050009" << QVector<int>{0, 1, 2, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}
+                                      << "000B00040008" << QList<int>{0, 1, 2};
+    QTest::newRow("a swap keeps the order") << "00050004" << QVector<int>{0, 1, 2, 3, 5, 4} << "00040005"
+                                            << QList<int>{0, 1};
+    QTest::newRow("a channel that is gone empties its slot") << "000300050003" << QVector<int>{0, 1, 2, -1, 4, 5}
+                                                             << "FFFF0005FFFF" << QList<int>{0, 2};
+    QTest::newRow("past the numbers, free slots and 1000 up stay") << "FFFF03E8000A0001"
+                                                                   << QVector<int>{0, 7} << "FFFF03E8000A0007"
+                                                                   << QList<int>{3};
+}
+
+void Tst_List_Block_Codec::Renumber()
+{
+    QFETCH(QString, stored);
+    QFETCH(QVector<int>, numbers);
+    QFETCH(QString, renumbered);
+    QFETCH(QList<int>, changed);
+    QString list = Empty_List();
+    list.replace(0, stored.size(), stored);
+    QCOMPARE(Renumber_Slots(list, numbers), changed);
+    QCOMPARE(list.left(stored.size()), renumbered);
+    QCOMPARE(list.mid(stored.size()), Empty_List().mid(stored.size()));
 }
 
 void Tst_List_Block_Codec::Find_And_Replace()

@@ -256,7 +256,11 @@ void Tst_List_Table_Pages::Short_List_Is_Read_Only()
     QCOMPARE(Page->Member_List_Text().size(), 128);
     int result = -1;
     static_cast<ZONE_TABLE_FORM *>(Page)->Zone_CH_List_Change_Slot(result, false, 1, 9);
-    QCOMPARE(result, List_Change_Refused);
+    QCOMPARE(result, List_Change_Unavailable);
+    result = -1;
+    static_cast<ZONE_TABLE_FORM *>(Page)->Zone_CH_List_Renumber_Slot(result, 1, QVector<int>{0, 1, 2, 4, 3});
+    QCOMPARE(result, List_Change_Unavailable);
+    QCOMPARE(Page->Member_List_Text().left(4), QStringLiteral("0003"));
     Page->Table()->selectRow(0);
     Page->Mouse_Right_Button_Menu_Delete_Slot();
     Page->Mouse_Right_Button_Menu_Insert_Slot();

@@ -6,6 +6,7 @@
 #include "run_folder.h"
 #include "shell/mainwindow.h"
 #include "tests/zones/zone_fixtures.h"
+#include "window_pages.h"
 #include "zones/list_block_codec.h"
 #include "zones/list_table_page.h"
 
@@ -46,8 +47,6 @@ private slots:
     void Random_Edits_Keep_Lists_And_Link_Words_In_Step();
 
 private:
-    QString Check(DATA_FILE_READ_WRITE &image);
-    List_Table_Page *Table(bool zone, int n);
     Run_Folder *Folder = nullptr;
     MainWindow *Window = nullptr;
 };
@@ -81,20 +80,6 @@ void Tst_Membership_Invariant::cleanup()
     Folder = nullptr;
 }
 
-List_Table_Page *Tst_Membership_Invariant::Table(bool zone, int n)
-{
-    if (zone)
-        Window->Ensure_Zone_Table_Form(n);
-    else
-        Window->Ensure_ScanList_Table_Form(n);
-    return qobject_cast<List_Table_Page *>(zone ? Window->Zone_Table(n) : Window->ScanList_Table(n));
-}
-
-QString Tst_Membership_Invariant::Check(DATA_FILE_READ_WRITE &image)
-{
-    return Zone_Fixture::Membership_Fault(image);
-}
-
 void Tst_Membership_Invariant::Random_Edits_Keep_Lists_And_Link_Words_In_Step_data()
 {
     QTest::addColumn<quint32>("seed");
@@ -113,7 +98,7 @@ void Tst_Membership_Invariant::Random_Edits_Keep_Lists_And_Link_Words_In_Step()
         const bool zone = random.bounded(2) == 0;
         const int n = int(random.bounded(Lists));
         const int ch = int(random.bounded(Channels));
-        List_Table_Page *table = Table(zone, n);
+        List_Table_Page *table = List_Table(*Window, zone, n);
         QVERIFY(table);
         QTableWidget *t = table->Table();
         const int op = int(random.bounded(9));
@@ -184,13 +169,13 @@ void Tst_Membership_Invariant::Random_Edits_Keep_Lists_And_Link_Words_In_Step()
     }
     QTest::qWait(80);  // anything deferred has arrived
     Window->Save_Created_Forms_To_Ram();
-    const QString fault = Check(*Window->Read_Wirte_Temp_File);
+    const QString fault = Membership_Fault(*Window->Read_Wirte_Temp_File);
     QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral(" after ") + done.join(QLatin1Char(' '))));
     // The stores are not trivially empty.
     int members = 0;
     for (int n = 0; n < Lists; ++n)
-        members += List_Block::Member_Count(Table(true, n)->Member_List_Text()) +
-                   List_Block::Member_Count(Table(false, n)->Member_List_Text());
+        members += List_Members::Member_Count(List_Table(*Window, true, n)->Member_List_Text()) +
+                   List_Members::Member_Count(List_Table(*Window, false, n)->Member_List_Text());
     QVERIFY(members > 0);
 }
 

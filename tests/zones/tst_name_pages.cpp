@@ -1,4 +1,5 @@
 // The zone and scan-list name pages: names, name signals, band popups and their blocks.
+#include "dialog_answer.h"
 #include "tests/zones/zone_fixtures.h"
 #include "zones/band_check_menu.h"
 #include "zones/scanlist_set_form.h"
@@ -85,6 +86,8 @@ private slots:
     void Band_Popups_Offer_Lists_With_Members();
     void Tick_Writes_Band_Block_data() { Twins_data(); }
     void Tick_Writes_Band_Block();
+    void Tick_Without_Band_Block_Is_Told_data() { Twins_data(); }
+    void Tick_Without_Band_Block_Is_Told();
     void Popup_Flushes_Tables_And_Drops_Emptied_List();
     void Empty_Popup_Shows_Placeholder();
     void Retranslate_Keeps_Names();
@@ -275,6 +278,38 @@ void Tst_Name_Pages::Tick_Writes_Band_Block()
     emit a->list->itemClicked(a->list->item(1));
     QCOMPARE(page->Band_Button(0)->text(), t.Nothing());
     QCOMPARE(uchar(Image_Bytes(image, t.Band, 1).at(0)), uchar(0xFF));
+}
+
+// The band block lacks its last record line: a tick cannot be stored, so the user is told and
+// the popup shows what the document holds.
+void Tst_Name_Pages::Tick_Without_Band_Block_Is_Told()
+{
+    QFETCH(bool, zone);
+    const Twin &t = zone ? Zone_Twin : Scan_Twin;
+    Memory mem;
+    for (int list : {2, 17})
+        mem.Put_Slot(t.Lists, list, 0, 1);
+    DATA_FILE_READ_WRITE image;
+    image.Ram_File_Text = mem.Text_Without_Line(t.Band + 0x1E0);
+    image.Build_Addr_Index();
+    QVERIFY(image.Read_String_From_Ram_File(t.Band, 512).size() < 1024);
+    QScopedPointer<List_Name_Page> page(Make_Page(t));
+    page->Set_Windows_Data_From_SP_Read(&image);
+    const QString before = image.Ram_File_Text;
+    BandCheckMenu *a = page->Band_Popup(0);
+    QCOMPARE(a->list->count(), 2);
+    Dialog_Answer::Clear();
+    Dialog_Answer::Accept_Message_Box();
+    emit a->list->itemClicked(a->list->item(0));
+    QTRY_COMPARE(Dialog_Answer::Pending(), 0);
+    const char *context = zone ? "ZONE_SET_FORM" : "SCANLIST_SET_FORM";
+    QCOMPARE(Dialog_Answer::Seen_Boxes(),
+             QStringList(QCoreApplication::translate(context, "提示") + QLatin1Char('|')
+                         + QCoreApplication::translate(context, zone ? "区域的 A/B 段选择无法保存：文档中缺少它的数据。"
+                                                                     : "扫描列表的 A/B 段选择无法保存：文档中缺少它的数据。")));
+    QCOMPARE(page->Band_Button(0)->text(), t.Nothing());
+    QVERIFY(!a->list->item(0)->data(BandCheckMenu::Checked_Role).toBool());
+    QCOMPARE(image.Ram_File_Text, before);
 }
 
 void Tst_Name_Pages::Popup_Flushes_Tables_And_Drops_Emptied_List()

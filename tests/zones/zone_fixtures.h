@@ -76,6 +76,22 @@ public:
         }
         return out;
     }
+    // The document text without its record line that starts at address (a block the document
+    // lacks in part).
+    QString Text_Without_Line(int address) const
+    {
+        QString text = Text();
+        const QString start = QString::number(address, 16).toUpper().rightJustified(8, QLatin1Char('0'));
+        for (int at = 0; at < text.size(); at = text.indexOf(QLatin1Char('\n'), at) + 1) {
+            if (text.midRef(at, 8) == start) {
+                text.remove(at, text.indexOf(QLatin1Char('\n'), at) - at + 1);
+                break;
+            }
+            if (text.indexOf(QLatin1Char('\n'), at) < 0)
+                break;
+        }
+        return text;
+    }
     void Load_Into(DATA_FILE_READ_WRITE &image) const
     {
         image.Ram_File_Text = Text();
@@ -110,8 +126,8 @@ inline QString Membership_Fault(DATA_FILE_READ_WRITE &image)
             const QString list = image.Read_String_From_Ram_File(k.Lists + 256 * n, 256);
             QSet<int> in_list;
             for (int s = 0; s < 128; ++s) {
-                const int v = List_Block::Slot_Value(list, s);
-                if (!List_Block::Is_Channel(v))
+                const int v = List_Members::Slot_Value(list, s);
+                if (!List_Members::Is_Channel(v))
                     continue;
                 if (in_list.contains(v))
                     return QStringLiteral("%1 list %2 holds %3 twice").arg(k.Zone ? "zone" : "scan").arg(n).arg(v);

@@ -27,8 +27,8 @@
 namespace {
 
 namespace Range {
-constexpr int Start = 0x8000;
-constexpr int End = 0x21000; // exclusive; the last block is the 0xFF area at 0x20000
+constexpr int Start = Memory_Map::Document_Start;
+constexpr int End = Memory_Map::Document_End; // exclusive; the last block is the 0xFF area at 0x20000
 constexpr int Line_Bytes = 32;
 } // namespace Range
 
@@ -161,30 +161,121 @@ constexpr int Spectrum_Edge_Mask_Byte = 39;
 constexpr int Spectrum_Custom_Flag_Byte = 43;
 constexpr int Spectrum_Zone_Mask_Byte = 44;
 constexpr int Spectrum_Scan_List_Mask_Byte = 48;
+// Both bands in memory mode, the first work mode and the one every radio offers.
+constexpr int Work_Mode_A_Byte = 7;
+constexpr int Work_Mode_B_Byte = 8;
+constexpr int Work_Mode_Memory = 0;
 
 // ---- Function settings 0x15400 ---------------------------------------------------------------------------------
 
-constexpr int System_Language_Byte = 0; // position in the display page's language list
-// FM switch (byte 4) off; Bluetooth switch, own microphone and speaker, and both gains (bytes
-// 64-68) on their first items. The Bluetooth mode and hold time keep the erased byte, which their
-// page shows as master and unlimited.
-constexpr int Fm_Switch_Byte = 4;
-constexpr int Bluetooth_First_Byte = 64;
-constexpr int Bluetooth_Zeroed_Bytes = 5;
-constexpr int Language_Simplified_Chinese = 0;
-constexpr int Language_English = 2;
-
-// Receive gains of the audio page: the items it marks with "*".
-struct Gain_Default {
+// A radio as it leaves the box: every byte a settings page shows holds the value that page shows
+// for it. Where a page falls back on a value for an erased byte, that value; otherwise a list's
+// first item, a middle level for levels and gains, and the usual choice where there is one.
+struct Setting_Default {
     int Byte;
     int Value;
 };
-const Gain_Default Audio_Gain_Defaults[] = {
-    {39, 10}, // AM analog gain "10*"
-    {40, 56}, // AM digital gain 2.0 dB
-    {41, 15}, // AM-N analog gain "15*"
-    {47, 56}, // AM-N digital gain 2.0 dB
+
+constexpr int System_Language_Byte = 0; // position in the display page's language list
+constexpr int Language_Simplified_Chinese = 0;
+constexpr int Language_English = 2;
+// Voice announcement language (a row the audio page keeps hidden): 0 Chinese, 1 English.
+constexpr int Announcement_Language_Byte = 23;
+
+// Function settings page.
+const Setting_Default Basic_Defaults[] = {
+    {48, 0},   // transmit/receive mode: single
+    {49, 0},   // cross-band repeat mode: one way
+    {50, 4},   // squelch level 5 of 1-9
+    {51, 0},   // transmit time-out timer: off
+    {52, 0},   // transmit channel: main channel
+    {53, 0},   // call hold time 3 s
+    {54, 0},   // tail tone with CTCSS: off
+    {55, 0},   // tail tone with DCS: off
+    {56, 0},   // tail tone without signalling: off
+    {57, 0},   // tail signal duration 50 ms
+    {58, 0},   // tone burst duration 1 s
+    {59, 2},   // tone burst frequency 1750 Hz, the repeaters' usual one
+    {60, 0},   // tone burst side tone: off
+    {61, 0},   // scan mode: carrier
+    {62, 0},   // memory scan type: normal
+    {63, 0},   // cross-band repeat monitoring: off
+    {72, 0},   // carrier resume delay 0.0 s (the page's fallback)
+    {73, 50},  // time-operated hold 5.0 s (the page's fallback)
+    {74, 3},   // scan dwell time 40 ms (the page's fallback)
+    {176, 0},  // power saving: off
+    {177, 0},  // power-saving delay 3 s
+    {178, 0},  // weather squelch control: normal
+    {179, 0},  // weather receive mode: a single channel
+    {180, 0x03}, {181, 0xFF}, // weather scan: all ten channels
+    {182, 0},  // weather decode reset time 0 s
+    {183, 0},  // automatic repeater: off
+    {184, 0}, {185, 0}, {186, 0}, // CI-T over USB, SPP and BLE: off
+    {188, 0},  // automatic AM mode: off
 };
+
+// Display settings page (the language byte is the document's own).
+const Setting_Default Display_Defaults[] = {
+    {5, 3},    // memory channels show frequency and name (the page's fallback)
+    {6, 0},    // menu auto-exit: off
+    {7, 4},    // backlight level 5 of 1-9
+    {8, 0},    // automatic dimming: off
+    {9, 0},    // automatic dimming delay 3 s
+    {10, 1}, {11, 1}, // receiving and transmitting end the dimming (the page's fallback)
+    {35, 0x00}, // position D.D°, speed m/s,km/h, distance m,km, altitude m
+    {36, 0x40}, // rainfall mm, wind speed m/s,km/h, temperature °C, grid locator 6 characters
+    {37, 0},   // theme: white
+    {43, 0},   // battery display: icon
+    {44, 1},   // receive lamp: on
+    {45, 3},   // received signal strength: RSSI level and dBm (the page's fallback)
+    {46, 1},   // screen-off lamp: on
+    {96, 1}, {97, 1}, {98, 1}, {99, 1}, // boot picture, firmware version, boot message, battery voltage shown
+};
+
+// Audio settings page; the prompt tones are on, voice operation is off.
+const Setting_Default Sounds_Defaults[] = {
+    {12, 1},   // AI noise reduction: on
+    {13, 0},   // voice operation: off, a new radio must not transmit on a sound
+    {14, 1},   // voice operation sensitivity: medium
+    {15, 0},   // voice operation delay 0.5 s
+    {22, 1},   // voice announcement: on
+    {24, 4},   // announcement volume 5 of 1-9
+    {25, 1},   // all prompt tones: on
+    {26, 1}, {27, 1}, // key tone, low-battery tone
+    {28, 4},   // prompt tone volume 5 of 1-9
+    {29, 0x03}, // call start and call end tones
+    {30, 1},   // microphone gain: medium
+    {31, 1},   // power-on tone
+    {38, 1},   // scan pause tone
+    {39, 10}, {40, 56}, {41, 15}, {47, 56}, // AM and AM-N gains: the items marked "*"
+    {42, 1},   // transmit time-out tone
+    {70, 1}, {71, 1}, // scan start and scan stop tones
+    {76, 0},   // call-end tone sound: normal
+    {77, 0},   // voice operation over the USB sound card: off
+};
+
+// Key settings page: side key 1 monitors, every other key has no function.
+constexpr int Key_Monitor = 25; // short-press code of the monitor function
+const Setting_Default Key_Defaults[] = {
+    {16, Key_Monitor}, {17, 0}, {18, 0}, {19, 0}, {20, 0}, {21, 0}, // side keys 1 and 2, top key
+    {80, 0}, {81, 0}, {82, 0}, {83, 0}, {84, 0}, {85, 0}, {86, 0}, {87, 0}, {88, 0}, {89, 0}, // digits 0-9
+    {90, 0}, {91, 0}, // menu and back keys
+    {32, 0},   // auto lock: off
+    {33, 0x1F}, // lock PF1, PF2, top key, encoder and other keys, not PTT (the page's fallback)
+    {34, 0},   // lock delay 3 s
+    {187, 0x0F}, // # key: all four work modes (the page's fallback)
+};
+
+// Bluetooth page: off, the radio's own microphone and speaker control off, master mode.
+const Setting_Default Bluetooth_Defaults[] = {
+    {64, 0}, {65, 0}, {66, 0},
+    {67, 3}, {68, 3}, // microphone and speaker gains 4 of 1-8
+    {69, 0},   // master mode (the page's fallback)
+    {75, 35},  // hold time unlimited (the page's fallback)
+};
+
+// FM switch off.
+constexpr int Fm_Switch_Byte = 4;
 
 // Boot message (bytes 100-149, UTF-8 then zero bytes): the display page's default text.
 constexpr int Boot_Message_Byte = 100;
@@ -325,12 +416,22 @@ Radio_Memory Build_Default_Memory(int system_language)
     mem.Put_U8(Block::Mode_Settings + Spectrum_Custom_Flag_Byte, 1);
     mem.Put_U32_BE(Block::Mode_Settings + Spectrum_Zone_Mask_Byte, 0);
     mem.Put_U32_BE(Block::Mode_Settings + Spectrum_Scan_List_Mask_Byte, 0);
+    mem.Put_U8(Block::Mode_Settings + Work_Mode_A_Byte, Work_Mode_Memory);
+    mem.Put_U8(Block::Mode_Settings + Work_Mode_B_Byte, Work_Mode_Memory);
 
     mem.Put_U8(Block::Function_Settings + System_Language_Byte, system_language);
+    mem.Put_U8(Block::Function_Settings + Announcement_Language_Byte,
+               system_language == Language_Simplified_Chinese ? 0 : 1);
     mem.Put_U8(Block::Function_Settings + Fm_Switch_Byte, 0);
-    mem.Put(Block::Function_Settings + Bluetooth_First_Byte, QByteArray(Bluetooth_Zeroed_Bytes, '\0'));
-    for (const Gain_Default& g : Audio_Gain_Defaults)
-        mem.Put_U8(Block::Function_Settings + g.Byte, g.Value);
+    auto put_defaults = [&mem](const auto& table) {
+        for (const Setting_Default& d : table)
+            mem.Put_U8(Block::Function_Settings + d.Byte, d.Value);
+    };
+    put_defaults(Basic_Defaults);
+    put_defaults(Display_Defaults);
+    put_defaults(Sounds_Defaults);
+    put_defaults(Key_Defaults);
+    put_defaults(Bluetooth_Defaults);
     mem.Put(Block::Function_Settings + Boot_Message_Byte,
             Zero_Padded(QByteArray(Boot_Message_Default), Boot_Message_Len));
 

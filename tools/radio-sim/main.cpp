@@ -2,6 +2,7 @@
 // trying the program without a radio. It prints the device path of its line as the first line of
 // standard output, then answers the clone protocol until it is stopped (SIGTERM, SIGINT).
 
+#include "link/clone_frame.h"
 #include "sim_bootloader.h"
 #include "sim_line.h"
 #include "sim_radio.h"
@@ -28,10 +29,10 @@ void On_Stop_Signal(int)
 QString Masked(const QByteArray &frame)
 {
     // The password command's payload never reaches a log.
+    const QString hex = QString::fromLatin1(frame.toHex().toUpper());
     if (frame.size() > 6 && quint8(frame.at(4)) == 0xE7)
-        return QString::fromLatin1(frame.left(5).toHex().toUpper()) + QString((frame.size() - 6) * 2, QLatin1Char('*'))
-            + QStringLiteral("FD");
-    return QString::fromLatin1(frame.toHex().toUpper());
+        return Clone_Frame::Masked_Frame_Text(hex);
+    return hex;
 }
 
 int Run_Update_Mode(const QCommandLineParser &parser, const QList<Sim_Fault> &faults, int pace, int latency,

@@ -1,0 +1,177 @@
+// Takes pictures of pages of the program at the main window's default size, as a user sees them
+// after starting it on its default document:
+//
+//   page-screenshots [--language=ENGLISH|CHINESE] [--longest-items] --out=<folder> <page>...
+//
+// Run it in a run folder (Config/SYS_CONFIG.ini, Default/); tools/screenshots.sh prepares one and
+// uses the offscreen platform. A page is one of the names below; "batch-update" is the firmware
+// update window. Each picture is written as <folder>/<page>-<language>.png. With --longest-items
+// every combo box of the page shows its widest item first, as a user may have chosen it (the
+// picture is then <page>-<language>-longest.png).
+
+#include "shell/mainwindow.h"
+#include "shell/message_handler.h"
+#include "shell/page_registry.h"
+#include "shell/settings_keys.h"
+#include "shell/system_config.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QStackedWidget>
+#include <QTextStream>
+
+#include <map>
+
+namespace {
+
+const std::map<QString, Page_Id> &Page_Names()
+{
+    static const std::map<QString, Page_Id> Names = {
+        {QStringLiteral("radio-info"), Radio_Info_Page},     {QStringLiteral("memory-channels"), Memory_Channel_Page},
+        {QStringLiteral("call-channels"), Call_Channel_Page}, {QStringLiteral("vfo-channels"), Vfo_Channel_Page},
+        {QStringLiteral("function"), Basic_Setting_Page},    {QStringLiteral("display"), Display_Setting_Page},
+        {QStringLiteral("audio"), Sounds_Setting_Page},      {QStringLiteral("keys"), Shortcuts_Setting_Page},
+        {QStringLiteral("other"), Other_Setting_Page},       {QStringLiteral("menu"), Option_Menu_Page},
+        {QStringLiteral("dtmf"), Dtmf_Page},                 {QStringLiteral("gps"), GPS_Page},
+        {QStringLiteral("aprs"), APRS_Page},                 {QStringLiteral("fm-radio"), FM_Radio_Page},
+        {QStringLiteral("two-tone"), Two_Tone_Page},         {QStringLiteral("five-tone"), Five_Tone_Page},
+        {QStringLiteral("bluetooth"), Bluetooth_Page},       {QStringLiteral("spectrum"), Spectrum_Page},
+        {QStringLiteral("zones"), Zone_Set_Page},            {QStringLiteral("scan-lists"), ScanList_Set_Page},
+        {QStringLiteral("scan-edges"), Scan_Edge_Set_Page},
+    };
+    return Names;
+}
+
+// The APRS sub-pages, reached as the page tree reaches them.
+const std::map<QString, int> &APRS_Sub_Pages()
+{
+    static const std::map<QString, int> Names = {
+        {QStringLiteral("aprs-basic"), 0}, {QStringLiteral("aprs-encoder"), 1},
+        {QStringLiteral("aprs-decoder"), 2}, {QStringLiteral("aprs-tnc"), 3},
+    };
+    return Names;
+}
+
+// Shows the widest item of every combo box of a page, without telling the page (nothing is saved).
+void Show_Longest_Items(QWidget *page)
+{
+    for (QComboBox *combo : page->findChildren<QComboBox *>()) {
+        int widest = -1;
+        int width = -1;
+        for (int i = 0; i < combo->count(); ++i) {
+            const int w = combo->fontMetrics().horizontalAdvance(combo->itemText(i));
+            if (w > width) {
+                width = w;
+                widest = i;
+            }
+        }
+        const QSignalBlocker blocker(combo);
+        if (widest >= 0)
+            combo->setCurrentIndex(widest);
+    }
+}
+
+// Lets queued events, timers and the fade-in run for a while.
+void Settle(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+int Usage()
+{
+    QStringList names{QStringLiteral("batch-update")};
+    for (const auto &entry : Page_Names())
+        names << entry.first;
+    for (const auto &entry : APRS_Sub_Pages())
+        names << entry.first;
+    QTextStream(stderr) << "usage: page-screenshots [--language=ENGLISH|CHINESE] [--longest-items] --out=<folder> "
+                           "<page>...\n"
+                        << "pages: " << names.join(QLatin1Char(' ')) << '\n';
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qInstallMessageHandler(Message_Handler);
+    QApplication application(argc, argv);
+    QString language = QStringLiteral("ENGLISH");
+    QString out;
+    QStringList pages;
+    bool longest = false;
+    for (const QString &arg : application.arguments().mid(1)) {
+        if (arg.startsWith(QLatin1String("--language=")))
+            language = arg.mid(11).toUpper();
+        else if (arg.startsWith(QLatin1String("--out=")))
+            out = arg.mid(6);
+        else if (arg == QLatin1String("--longest-items"))
+            longest = true;
+        else if (arg == QLatin1String("batch-update") || Page_Names().count(arg) || APRS_Sub_Pages().count(arg))
+            pages << arg;
+        else
+            return Usage();
+    }
+    if (out.isEmpty() || pages.isEmpty() || (language != QLatin1String("ENGLISH") && language != QLatin1String("CHINESE")))
+        return Usage();
+    if (!QDir().mkpath(out)) {
+        qWarning("main: cannot create %s", qPrintable(out));
+        return 1;
+    }
+    {
+        System_Config config;
+        config.setValue(Settings_Key::LANGUAGE(), language);
+    }
+
+    MainWindow window;
+    window.show();
+    Settle(1500); // the fade-in ends and builds the function settings page
+    auto *stack = window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    bool ok = stack != nullptr;
+    for (const QString &name : pages) {
+        const QString suffix = longest ? QStringLiteral("-longest.png") : QStringLiteral(".png");
+        const QString file = QDir(out).filePath(name + QLatin1Char('-') + language.toLower() + suffix);
+        QPixmap picture;
+        if (name == QLatin1String("batch-update")) {
+            const auto create = Find_Dialog_Factory(Batch_Update_Dialog_Id);
+            QDialog *dialog = create ? create(&window) : nullptr;
+            if (!dialog) {
+                qWarning("main: no batch update window");
+                ok = false;
+                continue;
+            }
+            dialog->show();
+            Settle(300);
+            picture = dialog->grab();
+            delete dialog;
+        } else {
+            const auto sub_page = APRS_Sub_Pages().find(name);
+            const Page_Id id = sub_page != APRS_Sub_Pages().end() ? APRS_Page : Page_Names().at(name);
+            window.Ensure_Page(id);
+            QWidget *page = window.Page(id);
+            if (stack && page)
+                stack->setCurrentWidget(page);
+            const Page_Hooks *hooks = Find_Page_Hooks(id);
+            if (page && sub_page != APRS_Sub_Pages().end() && hooks && hooks->Select_Sub_Page)
+                hooks->Select_Sub_Page(page, sub_page->second);
+            if (page && longest)
+                Show_Longest_Items(page);
+            Settle(300);
+            picture = window.grab();
+        }
+        if (!picture.save(file)) {
+            qWarning("main: cannot write %s", qPrintable(file));
+            ok = false;
+            continue;
+        }
+        QTextStream(stdout) << file << '\n';
+    }
+    return ok ? 0 : 1;
+}
