@@ -3,6 +3,7 @@
 #include "link/serial.h"
 #include "shell/page_registry.h"
 #include "shell/settings_keys.h"
+#include "shell/system_config.h"
 #include "ui_batch_update_dialog.h"
 #include "update/batch_update_process.h"
 #include "update/firmware_file.h"
@@ -21,7 +22,6 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -484,8 +484,7 @@ void Batch_Update_Dialog::on_spinBox_3_valueChanged(int)
 
 void Batch_Update_Dialog::Options_Load()
 {
-    QSettings settings(Settings_File_Path(), QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
+    System_Config settings;
     if (!firmwareVersionComboBox)
         return;
     const QSignalBlocker blocker(firmwareVersionComboBox);
@@ -498,8 +497,7 @@ void Batch_Update_Dialog::Save_Target_Version()
 {
     if (!firmwareVersionComboBox || firmwareVersionComboBox->currentIndex() < 0)
         return;
-    QSettings settings(Settings_File_Path(), QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
+    System_Config settings;
     settings.setValue(Settings_Key::TARGET_VERSION(), firmwareVersionComboBox->currentText());
 }
 

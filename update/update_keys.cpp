@@ -1,6 +1,7 @@
 #include "update/update_keys.h"
 
 #include "shell/settings_keys.h"
+#include "shell/system_config.h"
 
 #include <QRegularExpression>
 #include <QSettings>
@@ -62,7 +63,6 @@ Update_Keys Update_Keys_Read(const QSettings &settings)
 
 Update_Keys Update_Keys_Read()
 {
-    QSettings settings(Settings_File_Path(), QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
+    System_Config settings;
     return Update_Keys_Read(settings);
 }
