@@ -2,8 +2,9 @@
 #include "channels/channel_info_form.h"
 #include "ui_channel_info_form.h"
 
+#include "channels/list_members.h"
 #include "image/memory_map.h"
-#include "settings/scroll_bar_style.h"
+#include "channels/scroll_bar_style.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -23,7 +24,6 @@ namespace C = Channel_Column;
 
 namespace {
 
-const int List_Capacity = 128;
 const int Progress_Threshold = 30;
 
 const char Confirm_Style[] =
@@ -59,7 +59,7 @@ void CHANNEL_INFO_FORM::Batch_Add_Channels(bool zone, int index)
     const QList<int> candidates = Select_Ranges.isEmpty() ? QList<int>() : Selected_Used_Row_Numbers();
     const QList<int> members = Rows_Not_In_List(index, candidates, zone);
     const int count = (zone ? Zone_Member_Counts : ScanList_Member_Counts).value(index, 0);
-    if (members.isEmpty() || count >= List_Capacity || List_Capacity - count < members.size()) {
+    if (members.isEmpty() || count >= List_Members::Slot_Count || List_Members::Slot_Count - count < members.size()) {
         QMessageBox::information(this, tr("提示"), tr("选区或容量已变化，无法添加。"));
         return;
     }

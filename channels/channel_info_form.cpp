@@ -3,14 +3,13 @@
 #include "ui_channel_info_form.h"
 
 #include "channels/channel_record.h"
+#include "channels/list_members.h"
 #include "channels/multi_select_list.h"
 #include "image/data_file_read_write.h"
-#include "image/hex_convert.h"
 #include "image/memory_map.h"
 #include "shell/option_select_settings.h"
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
-#include "zones/list_table_page.h"
 
 #include <QElapsedTimer>
 #include <QFontMetrics>
@@ -25,8 +24,6 @@ const QColor CHANNEL_INFO_FORM::Dimmed_Text_Color(0, 0, 0, 80);
 const QColor CHANNEL_INFO_FORM::Current_Row_Color(223, 223, 223, 255);
 
 namespace {
-
-const int List_Slot_Count = 128;
 
 const char Header_Style[] =
     "QHeaderView::section{background-color:rgba(0,0,0,70%);color:rgba(56,245,250,100%);"
@@ -110,22 +107,8 @@ QList<int> Count_List_Members(DATA_FILE_READ_WRITE *image, int address)
     QList<int> counts;
     bool whole = false;
     const QString hex = Read_Exact_Hex(image, address, Memory_Map::Zone_Lists_Len, &whole);
-    for (int list = 0; list < Memory_Map::Zone_Count; ++list) {
-        int n = 0;
-        for (int slot = 0; slot < List_Slot_Count; ++slot) {
-            const int at = list * 2 * Memory_Map::List_Members_Len + 4 * slot;
-            quint32 plain = 0;
-            if (Hex_Digits_Value(hex, at, 4, &plain)) {
-                n += plain < quint32(Memory_Map::Memory_Channel_Count) ? 1 : 0;
-                continue;
-            }
-            bool ok = false;
-            const int channel = hex.mid(at, 4).toInt(&ok, 16);
-            if (ok && channel < Memory_Map::Memory_Channel_Count)
-                ++n;
-        }
-        counts << n;
-    }
+    for (int list = 0; list < Memory_Map::Zone_Count; ++list)
+        counts << List_Members::Member_Count(hex.mid(list * List_Members::Text_Len, List_Members::Text_Len));
     return counts;
 }
 
@@ -723,7 +706,7 @@ void CHANNEL_INFO_FORM::Update_Mask(bool zone, int CH_Num, quint32 Bitmap, bool 
                 continue;
             }
             if (z < counts.size())
-                counts[z] = joins ? qMin(counts[z] + 1, List_Slot_Count) : qMax(counts[z] - 1, 0);
+                counts[z] = joins ? qMin(counts[z] + 1, List_Members::Slot_Count) : qMax(counts[z] - 1, 0);
         }
     }
     Set_Link_Word(words, CH_Num, kept);
@@ -854,8 +837,8 @@ bool CHANNEL_INFO_FORM::Can_Add_Channels_To_List(int list_index, const QList<int
     if (list_index < 0 || list_index > 31)
         return false;
     const int count = (zone ? Zone_Member_Counts : ScanList_Member_Counts).value(list_index, 0);
-    if (count >= List_Slot_Count)
+    if (count >= List_Members::Slot_Count)
         return false;
     const int c = Count_Channels_Not_In_List(list_index, channels, zone);
-    return c > 0 && List_Slot_Count - count >= c;
+    return c > 0 && List_Members::Slot_Count - count >= c;
 }

@@ -1,6 +1,8 @@
 #ifndef CHANNEL_RECORD_H
 #define CHANNEL_RECORD_H
 
+#include "image/memory_map.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -26,7 +28,7 @@ constexpr int Scramble = 44;
 constexpr int PTT_ID = 45;
 constexpr int APRS_Rx = 46;
 constexpr int Unused = 47;        // always 0xFF
-constexpr int Record_Len = 48;
+constexpr int Record_Len = Memory_Map::Channel_Record_Len;
 }  // namespace Channel_Record_Offset
 
 // The tone-type codes the tone fields depend on.

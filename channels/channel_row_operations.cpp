@@ -2,9 +2,9 @@
 #include "channels/channel_info_form.h"
 #include "ui_channel_info_form.h"
 
+#include "channels/list_members.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
-#include "zones/list_table_page.h"
 
 #include <QApplication>
 #include <QCollator>

@@ -1,10 +1,10 @@
 #include "link/option_info_write_dialog.h"
 
 #include "link/serial.h"
+#include "link/serial_write_prefix.h"
 #include "link/sp_read_write_process_form.h"
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
-#include "update/update_keys.h"
 #include "ui_option_info_write_dialog.h"
 
 #include <QCoreApplication>
@@ -92,7 +92,7 @@ QByteArray Option_Info_Write_Dialog::Option_Info_Block(int mode, const QString &
 
 QByteArray Option_Info_Write_Dialog::Write_Prefix()
 {
-    return Update_Keys_Read().Serial_Write_Prefix;
+    return Serial_Write_Prefix_Read();
 }
 
 QByteArray Option_Info_Write_Dialog::Write_Command_Payload(const QByteArray &block)

@@ -1,5 +1,6 @@
 #include "update/update_keys.h"
 
+#include "link/serial_write_prefix.h"
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
 
@@ -48,10 +49,8 @@ Update_Keys Update_Keys_Read(const QSettings &settings)
     else
         faulty << name(Settings_Key::PACKET_KEY_BYTE());
 
-    const QString prefix = text(Settings_Key::SERIAL_WRITE_PREFIX());
-    if (Is_Hex_Text(prefix, 12))
-        keys.Serial_Write_Prefix = QByteArray::fromHex(prefix.toLatin1());
-    else
+    keys.Serial_Write_Prefix = Serial_Write_Prefix_Read(settings);
+    if (keys.Serial_Write_Prefix.isEmpty())
         faulty << name(Settings_Key::SERIAL_WRITE_PREFIX());
 
     keys.Complete = faulty.isEmpty();

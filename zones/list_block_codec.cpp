@@ -33,26 +33,11 @@ constexpr int Marker_Value = 0x53;  // 'S'
 
 constexpr int Band_Block_Bytes = 512;
 
-// Channel-record fields.
-namespace Record_Byte {
-constexpr int Rx = 0;
-constexpr int Tx = 4;
-constexpr int Name = 8;
-constexpr int Mode_Power = 37;
-constexpr int Squelch = 38;
-}  // namespace Record_Byte
-
 // A value of the given hex digits; digits that are not hexadecimal read as 0.
 int Lenient_Hex(const QString &text, int pos, int digits)
 {
-    int value = 0;
-    for (int i = 0; i < digits; ++i) {
-        const int d = pos + i < text.size() ? Hex_Digit_Value(text.at(pos + i)) : -1;
-        if (d < 0)
-            return 0;
-        value = value * 16 + d;
-    }
-    return value;
+    quint32 value = 0;
+    return Hex_Digits_Value(text, pos, digits, &value) ? int(value) : 0;
 }
 
 int Byte_At(const QString &block, int byte) { return Lenient_Hex(block, 2 * byte, 2); }
@@ -76,14 +61,6 @@ void Put_Le(QString &block, int byte, int count, quint32 value)
         Put_Byte(block, byte + i, int((value >> (8 * i)) & 0xFF));
 }
 
-// The four-digit normal form of the find-and-replace arguments.
-QString Normal_Slot(QString value)
-{
-    value = value.toUpper();
-    while (value.size() < Slot_Digits)
-        value.prepend(QLatin1Char('0'));
-    return value.right(Slot_Digits);
-}
 
 quint32 Single_Index_Mask(int index)
 {
@@ -101,117 +78,15 @@ QByteArray Bytes_Of(const QString &hex)
 
 }  // namespace
 
-int Slot_Value(const QString &list, int slot)
-{
-    if (slot < 0 || slot >= Slot_Count || (slot + 1) * Slot_Digits > list.size())
-        return -1;
-    return Lenient_Hex(list, slot * Slot_Digits, Slot_Digits);
-}
 
-QString Slot_Text(int channel)
-{
-    return QString::number(channel & 0xFFFF, 16).toUpper().rightJustified(Slot_Digits, QLatin1Char('0'));
-}
 
-void Set_Slot(QString &list, int slot, const QString &slot_text)
-{
-    if (slot < 0 || slot >= Slot_Count || (slot + 1) * Slot_Digits > list.size())
-        return;
-    list.replace(slot * Slot_Digits, Slot_Digits, Normal_Slot(slot_text));
-}
 
-void Swap_Slots(QString &list, int a, int b)
-{
-    if (Slot_Value(list, a) < 0 || Slot_Value(list, b) < 0)
-        return;
-    const QString first = list.mid(a * Slot_Digits, Slot_Digits);
-    list.replace(a * Slot_Digits, Slot_Digits, list.mid(b * Slot_Digits, Slot_Digits));
-    list.replace(b * Slot_Digits, Slot_Digits, first);
-}
 
-int First_Free_Slot(const QString &list)
-{
-    for (int k = 0; k < Slot_Count; ++k) {
-        const int v = Slot_Value(list, k);
-        if (v < 0)
-            return -1;
-        if (!Is_Channel(v))
-            return k;
-    }
-    return -1;
-}
 
-QList<int> Renumber_Slots(QString &list, const QVector<int> &new_numbers)
-{
-    QList<int> changed;
-    for (int k = 0; k < Slot_Count; ++k) {
-        const int v = Slot_Value(list, k);
-        if (v < 0)
-            break;
-        if (!Is_Channel(v) || v >= new_numbers.size() || new_numbers[v] == v)
-            continue;
-        const int to = new_numbers[v];
-        Set_Slot(list, k, Is_Channel(to) ? Slot_Text(to) : QString(Empty_Slot));
-        changed << k;
-    }
-    return changed;
-}
 
-QList<int> Slots_Of(const QString &list, int channel)
-{
-    QList<int> found;
-    if (!Is_Channel(channel))
-        return found;
-    for (int k = 0; k < Slot_Count; ++k) {
-        if (Slot_Value(list, k) == channel)
-            found << k;
-    }
-    return found;
-}
 
-int Member_Count(const QString &list)
-{
-    int n = 0;
-    for (int k = 0; k < Slot_Count; ++k) {
-        if (Is_Channel(Slot_Value(list, k)))
-            ++n;
-    }
-    return n;
-}
 
-QString Find_And_Replace_All(const QString &list, QString target, QString replacement, QList<int> &positions)
-{
-    positions.clear();
-    QString result = list.toUpper();
-    target = Normal_Slot(target);
-    replacement = Normal_Slot(replacement);
-    for (int pos = 0; pos + Slot_Digits <= result.size(); pos += Slot_Digits) {
-        if (result.midRef(pos, Slot_Digits) == target) {
-            result.replace(pos, Slot_Digits, replacement);
-            positions << pos / Slot_Digits;
-        }
-    }
-    return result;
-}
 
-ReplaceResult Find_And_Replace_First(QString &list, QString replace, QString find)
-{
-    ReplaceResult result;
-    find = Normal_Slot(find);
-    replace = Normal_Slot(replace);
-    for (int pos = 0; pos + Slot_Digits <= list.size(); pos += Slot_Digits) {
-        const QString slot = list.mid(pos, Slot_Digits).toUpper();
-        if (slot == find) {
-            list.replace(pos, Slot_Digits, replace);
-            result.found = true;
-            result.index = pos / Slot_Digits;
-            result.oldValue = slot;
-            result.newValue = replace;
-            break;
-        }
-    }
-    return result;
-}
 
 QString Decode_Name(const QString &entry_hex)
 {
@@ -292,14 +167,9 @@ QList<int> List_Member_Counts(const QString &lists, const QList<quint32> &link_m
 {
     QList<int> counts;
     for (int n = 0; n < List_Count; ++n) {
-        const QString list = lists.mid(n * Text_Len, Text_Len);
-        int slots = 0;
-        for (int pos = 0; pos + Slot_Digits <= list.size(); pos += Slot_Digits) {
-            if (Is_Channel(Lenient_Hex(list, pos, Slot_Digits)))
-                ++slots;
-        }
+        const int slots = List_Members::Member_Count(lists.mid(n * List_Members::Text_Len, List_Members::Text_Len));
         int links = 0;
-        for (int ch = 0; ch < link_masks.size() && ch < Channel_Count; ++ch) {
+        for (int ch = 0; ch < link_masks.size() && ch < List_Members::Channel_Count; ++ch) {
             if (link_masks.at(ch) & (1u << n))
                 ++links;
         }
@@ -329,17 +199,18 @@ QString Frequency_Text(const QString &hex8)
 
 Row_Fields Decode_Row_Fields(const QString &record_hex)
 {
-    const int record_digits = 2 * (Record_Byte::Squelch + 1);
+    namespace Record = Channel_Record_Offset;
+    const int record_digits = 2 * (Record::Squelch_Encode_Type + 1);
     const QString r = record_hex.leftJustified(record_digits, QLatin1Char('0'));
     Row_Fields f;
-    f.Rx_Text = Frequency_Text(r.mid(2 * Record_Byte::Rx, 8));
-    f.Tx_Text = Frequency_Text(r.mid(2 * Record_Byte::Tx, 8));
+    f.Rx_Text = Frequency_Text(r.mid(2 * Record::Rx_Freq, 8));
+    f.Tx_Text = Frequency_Text(r.mid(2 * Record::Tx_Freq, 8));
     // Shown as the channel page shows it.
-    f.Name = ::Decode_Channel_Name(Hex_To_Bytes(r.mid(2 * Record_Byte::Name, Name_Digits)));
-    const int mode_power = Byte_At(r, Record_Byte::Mode_Power);
+    f.Name = ::Decode_Channel_Name(Hex_To_Bytes(r.mid(2 * Record::Name, 2 * Record::Name_Len)));
+    const int mode_power = Byte_At(r, Record::Mode_Power);
     f.Mode = mode_power & 0x07;
     f.Power = (mode_power >> 3) & 0x03;
-    f.Squelch = (Byte_At(r, Record_Byte::Squelch) >> 2) & 0x07;
+    f.Squelch = (Byte_At(r, Record::Squelch_Encode_Type) >> 2) & 0x07;
     return f;
 }
 

@@ -2,8 +2,12 @@
 #define LIST_BLOCK_CODEC_H
 
 // The blocks of the zones and scan lists, as pure functions on the image's hexadecimal text:
-// member lists (0x18000 / 0x1A000), list names (0x1E000 / 0x1E500), band selections
-// (0x1E300 / 0x1E800), and the few channel-record fields the table pages show.
+// list names (0x1E000 / 0x1E500), band selections (0x1E300 / 0x1E800), and the few
+// channel-record fields the table pages show. The member lists (0x18000 / 0x1A000) are read and
+// written by List_Members, which the channel page shares.
+
+#include "channels/list_members.h"
+#include "image/memory_map.h"
 
 #include <QList>
 #include <QString>
@@ -12,47 +16,9 @@
 
 namespace List_Block {
 
-// Member list: 128 slots, channel number big-endian, "FFFF" for an empty slot.
-constexpr int Slot_Count = 128;
-constexpr int Slot_Digits = 4;
-constexpr int Text_Len = Slot_Count * Slot_Digits;  // 512 hex digits
-constexpr int Max_Channel = 999;
-constexpr int Channel_Count = 1000;
-const QLatin1String Empty_Slot("FFFF");
-
-// The value of slot k; digits that are not hexadecimal read as 0, a slot outside the text as -1.
-int Slot_Value(const QString &list, int slot);
-// A slot value names a channel only up to 999; anything above is a free slot.
-inline bool Is_Channel(int value) { return value >= 0 && value <= Max_Channel; }
-// The channel in four upper-case hex digits (its low 16 bits).
-QString Slot_Text(int channel);
-void Set_Slot(QString &list, int slot, const QString &slot_text);
-void Swap_Slots(QString &list, int a, int b);
-// The first slot that holds no channel, -1 when the list is full.
-int First_Free_Slot(const QString &list);
-// The slots holding the channel, in order.
-QList<int> Slots_Of(const QString &list, int channel);
-// Slots that hold a channel.
-int Member_Count(const QString &list);
-// Every slot holding channel c takes new_numbers[c] in place (a slot whose channel maps to -1 is
-// emptied; channels past the vector stay). Returns the slots that changed, in order.
-QList<int> Renumber_Slots(QString &list, const QVector<int> &new_numbers);
-
-struct ReplaceResult
-{
-    bool found = false;
-    int index = -1;
-    QString oldValue;
-    QString newValue;
-};
-// Every slot equal to the target becomes the replacement; the list itself is not changed.
-QString Find_And_Replace_All(const QString &list, QString target, QString replacement, QList<int> &positions);
-// The first slot equal to find becomes replace.
-ReplaceResult Find_And_Replace_First(QString &list, QString replace, QString find);
-
 // --- list names: 32 entries of 24 bytes ---
 constexpr int List_Count = 32;
-constexpr int Name_Bytes = 24;
+constexpr int Name_Bytes = Memory_Map::List_Name_Len;
 constexpr int Name_Digits = 2 * Name_Bytes;
 
 // The name an entry holds: its bytes up to the first 0x00 or 0xFF byte as UTF-8, trailing

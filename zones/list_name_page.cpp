@@ -237,8 +237,8 @@ QList<int> List_Name_Page::Member_Counts() const
     const QString links = Image->Read_String_From_Ram_File(
         zone ? Memory_Map::Zone_Link_Words : Memory_Map::Scan_List_Link_Words, Memory_Map::Link_Words_Len);
     QList<quint32> masks;
-    masks.reserve(List_Block::Channel_Count);
-    for (int ch = 0; ch < List_Block::Channel_Count && 8 * ch + 8 <= links.size(); ++ch)
+    masks.reserve(List_Members::Channel_Count);
+    for (int ch = 0; ch < List_Members::Channel_Count && 8 * ch + 8 <= links.size(); ++ch)
         masks << Decode_Link_Word(links.mid(8 * ch, 8));
     const QString lists = Image->Read_String_From_Ram_File(zone ? Memory_Map::Zone_Lists : Memory_Map::Scan_Lists,
                                                            Memory_Map::Zone_Lists_Len);

@@ -27,6 +27,7 @@
 namespace {
 
 using namespace List_Block;
+using namespace List_Members;
 
 // The texts of both twins, for the translation tools; the page translates them in its context.
 const char *const Zone_Table_Texts[] = {

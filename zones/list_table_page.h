@@ -6,6 +6,8 @@
 // the edit menu, and the membership slots the memory channel page reaches through the shell.
 // ZONE_TABLE_FORM and SCANLIST_TABLE_FORM add their form, signal and slot names.
 
+#include "channels/list_members.h"
+
 #include <QComboBox>
 #include <QList>
 #include <QPointer>
@@ -19,17 +21,6 @@ class QAction;
 class QLabel;
 class QMenu;
 class QTableWidget;
-
-// What the change slots leave in Result after an add: the channel is in the list, the add was
-// refused (no free slot), or the list cannot change at all (its block is missing from the
-// document). A delete leaves 0.
-constexpr int List_Change_Added = 1;
-constexpr int List_Change_Refused = 0;
-constexpr int List_Change_Unavailable = 2;
-inline bool List_Change_Was_Refused(int result)
-{
-    return result == List_Change_Refused || result == List_Change_Unavailable;
-}
 
 class List_Table_Page : public QWidget
 {

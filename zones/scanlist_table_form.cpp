@@ -60,11 +60,11 @@ void SCANLIST_TABLE_FORM::Retranslate_Form()
 QString SCANLIST_TABLE_FORM::Find_And_Replace_ScanList_CH(QString scanChList, QString targetValue, QString replaceValue,
                                                   QList<int> &replacedPositions)
 {
-    return List_Block::Find_And_Replace_All(scanChList, targetValue, replaceValue, replacedPositions);
+    return List_Members::Find_And_Replace_All(scanChList, targetValue, replaceValue, replacedPositions);
 }
 
-List_Block::ReplaceResult SCANLIST_TABLE_FORM::Find_And_Replace_First_Value(QString &scanChList, QString replaceValue,
+List_Members::ReplaceResult SCANLIST_TABLE_FORM::Find_And_Replace_First_Value(QString &scanChList, QString replaceValue,
                                                                         QString findValue)
 {
-    return List_Block::Find_And_Replace_First(scanChList, replaceValue, findValue);
+    return List_Members::Find_And_Replace_First(scanChList, replaceValue, findValue);
 }

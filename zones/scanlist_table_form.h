@@ -23,7 +23,7 @@ public slots:
     void Scan_CH_List_Renumber_Slot(int &Result, int Scan_List_Index, const QVector<int> &New_CH_Nums);
     QString Find_And_Replace_ScanList_CH(QString scanChList, QString targetValue, QString replaceValue,
                                      QList<int> &replacedPositions);
-    List_Block::ReplaceResult Find_And_Replace_First_Value(QString &scanChList, QString replaceValue,
+    List_Members::ReplaceResult Find_And_Replace_First_Value(QString &scanChList, QString replaceValue,
                                                            QString findValue);
 
 signals:

@@ -60,11 +60,11 @@ void ZONE_TABLE_FORM::Retranslate_Form()
 QString ZONE_TABLE_FORM::Find_And_Replace_Zone_CH(QString zoneChList, QString targetValue, QString replaceValue,
                                                   QList<int> &replacedPositions)
 {
-    return List_Block::Find_And_Replace_All(zoneChList, targetValue, replaceValue, replacedPositions);
+    return List_Members::Find_And_Replace_All(zoneChList, targetValue, replaceValue, replacedPositions);
 }
 
-List_Block::ReplaceResult ZONE_TABLE_FORM::Find_And_Replace_First_Value(QString &zoneChList, QString replaceValue,
+List_Members::ReplaceResult ZONE_TABLE_FORM::Find_And_Replace_First_Value(QString &zoneChList, QString replaceValue,
                                                                         QString findValue)
 {
-    return List_Block::Find_And_Replace_First(zoneChList, replaceValue, findValue);
+    return List_Members::Find_And_Replace_First(zoneChList, replaceValue, findValue);
 }

@@ -32,7 +32,7 @@ protected:
 private:
     QString Find_And_Replace_Zone_CH(QString zoneChList, QString targetValue, QString replaceValue,
                                      QList<int> &replacedPositions);
-    List_Block::ReplaceResult Find_And_Replace_First_Value(QString &zoneChList, QString replaceValue,
+    List_Members::ReplaceResult Find_And_Replace_First_Value(QString &zoneChList, QString replaceValue,
                                                            QString findValue);
 
     Ui::ZONE_TABLE_FORM *ui;

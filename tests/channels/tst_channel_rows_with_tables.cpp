@@ -263,8 +263,8 @@ void Tst_Channel_Rows_With_Tables::rowOperationsKeepTablesInStep()
     QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral(" after ") + done.join(QLatin1Char(' '))));
     int members = 0;
     for (int n = 0; n < Lists; ++n)
-        members += List_Block::Member_Count(List_Table(*Window, true, n)->Member_List_Text())
-                   + List_Block::Member_Count(List_Table(*Window, false, n)->Member_List_Text());
+        members += List_Members::Member_Count(List_Table(*Window, true, n)->Member_List_Text())
+                   + List_Members::Member_Count(List_Table(*Window, false, n)->Member_List_Text());
     QVERIFY(members > 0);
 }
 
@@ -311,7 +311,7 @@ void Tst_Channel_Rows_With_Tables::fullListRefusesAdds()
     const QString warning = QCoreApplication::translate("CHANNEL_INFO_FORM", "列表已满，信道未能加入：%1");
     List_Table_Page *full = List_Table(*Window, zone, 1);
     QVERIFY(full);
-    QCOMPARE(List_Block::Member_Count(full->Member_List_Text()), 128);
+    QCOMPARE(List_Members::Member_Count(full->Member_List_Text()), 128);
 
     // The check list's change: list 0 taken, list 1 refused.
     Answer_Modals(2);
@@ -320,8 +320,8 @@ void Tst_Channel_Rows_With_Tables::fullListRefusesAdds()
     QCOMPARE(Box_Texts, QStringList(warning.arg(list_1)));
     QCOMPARE(mask(10), 0x1u);
     QCOMPARE(memory->Cell_Text(10, column), QStringLiteral("0,"));
-    QVERIFY(List_Block::Slots_Of(full->Member_List_Text(), 10).isEmpty());
-    QCOMPARE(List_Block::Slots_Of(List_Table(*Window, zone, 0)->Member_List_Text(), 10), QList<int>({0}));
+    QVERIFY(List_Members::Slots_Of(full->Member_List_Text(), 10).isEmpty());
+    QCOMPARE(List_Members::Slots_Of(List_Table(*Window, zone, 0)->Member_List_Text(), 10), QList<int>({0}));
     Dialog_Answer::Clear();
 
     // An open check list (the count drifted, so list 1 is offered): the refused entry is
@@ -385,7 +385,7 @@ void Tst_Channel_Rows_With_Tables::fullListRefusesAdds()
     }
     Dialog_Answer::Clear();
 
-    QCOMPARE(List_Block::Member_Count(full->Member_List_Text()), 128);
+    QCOMPARE(List_Members::Member_Count(full->Member_List_Text()), 128);
     Window->Save_Created_Forms_To_Ram();
     const QString fault = Membership_Fault(*Window->Read_Wirte_Temp_File);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
@@ -499,8 +499,8 @@ void Tst_Channel_Rows_With_Tables::renumberedChannelsKeepTheirSlots()
     auto members = [](const QString &list) {
         QList<int> channels;
         for (int slot = 0; slot < 128; ++slot) {
-            const int v = List_Block::Slot_Value(list, slot);
-            if (List_Block::Is_Channel(v))
+            const int v = List_Members::Slot_Value(list, slot);
+            if (List_Members::Is_Channel(v))
                 channels << v;
         }
         return channels;

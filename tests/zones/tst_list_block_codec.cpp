@@ -4,6 +4,7 @@
 #include <QtTest>
 
 using namespace List_Block;
+using namespace List_Members;
 
 namespace {
 QString Hex(const QByteArray &bytes) { return QString::fromLatin1(bytes.toHex().toUpper()); }

@@ -174,8 +174,8 @@ void Tst_Membership_Invariant::Random_Edits_Keep_Lists_And_Link_Words_In_Step()
     // The stores are not trivially empty.
     int members = 0;
     for (int n = 0; n < Lists; ++n)
-        members += List_Block::Member_Count(List_Table(*Window, true, n)->Member_List_Text()) +
-                   List_Block::Member_Count(List_Table(*Window, false, n)->Member_List_Text());
+        members += List_Members::Member_Count(List_Table(*Window, true, n)->Member_List_Text()) +
+                   List_Members::Member_Count(List_Table(*Window, false, n)->Member_List_Text());
     QVERIFY(members > 0);
 }
 

@@ -126,8 +126,8 @@ inline QString Membership_Fault(DATA_FILE_READ_WRITE &image)
             const QString list = image.Read_String_From_Ram_File(k.Lists + 256 * n, 256);
             QSet<int> in_list;
             for (int s = 0; s < 128; ++s) {
-                const int v = List_Block::Slot_Value(list, s);
-                if (!List_Block::Is_Channel(v))
+                const int v = List_Members::Slot_Value(list, s);
+                if (!List_Members::Is_Channel(v))
                     continue;
                 if (in_list.contains(v))
                     return QStringLiteral("%1 list %2 holds %3 twice").arg(k.Zone ? "zone" : "scan").arg(n).arg(v);

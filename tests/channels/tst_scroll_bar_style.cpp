@@ -1,4 +1,4 @@
-#include "settings/scroll_bar_style.h"
+#include "channels/scroll_bar_style.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
