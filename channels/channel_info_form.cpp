@@ -159,6 +159,8 @@ CHANNEL_INFO_FORM::~CHANNEL_INFO_FORM()
     ui = nullptr;
 }
 
+QTableWidget *CHANNEL_INFO_FORM::Table() const { return ui->tableWidget; }
+
 void CHANNEL_INFO_FORM::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
