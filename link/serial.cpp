@@ -3,12 +3,12 @@
 #include "image/hex_convert.h"
 #include "link/clone_frame.h"
 #include "shell/settings_keys.h"
+#include "shell/system_config.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSerialPortInfo>
-#include <QSettings>
 #include <QTimer>
 
 #include <algorithm>
@@ -158,8 +158,7 @@ void Serial::Clear_Rx_Buffer()
 bool Serial::Open_Port(QString port, int baud, int dataBits, int parity, int stopBits, int flowControl)
 {
     {
-        QSettings settings(Settings_File_Path(), QSettings::IniFormat);
-        settings.setIniCodec("UTF-8");
+        System_Config settings;
         Wait_Frame_Ms = settings.value(Settings_Key::SERIAL_READ_WAIT_FRAME_MS()).toInt();
         Wait_Bytes_Ms = settings.value(Settings_Key::SERIAL_READ_WAIT_BYTES_MS()).toInt();
     }

@@ -6,6 +6,7 @@
 #include "shell/page_registry.h"
 #include "shell/page_teardown.h"
 #include "shell/settings_keys.h"
+#include "shell/system_config.h"
 #include "ui_boot_picture_set_dialog.h"
 #include "update/boot_picture_bitmap.h"
 
@@ -23,7 +24,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -70,8 +70,7 @@ Boot_Picture_Set_Dialog::Boot_Picture_Set_Dialog(QWidget *parent) : QDialog(pare
         ui->graphicsView->viewport()->installEventFilter(this);
     setMouseTracking(true);
 
-    QSettings settings(Settings_File_Path(), QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
+    System_Config settings;
     // The counter is eight bits wide; a larger limit would never be reached.
     Retry_Max_Times = qBound(0, settings.value(Settings_Key::SP_READ_WIRTE_RETRY_MAX_TIMES()).toInt(), 255);
     Com_List_Timer = new QTimer(this);
@@ -365,8 +364,7 @@ void Boot_Picture_Set_Dialog::timer_ComList_Check_UpDate()
     if (!Ready)
         return;
     Ready = false;
-    QSettings settings(Settings_File_Path(), QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
+    System_Config settings;
     Serial lister(this);
     const QStringList ports = lister.ComList_Check();
     QStringList shown;
@@ -387,8 +385,7 @@ void Boot_Picture_Set_Dialog::on_comboBox_currentTextChanged(const QString &text
         return;
     Ready = false;
     {
-        QSettings settings(Settings_File_Path(), QSettings::IniFormat);
-        settings.setIniCodec("UTF-8");
+        System_Config settings;
         settings.setValue(Settings_Key::PORT(), text);
     }
     Ready = true;
