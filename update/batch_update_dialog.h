@@ -1,6 +1,7 @@
 #ifndef BATCH_UPDATE_DIALOG_H
 #define BATCH_UPDATE_DIALOG_H
 
+#include "update/update_plan.h"
 #include "update/update_report.h"
 
 #include <QDialog>
@@ -56,7 +57,7 @@ class Batch_Update_Dialog : public QDialog
 
 public:
     static constexpr int Device_Slots = 16;
-    static constexpr int Flash_Rows = 8;
+    static constexpr int Flash_Rows = Update_Plan::Flash_Rows;
 
     explicit Batch_Update_Dialog(QWidget *parent = nullptr);
     ~Batch_Update_Dialog() override;
@@ -133,6 +134,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // The file choice (batch_update_file_choice.cpp).
+    void File_Choice_Init();
     // Connected in code: the combo box is built after the form.
     void on_firmwareVersionComboBox_currentIndexChanged(int index);
     void Version_Combo_Create();
@@ -142,25 +145,28 @@ private:
     void Flash_Row_Browse(int n);
     void Flash_File_Rows_Update();
     void File_Mode_Texts_Update();
+    // The file rows show the plan's texts.
+    void File_Texts_Show();
+    // What a radio found now is to be given: the plan with the option widgets' values.
+    Update_Order Update_Order_Get() const;
     void Options_Load();
     void Save_Target_Version();
     void Drop_Action_Accept(QDropEvent *event);
 
+    // The radios (batch_update_devices.cpp).
+    void Devices_Init();
     void Device_Table_Init();
     void Device_Info_Stop(int slot, bool remove);
     void Device_Info_End(int slot);
     void Device_Info_Reset(int slot);
     int Slot_Of(const QString &port) const;
     void Device_Row_Draw(int row);
-    QString Hardware_Version_Text() const;
     void Workers_Shut_Down();
 
     Ui_Batch_Update_Dialog *ui;
+    Update_Plan Plan;
     QComboBox *firmwareVersionComboBox = nullptr;
     QVector<Flash_File_Row> Flash_File_Rows;
-    QString Manual_Firmware_Path;
-    QString Manual_Flash_Path;
-    bool Auto_Mode_Texts_Shown = false;
     bool Auto_Update_Running = false;
     bool Was_Running = false;
 

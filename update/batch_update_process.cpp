@@ -977,7 +977,7 @@ bool Batch_Update_Process::Finishing_Steps()
         normal_event_reports(tr("开始写入序列号..."));
         const QString serial = Update_Frame::Serial_Number_Text(QDateTime::currentDateTime());
         const QString payload = Update_Frame::Serial_Write_Payload(Keys.Serial_Write_Prefix, serial, Hardware_Version);
-        normal_event_reports(QStringLiteral("[本机序列号]:") + serial);
+        normal_event_reports(QString::fromUtf8(Serial_Number_Marker) + serial);
         if (!Exchange(
                 &Batch_Update_Process::MCU_Program_OP_Update_Firmware_Protocol, MCU_OP_Status, Mcu_Writing_Serial,
                 Mcu_Serial_Written, [&] { Send_Command_Frame(QStringLiteral("E8"), payload); },

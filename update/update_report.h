@@ -37,6 +37,10 @@ bool Device_State_Updating(Device_Update_State state);
 // The run has ended one way or the other: the worker may go.
 bool Device_State_Final(Device_Update_State state);
 
+// The worker's event that tells the serial number it writes begins with this; the window takes
+// the number from it.
+constexpr char Serial_Number_Marker[] = "[本机序列号]:";
+
 // "0x" and at least 8 upper-case hex digits.
 QString Hex_Address_Text(quint32 value);
 // bytes x 1000 / (ms x 1024) as "%1 KB/s" with two decimals; "--" for no bytes or no time.
