@@ -8,6 +8,7 @@
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "shell/option_select_settings.h"
+#include "shell/page_teardown.h"
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
 
@@ -155,9 +156,12 @@ CHANNEL_INFO_FORM::~CHANNEL_INFO_FORM()
     // Editors closing with the table must not reach a page that is going away.
     Suspend_Change_Slot();
     ui->tableWidget->disconnect(this);
+    Silence_Page_Children(this);
     delete ui;
     ui = nullptr;
 }
+
+QTableWidget *CHANNEL_INFO_FORM::Table() const { return ui->tableWidget; }
 
 void CHANNEL_INFO_FORM::showEvent(QShowEvent *event)
 {

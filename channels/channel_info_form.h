@@ -26,6 +26,7 @@ class QKeyEvent;
 class QListWidget;
 class QMenu;
 class QProgressDialog;
+class QTableWidget;
 class QTableWidgetItem;
 
 namespace Ui {
@@ -73,6 +74,9 @@ public:
 
     CHANNEL_INFO_FORM(QWidget *parent, int kind);
     ~CHANNEL_INFO_FORM() override;
+
+    // The channel table of the page's form.
+    QTableWidget *Table() const;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -304,7 +308,6 @@ public:
 
     QString Progress_Style_Sheet;
     DATA_FILE_READ_WRITE *Read_Wirte_Temp_File = nullptr;
-    Ui::CHANNEL_INFO_FORM *ui = nullptr;
     QString ComboBox_Style_Sheet;
     int Channel_Type = Memory;
     bool Table_Layout_Pending = false;
@@ -345,6 +348,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    Ui::CHANNEL_INFO_FORM *ui = nullptr;
     // The widening of Fit_Membership_Column_Widths for the given rows only (all rows when null).
     void Widen_Membership_Columns(const QList<int> *rows);
     // Widths of membership texts measured so far, in the font they were measured with.

@@ -29,13 +29,13 @@ public:
     {
         Page->Row_Operation_Running = true;
         Page->Discard_Cell_Editors();
-        QTableWidget *table = Page->ui->tableWidget;
+        QTableWidget *table = Page->Table();
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     }
     ~Row_Operation_Frame()
     {
-        QTableWidget *table = Page->ui->tableWidget;
+        QTableWidget *table = Page->Table();
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         Page->HorizontalScrollBar_Value_Changed(table->horizontalScrollBar()->value());
@@ -524,7 +524,7 @@ void Move_Rows(CHANNEL_INFO_FORM *page, bool up)
 {
     if (page->Channel_Type != CHANNEL_INFO_FORM::Memory || page->Row_Operation_Busy())
         return;
-    QTableWidget *table = page->ui->tableWidget;
+    QTableWidget *table = page->Table();
     if (table->selectedRanges().isEmpty())
         return;
     page->Gather_Selected_Rows(table->selectedRanges());

@@ -3,14 +3,15 @@
 #include "link/clone_frame.h"
 #include "link/password_input_dialog.h"
 #include "link/serial.h"
+#include "shell/page_teardown.h"
 #include "shell/settings_keys.h"
+#include "shell/system_config.h"
 #include "ui_sp_read_write_process_form.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QMessageBox>
-#include <QSettings>
 #include <QTimer>
 
 namespace {
@@ -67,13 +68,13 @@ SP_READ_WRITE_PROCESS_FORM::~SP_READ_WRITE_PROCESS_FORM()
     Close_Temp_Files();
     delete Password_Dialog;
     delete Com_Serial;
+    Silence_Page_Children(this);
     delete ui;
 }
 
 void SP_READ_WRITE_PROCESS_FORM::Read_Com_Setting()
 {
-    QSettings settings(Settings_File_Path(), QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
+    System_Config settings;
     Addr_Start = settings.value(Settings_Key::SP_READ_WRITE_ADDR_START()).toInt();
     Addr_Stop = settings.value(Settings_Key::SP_READ_WRITE_ADDR_STOP()).toInt();
     Read_Frame_Data_Len = settings.value(Settings_Key::SP_READ_FRAME_DATA_LEN()).toInt();

@@ -2,6 +2,7 @@
 #include "ui_scanlist_set_form.h"
 
 #include "shell/page_registry.h"
+#include "shell/page_teardown.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ SCANLIST_SET_FORM::SCANLIST_SET_FORM(QWidget *parent)
 
 SCANLIST_SET_FORM::~SCANLIST_SET_FORM()
 {
+    Silence_Page_Children(this);
     delete ui;
 }
 

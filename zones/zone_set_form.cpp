@@ -2,6 +2,7 @@
 #include "ui_zone_set_form.h"
 
 #include "shell/page_registry.h"
+#include "shell/page_teardown.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ ZONE_SET_FORM::ZONE_SET_FORM(QWidget *parent)
 
 ZONE_SET_FORM::~ZONE_SET_FORM()
 {
+    Silence_Page_Children(this);
     delete ui;
 }
 

@@ -6,7 +6,6 @@
 #include "channels/channel_record.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
-#include "ui_channel_info_form.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -363,7 +362,7 @@ void Tst_Channel_Csv::receiveOnlyRoundTrip()
     QVERIFY(Import(page, QByteArray(Header21) + "\r\n" + line + "\r\n"));
     const int row = exported.section(QLatin1Char(','), 0, 0).toInt();
     if (set_on_page)
-        page->ui->tableWidget->item(row, C::Rx_Only)->setText(QStringLiteral("只接收"));
+        page->Table()->item(row, C::Rx_Only)->setText(QStringLiteral("只接收"));
     const QString path = Folder->File(QStringLiteral("rx-only.csv"));
     QVERIFY(page->Export_CHIRP_CSV(path));
     QCOMPARE(QString::fromUtf8(Read_File(path)).split(QLatin1Char('\n')).value(1), exported);

@@ -1,3 +1,4 @@
+#include "page_widgets.h"
 #include "run_folder.h"
 
 #include "channels/channel_info_form.h"
@@ -6,10 +7,10 @@
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "shell/settings_keys.h"
-#include "ui_channel_info_form.h"
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -202,7 +203,7 @@ void Tst_Channel_Page::erasedRecordRow()
         "反向",     "关闭",     "关闭", "0",                 "关闭",     "无",       "无"};
     for (int c = 0; c < C::Count; ++c)
         QCOMPARE(page->Cell_Text(4, c), expected[c]);
-    QCOMPARE(page->ui->tableWidget->item(4, C::Tx_Freq)->foreground().color(), CHANNEL_INFO_FORM::Normal_Text_Color);
+    QCOMPARE(page->Table()->item(4, C::Tx_Freq)->foreground().color(), CHANNEL_INFO_FORM::Normal_Text_Color);
     page->Save_Windows_Data_To_Ram(Image);
     QCOMPARE(Record_Hex(*Image, 4), QString(96, QLatin1Char('F')));
     // Edited, only the edited field changes: the erased name and the codes past their lists stay.
@@ -220,7 +221,7 @@ void Tst_Channel_Page::imageWithoutTheBlocks()
     const QString before = image.Ram_File_Text;
     QList<CHANNEL_INFO_FORM *> pages = {Page(0, &image), Page(1, &image), Page(2, &image)};
     for (CHANNEL_INFO_FORM *page : pages) {
-        for (int r = 0; r < page->ui->tableWidget->rowCount(); r += 97)
+        for (int r = 0; r < page->Table()->rowCount(); r += 97)
             QCOMPARE(page->Cell_Text(r, C::Rx_Freq), QString());
         page->Save_Windows_Data_To_Ram(&image);
     }
@@ -238,7 +239,7 @@ void Tst_Channel_Page::typingANewChannel()
     page->resize(1200, 700);
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page));
-    QTableWidget *table = page->ui->tableWidget;
+    QTableWidget *table = page->Table();
     table->scrollToItem(table->item(7, C::Power));
 
     // A double click anywhere in an empty row opens its receive frequency.
@@ -338,7 +339,7 @@ void Tst_Channel_Page::derivedCells()
     page->Set_Cell_Text(3, C::Offset_Freq, offset);
     page->Set_Cell_Text(3, C::Rx_Freq, rx);
     QCOMPARE(page->Cell_Text(3, C::Tx_Freq), tx);
-    QCOMPARE(page->ui->tableWidget->item(3, C::Tx_Freq)->foreground().color(), Dim);
+    QCOMPARE(page->Table()->item(3, C::Tx_Freq)->foreground().color(), Dim);
     // What the row shows is what the image holds.
     const Channel_Record stored = Channel_Record_From_Hex(Record_Hex(*Image, 3));
     QCOMPARE(Hz_To_Freq_Text(stored.Tx_Freq_Hz), tx);
@@ -346,7 +347,7 @@ void Tst_Channel_Page::derivedCells()
 
     // Split: the transmit frequency is the user's, normal and typed.
     page->Set_Cell_Text(3, C::Duplex, QStringLiteral("收发分离"));
-    QCOMPARE(page->ui->tableWidget->item(3, C::Tx_Freq)->foreground().color(), CHANNEL_INFO_FORM::Normal_Text_Color);
+    QCOMPARE(page->Table()->item(3, C::Tx_Freq)->foreground().color(), CHANNEL_INFO_FORM::Normal_Text_Color);
     page->Set_Cell_Text(3, C::Tx_Freq, QStringLiteral("350"));
     QCOMPARE(page->Cell_Text(3, C::Tx_Freq), QStringLiteral("400.000000"));
     page->Set_Cell_Text(3, C::Rx_Freq, QStringLiteral("145.5"));
@@ -360,7 +361,7 @@ void Tst_Channel_Page::derivedCells()
 void Tst_Channel_Page::toneColours()
 {
     CHANNEL_INFO_FORM *page = Page(0, Image);
-    QTableWidget *table = page->ui->tableWidget;
+    QTableWidget *table = page->Table();
     auto dimmed = [&](int column) { return table->item(2, column)->foreground().color() == Dim; };
     page->Set_Cell_Text(2, C::Rx_Freq, QStringLiteral("145.5"));
 
@@ -396,7 +397,7 @@ void Tst_Channel_Page::toneColours()
     page->Set_Cell_Text(2, C::Tone_Decode_Type, QStringLiteral("数字反向"));
     CHANNEL_INFO_FORM *again = Page(0, Image);
     for (int c = 0; c < C::Count; ++c)
-        QCOMPARE(again->ui->tableWidget->item(2, c)->foreground().color() == Dim, dimmed(c));
+        QCOMPARE(again->Table()->item(2, c)->foreground().color() == Dim, dimmed(c));
 }
 
 void Tst_Channel_Page::modeChangeKeepsOneRaster()
@@ -479,7 +480,7 @@ void Tst_Channel_Page::comboEditor()
     QCOMPARE(page->Cell_ComboBox->count(), 104);
     // Moving to another cell takes the combo's text and closes it.
     page->Cell_ComboBox->setCurrentIndex(5);
-    page->ui->tableWidget->setCurrentCell(10, C::Rx_Freq);
+    page->Table()->setCurrentCell(10, C::Rx_Freq);
     QVERIFY(!page->Cell_ComboBox);
     QCOMPARE(page->Cell_Text(9, C::Encode_Tone), QStringLiteral("036"));
     QCOMPARE(Channel_Record_From_Hex(Record_Hex(*Image, 9)).Encode_Tone, 5);
@@ -638,7 +639,7 @@ void Tst_Channel_Page::checkListEditor()
     page->Encoder_Update_One_Channel_Zone_Set_Flag(6, 0x2, false);
     Change_Log log;
     log.Attach(page);
-    QTableWidget *table = page->ui->tableWidget;
+    QTableWidget *table = page->Table();
     table->setCurrentCell(6, C::Zones);
     page->on_tableWidget_cellDoubleClicked(6, C::Zones);
     auto *delegate = qobject_cast<MultiSelectDelegate *>(table->itemDelegateForColumn(C::Zones));
@@ -808,7 +809,7 @@ void Tst_Channel_Page::suspensionNests()
     page->Suspend_Change_Slot();
     page->Set_Cell_Text(20, C::Rx_Freq, QStringLiteral("145.5"));
     QCOMPARE(page->Cell_Text(20, C::Tx_Freq), QString());  // not handled
-    page->Rx_Freq_Item_Changed(page->ui->tableWidget->item(20, C::Rx_Freq));
+    page->Rx_Freq_Item_Changed(page->Table()->item(20, C::Rx_Freq));
     QCOMPARE(page->Cell_Text(20, C::Name), QStringLiteral("CH-020"));
     // The new-channel defaults did not resume what the caller suspended.
     QVERIFY(page->Change_Slot_Is_Suspended());
@@ -870,7 +871,7 @@ void Tst_Channel_Page::valuesSurviveRetranslate()
     QList<QStringList> shown;
     for (CHANNEL_INFO_FORM *page : pages) {
         QStringList texts;
-        for (int r = 0; r < page->ui->tableWidget->rowCount(); ++r)
+        for (int r = 0; r < page->Table()->rowCount(); ++r)
             for (int c = 0; c < C::Count; ++c)
                 texts << page->Cell_Text(r, c);
         shown << texts;
@@ -882,7 +883,7 @@ void Tst_Channel_Page::valuesSurviveRetranslate()
     }
     for (int i = 0; i < pages.size(); ++i) {
         QStringList texts;
-        for (int r = 0; r < pages[i]->ui->tableWidget->rowCount(); ++r)
+        for (int r = 0; r < pages[i]->Table()->rowCount(); ++r)
             for (int c = 0; c < C::Count; ++c)
                 texts << pages[i]->Cell_Text(r, c);
         QCOMPARE(texts, shown[i]);
@@ -894,7 +895,7 @@ void Tst_Channel_Page::loadDiscardsOpenEditor()
     CHANNEL_INFO_FORM *page = Page(0, Image);
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page));
-    QTableWidget *table = page->ui->tableWidget;
+    QTableWidget *table = page->Table();
     table->setCurrentCell(3, C::Rx_Freq);
     table->editItem(table->item(3, C::Rx_Freq));
     auto *editor = qobject_cast<QLineEdit *>(table->indexWidget(table->currentIndex()));
@@ -924,7 +925,7 @@ void Tst_Channel_Page::columnModel()
     auto hidden = [](CHANNEL_INFO_FORM *page) {
         QList<int> columns;
         for (int c = 0; c < C::Count; ++c)
-            if (page->ui->tableWidget->isColumnHidden(c))
+            if (page->Table()->isColumnHidden(c))
                 columns << c;
         return columns;
     };
@@ -933,23 +934,23 @@ void Tst_Channel_Page::columnModel()
     QCOMPARE(hidden(call), QList<int>({11, 12, 13, 24, 25}));
     call->Option_Select_Update(false, true);
     QCOMPARE(hidden(call), QList<int>({11, 13, 23, 24, 25}));
-    QCOMPARE(memory->ui->tableWidget->rowCount(), 1000);
-    QCOMPARE(vfo->ui->tableWidget->rowCount(), 2);
-    QHeaderView *header = memory->ui->tableWidget->horizontalHeader();
+    QCOMPARE(memory->Table()->rowCount(), 1000);
+    QCOMPARE(vfo->Table()->rowCount(), 2);
+    QHeaderView *header = memory->Table()->horizontalHeader();
     QCOMPARE(header->visualIndex(C::Mode) + 1, header->visualIndex(C::Step));
     QVERIFY(!header->sectionsMovable());
-    QCOMPARE(memory->ui->label->text(), QStringLiteral("|存储信道|"));
-    QCOMPARE(vfo->ui->label->text(), QStringLiteral("|VFO信道|"));
+    QCOMPARE(Child<QLabel>(memory, "label")->text(), QStringLiteral("|存储信道|"));
+    QCOMPARE(Child<QLabel>(vfo, "label")->text(), QStringLiteral("|VFO信道|"));
 
     Folder->Set_Setting(Settings_Key::CHANNEL_MEM_COUNT(), QVariant());
-    QCOMPARE(Page(0, Image)->ui->tableWidget->rowCount(), 0);
+    QCOMPARE(Page(0, Image)->Table()->rowCount(), 0);
 }
 
 void Tst_Channel_Page::rowLabels()
 {
     CHANNEL_INFO_FORM *memory = Page(0, Image);
     memory->Set_Cell_Text(7, C::Rx_Freq, QStringLiteral("145.5"));
-    QTableWidget *table = memory->ui->tableWidget;
+    QTableWidget *table = memory->Table();
     QCOMPARE(table->verticalHeaderItem(7)->text(), QStringLiteral("7"));
     memory->HorizontalScrollBar_Value_Changed(1);
     QCOMPARE(table->verticalHeaderItem(7)->text(), QStringLiteral("[007] : 145.500000 "));
@@ -957,9 +958,9 @@ void Tst_Channel_Page::rowLabels()
     memory->HorizontalScrollBar_Value_Changed(0);
     QCOMPARE(table->verticalHeaderItem(5)->text(), QStringLiteral("5"));
     CHANNEL_INFO_FORM *vfo = Page(1, Image);
-    QCOMPARE(vfo->ui->tableWidget->verticalHeaderItem(1)->text(), QStringLiteral("VFO 1"));
+    QCOMPARE(vfo->Table()->verticalHeaderItem(1)->text(), QStringLiteral("VFO 1"));
     vfo->HorizontalScrollBar_Value_Changed(3);
-    QCOMPARE(vfo->ui->tableWidget->verticalHeaderItem(0)->text(), QStringLiteral("[VFO 0] : 145.000000"));
+    QCOMPARE(vfo->Table()->verticalHeaderItem(0)->text(), QStringLiteral("[VFO 0] : 145.000000"));
 }
 
 QTEST_MAIN(Tst_Channel_Page)

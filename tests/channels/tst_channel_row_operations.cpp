@@ -6,11 +6,11 @@
 #include "channels/channel_row_plan.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
-#include "ui_channel_info_form.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -421,7 +421,7 @@ void Tst_Channel_Row_Operations::copyPasteLeavesMemberships()
     Member_Lists lists;
     lists.Load(Image);
     lists.Attach(page);
-    QTableWidget *table = page->ui->tableWidget;
+    QTableWidget *table = page->Table();
 
     Select_Rows(table, {{5, 7}});
     page->on_tableWidget_Right_Key_Menu_Copy_triggered();
@@ -448,7 +448,7 @@ void Tst_Channel_Row_Operations::copyHoldsRecordsAcrossLanguages()
 {
     Put_Channel(5, 145500000, QStringLiteral("LOW"));
     CHANNEL_INFO_FORM *page = Load_Page();
-    QTableWidget *table = page->ui->tableWidget;
+    QTableWidget *table = page->Table();
     page->Set_Cell_Text(5, C::Power, page->Power_List.value(1));
     page->Save_One_Channel_Row(table->item(5, C::Power));
     const QString record = page->Channel_Info_Hex.mid(96 * 5, 96);
@@ -477,7 +477,7 @@ void Tst_Channel_Row_Operations::cutPasteMovesMemberships()
     Member_Lists lists;
     lists.Load(Image);
     lists.Attach(page);
-    QTableWidget *table = page->ui->tableWidget;
+    QTableWidget *table = page->Table();
     const QString record6 = page->Channel_Info_Hex.mid(96 * 6, 96);
 
     Select_Rows(table, {{5, 7}});
@@ -499,7 +499,7 @@ void Tst_Channel_Row_Operations::cutPastePastEndIsRefused()
     Put_Channel(5, 145000000, QStringLiteral("A"));
     Put_Channel(6, 145025000, QStringLiteral("B"));
     CHANNEL_INFO_FORM *page = Load_Page();
-    QTableWidget *table = page->ui->tableWidget;
+    QTableWidget *table = page->Table();
     Select_Rows(table, {{5, 6}});
     page->on_tableWidget_Right_Key_Menu_Cut_triggered();
     Select_Rows(table, {{999, 999}});
@@ -517,7 +517,7 @@ void Tst_Channel_Row_Operations::pendingCutDroppedByLoadAndRenumbering()
     Put_Channel(5, 145000000, QStringLiteral("A"));
     Put_Channel(8, 145025000, QStringLiteral("B"));
     CHANNEL_INFO_FORM *page = Load_Page();
-    QTableWidget *table = page->ui->tableWidget;
+    QTableWidget *table = page->Table();
     Select_Rows(table, {{5, 5}});
     page->on_tableWidget_Right_Key_Menu_Cut_triggered();
     page->Set_Windows_Data_From_SP_Read(Image, false);
@@ -548,7 +548,7 @@ void Tst_Channel_Row_Operations::deleteClosesGaps()
     Member_Lists lists;
     lists.Load(Image);
     lists.Attach(page);
-    QTableWidget *table = page->ui->tableWidget;
+    QTableWidget *table = page->Table();
     Select_Rows(table, {{3, 4}});
     page->on_tableWidget_Right_Key_Menu_Delete_triggered();
     QCOMPARE(page->Cell_Text(3, C::Name), QStringLiteral("C5"));
@@ -572,7 +572,7 @@ void Tst_Channel_Row_Operations::clearEmptiesInPlace()
     Member_Lists lists;
     lists.Load(Image);
     lists.Attach(page);
-    QTableWidget *table = page->ui->tableWidget;
+    QTableWidget *table = page->Table();
     Select_Rows(table, {{3, 5}});
     page->on_tableWidget_Right_Key_Menu_Clear_triggered();
     QVERIFY(page->Cell_Text(4, C::Rx_Freq).isEmpty());
@@ -592,7 +592,7 @@ void Tst_Channel_Row_Operations::insertIntoFullZoneRemovesFirst()
     lists.Load(Image);
     QCOMPARE(lists.Zones[0].size(), 128);
     lists.Attach(page);
-    QTableWidget *table = page->ui->tableWidget;
+    QTableWidget *table = page->Table();
     Select_Rows(table, {{10, 12}});
     page->on_tableWidget_Right_Key_Menu_Insert_triggered();
     QVERIFY(page->Cell_Text(10, C::Rx_Freq).isEmpty());
@@ -611,7 +611,7 @@ void Tst_Channel_Row_Operations::insertAsksWhenLastRowHoldsAChannel()
     Member_Lists lists;
     lists.Load(Image);
     lists.Attach(page);
-    QTableWidget *table = page->ui->tableWidget;
+    QTableWidget *table = page->Table();
     Select_Rows(table, {{500, 500}});
     Dialog_Answer::Next([](QWidget *modal) { Click_Button(modal, QStringLiteral("取消")); });
     page->on_tableWidget_Right_Key_Menu_Insert_triggered();
@@ -634,7 +634,7 @@ void Tst_Channel_Row_Operations::moveSwapsAndFollowsSelection()
     Member_Lists lists;
     lists.Load(Image);
     lists.Attach(page);
-    QTableWidget *table = page->ui->tableWidget;
+    QTableWidget *table = page->Table();
     Select_Rows(table, {{5, 5}});
     page->on_tableWidget_Right_Key_Menu_Move_Up_triggered();
     QCOMPARE(page->Cell_Text(4, C::Name), QStringLiteral("FIVE"));
@@ -662,7 +662,7 @@ void Tst_Channel_Row_Operations::sharedListsGetDisplayUpdates()
             [&log](int &, bool del, int z, int ch) { log << QStringLiteral("%1:%2:%3").arg(del ? "del" : "add").arg(z).arg(ch); });
     connect(page, &CHANNEL_INFO_FORM::Zone_CH_List_Update_One_Display_Signal, page,
             [&log](int &, int z, int ch) { log << QStringLiteral("show:%1:%2").arg(z).arg(ch); });
-    Select_Rows(page->ui->tableWidget, {{5, 5}});
+    Select_Rows(page->Table(), {{5, 5}});
     page->on_tableWidget_Right_Key_Menu_Move_Up_triggered();
     // Both stay in zone 0: no change signal, but the zone's table redraws both rows.
     QCOMPARE(log, (QStringList{"show:0:4", "show:0:5"}));
@@ -673,7 +673,7 @@ void Tst_Channel_Row_Operations::menuEnabling()
     Put_Channel(1, 145000000, QStringLiteral("A"));
     Put_Channel(2, 145025000, QStringLiteral("B"));
     CHANNEL_INFO_FORM *page = Load_Page();
-    QTableWidget *table = page->ui->tableWidget;
+    QTableWidget *table = page->Table();
     table->clearSelection();
     table->setRangeSelected(QTableWidgetSelectionRange(0, 3, 3, 4), true);
     page->Prepare_Right_Key_Menu();
@@ -714,7 +714,7 @@ void Tst_Channel_Row_Operations::shortcutsRunOnce()
 {
     Put_Channel(5, 145000000, QStringLiteral("A"));
     CHANNEL_INFO_FORM *page = Load_Page();
-    QTableWidget *table = page->ui->tableWidget;
+    QTableWidget *table = page->Table();
     Select_Rows(table, {{5, 5}});
     QTest::keyClick(table, Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(page->Cell_Text(6, C::Name), QStringLiteral("A"));
@@ -748,7 +748,7 @@ void Tst_Channel_Row_Operations::declinedShortcutIsConsumed()
     CHANNEL_INFO_FORM *page = Load_Page();
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page));
-    QTableWidget *table = page->ui->tableWidget;
+    QTableWidget *table = page->Table();
     table->setEditTriggers(QAbstractItemView::AnyKeyPressed);
     table->setCurrentCell(0, C::Name);
     Select_Rows(table, {{0, 0}});
@@ -769,7 +769,7 @@ void Tst_Channel_Row_Operations::vfoPageHasNoRowOperations()
 {
     CHANNEL_INFO_FORM vfo(nullptr, CHANNEL_INFO_FORM::Vfo);
     vfo.Set_Windows_Data_From_SP_Read(Image, false);
-    QTableWidget *table = vfo.ui->tableWidget;
+    QTableWidget *table = vfo.Table();
     Select_Rows(table, {{1, 1}});
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
     QVERIFY(!vfo.eventFilter(table, &press));
@@ -790,7 +790,7 @@ void Tst_Channel_Row_Operations::randomSequenceStaysConsistent()
     lists.Load(Image);
     lists.Attach(page);
     Check_Consistent(page, lists);
-    QTableWidget *table = page->ui->tableWidget;
+    QTableWidget *table = page->Table();
     for (int step = 0; step < 30; ++step) {
         const int top = 1 + random.bounded(40);
         const int bottom = top + random.bounded(4);
@@ -837,7 +837,7 @@ void Tst_Channel_Row_Operations::batchAddToZone()
     lists.Load(Image);
     lists.Attach(page);
     QCOMPARE(page->Zone_Member_Counts[2], 10);
-    QTableWidget *table = page->ui->tableWidget;
+    QTableWidget *table = page->Table();
     Select_Rows(table, {{5, 8}});
     QString question;
     Dialog_Answer::Next([&question](QWidget *modal) {
@@ -870,7 +870,7 @@ void Tst_Channel_Row_Operations::batchAddRefusedWhenFull()
     Put_Channel(7, 145050000, QStringLiteral("C"));
     CHANNEL_INFO_FORM *page = Load_Page();
     page->Zone_Member_Counts[2] = 127;
-    Select_Rows(page->ui->tableWidget, {{6, 7}});
+    Select_Rows(page->Table(), {{6, 7}});
     Dialog_Answer::Accept_Message_Box();
     page->Batch_Add_Channels_To_Zone(2);
     QCOMPARE(Dialog_Answer::Pending(), 0);

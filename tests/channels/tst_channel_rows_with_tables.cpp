@@ -10,7 +10,6 @@
 #include "channels/zone_scan_check_list_editor.h"
 #include "shell/mainwindow.h"
 #include "tests/zones/zone_fixtures.h"
-#include "ui_channel_info_form.h"
 #include "zones/list_block_codec.h"
 #include "zones/list_table_page.h"
 
@@ -203,7 +202,7 @@ void Tst_Channel_Rows_With_Tables::rowOperationsKeepTablesInStep()
     QFETCH(quint32, seed);
     QRandomGenerator random(seed);
     auto *memory = qobject_cast<CHANNEL_INFO_FORM *>(Window->Page(Memory_Channel_Page));
-    QTableWidget *table = memory->ui->tableWidget;
+    QTableWidget *table = memory->Table();
     // Zone 2 and scan list 2 are created only when the first change reaches them.
     for (int n = 0; n < Lists - 1; ++n) {
         QVERIFY(List_Table(*Window, true, n));
@@ -294,7 +293,7 @@ void Tst_Channel_Rows_With_Tables::fullListRefusesAdds()
     mem.Put(Memory_Map::Layout_Header, QByteArray::fromHex("524346470200FFFF2000") + QByteArray(22, char(0xFF)));
     QVERIFY(Open_Document(QStringLiteral("full.PF"), mem.Text()));
     auto *memory = qobject_cast<CHANNEL_INFO_FORM *>(Window->Page(Memory_Channel_Page));
-    QTableWidget *table = memory->ui->tableWidget;
+    QTableWidget *table = memory->Table();
     const int column = zone ? C::Zones : C::Scan_Lists;
     auto mask = [&](int ch) {
         return quint32(zone ? memory->Decoder_Get_One_Channel_Zone_Flag_Bitmap(ch)
@@ -415,7 +414,7 @@ void Tst_Channel_Rows_With_Tables::missingListIsNamedAsMissing()
     mem.Put(Memory_Map::Layout_Header, QByteArray::fromHex("524346470200FFFF2000") + QByteArray(22, char(0xFF)));
     QVERIFY(Open_Document(QStringLiteral("missing.PF"), mem.Text_Without_Line(kind.Lists + 0x100 + 0xE0)));
     auto *memory = qobject_cast<CHANNEL_INFO_FORM *>(Window->Page(Memory_Channel_Page));
-    QTableWidget *table = memory->ui->tableWidget;
+    QTableWidget *table = memory->Table();
     QVERIFY(List_Table(*Window, zone, 1)->Is_Read_Only());
     auto mask = [&](int ch) {
         return quint32(zone ? memory->Decoder_Get_One_Channel_Zone_Flag_Bitmap(ch)
@@ -495,7 +494,7 @@ void Tst_Channel_Rows_With_Tables::renumberedChannelsKeepTheirSlots()
     mem.Put(Memory_Map::Layout_Header, QByteArray::fromHex("524346470200FFFF2000") + QByteArray(22, char(0xFF)));
     QVERIFY(Open_Document(QStringLiteral("order.PF"), mem.Text()));
     auto *memory = qobject_cast<CHANNEL_INFO_FORM *>(Window->Page(Memory_Channel_Page));
-    QTableWidget *table = memory->ui->tableWidget;
+    QTableWidget *table = memory->Table();
     auto members = [](const QString &list) {
         QList<int> channels;
         for (int slot = 0; slot < 128; ++slot) {
