@@ -6,6 +6,7 @@
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
 #include "zones/list_block_codec.h"
+#include "zones/list_row_plan.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -398,13 +399,8 @@ bool List_Table_Page::Is_Present(const QString &presence, int channel) const
 void List_Table_Page::Refresh_All_Rows()
 {
     Hold_Headers();
-    for (int row = 0; row < Row_Count; ++row) {
-        const int value = Slot_Value(Member_List, row);
-        if (Is_Channel(value))
-            Show_One_Row(row, value);
-        else
-            Clear_One_Row(row);
-    }
+    for (int row = 0; row < Row_Count; ++row)
+        Draw_Slot_Row(row);
     Release_Headers();
     Fit_Table_Layout();
 }
@@ -501,11 +497,7 @@ void List_Table_Page::Renumber_Slot(int &Result, int List_Index_Argument, const 
     for (int row : changed) {
         if (Editing_Row == row || Editor_Row == row)
             Discard_Row_Editors();
-        const int value = Slot_Value(Member_List, row);
-        if (Is_Channel(value))
-            Show_One_Row(row, value);
-        else
-            Clear_One_Row(row);
+        Draw_Slot_Row(row);
     }
     Release_Headers();
 }
@@ -604,61 +596,72 @@ void List_Table_Page::on_Mouse_Right_Button_Menu_Requested(QPoint pos)
         Table_Widget->selectRow(index.row());
         Selected_Rows = Get_Selected_Rows();
     }
-    bool has_first = false, has_last = false, any_text = false;
+    bool any_text = false;
     for (int r : Selected_Rows) {
-        has_first |= r == 0;
-        has_last |= r == Table_Widget->rowCount() - 1;
         for (int c = 0; c < Column_Count; ++c)
             any_text |= !Table_Widget->item(r, c)->text().isEmpty();
     }
     const bool editable = Editable();
-    Move_Up->setEnabled(editable && !has_first);
-    Move_Down->setEnabled(editable && !has_last);
-    Clear->setEnabled(editable && any_text);
-    Delete->setEnabled(editable);
-    Cut->setEnabled(editable);
-    Insert->setEnabled(editable && !Is_Channel(Slot_Value(Member_List, Row_Count - 1)));
-    Paste->setEnabled(editable && !Cut_Rows.isEmpty());
+    const bool last_used = Is_Channel(Slot_Value(Member_List, Row_Count - 1));
+    using List_Plan::Op;
+    const std::pair<QAction *, Op> actions[] = {{Move_Up, Op::Move_Up}, {Move_Down, Op::Move_Down},
+                                                {Clear, Op::Clear},     {Delete, Op::Delete},
+                                                {Cut, Op::Cut},         {Paste, Op::Paste},
+                                                {Insert, Op::Insert}};
+    for (const auto &a : actions)
+        a.first->setEnabled(editable &&
+                            List_Plan::Offered(a.second, Selected_Rows, any_text, last_used, !Cut_Rows.isEmpty()));
     Menu->popup(Table_Widget->viewport()->mapToGlobal(pos));
+}
+
+void List_Table_Page::Draw_Slot_Row(int row)
+{
+    const int value = Slot_Value(Member_List, row);
+    if (Is_Channel(value))
+        Show_One_Row(row, value);
+    else
+        Clear_One_Row(row);
+}
+
+void List_Table_Page::Select_Rows(const QList<int> &rows)
+{
+    for (int r : rows)
+        Table_Widget->setRangeSelected(QTableWidgetSelectionRange(r, 0, r, Column_Count - 1), true);
+}
+
+void List_Table_Page::Move_Rows(bool up)
+{
+    Selected_Rows = Get_Selected_Rows();
+    if (!Editable())
+        return;
+    const List_Plan::Edit edit = List_Plan::Move(Member_List, Selected_Rows, up);
+    if (!edit.Done)
+        return;
+    Discard_Row_Editors();
+    if (!up) {
+        qDebug("\033[32m[INFO] %s::Mouse_Right_Button_Menu_Move_Down_Slot %s%s\033[0m",
+               Zone ? "ZONE_TABLE_FORM" : "SCANLIST_TABLE_FORM", Zone ? "before ZONE_CH_LIST: " : "before SCAN_CH_LIST: ",
+               qPrintable(Member_List));
+    }
+    Hold_Headers();
+    const QModelIndex current = Table_Widget->currentIndex();
+    Table_Widget->clearSelection();
+    Member_List = edit.List;
+    const int current_row = current.row() + (up ? -1 : 1);
+    if (current.isValid() && current_row >= 0 && current_row < Row_Count)
+        Table_Widget->setCurrentCell(current_row, current.column(), QItemSelectionModel::NoUpdate);
+    Select_Rows(edit.Selection);
+    Refresh_All_Rows();
 }
 
 void List_Table_Page::Mouse_Right_Button_Menu_Move_Up_Slot()
 {
-    Selected_Rows = Get_Selected_Rows();
-    if (!Editable() || Selected_Rows.isEmpty() || Selected_Rows.first() == 0)
-        return;
-    Discard_Row_Editors();
-    Hold_Headers();
-    const QModelIndex current = Table_Widget->currentIndex();
-    Table_Widget->clearSelection();
-    for (int r : Selected_Rows)
-        Swap_Slots(Member_List, r, r - 1);
-    if (current.isValid() && current.row() > 0)
-        Table_Widget->setCurrentCell(current.row() - 1, current.column(), QItemSelectionModel::NoUpdate);
-    for (int r : Selected_Rows)
-        Table_Widget->setRangeSelected(QTableWidgetSelectionRange(r - 1, 0, r - 1, Column_Count - 1), true);
-    Refresh_All_Rows();
+    Move_Rows(true);
 }
 
 void List_Table_Page::Mouse_Right_Button_Menu_Move_Down_Slot()
 {
-    Selected_Rows = Get_Selected_Rows();
-    if (!Editable() || Selected_Rows.isEmpty() || Selected_Rows.last() == Row_Count - 1)
-        return;
-    Discard_Row_Editors();
-    qDebug("\033[32m[INFO] %s::Mouse_Right_Button_Menu_Move_Down_Slot %s%s\033[0m",
-           Zone ? "ZONE_TABLE_FORM" : "SCANLIST_TABLE_FORM", Zone ? "before ZONE_CH_LIST: " : "before SCAN_CH_LIST: ",
-           qPrintable(Member_List));
-    Hold_Headers();
-    const QModelIndex current = Table_Widget->currentIndex();
-    Table_Widget->clearSelection();
-    for (int i = Selected_Rows.size() - 1; i >= 0; --i)
-        Swap_Slots(Member_List, Selected_Rows.at(i), Selected_Rows.at(i) + 1);
-    if (current.isValid() && current.row() < Row_Count - 1)
-        Table_Widget->setCurrentCell(current.row() + 1, current.column(), QItemSelectionModel::NoUpdate);
-    for (int r : Selected_Rows)
-        Table_Widget->setRangeSelected(QTableWidgetSelectionRange(r + 1, 0, r + 1, Column_Count - 1), true);
-    Refresh_All_Rows();
+    Move_Rows(false);
 }
 
 void List_Table_Page::Mouse_Right_Button_Menu_Cut_Slot()
@@ -673,110 +676,85 @@ void List_Table_Page::Mouse_Right_Button_Menu_Paste_Slot()
     if (!Editable() || Cut_Rows.isEmpty())
         return;
     Selected_Rows = Get_Selected_Rows();
-    if (Selected_Rows.isEmpty())
-        return;
-    const int shift = Selected_Rows.first() - Cut_Rows.first();
     // Nothing may land past the last slot: then the paste changes nothing and keeps the cut rows.
-    for (int c : Cut_Rows) {
-        if (c + shift < 0 || c + shift >= Row_Count)
-            return;
-    }
+    const List_Plan::Edit edit = List_Plan::Paste(Member_List, Cut_Rows, Selected_Rows);
+    if (!edit.Done)
+        return;
     Discard_Row_Editors();
     Hold_Headers();
-    QList<int> channels;
-    for (int c : Cut_Rows) {
-        const int value = Slot_Value(Member_List, c);
-        channels << (Is_Channel(value) ? value : 0xFFFF);
-        qDebug("\033[32m[INFO] Paste_Row %d Source_CH %d\033[0m", c + shift, channels.last());
-        Set_Slot(Member_List, c, Empty_Slot);
-        Clear_One_Row(c);
-    }
-    QList<int> overwritten;
     for (int i = 0; i < Cut_Rows.size(); ++i) {
-        const int target = Cut_Rows.at(i) + shift;
-        const int channel = channels.at(i);
-        if (Is_Channel(channel)) {
-            const int old = Slot_Value(Member_List, target);
-            if (Is_Channel(old) && old != channel)
-                overwritten << old;
-            Set_Slot(Member_List, target, Slot_Text(channel));
-            Show_One_Row(target, channel);
-        }
-        Table_Widget->setRangeSelected(QTableWidgetSelectionRange(target, 0, target, Column_Count - 1), true);
+        const int value = Slot_Value(Member_List, Cut_Rows.at(i));
+        qDebug("\033[32m[INFO] Paste_Row %d Source_CH %d\033[0m", edit.Selection.at(i),
+               Is_Channel(value) ? value : 0xFFFF);
     }
+    Member_List = edit.List;
+    for (int r : edit.Written)
+        Draw_Slot_Row(r);
+    Select_Rows(edit.Selection);
     Cut_Rows.clear();
     Release_Headers();
-    for (int channel : overwritten)
+    for (int channel : edit.Dropped)
         Announce_Removal(channel);
 }
 
 void List_Table_Page::Mouse_Right_Button_Menu_Clear_Slot()
 {
     Selected_Rows = Get_Selected_Rows();
-    if (!Editable() || Selected_Rows.isEmpty())
+    if (!Editable())
         return;
-    bool any = false;
-    for (int r : Selected_Rows)
-        any |= Is_Channel(Slot_Value(Member_List, r));
-    if (!any)
+    const List_Plan::Edit edit = List_Plan::Clear(Member_List, Selected_Rows);
+    if (!edit.Done)
         return;
     Discard_Row_Editors();
     Busy = true;
     Hold_Headers();
-    QList<int> removed;
     {
         Operation_Progress progress(this, Text(Source(Zone, Progress_Label)), Text(Source(Zone, Progress_Title)),
-                                    Selected_Rows.size() - 1);
-        for (int k = 0; k < Selected_Rows.size(); ++k) {
-            const int r = Selected_Rows.at(k);
+                                    edit.Written.size() - 1);
+        Member_List = edit.List;
+        for (int k = 0; k < edit.Written.size(); ++k) {
             progress.Set(k);
-            const int value = Slot_Value(Member_List, r);
-            Clear_One_Row(r);
-            Set_Slot(Member_List, r, Empty_Slot);
-            if (Is_Channel(value))
-                removed << value;
+            Draw_Slot_Row(edit.Written.at(k));
         }
     }
     Release_Headers();
     Busy = false;
     // Announced once the list holds its new state, in row order.
-    for (int channel : removed)
+    for (int channel : edit.Dropped)
         Announce_Removal(channel);
 }
 
 void List_Table_Page::Mouse_Right_Button_Menu_Delete_Slot()
 {
     Selected_Rows = Get_Selected_Rows();
-    if (!Editable() || Selected_Rows.isEmpty())
+    if (!Editable())
+        return;
+    const List_Plan::Edit edit = List_Plan::Delete(Member_List, Selected_Rows);
+    if (!edit.Done)
         return;
     Discard_Row_Editors();
     Busy = true;
     Hold_Headers();
-    QList<int> removed;
     {
         Operation_Progress progress(this, Text(Source(Zone, Progress_Label)), Text(Source(Zone, Progress_Title)),
                                     Selected_Rows.size() - 1);
-        for (int i = 0; i < Selected_Rows.size(); ++i) {
-            progress.Set(i);
-            const int slot = Selected_Rows.at(i) - i;
-            const int value = Slot_Value(Member_List, slot);
-            Member_List.remove(slot * Slot_Digits, Slot_Digits);
-            Member_List.append(Empty_Slot);
-            if (Is_Channel(value))
-                removed << value;
-        }
+        Member_List = edit.List;
+        progress.Set(Selected_Rows.size() - 1);
     }
     Refresh_All_Rows();
     Table_Widget->clearSelection();
     Busy = false;
-    for (int channel : removed)
+    for (int channel : edit.Dropped)
         Announce_Removal(channel);
 }
 
 void List_Table_Page::Mouse_Right_Button_Menu_Insert_Slot()
 {
     Selected_Rows = Get_Selected_Rows();
-    if (!Editable() || Selected_Rows.isEmpty() || Is_Channel(Slot_Value(Member_List, Row_Count - 1)))
+    if (!Editable())
+        return;
+    const List_Plan::Edit edit = List_Plan::Insert(Member_List, Selected_Rows);
+    if (!edit.Done)
         return;
     Discard_Row_Editors();
     Busy = true;
@@ -784,8 +762,7 @@ void List_Table_Page::Mouse_Right_Button_Menu_Insert_Slot()
     {
         Operation_Progress progress(this, Text(Source(Zone, Progress_Label)), Text(Source(Zone, Progress_Title)),
                                     Row_Count - first);
-        Member_List.insert(first * Slot_Digits, Empty_Slot);
-        Member_List.truncate(Text_Len);
+        Member_List = edit.List;
         progress.Set(Row_Count - first);
         Refresh_All_Rows();
     }
@@ -1035,13 +1012,8 @@ void List_Table_Page::Discard_Row_Editors()
     }
     Hide_Picker();
     Close_Edit_Row();
-    if (Editor_Row >= 0 && Editor_Row < Row_Count && Member_List.size() == Text_Len) {
-        const int value = Slot_Value(Member_List, Editor_Row);
-        if (Is_Channel(value))
-            Show_One_Row(Editor_Row, value);
-        else
-            Clear_One_Row(Editor_Row);
-    }
+    if (Editor_Row >= 0 && Editor_Row < Row_Count && Member_List.size() == Text_Len)
+        Draw_Slot_Row(Editor_Row);
     Editor_Row = -1;
 }
 

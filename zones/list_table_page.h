@@ -104,6 +104,8 @@ private:
 
     void Refresh_All_Rows();
     void Show_One_Row(int row, int channel);
+    // The row as its slot holds it: the channel's record, or empty cells.
+    void Draw_Slot_Row(int row);
     void Fill_Row_From_Record(int row, const QString &record);
     void Clear_One_Row(int row);
     QString Channel_Record(int channel) const;
@@ -112,6 +114,8 @@ private:
     void Hold_Headers();
     void Release_Headers();
     void Announce_Removal(int channel);
+    void Select_Rows(const QList<int> &rows);
+    void Move_Rows(bool up);
     bool Editable() const;
 
     // Row editors.
