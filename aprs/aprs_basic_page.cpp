@@ -3,7 +3,7 @@
 
 #include "aprs/aprs_page_fields.h"
 #include "aprs/aprs_setting_data.h"
-#include "channels/scroll_bar_style.h"
+#include "shell/scroll_bar_style.h"
 #include "shell/page_teardown.h"
 
 #include <QPixmap>

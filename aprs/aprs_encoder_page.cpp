@@ -6,7 +6,7 @@
 #include "channels/channel_value_lists.h"
 #include "channels/custom_double_validator.h"
 #include "channels/shared_cell_editors.h"
-#include "channels/scroll_bar_style.h"
+#include "shell/scroll_bar_style.h"
 #include "shell/page_teardown.h"
 
 #include <QAbstractItemDelegate>

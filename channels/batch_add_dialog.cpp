@@ -4,7 +4,7 @@
 
 #include "channels/list_members.h"
 #include "image/memory_map.h"
-#include "channels/scroll_bar_style.h"
+#include "shell/scroll_bar_style.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

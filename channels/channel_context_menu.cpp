@@ -3,7 +3,7 @@
 #include "channels/channel_info_form.h"
 #include "ui_channel_info_form.h"
 
-#include "channels/scroll_bar_style.h"
+#include "shell/scroll_bar_style.h"
 
 #include <QAction>
 #include <QBoxLayout>

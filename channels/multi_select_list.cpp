@@ -1,6 +1,6 @@
 #include "channels/multi_select_list.h"
 
-#include "channels/scroll_bar_style.h"
+#include "shell/scroll_bar_style.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "channels/table_helpers.h"
 
-#include "channels/scroll_bar_style.h"
+#include "shell/scroll_bar_style.h"
 
 #include <QFont>
 #include <QHeaderView>

@@ -3,7 +3,7 @@
 
 #include "image/data_file_read_write.h"
 #include "options/radio_menu_bits.h"
-#include "channels/scroll_bar_style.h"
+#include "shell/scroll_bar_style.h"
 #include "shell/page_registry.h"
 #include "shell/page_teardown.h"
 

@@ -3,7 +3,7 @@
 
 #include "shell/option_select_settings.h"
 #include "options/rounded_window_mask.h"
-#include "channels/scroll_bar_style.h"
+#include "shell/scroll_bar_style.h"
 #include "shell/page_teardown.h"
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"

@@ -3,7 +3,7 @@
 
 #include "channels/utf8_byte_limit.h"
 #include "image/memory_map.h"
-#include "channels/scroll_bar_style.h"
+#include "shell/scroll_bar_style.h"
 #include "shell/page_registry.h"
 #include "shell/option_select_settings.h"
 #include "shell/page_teardown.h"

@@ -2,7 +2,7 @@
 #include "ui_shortcuts_setting_form.h"
 
 #include "image/memory_map.h"
-#include "channels/scroll_bar_style.h"
+#include "shell/scroll_bar_style.h"
 #include "shell/page_registry.h"
 #include "shell/option_select_settings.h"
 #include "shell/page_teardown.h"

@@ -4,7 +4,7 @@
 #include "channels/shared_cell_editors.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
-#include "channels/scroll_bar_style.h"
+#include "shell/scroll_bar_style.h"
 #include "shell/page_registry.h"
 #include "shell/page_teardown.h"
 #include "signalling/signalling_block_io.h"

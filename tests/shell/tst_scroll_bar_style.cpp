@@ -1,4 +1,4 @@
-#include "channels/scroll_bar_style.h"
+#include "shell/scroll_bar_style.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
