@@ -321,16 +321,9 @@ void CHANNEL_INFO_FORM::on_tableWidget_cellDoubleClicked(int row, int column)
         titles.clear();
         for (int i = 0; i < 32; ++i)
             titles << Membership_Title(i, zone);
-        const quint32 mask = quint32(zone ? Decoder_Get_One_Channel_Zone_Flag_Bitmap(row)
-                                          : Decoder_Get_One_Channel_ScanList_Flag_Bitmap(row));
-        if (auto *delegate = qobject_cast<MultiSelectDelegate *>(table->itemDelegateForColumn(column))) {
-            const QList<int> &counts = zone ? Zone_Member_Counts : ScanList_Member_Counts;
-            QList<int> disabled;
-            for (int i = 0; i < 32; ++i)
-                if (counts.value(i) > 127 && !(mask & (quint32(1) << i)))
-                    disabled << i;
-            delegate->Set_Disabled_Items(disabled);
-        }
+        const quint32 mask = Membership_Data.Mask(zone, row);
+        if (auto *delegate = qobject_cast<MultiSelectDelegate *>(table->itemDelegateForColumn(column)))
+            delegate->Set_Disabled_Items(Membership_Data.Lists_Closed_To(zone, mask));
         QTableWidgetItem *cell = table->item(row, column);
         {
             Change_Slot_Suspension suspended(this);

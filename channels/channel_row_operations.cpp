@@ -141,8 +141,8 @@ Channel_Row_Content CHANNEL_INFO_FORM::Row_Content(int row) const
     Channel_Row_Content content;
     if (row < 0 || row >= Channel_Mem_Count)
         return content;
-    content.Zones = Decode_Link_Word(Link_Word_Of(Zone_Flag_Hex, row));
-    content.Scan_Lists = Decode_Link_Word(Link_Word_Of(ScanList_Flag_Hex, row));
+    content.Zones = Membership_Data.Mask(true, row);
+    content.Scan_Lists = Membership_Data.Mask(false, row);
     content.Present = !Cell_Text(row, C::Rx_Freq).isEmpty();
     if (content.Present) {
         const int digits = 2 * Channel_Info_Each_Len;
@@ -169,29 +169,14 @@ QProgressDialog *CHANNEL_INFO_FORM::Create_Progress_Dialog(int count)
     return progress;
 }
 
-void CHANNEL_INFO_FORM::Renumber_List_Members(const QVector<int> &plan)
+void CHANNEL_INFO_FORM::Renumber_List_Members(const QVector<int> &page_plan)
 {
-    // new_of[c]: where channel c's content goes, -1 when the plan drops it.
-    const int count = qMin(plan.size(), Channel_Mem_Count);
-    QVector<int> new_of(count);
-    for (int c = 0; c < count; ++c)
-        new_of[c] = plan[c] == c ? c : Plan_Empty;
-    for (int r = 0; r < count; ++r) {
-        const int source = plan[r];
-        if (source >= 0 && source < count && source != r && plan[source] != source)
-            new_of[source] = r;
-    }
+    const QVector<int> plan = page_plan.mid(0, Channel_Mem_Count);
+    const QVector<int> new_of = Plan_New_Numbers(plan);
     for (const bool zone : {true, false}) {
-        const QString &words = zone ? Zone_Flag_Hex : ScanList_Flag_Hex;
-        QVector<quint32> old_masks(count);
-        quint32 touched = 0;
-        for (int c = 0; c < count; ++c) {
-            old_masks[c] = Decode_Link_Word(Link_Word_Of(words, c));
-            if (new_of[c] != c)
-                touched |= old_masks[c];
-        }
+        const quint32 touched = Membership_Data.Lists_To_Renumber(zone, new_of);
         quint32 renumbered = 0;
-        for (int list = 0; list < 32; ++list) {
+        for (int list = 0; list < Channel_Membership::List_Count; ++list) {
             if (!(touched & (quint32(1) << list)))
                 continue;
             int Result = -1;
@@ -202,18 +187,10 @@ void CHANNEL_INFO_FORM::Renumber_List_Members(const QVector<int> &plan)
             if (!List_Change_Was_Refused(Result))
                 renumbered |= quint32(1) << list;
         }
-        // The old numbers a renumbered list no longer holds leave it without a signal. The new
-        // numbers join through the additions that follow: a list holding the channel already
-        // takes that as done, and a list that never held it (a link bit without a slot) may
-        // refuse. The lists that could not renumber are left to the removals and additions.
-        for (int r = 0; r < count; ++r) {
-            if (plan[r] == r)
-                continue;
-            const quint32 moved = plan[r] >= 0 && plan[r] < count ? old_masks[plan[r]] : 0;
-            const quint32 kept = old_masks[r] & (moved | ~renumbered);
-            if (kept != old_masks[r])
-                Update_Mask(zone, r, kept, true, false);
-        }
+        // The new numbers join through the additions that follow: a list holding the channel
+        // already takes that as done, and a list that never held it (a link bit without a slot)
+        // may refuse.
+        Membership_Data.Drop_Renumbered_Lists(zone, plan, renumbered);
     }
 }
 
@@ -292,8 +269,8 @@ void CHANNEL_INFO_FORM::Write_Row_Contents(const QMap<int, Channel_Row_Content> 
         const Channel_Row_Content &content = rows[row];
         const quint32 zones = content.Present ? content.Zones : 0;
         const quint32 lists = content.Present ? content.Scan_Lists : 0;
-        Update_Mask(true, row, Decode_Link_Word(Link_Word_Of(Zone_Flag_Hex, row)) & zones, true, true);
-        Update_Mask(false, row, Decode_Link_Word(Link_Word_Of(ScanList_Flag_Hex, row)) & lists, true, true);
+        Update_Mask(true, row, Membership_Data.Mask(true, row) & zones, true, true);
+        Update_Mask(false, row, Membership_Data.Mask(false, row) & lists, true, true);
     }
     for (int row : changed) {
         const Channel_Row_Content &content = rows[row];
@@ -302,16 +279,16 @@ void CHANNEL_INFO_FORM::Write_Row_Contents(const QMap<int, Channel_Row_Content> 
         Update_Mask(true, row, content.Zones, true, true);
         Update_Mask(false, row, content.Scan_Lists, true, true);
     }
-    Write_Block(Memory_Map::Zone_Link_Words, Zone_Flag_Hex, Zone_Flag_Whole);
-    Write_Block(Memory_Map::Scan_List_Link_Words, ScanList_Flag_Hex, ScanList_Flag_Whole);
+    Write_Link_Words(true);
+    Write_Link_Words(false);
 
     // The masks as they stand now: a full list may have refused some of the additions.
     for (int row : changed) {
         if (!rows[row].Present)
             continue;
         const Channel_Row_Content now = Row_Content(row);
-        Set_Cell_Text(row, C::Zones, now.Zones ? Membership_Text(now.Zones) : tr("无"));
-        Set_Cell_Text(row, C::Scan_Lists, now.Scan_Lists ? Membership_Text(now.Scan_Lists) : tr("无"));
+        Set_Cell_Text(row, C::Zones, Membership_Cell_Text(now.Zones));
+        Set_Cell_Text(row, C::Scan_Lists, Membership_Cell_Text(now.Scan_Lists));
         Set_Cell_Dimmed(row, C::Zones, false);
         Set_Cell_Dimmed(row, C::Scan_Lists, false);
     }
