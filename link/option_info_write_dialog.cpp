@@ -3,6 +3,7 @@
 #include "link/serial.h"
 #include "link/serial_write_prefix.h"
 #include "link/sp_read_write_process_form.h"
+#include "shell/page_registry.h"
 #include "shell/page_teardown.h"
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
@@ -12,6 +13,13 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
+
+namespace {
+
+const bool Registered = Register_Dialog(Option_Info_Write_Dialog_Id,
+                                        [](QWidget *parent) -> QDialog * { return new Option_Info_Write_Dialog(parent); });
+
+} // namespace
 
 Option_Info_Write_Dialog::Option_Info_Write_Dialog(QWidget *parent)
     : QDialog(parent)

@@ -41,6 +41,28 @@ bool Parse_Hex(const QString &text, qint64 *value)
     return ok;
 }
 
+SP_READ_WRITE_PROCESS_FORM *Form(QWidget *form)
+{
+    return static_cast<SP_READ_WRITE_PROCESS_FORM *>(form);
+}
+
+// The shell's progress display, its read and write runs and its port menu.
+const bool Registered = Register_Radio_Link([] {
+    Radio_Link_Hooks hooks;
+    hooks.Create_Progress_Form = [](QWidget *parent, int mode) -> QWidget * {
+        return new SP_READ_WRITE_PROCESS_FORM(parent, mode);
+    };
+    hooks.Set_Process_Status = [](QWidget *form, const QString &status, int percent) {
+        Form(form)->Set_Process_Status(status, percent);
+    };
+    hooks.Use_Cable_Ports = [](QWidget *form, const QStringList &ports) { Form(form)->Use_Cable_Ports(ports); };
+    hooks.SP_Read = [](QWidget *form, const QString &port, int baud) { return Form(form)->SP_Read(port, baud); };
+    hooks.SP_Write = [](QWidget *form, const QString &port, int baud) { return Form(form)->SP_Write(port, baud); };
+    hooks.ComList_Check = [] { return Serial().ComList_Check(); };
+    hooks.Menu_Port_Names = &Serial::Menu_Port_Names;
+    return hooks;
+}());
+
 } // namespace
 
 SP_READ_WRITE_PROCESS_FORM::SP_READ_WRITE_PROCESS_FORM(QWidget *parent, int mode)
