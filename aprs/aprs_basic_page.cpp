@@ -4,6 +4,7 @@
 #include "aprs/aprs_page_fields.h"
 #include "aprs/aprs_setting_data.h"
 #include "channels/scroll_bar_style.h"
+#include "shell/page_teardown.h"
 
 #include <QPixmap>
 #include <QRegularExpressionValidator>
@@ -66,6 +67,7 @@ APRS_BASIC_PAGE::APRS_BASIC_PAGE(QWidget *parent) : QWidget(parent), ui(new Ui::
 
 APRS_BASIC_PAGE::~APRS_BASIC_PAGE()
 {
+    Silence_Page_Children(this);
     delete ui;
 }
 

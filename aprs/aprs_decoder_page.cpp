@@ -4,6 +4,7 @@
 #include "aprs/aprs_page_fields.h"
 #include "aprs/aprs_setting_data.h"
 #include "channels/scroll_bar_style.h"
+#include "shell/page_teardown.h"
 
 APRS_DECODER_PAGE::APRS_DECODER_PAGE(QWidget *parent) : QWidget(parent), ui(new Ui::APRS_DECODER_PAGE)
 {
@@ -17,6 +18,7 @@ APRS_DECODER_PAGE::APRS_DECODER_PAGE(QWidget *parent) : QWidget(parent), ui(new 
 
 APRS_DECODER_PAGE::~APRS_DECODER_PAGE()
 {
+    Silence_Page_Children(this);
     delete ui;
 }
 

@@ -7,6 +7,7 @@
 #include "channels/custom_double_validator.h"
 #include "channels/shared_cell_editors.h"
 #include "channels/scroll_bar_style.h"
+#include "shell/page_teardown.h"
 
 #include <QAbstractItemDelegate>
 #include <QHeaderView>
@@ -88,6 +89,7 @@ APRS_ENCODER_PAGE::APRS_ENCODER_PAGE(QWidget *parent) : QWidget(parent), ui(new 
 
 APRS_ENCODER_PAGE::~APRS_ENCODER_PAGE()
 {
+    Silence_Page_Children(this);
     delete ui;
 }
 

@@ -5,6 +5,7 @@
 #include "aprs/aprs_encoder_page.h"
 #include "aprs/aprs_tnc_page.h"
 #include "shell/page_registry.h"
+#include "shell/page_teardown.h"
 
 #include <QMetaObject>
 #include <QStackedWidget>
@@ -48,6 +49,7 @@ APRS_FORM::APRS_FORM(QWidget *parent) : QWidget(parent), Layout(new Layout_Holde
 
 APRS_FORM::~APRS_FORM()
 {
+    Silence_Page_Children(this);
     delete Layout;
 }
 

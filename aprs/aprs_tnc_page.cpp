@@ -4,6 +4,7 @@
 #include "aprs/aprs_page_fields.h"
 #include "aprs/aprs_setting_data.h"
 #include "channels/scroll_bar_style.h"
+#include "shell/page_teardown.h"
 
 #include <QComboBox>
 
@@ -19,6 +20,7 @@ APRS_TNC_PAGE::APRS_TNC_PAGE(QWidget *parent) : QWidget(parent), ui(new Ui::APRS
 
 APRS_TNC_PAGE::~APRS_TNC_PAGE()
 {
+    Silence_Page_Children(this);
     delete ui;
 }
 

@@ -6,6 +6,7 @@
 #include "image/memory_map.h"
 #include "settings/settings_block.h"
 #include "shell/page_registry.h"
+#include "shell/page_teardown.h"
 
 #include <QCheckBox>
 #include <QSignalBlocker>
@@ -33,6 +34,7 @@ GPS_FORM::GPS_FORM(QWidget *parent) : QWidget(parent), ui(new Ui::GPS_FORM)
 
 GPS_FORM::~GPS_FORM()
 {
+    Silence_Page_Children(this);
     delete ui;
 }
 

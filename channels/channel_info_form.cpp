@@ -7,6 +7,7 @@
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "shell/option_select_settings.h"
+#include "shell/page_teardown.h"
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
 
@@ -146,6 +147,7 @@ CHANNEL_INFO_FORM::~CHANNEL_INFO_FORM()
     // Editors closing with the table must not reach a page that is going away.
     Suspend_Change_Slot();
     ui->tableWidget->disconnect(this);
+    Silence_Page_Children(this);
     delete ui;
     ui = nullptr;
 }

@@ -4,6 +4,7 @@
 #include "image/hex_convert.h"
 #include "image/memory_map.h"
 #include "shell/page_registry.h"
+#include "shell/page_teardown.h"
 #include "ui_bluetooth_form.h"
 
 namespace {
@@ -43,6 +44,7 @@ BLUETOOTH_FORM::BLUETOOTH_FORM(QWidget *parent) : QWidget(parent), ui(new Ui_BLU
 
 BLUETOOTH_FORM::~BLUETOOTH_FORM()
 {
+    Silence_Page_Children(this);
     delete ui;
 }
 

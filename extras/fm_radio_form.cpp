@@ -6,6 +6,7 @@
 #include "image/memory_map.h"
 #include "channels/scroll_bar_style.h"
 #include "shell/page_registry.h"
+#include "shell/page_teardown.h"
 #include "ui_fm_radio_form.h"
 
 #include <algorithm>
@@ -45,6 +46,7 @@ FM_RADIO_FORM::FM_RADIO_FORM(QWidget *parent) : QWidget(parent), ui(new Ui_FM_RA
 
 FM_RADIO_FORM::~FM_RADIO_FORM()
 {
+    Silence_Page_Children(this);
     delete ui;
 }
 

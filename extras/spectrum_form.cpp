@@ -3,6 +3,7 @@
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "shell/page_registry.h"
+#include "shell/page_teardown.h"
 #include "shell/settings_keys.h"
 #include "ui_spectrum_form.h"
 #include "zones/band_check_menu.h"
@@ -44,6 +45,7 @@ SPECTRUM_FORM::SPECTRUM_FORM(QWidget *parent) : QWidget(parent), ui(new Ui_SPECT
 
 SPECTRUM_FORM::~SPECTRUM_FORM()
 {
+    Silence_Page_Children(this);
     delete ui;
 }
 

@@ -3,23 +3,21 @@
 #include "link/serial.h"
 #include "link/serial_write_prefix.h"
 #include "link/sp_read_write_process_form.h"
+#include "shell/page_registry.h"
+#include "shell/page_teardown.h"
 #include "shell/settings_keys.h"
+#include "shell/system_config.h"
 #include "ui_option_info_write_dialog.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMessageBox>
-#include <QSettings>
 #include <QTimer>
 
 namespace {
 
-QSettings *Open_Settings()
-{
-    auto *settings = new QSettings(Settings_File_Path(), QSettings::IniFormat);
-    settings->setIniCodec("UTF-8");
-    return settings;
-}
+const bool Registered = Register_Dialog(Option_Info_Write_Dialog_Id,
+                                        [](QWidget *parent) -> QDialog * { return new Option_Info_Write_Dialog(parent); });
 
 } // namespace
 
@@ -32,13 +30,13 @@ Option_Info_Write_Dialog::Option_Info_Write_Dialog(QWidget *parent)
     Port_List_Ready = false;
     Settings_Ready = false;
     {
-        QScopedPointer<QSettings> settings(Open_Settings());
-        Retry_Max_Times = settings->value(Settings_Key::SP_READ_WIRTE_RETRY_MAX_TIMES()).toInt();
-        ui->spinBox->setValue(settings->value(Settings_Key::HW_0()).toInt());
-        ui->spinBox_2->setValue(settings->value(Settings_Key::HW_1()).toInt());
-        ui->spinBox_3->setValue(settings->value(Settings_Key::HW_2()).toInt());
-        ui->checkBox->setChecked(settings->value(Settings_Key::AUTO_ADD_1()).toBool());
-        ui->comboBox_2->setCurrentIndex(settings->value(Settings_Key::SERIAL_NO_MODE()).toInt());
+        System_Config settings;
+        Retry_Max_Times = settings.value(Settings_Key::SP_READ_WIRTE_RETRY_MAX_TIMES()).toInt();
+        ui->spinBox->setValue(settings.value(Settings_Key::HW_0()).toInt());
+        ui->spinBox_2->setValue(settings.value(Settings_Key::HW_1()).toInt());
+        ui->spinBox_3->setValue(settings.value(Settings_Key::HW_2()).toInt());
+        ui->checkBox->setChecked(settings.value(Settings_Key::AUTO_ADD_1()).toBool());
+        ui->comboBox_2->setCurrentIndex(settings.value(Settings_Key::SERIAL_NO_MODE()).toInt());
     }
     Apply_Mode(ui->comboBox_2->currentIndex());
     Port_Timer = new QTimer(this);
@@ -51,6 +49,7 @@ Option_Info_Write_Dialog::Option_Info_Write_Dialog(QWidget *parent)
 Option_Info_Write_Dialog::~Option_Info_Write_Dialog()
 {
     delete Com_Serial;
+    Silence_Page_Children(this);
     delete ui;
 }
 
@@ -127,12 +126,12 @@ void Option_Info_Write_Dialog::Save_Batch_Update_Settings()
 {
     if (!Settings_Ready)
         return;
-    QScopedPointer<QSettings> settings(Open_Settings());
-    settings->setValue(Settings_Key::HW_0(), ui->spinBox->value());
-    settings->setValue(Settings_Key::HW_1(), ui->spinBox_2->value());
-    settings->setValue(Settings_Key::HW_2(), ui->spinBox_3->value());
-    settings->setValue(Settings_Key::AUTO_ADD_1(), ui->checkBox->isChecked());
-    settings->setValue(Settings_Key::SERIAL_NO_MODE(), ui->comboBox_2->currentIndex());
+    System_Config settings;
+    settings.setValue(Settings_Key::HW_0(), ui->spinBox->value());
+    settings.setValue(Settings_Key::HW_1(), ui->spinBox_2->value());
+    settings.setValue(Settings_Key::HW_2(), ui->spinBox_3->value());
+    settings.setValue(Settings_Key::AUTO_ADD_1(), ui->checkBox->isChecked());
+    settings.setValue(Settings_Key::SERIAL_NO_MODE(), ui->comboBox_2->currentIndex());
 }
 
 void Option_Info_Write_Dialog::on_spinBox_valueChanged(int)
@@ -175,8 +174,8 @@ void Option_Info_Write_Dialog::on_comboBox_currentTextChanged(QString text)
         return;
     Port_List_Ready = false;
     {
-        QScopedPointer<QSettings> settings(Open_Settings());
-        settings->setValue(Settings_Key::PORT(), text);
+        System_Config settings;
+        settings.setValue(Settings_Key::PORT(), text);
     }
     Port_List_Ready = true;
 }
@@ -194,8 +193,8 @@ void Option_Info_Write_Dialog::timer_ComList_Check_UpDate()
     if (!same) {
         ui->comboBox->clear();
         ui->comboBox->addItems(ports);
-        QScopedPointer<QSettings> settings(Open_Settings());
-        ui->comboBox->setCurrentIndex(ports.indexOf(settings->value(Settings_Key::PORT()).toString()));
+        System_Config settings;
+        ui->comboBox->setCurrentIndex(ports.indexOf(settings.value(Settings_Key::PORT()).toString()));
     }
     delete probe;
     Port_List_Ready = true;

@@ -1,4 +1,5 @@
 #include "link/password_input_dialog.h"
+#include "shell/page_teardown.h"
 
 #include "ui_password_input_dialog.h"
 
@@ -31,6 +32,7 @@ PASSWORD_INPUT_DIALOG::PASSWORD_INPUT_DIALOG(QWidget *parent, quint8 mode)
 
 PASSWORD_INPUT_DIALOG::~PASSWORD_INPUT_DIALOG()
 {
+    Silence_Page_Children(this);
     delete ui;
 }
 

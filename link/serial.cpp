@@ -3,16 +3,20 @@
 #include "image/hex_convert.h"
 #include "link/clone_frame.h"
 #include "shell/settings_keys.h"
+#include "shell/system_config.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSerialPortInfo>
-#include <QSettings>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#endif
 
 namespace {
 
@@ -154,8 +158,7 @@ void Serial::Clear_Rx_Buffer()
 bool Serial::Open_Port(QString port, int baud, int dataBits, int parity, int stopBits, int flowControl)
 {
     {
-        QSettings settings(Settings_File_Path(), QSettings::IniFormat);
-        settings.setIniCodec("UTF-8");
+        System_Config settings;
         Wait_Frame_Ms = settings.value(Settings_Key::SERIAL_READ_WAIT_FRAME_MS()).toInt();
         Wait_Bytes_Ms = settings.value(Settings_Key::SERIAL_READ_WAIT_BYTES_MS()).toInt();
     }
@@ -166,7 +169,7 @@ bool Serial::Open_Port(QString port, int baud, int dataBits, int parity, int sto
             Serial_Port->close();
         delete Serial_Port;
     }
-    Serial_Port = new QSerialPort();
+    Serial_Port = new QSerialPort(this);
     Serial_Port->setPortName(port);
     Serial_Port->setReadBufferSize(1024);
 
@@ -282,6 +285,22 @@ void Serial::timerUpDate()
     emit serial_rx_one_frame_signal(QStringLiteral("Rx Time Out"));
 }
 
+namespace {
+
+// Whether the line reports a hang-up (a pulled cable, a closed pseudo-terminal).
+bool Line_Hung_Up(QSerialPort *port)
+{
+#ifdef Q_OS_UNIX
+    pollfd line = {int(port->handle()), POLLIN, 0};
+    return ::poll(&line, 1, 0) < 0 || (line.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+#else
+    Q_UNUSED(port)
+    return true;
+#endif
+}
+
+} // namespace
+
 void Serial::Port_Error(QSerialPort::SerialPortError error)
 {
     // A pulled cable (or a hung-up line) reports a resource error, and a hung-up pseudo-terminal
@@ -290,6 +309,12 @@ void Serial::Port_Error(QSerialPort::SerialPortError error)
         return;
     if (!Serial_Port || !Serial_Port->isOpen())
         return;
+    // A read error without a hang-up is a readiness whose bytes a resend's flush discarded (the
+    // program was too busy to read a reply before its wait ran out): the line is still there.
+    if (error == QSerialPort::ReadError && !Line_Hung_Up(Serial_Port)) {
+        Serial_Port->clearError();
+        return;
+    }
     const QString port = Serial_Port->portName();
     qWarning("Port_Error: %s: %s, port closed", qUtf8Printable(port), qUtf8Printable(Serial_Port->errorString()));
     Rx_Timer->stop();

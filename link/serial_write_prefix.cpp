@@ -1,6 +1,7 @@
 #include "link/serial_write_prefix.h"
 
 #include "shell/settings_keys.h"
+#include "shell/system_config.h"
 
 #include <QRegularExpression>
 #include <QSettings>
@@ -14,8 +15,7 @@ QByteArray Serial_Write_Prefix_Read(const QSettings &settings)
 
 QByteArray Serial_Write_Prefix_Read()
 {
-    QSettings settings(Settings_File_Path(), QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
+    System_Config settings;
     const QByteArray prefix = Serial_Write_Prefix_Read(settings);
     if (prefix.isEmpty())
         qWarning("Serial_Write_Prefix_Read: missing or malformed in [BATCH_UPDATE] of %s: SERIAL_WRITE_PREFIX",

@@ -3,14 +3,15 @@
 #include "link/clone_frame.h"
 #include "link/password_input_dialog.h"
 #include "link/serial.h"
+#include "shell/page_teardown.h"
 #include "shell/settings_keys.h"
+#include "shell/system_config.h"
 #include "ui_sp_read_write_process_form.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QMessageBox>
-#include <QSettings>
 #include <QTimer>
 
 namespace {
@@ -40,6 +41,28 @@ bool Parse_Hex(const QString &text, qint64 *value)
     return ok;
 }
 
+SP_READ_WRITE_PROCESS_FORM *Form(QWidget *form)
+{
+    return static_cast<SP_READ_WRITE_PROCESS_FORM *>(form);
+}
+
+// The shell's progress display, its read and write runs and its port menu.
+const bool Registered = Register_Radio_Link([] {
+    Radio_Link_Hooks hooks;
+    hooks.Create_Progress_Form = [](QWidget *parent, int mode) -> QWidget * {
+        return new SP_READ_WRITE_PROCESS_FORM(parent, mode);
+    };
+    hooks.Set_Process_Status = [](QWidget *form, const QString &status, int percent) {
+        Form(form)->Set_Process_Status(status, percent);
+    };
+    hooks.Use_Cable_Ports = [](QWidget *form, const QStringList &ports) { Form(form)->Use_Cable_Ports(ports); };
+    hooks.SP_Read = [](QWidget *form, const QString &port, int baud) { return Form(form)->SP_Read(port, baud); };
+    hooks.SP_Write = [](QWidget *form, const QString &port, int baud) { return Form(form)->SP_Write(port, baud); };
+    hooks.ComList_Check = [] { return Serial().ComList_Check(); };
+    hooks.Menu_Port_Names = &Serial::Menu_Port_Names;
+    return hooks;
+}());
+
 } // namespace
 
 SP_READ_WRITE_PROCESS_FORM::SP_READ_WRITE_PROCESS_FORM(QWidget *parent, int mode)
@@ -67,13 +90,13 @@ SP_READ_WRITE_PROCESS_FORM::~SP_READ_WRITE_PROCESS_FORM()
     Close_Temp_Files();
     delete Password_Dialog;
     delete Com_Serial;
+    Silence_Page_Children(this);
     delete ui;
 }
 
 void SP_READ_WRITE_PROCESS_FORM::Read_Com_Setting()
 {
-    QSettings settings(Settings_File_Path(), QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
+    System_Config settings;
     Addr_Start = settings.value(Settings_Key::SP_READ_WRITE_ADDR_START()).toInt();
     Addr_Stop = settings.value(Settings_Key::SP_READ_WRITE_ADDR_STOP()).toInt();
     Read_Frame_Data_Len = settings.value(Settings_Key::SP_READ_FRAME_DATA_LEN()).toInt();

@@ -1,6 +1,8 @@
 #ifndef SP_READ_WRITE_PROCESS_FORM_H
 #define SP_READ_WRITE_PROCESS_FORM_H
 
+#include "shell/radio_link_hooks.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,24 +18,13 @@ class SP_READ_WRITE_PROCESS_FORM;
 }
 
 // A slim status bar that runs one clone-protocol read or write of the radio and returns its
-// result code; the shell also uses it as its progress display (Set_Process_Status).
-class SP_READ_WRITE_PROCESS_FORM : public QWidget
+// result code (Clone_Run_Results); the shell also uses it as its progress display
+// (Set_Process_Status), through the hooks this file registers.
+class SP_READ_WRITE_PROCESS_FORM : public QWidget, public Clone_Run_Results
 {
     Q_OBJECT
 
 public:
-    // Run result codes; there is no 7.
-    enum Run_Result {
-        Result_Done = 1,
-        Result_No_Port = 2,
-        Result_Open_Failed = 3,
-        Result_File_Failed = 4,
-        Result_Time_Out = 5,
-        Result_Bad_Frame = 6,
-        Result_Cancelled = 8,
-        Result_Wrong_Password = 9,
-    };
-
     SP_READ_WRITE_PROCESS_FORM(QWidget *parent, int mode);
     ~SP_READ_WRITE_PROCESS_FORM() override;
 

@@ -5,6 +5,7 @@
 #include "options/radio_menu_bits.h"
 #include "channels/scroll_bar_style.h"
 #include "shell/page_registry.h"
+#include "shell/page_teardown.h"
 
 #include <QAction>
 #include <QMenu>
@@ -49,6 +50,7 @@ OPTION_MENU_FORM::OPTION_MENU_FORM(QWidget *parent)
 
 OPTION_MENU_FORM::~OPTION_MENU_FORM()
 {
+    Silence_Page_Children(this);
     delete ui;
 }
 

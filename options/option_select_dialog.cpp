@@ -4,6 +4,7 @@
 #include "shell/option_select_settings.h"
 #include "options/rounded_window_mask.h"
 #include "channels/scroll_bar_style.h"
+#include "shell/page_teardown.h"
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
 
@@ -19,6 +20,7 @@ Option_Select_Dialog::Option_Select_Dialog(QWidget *parent) : QDialog(parent), u
 
 Option_Select_Dialog::~Option_Select_Dialog()
 {
+    Silence_Page_Children(this);
     delete ui;
 }
 

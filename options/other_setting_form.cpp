@@ -2,6 +2,7 @@
 #include "ui_other_setting_form.h"
 
 #include "shell/page_registry.h"
+#include "shell/page_teardown.h"
 
 OTHER_SETTING_FORM::OTHER_SETTING_FORM(QWidget *parent) : QWidget(parent), ui(new Ui_OTHER_SETTING_FORM)
 {
@@ -10,6 +11,7 @@ OTHER_SETTING_FORM::OTHER_SETTING_FORM(QWidget *parent) : QWidget(parent), ui(ne
 
 OTHER_SETTING_FORM::~OTHER_SETTING_FORM()
 {
+    Silence_Page_Children(this);
     delete ui;
 }
 

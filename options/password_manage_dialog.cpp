@@ -5,6 +5,7 @@
 #include "options/rounded_window_mask.h"
 #include "settings/settings_block.h"
 #include "shell/page_registry.h"
+#include "shell/page_teardown.h"
 
 #include <QRegularExpressionValidator>
 
@@ -35,6 +36,7 @@ PASSWORD_MANAGE_DIALOG::PASSWORD_MANAGE_DIALOG(QWidget *parent) : QDialog(parent
 
 PASSWORD_MANAGE_DIALOG::~PASSWORD_MANAGE_DIALOG()
 {
+    Silence_Page_Children(this);
     delete ui;
 }
 

@@ -5,6 +5,7 @@
 #include "channels/scroll_bar_style.h"
 #include "shell/page_registry.h"
 #include "shell/option_select_settings.h"
+#include "shell/page_teardown.h"
 #include "shell/system_config.h"
 
 namespace {
@@ -58,6 +59,7 @@ BASIC_SETTING_FORM::BASIC_SETTING_FORM(QWidget *parent)
 
 BASIC_SETTING_FORM::~BASIC_SETTING_FORM()
 {
+    Silence_Page_Children(this);
     delete form;
 }
 

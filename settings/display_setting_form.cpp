@@ -6,6 +6,7 @@
 #include "channels/scroll_bar_style.h"
 #include "shell/page_registry.h"
 #include "shell/option_select_settings.h"
+#include "shell/page_teardown.h"
 #include "shell/system_config.h"
 
 namespace {
@@ -44,6 +45,7 @@ DISPLAY_SETTING_FORM::DISPLAY_SETTING_FORM(QWidget *parent)
 
 DISPLAY_SETTING_FORM::~DISPLAY_SETTING_FORM()
 {
+    Silence_Page_Children(this);
     delete form;
 }
 

@@ -3,6 +3,7 @@
 
 #include "settings/radio_identity.h"
 #include "shell/page_registry.h"
+#include "shell/page_teardown.h"
 
 RADIO_INFO_FORM::RADIO_INFO_FORM(QWidget *parent)
     : QWidget(parent)
@@ -19,6 +20,7 @@ RADIO_INFO_FORM::RADIO_INFO_FORM(QWidget *parent)
 
 RADIO_INFO_FORM::~RADIO_INFO_FORM()
 {
+    Silence_Page_Children(this);
     delete form;
 }
 

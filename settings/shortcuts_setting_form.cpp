@@ -5,6 +5,7 @@
 #include "channels/scroll_bar_style.h"
 #include "shell/page_registry.h"
 #include "shell/option_select_settings.h"
+#include "shell/page_teardown.h"
 #include "shell/system_config.h"
 
 namespace {
@@ -66,6 +67,7 @@ SHORTCUTS_SETTING_FORM::SHORTCUTS_SETTING_FORM(QWidget *parent)
 
 SHORTCUTS_SETTING_FORM::~SHORTCUTS_SETTING_FORM()
 {
+    Silence_Page_Children(this);
     delete form;
 }
 

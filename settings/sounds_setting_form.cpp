@@ -5,6 +5,7 @@
 #include "channels/scroll_bar_style.h"
 #include "shell/page_registry.h"
 #include "shell/option_select_settings.h"
+#include "shell/page_teardown.h"
 #include "shell/system_config.h"
 
 namespace {
@@ -59,6 +60,7 @@ SOUNDS_SETTING_FORM::SOUNDS_SETTING_FORM(QWidget *parent)
 
 SOUNDS_SETTING_FORM::~SOUNDS_SETTING_FORM()
 {
+    Silence_Page_Children(this);
     delete form;
 }
 

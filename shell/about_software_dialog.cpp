@@ -1,6 +1,8 @@
 #include "shell/about_software_dialog.h"
+#include "shell/page_teardown.h"
 
 #include "shell/settings_keys.h"
+#include "shell/system_config.h"
 #include "ui_about_software_dialog.h"
 
 #include <QBitmap>
@@ -9,7 +11,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QSettings>
 #include <QUrl>
 
 namespace {
@@ -58,13 +59,13 @@ ABOUT_SOFTWARE_DIALOG::ABOUT_SOFTWARE_DIALOG(QWidget *parent)
     ui->label_7->setText(QString::fromLatin1(Program_Version));
     ui->label_5->setText(QString::fromLatin1(Model_Text));
 
-    QSettings settings(Settings_File_Path(), QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
+    System_Config settings;
     ui->label_3->setText(Maker_Link_Html(settings.value(Settings_Key::MAKER_WEBSITE()).toString()));
 }
 
 ABOUT_SOFTWARE_DIALOG::~ABOUT_SOFTWARE_DIALOG()
 {
+    Silence_Page_Children(this);
     delete ui;
 }
 

@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "image/data_file_read_write.h"
+#include "shell/page_teardown.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,7 +43,10 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    Silence_Page_Children(this);
     delete ui;
+    // The scan-edge page, which ends after this, keeps the pointer but never reads it as it ends.
+    delete Read_Wirte_Temp_File;
 }
 
 void MainWindow::Style_Tree_Scroll_Bars()
@@ -174,8 +178,7 @@ void MainWindow::Install_Drop_Filters()
 
 void MainWindow::Start_Fade_In()
 {
-    auto *animation = new QPropertyAnimation(this, "windowOpacity");
-    animation->setParent(nullptr);
+    auto *animation = new QPropertyAnimation(this, "windowOpacity", this);
     animation->setDuration(500);
     animation->setStartValue(0.0);
     animation->setEndValue(1.0);
@@ -215,7 +218,7 @@ void MainWindow::Start_StatusBar_Clock()
     Clock_Label->setMinimumSize(Clock_Label->sizeHint());
     Clock_Label->setAlignment(Qt::AlignRight);
     ui->statusbar->addWidget(Clock_Label, 1);
-    Clock_Timer = new QTimer();
+    Clock_Timer = new QTimer(this);
     connect(Clock_Timer, &QTimer::timeout, this, &MainWindow::StatusBar_Show_Time);
     Clock_Timer->start(1000);
 }

@@ -17,7 +17,6 @@ class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class DATA_FILE_READ_WRITE;
-class SP_READ_WRITE_PROCESS_FORM;
 
 namespace Ui {
 class MainWindow;
@@ -61,7 +60,6 @@ public:
     void Ensure_ScanList_Table_Form(int n);
     void Connect_Memory_Page_Signals();
     void Refresh_Zone_ScanList_Names();
-    static QString Decode_List_Name(const QString &hex, const QString &default_text);
     static QTreeWidgetItem *Find_Top_Level_Item(QTreeWidget *tree, const QString &text);
     static void Expand_If_Child_Visible(QTreeWidget *tree, const QString &text);
     static void Ensure_Tree_Item_Children(QTreeWidgetItem *item);
@@ -107,8 +105,13 @@ public:
     static void Load_Qt_Base_Translator(const QString &language, const QString &config_dir);
 
     // --- radio link ---
+    // The link's progress form for a read (0) or a write (1), the shell's one progress display;
+    // null while no link is built into the program.
+    QWidget *New_Progress_Form(int mode);
+    // Status text and percentage on the progress form, when one is shown.
+    void Set_Process_Status(const QString &status, int percent);
     void Unlock_After_Radio_Run();
-    void Offer_Cable_Ports(SP_READ_WRITE_PROCESS_FORM *form) const;
+    void Offer_Cable_Ports(QWidget *form) const;
     void Show_Radio_Run_Box(bool write, int result, const QString &seconds);
 
     DATA_FILE_READ_WRITE *Read_Wirte_Temp_File = nullptr;
@@ -118,7 +121,7 @@ public:
     Ui::MainWindow *ui = nullptr;
     QString Current_File_Path;
     QString Current_Language;
-    SP_READ_WRITE_PROCESS_FORM *Progress_Form = nullptr;
+    QWidget *Progress_Form = nullptr;
 
 public slots:
     void Save_Password_Data();

@@ -4,7 +4,6 @@
 
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
-#include "link/sp_read_write_process_form.h"
 #include "shell/save_patches.h"
 
 #include <QDateTime>
@@ -128,9 +127,11 @@ void MainWindow::Set_Windows_Data_From_SP_Read(const QString &path, bool show_pr
 {
     bool owns_form = false;
     if (show_progress && !Progress_Form && !Progress_Owned) {
-        Progress_Form = new SP_READ_WRITE_PROCESS_FORM(this, 0);
-        Progress_Form->show();
-        Progress_Form->Set_Process_Status(tr("数据处理中："), 100);
+        Progress_Form = New_Progress_Form(0);
+        if (Progress_Form) {
+            Progress_Form->show();
+            Set_Process_Status(tr("数据处理中："), 100);
+        }
         owns_form = true;
     }
     auto fail = [load_failed_after_copy] {
@@ -171,7 +172,7 @@ void MainWindow::Set_Windows_Data_From_SP_Read(const QString &path, bool show_pr
             Adjust_Created_Table_Layouts(false);
             Request_Channel_Table_Layouts();
             if (owns_form)
-                Progress_Form->Set_Process_Status(tr("读频完成："), 100);
+                Set_Process_Status(tr("读频完成："), 100);
         } else {
             qWarning() << "Set_Windows_Data_From_SP_Read: failed to load RAM from" << work;
             // The image kept the previous document; so does the working file it mirrors.
@@ -302,9 +303,11 @@ bool MainWindow::Save_Windows_Data_To_File(const QString &path)
         if (!Read_Wirte_Temp_File || !Read_Wirte_Temp_File->Ensure_Addr_Index_Ready())
             return false;
     } else {
-        Progress_Form = new SP_READ_WRITE_PROCESS_FORM(this, 0);
-        Progress_Form->Set_Process_Status(tr("数据处理中："), 0);
-        Progress_Form->show();
+        Progress_Form = New_Progress_Form(0);
+        if (Progress_Form) {
+            Set_Process_Status(tr("数据处理中："), 0);
+            Progress_Form->show();
+        }
         owns_form = true;
         if (!Read_Wirte_Temp_File || !Read_Wirte_Temp_File->Ensure_Addr_Index_Ready()) {
             delete Progress_Form;
@@ -315,7 +318,7 @@ bool MainWindow::Save_Windows_Data_To_File(const QString &path)
 
     Save_Created_Forms_To_Ram();
     if (Progress_Form && Step_Progress_Enabled)
-        Progress_Form->Set_Process_Status(tr("正在切换语言："), 30);
+        Set_Process_Status(tr("正在切换语言："), 30);
     Patch_VFO_Copies();
     Patch_Mode_Block_Zero_Bytes();
     Patch_Weather_Channels();
@@ -327,7 +330,7 @@ bool MainWindow::Save_Windows_Data_To_File(const QString &path)
         qWarning() << "Save_Windows_Data_To_File: the document could not be written to" << path;
 
     if (Progress_Form && Step_Progress_Enabled)
-        Progress_Form->Set_Process_Status(tr("正在切换语言："), 45);
+        Set_Process_Status(tr("正在切换语言："), 45);
     if (owns_form) {
         delete Progress_Form;
         Progress_Form = nullptr;

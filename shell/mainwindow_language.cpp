@@ -3,7 +3,6 @@
 #include "ui_mainwindow.h"
 
 #include "image/data_file_read_write.h"
-#include "link/sp_read_write_process_form.h"
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
 
@@ -118,19 +117,21 @@ void MainWindow::Switch_Language(const QString &language)
 
     bool owns_form = false;
     if (Progress_Form) {
-        Progress_Form->Set_Process_Status(tr("正在切换语言："), 0);
+        Set_Process_Status(tr("正在切换语言："), 0);
     } else {
-        Progress_Form = new SP_READ_WRITE_PROCESS_FORM(this, 0);
-        Progress_Form->setWindowModality(Qt::WindowModal);
-        Progress_Form->Set_Process_Status(tr("正在切换语言："), 0);
-        Progress_Form->show();
+        Progress_Form = New_Progress_Form(0);
+        if (Progress_Form) {
+            Progress_Form->setWindowModality(Qt::WindowModal);
+            Set_Process_Status(tr("正在切换语言："), 0);
+            Progress_Form->show();
+        }
         QCoreApplication::processEvents();
         owns_form = true;
     }
     // Each report re-reads the translators, so the text follows the new language from step 5 on.
     auto report = [this](int percent) {
         if (Progress_Form)
-            Progress_Form->Set_Process_Status(tr("正在切换语言："), percent);
+            Set_Process_Status(tr("正在切换语言："), percent);
     };
 
     Install_Translators(language);

@@ -4,11 +4,9 @@
 
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
-#include "link/sp_read_write_process_form.h"
 #include "shell/option_select_settings.h"
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
-#include "zones/list_block_codec.h"
 
 #include <QCoreApplication>
 #include <QMoveEvent>
@@ -397,29 +395,15 @@ void MainWindow::Refresh_Zone_ScanList_Names()
 {
     if (!Image_Ready(Read_Wirte_Temp_File))
         return;
-    const int digits = Table_Count * List_Block::Name_Digits;
-    QString zones = Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Zone_Names, Memory_Map::Zone_Names_Len);
-    zones = zones.leftJustified(digits, QLatin1Char('0'));
-    for (int i = 0; i < Table_Count; ++i) {
-        const QString name = Decode_List_Name(zones.mid(List_Block::Name_Digits * i, List_Block::Name_Digits),
-                                              QCoreApplication::translate("ZONE_SET_FORM", "区域%1").arg(i));
-        Zone_Name_Changed(uchar(i), name);
-    }
-    QString scans =
-        Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Scan_List_Names, Memory_Map::Scan_List_Names_Len);
-    scans = scans.leftJustified(digits, QLatin1Char('0'));
-    for (int i = 0; i < Table_Count; ++i) {
-        const QString name = Decode_List_Name(scans.mid(List_Block::Name_Digits * i, List_Block::Name_Digits),
-                                              QCoreApplication::translate("SCANLIST_SET_FORM", "扫描列表%1").arg(i));
-        ScanList_Name_Changed(uchar(i), name);
-    }
-}
-
-// The name pages' own decoding, so the tree never shows another name than the page.
-QString MainWindow::Decode_List_Name(const QString &hex, const QString &default_text)
-{
-    const QString name = List_Block::Decode_Name(hex);
-    return name.isEmpty() ? default_text : name;
+    // The name pages decode their own names, so the tree never shows another name than the page.
+    const Page_Hooks *zones = Find_Page_Hooks(Zone_Set_Page);
+    const QStringList zone_names = zones && zones->List_Names ? zones->List_Names(Read_Wirte_Temp_File) : QStringList();
+    for (int i = 0; i < zone_names.size(); ++i)
+        Zone_Name_Changed(uchar(i), zone_names.at(i));
+    const Page_Hooks *scans = Find_Page_Hooks(ScanList_Set_Page);
+    const QStringList scan_names = scans && scans->List_Names ? scans->List_Names(Read_Wirte_Temp_File) : QStringList();
+    for (int i = 0; i < scan_names.size(); ++i)
+        ScanList_Name_Changed(uchar(i), scan_names.at(i));
 }
 
 QTreeWidgetItem *MainWindow::Find_Top_Level_Item(QTreeWidget *tree, const QString &text)
@@ -529,7 +513,7 @@ void MainWindow::Save_Created_Forms_To_Ram()
 void MainWindow::Step_Progress(int k, int n, int base, int span)
 {
     if (Progress_Form && Step_Progress_Enabled && n > 0)
-        Progress_Form->Set_Process_Status(tr("正在切换语言："), span * k / n + base);
+        Set_Process_Status(tr("正在切换语言："), span * k / n + base);
 }
 
 void MainWindow::HydrateCreatedFormsFromRam(bool resize)
@@ -766,17 +750,19 @@ void MainWindow::Option_Select_Complete(bool Changed)
     }
     Progress_Owned = true;
     if (!Progress_Form) {
-        Progress_Form = new SP_READ_WRITE_PROCESS_FORM(this, 0);
+        Progress_Form = New_Progress_Form(0);
         if (QWidget *dialog = Pages[Option_Select_Page])
             dialog->hide();
-        Progress_Form->setWindowModality(Qt::WindowModal);
-        Progress_Form->show();
-        Progress_Form->Set_Process_Status(tr("数据处理中："), 0);
+        if (Progress_Form) {
+            Progress_Form->setWindowModality(Qt::WindowModal);
+            Progress_Form->show();
+        }
+        Set_Process_Status(tr("数据处理中："), 0);
     }
     QCoreApplication::processEvents();
     auto report = [this](int percent) {
         if (Progress_Form)
-            Progress_Form->Set_Process_Status(tr("数据处理中："), percent);
+            Set_Process_Status(tr("数据处理中："), percent);
     };
 
     System_Config settings;

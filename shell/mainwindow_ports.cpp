@@ -2,7 +2,7 @@
 #include "shell/mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "link/serial.h"
+#include "shell/radio_link_hooks.h"
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
 
@@ -25,10 +25,10 @@ void MainWindow::Timer_ComList_Check_UpDate()
         return;
     System_Config settings;
     const QString stored = settings.value(Settings_Key::PORT()).toString();
-    auto *serial = new Serial(this);
-    Cable_Ports = serial->ComList_Check();
+    const Radio_Link_Hooks &link = Radio_Link();
+    Cable_Ports = link.ComList_Check ? link.ComList_Check() : QStringList();
     Cable_Ports_Scanned.start();
-    const QStringList present = Serial::Menu_Port_Names(Cable_Ports);
+    const QStringList present = link.Menu_Port_Names ? link.Menu_Port_Names(Cable_Ports) : QStringList();
     QStringList shown;
     const QList<QAction *> actions = ui->menu_2->actions();
     for (QAction *action : actions)
@@ -59,7 +59,6 @@ void MainWindow::Timer_ComList_Check_UpDate()
             connect(action, &QAction::triggered, this, &MainWindow::on_comlist_action_triggered);
         }
     }
-    delete serial;
 }
 
 void MainWindow::on_comlist_action_triggered(bool checked)

@@ -3,7 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "image/data_file_read_write.h"
-#include "link/sp_read_write_process_form.h"
+#include "shell/radio_link_hooks.h"
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
 
@@ -30,6 +30,18 @@ QString Stored_Port()
 
 } // namespace
 
+QWidget *MainWindow::New_Progress_Form(int mode)
+{
+    const auto &create = Radio_Link().Create_Progress_Form;
+    return create ? create(this, mode) : nullptr;
+}
+
+void MainWindow::Set_Process_Status(const QString &status, int percent)
+{
+    if (Progress_Form && Radio_Link().Set_Process_Status)
+        Radio_Link().Set_Process_Status(Progress_Form, status, percent);
+}
+
 void MainWindow::Unlock_After_Radio_Run()
 {
     if (Progress_Form) {
@@ -41,10 +53,11 @@ void MainWindow::Unlock_After_Radio_Run()
     Unlock_Window();
 }
 
-void MainWindow::Offer_Cable_Ports(SP_READ_WRITE_PROCESS_FORM *form) const
+void MainWindow::Offer_Cable_Ports(QWidget *form) const
 {
-    if (Cable_Ports_Scanned.isValid() && Cable_Ports_Scanned.elapsed() < Cable_Ports_Fresh_Ms)
-        form->Use_Cable_Ports(Cable_Ports);
+    if (form && Radio_Link().Use_Cable_Ports && Cable_Ports_Scanned.isValid()
+        && Cable_Ports_Scanned.elapsed() < Cable_Ports_Fresh_Ms)
+        Radio_Link().Use_Cable_Ports(form, Cable_Ports);
 }
 
 void MainWindow::Show_Radio_Run_Box(bool write, int result, const QString &seconds)
@@ -52,7 +65,7 @@ void MainWindow::Show_Radio_Run_Box(bool write, int result, const QString &secon
     QString title;
     QString text;
     switch (result) {
-    case SP_READ_WRITE_PROCESS_FORM::Result_Done:
+    case Clone_Run_Results::Result_Done:
         if (write) {
             title = tr("写频成功!   耗时【") + seconds + tr("】秒");
             text = tr("     成功从将所有数据写入设备!     ");
@@ -61,15 +74,15 @@ void MainWindow::Show_Radio_Run_Box(bool write, int result, const QString &secon
             text = tr("     成功从设备中读取所有数据!     ");
         }
         break;
-    case SP_READ_WRITE_PROCESS_FORM::Result_No_Port:
+    case Clone_Run_Results::Result_No_Port:
         title = tr("查找设备失败");
         text = tr("找不到可用设备，请检测串口连接以及设备供电状态!");
         break;
-    case SP_READ_WRITE_PROCESS_FORM::Result_Cancelled:
+    case Clone_Run_Results::Result_Cancelled:
         title = tr("用户取消");
         text = write ? tr("用户取消写频操作！") : tr("用户取消读频操作！");
         break;
-    case SP_READ_WRITE_PROCESS_FORM::Result_Wrong_Password:
+    case Clone_Run_Results::Result_Wrong_Password:
         title = tr("密码错误");
         text = write ? tr("写频密码输入有误，请重新启动写频！") : tr("读频密码输入有误，请重新启动读频！");
         break;
@@ -90,16 +103,19 @@ void MainWindow::on_action_5_triggered()
 {
     const QDateTime start = QDateTime::currentDateTime();
     Set_Window_Tint();
-    Progress_Form = new SP_READ_WRITE_PROCESS_FORM(this, 0);
+    Progress_Form = New_Progress_Form(0);
     Offer_Cable_Ports(Progress_Form);
     Ensure_Radio_Info_Form();
     QWidget *info = Page(Radio_Info_Page);
-    if (info && info->metaObject()->indexOfSlot("Clone_Read_Write_Notice_Get(QString)") >= 0)
+    if (Progress_Form && info && info->metaObject()->indexOfSlot("Clone_Read_Write_Notice_Get(QString)") >= 0)
         connect(Progress_Form, SIGNAL(Clone_Read_Write_Notice(QString)), info, SLOT(Clone_Read_Write_Notice_Get(QString)));
-    Progress_Form->show();
-    const int result = Progress_Form->SP_Read(Stored_Port(), Radio_Baud);
+    int result = Clone_Run_Results::Result_No_Port;
+    if (Progress_Form && Radio_Link().SP_Read) {
+        Progress_Form->show();
+        result = Radio_Link().SP_Read(Progress_Form, Stored_Port(), Radio_Baud);
+    }
 
-    if (result != SP_READ_WRITE_PROCESS_FORM::Result_Done) {
+    if (result != Clone_Run_Results::Result_Done) {
         ui->centralwidget->show();
         Show_Radio_Run_Box(false, result, QString());
         Unlock_After_Radio_Run();
@@ -113,7 +129,7 @@ void MainWindow::on_action_5_triggered()
     Set_Windows_Data_From_SP_Read(Working_File_Path(), false, &load_failed);
     if (load_failed) {
         qWarning("on_action_5_triggered: the memory read from the radio does not load; the document is unchanged");
-        Show_Radio_Run_Box(false, SP_READ_WRITE_PROCESS_FORM::Result_File_Failed, QString());
+        Show_Radio_Run_Box(false, Clone_Run_Results::Result_File_Failed, QString());
         return;
     }
     Show_Radio_Run_Box(false, result, Seconds_Between(start, end));
@@ -127,19 +143,21 @@ void MainWindow::on_action_8_triggered()
     }
     const QDateTime start = QDateTime::currentDateTime();
     Set_Window_Tint();
-    Progress_Form = new SP_READ_WRITE_PROCESS_FORM(this, 1);
+    Progress_Form = New_Progress_Form(1);
     Offer_Cable_Ports(Progress_Form);
-    Progress_Form->show();
+    if (Progress_Form)
+        Progress_Form->show();
     const QString port = Stored_Port();
-    int result = SP_READ_WRITE_PROCESS_FORM::Result_File_Failed;
+    int result = Clone_Run_Results::Result_File_Failed;
     // A working file that could not be brought up to date must not go to the radio.
     if (Save_Windows_Data_To_File(Working_File_Path()))
-        result = Progress_Form->SP_Write(port, Radio_Baud);
+        result = Progress_Form && Radio_Link().SP_Write ? Radio_Link().SP_Write(Progress_Form, port, Radio_Baud)
+                                                       : int(Clone_Run_Results::Result_No_Port);
     else
         qWarning("on_action_8_triggered: the pages could not be saved into the working file; nothing is written");
     ui->centralwidget->show();
     QString seconds;
-    if (result == SP_READ_WRITE_PROCESS_FORM::Result_Done)
+    if (result == Clone_Run_Results::Result_Done)
         seconds = Seconds_Between(start, QDateTime::currentDateTime());
     Show_Radio_Run_Box(true, result, seconds);
     Unlock_After_Radio_Run();

@@ -3,7 +3,6 @@
 #include "ui_mainwindow.h"
 
 #include "image/data_file_read_write.h"
-#include "link/option_info_write_dialog.h"
 #include "shell/about_software_dialog.h"
 
 #include <QDialog>
@@ -58,7 +57,8 @@ void MainWindow::on_action_13_triggered()
 
 void MainWindow::on_action_15_triggered()
 {
-    Run_Temporary_Dialog(new Option_Info_Write_Dialog(this));
+    if (auto create = Find_Dialog_Factory(Option_Info_Write_Dialog_Id))
+        Run_Temporary_Dialog(create(this));
 }
 
 void MainWindow::on_action_16_triggered()

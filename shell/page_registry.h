@@ -2,6 +2,7 @@
 #define PAGE_REGISTRY_H
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -73,6 +74,9 @@ struct Page_Hooks
     std::function<bool(QWidget *page, const QString &path)> Import_CHIRP_CSV;
     std::function<bool(QWidget *page, const QString &path)> Export_CHIRP_CSV;
     std::function<void(QWidget *page)> Load_Option_Select_Flags;
+    // Needs no page: the names of the page's 32 lists in the image, as the page shows them, so
+    // the tree names its table items before the page is ever built.
+    std::function<QStringList(DATA_FILE_READ_WRITE *image)> List_Names;
 };
 
 // Registers the adapters of one page; call it from a static initialiser in the page's source file:
@@ -146,6 +150,7 @@ const Page_Hooks *Find_Page_Hooks(Page_Id id);
 // The tool dialogs of later subsystems that the main window's commands open.
 enum Dialog_Id
 {
+    Option_Info_Write_Dialog_Id,
     Batch_Update_Dialog_Id,
     Boot_Picture_Set_Dialog_Id,
     Dialog_Id_Count

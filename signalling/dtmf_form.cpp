@@ -5,6 +5,7 @@
 #include "image/memory_map.h"
 #include "channels/scroll_bar_style.h"
 #include "shell/page_registry.h"
+#include "shell/page_teardown.h"
 #include "signalling/dtmf_block.h"
 #include "signalling/signalling_block_io.h"
 #include "signalling/signalling_code_rules.h"
@@ -23,6 +24,7 @@ DTMF_FORM::DTMF_FORM(QWidget *parent) : QWidget(parent), ui(new Ui::DTMF_FORM)
 
 DTMF_FORM::~DTMF_FORM()
 {
+    Silence_Page_Children(this);
     delete ui;
 }
 

@@ -4,6 +4,7 @@
 #include "image/memory_map.h"
 #include "channels/scroll_bar_style.h"
 #include "shell/page_registry.h"
+#include "shell/page_teardown.h"
 #include "signalling/five_tone_block.h"
 #include "signalling/signalling_code_rules.h"
 #include "signalling/signalling_time_lists.h"
@@ -90,6 +91,7 @@ FIVE_TONE_FORM::FIVE_TONE_FORM(QWidget *parent) : QWidget(parent), ui(new Ui_FIV
 
 FIVE_TONE_FORM::~FIVE_TONE_FORM()
 {
+    Silence_Page_Children(this);
     delete ui;
 }
 

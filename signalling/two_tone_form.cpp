@@ -6,6 +6,7 @@
 #include "image/memory_map.h"
 #include "channels/scroll_bar_style.h"
 #include "shell/page_registry.h"
+#include "shell/page_teardown.h"
 #include "signalling/signalling_block_io.h"
 #include "signalling/signalling_code_rules.h"
 #include "signalling/signalling_time_lists.h"
@@ -81,6 +82,7 @@ TWO_TONE_FORM::TWO_TONE_FORM(QWidget *parent) : QWidget(parent), ui(new Ui::TWO_
 
 TWO_TONE_FORM::~TWO_TONE_FORM()
 {
+    Silence_Page_Children(this);
     delete ui;
 }
 

@@ -1537,6 +1537,18 @@ p, li { white-space: pre-wrap; }
         <source>写频完成：</source>
         <translation>写频完成：</translation>
     </message>
+    <message>
+        <source>图片过大</source>
+        <translation>图片过大</translation>
+    </message>
+    <message>
+        <source>图片过大，无法打开: %1
+尺寸: %2×%3 像素
+可打开的图片最大 %4×%4 像素，解码后不超过 %5 MB，请先缩小图片。</source>
+        <translation>图片过大，无法打开: %1
+尺寸: %2×%3 像素
+可打开的图片最大 %4×%4 像素，解码后不超过 %5 MB，请先缩小图片。</translation>
+    </message>
 </context>
 <context>
     <name>CHANNEL_INFO_FORM</name>

@@ -1537,6 +1537,18 @@ Background: as in the preview</translation>
         <source>写频完成：</source>
         <translation>Write complete:</translation>
     </message>
+    <message>
+        <source>图片过大</source>
+        <translation>Picture Too Large</translation>
+    </message>
+    <message>
+        <source>图片过大，无法打开: %1
+尺寸: %2×%3 像素
+可打开的图片最大 %4×%4 像素，解码后不超过 %5 MB，请先缩小图片。</source>
+        <translation>The picture is too large to open: %1
+Size: %2×%3 pixels
+A picture can have at most %4×%4 pixels and take at most %5 MB decoded; please make it smaller first.</translation>
+    </message>
 </context>
 <context>
     <name>CHANNEL_INFO_FORM</name>

@@ -5,6 +5,7 @@
 
 #include "link/serial.h"
 #include "shell/page_registry.h"
+#include "shell/page_teardown.h"
 #include "ui_batch_update_dialog.h"
 
 #include <QCloseEvent>
@@ -38,6 +39,7 @@ Batch_Update_Dialog::~Batch_Update_Dialog()
     Workers_Shut_Down();
     delete ComList_Serial;
     ComList_Serial = nullptr;
+    Silence_Page_Children(this);
     delete ui;
 }
 

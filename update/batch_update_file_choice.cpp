@@ -5,6 +5,7 @@
 #include "update/batch_update_dialog.h"
 
 #include "shell/settings_keys.h"
+#include "shell/system_config.h"
 #include "ui_batch_update_dialog.h"
 #include "update/firmware_file.h"
 #include "update/update_keys.h"
@@ -17,7 +18,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSettings>
 #include <QUrl>
 
 namespace {
@@ -363,8 +363,7 @@ void Batch_Update_Dialog::on_spinBox_3_valueChanged(int)
 
 void Batch_Update_Dialog::Options_Load()
 {
-    QSettings settings(Settings_File_Path(), QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
+    System_Config settings;
     if (!firmwareVersionComboBox)
         return;
     const QSignalBlocker blocker(firmwareVersionComboBox);
@@ -378,8 +377,7 @@ void Batch_Update_Dialog::Save_Target_Version()
 {
     if (!firmwareVersionComboBox || firmwareVersionComboBox->currentIndex() < 0)
         return;
-    QSettings settings(Settings_File_Path(), QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
+    System_Config settings;
     settings.setValue(Settings_Key::TARGET_VERSION(), firmwareVersionComboBox->currentText());
 }
 

@@ -70,3 +70,14 @@ QByteArray Rgb565_Bmp_From_Image(const QImage &image)
     return Bmp_File_Header_Build(quint32(rows.size() + Bmp_Headers_Len)) + Bmp_Info_Header_Build(image.width(), image.height())
            + rows;
 }
+
+qint64 Picture_Decoded_Bytes(const QSize &size, int bits_per_pixel)
+{
+    return qint64(size.width()) * size.height() * qMax(32, bits_per_pixel) / 8;
+}
+
+bool Picture_Size_Usable(const QSize &size, int bits_per_pixel)
+{
+    return size.width() <= Picture_Max_Side && size.height() <= Picture_Max_Side
+           && Picture_Decoded_Bytes(size, bits_per_pixel) <= Picture_Max_Decoded_Bytes;
+}

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 
 // The boot picture as the radio takes it: a Windows bitmap file of 16-bit 5-6-5 pixels, bottom
 // row first, compression 0 (no colour masks), every field little-endian.
@@ -17,5 +18,14 @@ QByteArray Bmp_File_Header_Build(quint32 file_size);
 QByteArray Bmp_Info_Header_Build(int width, int height);
 // Both headers and the rows; empty for a null image.
 QByteArray Rgb565_Bmp_From_Image(const QImage &image);
+
+// The largest picture the boot picture dialog decodes: far beyond what the 240 x 320 frame can
+// use, so that a small file declaring a huge size cannot take the memory.
+constexpr int Picture_Max_Side = 8192;
+constexpr qint64 Picture_Max_Decoded_Bytes = 256LL * 1024 * 1024;
+// Bytes the dialog needs for a picture of the declared size and pixel depth (0 when unknown):
+// it holds every picture as 32-bit pixels at least.
+qint64 Picture_Decoded_Bytes(const QSize &size, int bits_per_pixel);
+bool Picture_Size_Usable(const QSize &size, int bits_per_pixel);
 
 #endif

@@ -4,7 +4,9 @@
 #include "link/serial.h"
 #include "link/sp_read_write_process_form.h"
 #include "shell/page_registry.h"
+#include "shell/page_teardown.h"
 #include "shell/settings_keys.h"
+#include "shell/system_config.h"
 #include "ui_boot_picture_set_dialog.h"
 #include "update/boot_picture_bitmap.h"
 
@@ -22,7 +24,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -69,8 +70,7 @@ Boot_Picture_Set_Dialog::Boot_Picture_Set_Dialog(QWidget *parent) : QDialog(pare
         ui->graphicsView->viewport()->installEventFilter(this);
     setMouseTracking(true);
 
-    QSettings settings(Settings_File_Path(), QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
+    System_Config settings;
     // The counter is eight bits wide; a larger limit would never be reached.
     Retry_Max_Times = qBound(0, settings.value(Settings_Key::SP_READ_WIRTE_RETRY_MAX_TIMES()).toInt(), 255);
     Com_List_Timer = new QTimer(this);
@@ -83,6 +83,7 @@ Boot_Picture_Set_Dialog::Boot_Picture_Set_Dialog(QWidget *parent) : QDialog(pare
 Boot_Picture_Set_Dialog::~Boot_Picture_Set_Dialog()
 {
     delete Serial_Port;
+    Silence_Page_Children(this);
     delete ui;
 }
 
@@ -264,6 +265,22 @@ void Boot_Picture_Set_Dialog::on_pushButton_2_clicked()
 
 bool Boot_Picture_Set_Dialog::Picture_Open(const QString &path)
 {
+    // The declared size comes from the file's header, before anything is decoded.
+    QImageReader reader(path);
+    const QSize declared = reader.size();
+    const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+    if (declared.isValid() && !Picture_Size_Usable(declared, bits)) {
+        QMessageBox::warning(this, tr("图片过大"),
+                             tr("图片过大，无法打开: %1\n尺寸: %2×%3 像素\n可打开的图片最大 %4×%4 像素，"
+                                "解码后不超过 %5 MB，请先缩小图片。")
+                                 .arg(path)
+                                 .arg(declared.width())
+                                 .arg(declared.height())
+                                 .arg(Picture_Max_Side)
+                                 .arg(Picture_Max_Decoded_Bytes / (1024 * 1024)));
+        return false;
+    }
+
     QPixmap picture;
     if (path.toLower().endsWith(QLatin1String(".bmp"))) {
         QImage image;
@@ -347,8 +364,7 @@ void Boot_Picture_Set_Dialog::timer_ComList_Check_UpDate()
     if (!Ready)
         return;
     Ready = false;
-    QSettings settings(Settings_File_Path(), QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
+    System_Config settings;
     Serial lister(this);
     const QStringList ports = lister.ComList_Check();
     QStringList shown;
@@ -369,8 +385,7 @@ void Boot_Picture_Set_Dialog::on_comboBox_currentTextChanged(const QString &text
         return;
     Ready = false;
     {
-        QSettings settings(Settings_File_Path(), QSettings::IniFormat);
-        settings.setIniCodec("UTF-8");
+        System_Config settings;
         settings.setValue(Settings_Key::PORT(), text);
     }
     Ready = true;

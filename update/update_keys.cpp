@@ -2,6 +2,7 @@
 
 #include "link/serial_write_prefix.h"
 #include "shell/settings_keys.h"
+#include "shell/system_config.h"
 
 #include <QRegularExpression>
 #include <QSettings>
@@ -61,7 +62,6 @@ Update_Keys Update_Keys_Read(const QSettings &settings)
 
 Update_Keys Update_Keys_Read()
 {
-    QSettings settings(Settings_File_Path(), QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
+    System_Config settings;
     return Update_Keys_Read(settings);
 }

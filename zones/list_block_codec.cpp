@@ -104,6 +104,12 @@ QString Decode_Name(const QString &entry_hex)
     return name;
 }
 
+QString Decode_List_Name(const QString &entry_hex, const QString &default_text)
+{
+    const QString name = Decode_Name(entry_hex);
+    return name.isEmpty() ? default_text : name;
+}
+
 QString Truncate_Utf8_Name(const QString &text)
 {
     return Channel_Name_Fit(text, Name_Bytes);

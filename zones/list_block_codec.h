@@ -24,6 +24,8 @@ constexpr int Name_Digits = 2 * Name_Bytes;
 // The name an entry holds: its bytes up to the first 0x00 or 0xFF byte as UTF-8, trailing
 // U+0001 removed. An empty result means the entry holds no name.
 QString Decode_Name(const QString &entry_hex);
+// The name an entry holds, or default_text when it holds none.
+QString Decode_List_Name(const QString &entry_hex, const QString &default_text);
 // The longest prefix of whole characters that fits 24 UTF-8 bytes.
 QString Truncate_Utf8_Name(const QString &text);
 // The name in UTF-8, cut to 24 bytes on a character boundary, zero-filled: 48 upper-case digits.

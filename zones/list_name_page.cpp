@@ -59,14 +59,25 @@ QString List_Name_Page::Text(const char *source) const
     return QCoreApplication::translate(Texts.Context, source);
 }
 
-int List_Name_Page::Names_Address() const
+int List_Name_Page::Names_Address(Kind kind)
 {
-    return Page_Kind == Kind::Zone ? Memory_Map::Zone_Names : Memory_Map::Scan_List_Names;
+    return kind == Kind::Zone ? Memory_Map::Zone_Names : Memory_Map::Scan_List_Names;
 }
 
 int List_Name_Page::Band_Address() const
 {
     return Page_Kind == Kind::Zone ? Memory_Map::Zone_Band : Memory_Map::Scan_List_Band;
+}
+
+QStringList List_Name_Page::Names_In_Image(DATA_FILE_READ_WRITE *image, Kind kind, const List_Name_Texts &texts)
+{
+    QString text = image->Read_String_From_Ram_File(Names_Address(kind), List_Count * List_Block::Name_Bytes);
+    text = text.leftJustified(List_Count * List_Block::Name_Digits, QLatin1Char('0'));
+    QStringList names;
+    for (int i = 0; i < List_Count; ++i)
+        names << List_Block::Decode_List_Name(text.mid(List_Block::Name_Digits * i, List_Block::Name_Digits),
+                                              QCoreApplication::translate(texts.Context, texts.Default_Name).arg(i));
+    return names;
 }
 
 void List_Name_Page::Fill_Default_Name_List()
@@ -136,18 +147,12 @@ void List_Name_Page::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *Read_Wi
     Discard_Open_Cell_Editor(Table);
     Image = Read_Wirte_Temp_File;
     Fill_Default_Name_List();
-    QString text = Image->Read_String_From_Ram_File(Names_Address(), List_Count * List_Block::Name_Bytes);
-    text = text.leftJustified(List_Count * List_Block::Name_Digits, QLatin1Char('0'));
-    Name_List.clear();
+    Name_List = Names_In_Image(Image, Page_Kind, Texts);
     Name_Edited.fill(false);
     Updating = true;
     for (int i = 0; i < List_Count; ++i) {
-        QString name = List_Block::Decode_Name(text.mid(List_Block::Name_Digits * i, List_Block::Name_Digits));
-        if (name.isEmpty())
-            name = Default_Name_List.value(i);
-        Name_List << name;
         if (Table && Table->item(i, 0))
-            Table->item(i, 0)->setText(name);
+            Table->item(i, 0)->setText(Name_List.at(i));
     }
     Updating = false;
     for (int i = 0; i < List_Count; ++i)

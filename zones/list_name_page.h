@@ -45,6 +45,9 @@ public:
     void Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File);
     void Fill_Default_Name_List();
     static QString Truncate_Utf8_Name(const QString &text);
+    // The 32 names of one kind's lists in the image, each the default name where its entry
+    // holds none; a short block reads as zero bytes.
+    static QStringList Names_In_Image(DATA_FILE_READ_WRITE *image, Kind kind, const List_Name_Texts &texts);
 
     QStringList Default_Name_List;
     QStringList Name_List;
@@ -95,7 +98,8 @@ private:
     QList<int> Member_Counts() const;
     void Load_Band_Selection();
     void Save_Band_Selection(DATA_FILE_READ_WRITE *image);
-    int Names_Address() const;
+    static int Names_Address(Kind kind);
+    int Names_Address() const { return Names_Address(Page_Kind); }
     int Band_Address() const;
     // Whether the image holds every byte of name entry index (or of the band block).
     bool Name_Entry_Held(DATA_FILE_READ_WRITE *image, int index) const;

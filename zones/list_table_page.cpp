@@ -6,6 +6,7 @@
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
 #include "zones/list_block_codec.h"
+#include "zones/list_row_plan.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -91,23 +92,6 @@ const char Scroll_Bar_Style[] =
     "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal {border: none;width: 0px;}"
     "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: transparent;}";
 
-const char Picker_Style[] =
-    "QComboBox {font-size: 14px;background-color: rgba(223, 223, 223, 255);color: black;"
-    "padding: 2px 0px 2px 4px;border: none;}"
-    "QComboBox::drop-down {width: 0px;border: none;}QComboBox::down-arrow {image: none;}"
-    "QComboBox QAbstractItemView {background-color: rgba(223, 223, 223, 125);}"
-    "QComboBox QScrollBar:vertical {width: 12px;background: transparent;}"
-    "QComboBox QScrollBar::handle:vertical {background-color: rgba(0, 0, 0, 125);min-height: 30px;}"
-    "QComboBox QScrollBar::handle:vertical:hover,QComboBox QScrollBar::handle:vertical:pressed,"
-    "QComboBox QScrollBar::handle:vertical:disabled {background-color: black;}";
-
-const char Number_Editor_Style[] =
-    "QSpinBox {border: 1px solid #B0BEC5;background-color: white;color: #37474F;padding: 6px 12px;"
-    "border-radius: 4px;font-size: 14px;min-height: 16px;}"
-    "QSpinBox:hover {background-color: #F5F5F5;border: 1px solid #90A4AE;}"
-    "QSpinBox:focus {background-color: #E3F2FD;border: 1px solid #42A5F5;}"
-    "QSpinBox::up-button, QSpinBox::down-button {width: 0px;}";
-
 const char Progress_Style[] =
     "QProgressBar {border: 1px solid grey;border-radius: 4px;text-align: center;}"
     "QProgressBar::chunk {background-color: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #ff0000, "
@@ -164,8 +148,10 @@ private:
 }  // namespace
 
 List_Table_Page::List_Table_Page(QWidget *parent, int index, bool zone)
-    : QWidget(parent), Index(index), Zone(zone)
+    : QWidget(parent), Index(index), Zone(zone), Row_Editor(this, !zone)
 {
+    connect(&Row_Editor, &List_Row_Editor::Number_Previewed, this, &List_Table_Page::Preview_Number);
+    connect(&Row_Editor, &List_Row_Editor::Number_Finished, this, &List_Table_Page::Finish_Number_Editor);
 }
 
 void List_Table_Page::Init_Page(const Form_Widgets &widgets)
@@ -201,10 +187,6 @@ void List_Table_Page::Init_Page(const Form_Widgets &widgets)
 List_Table_Page::~List_Table_Page()
 {
     qApp->removeEventFilter(this);
-    if (Picker)
-        Picker->deleteLater();
-    if (Number_Editor)
-        Number_Editor->deleteLater();
 }
 
 QString List_Table_Page::Text(const char *source) const
@@ -398,13 +380,8 @@ bool List_Table_Page::Is_Present(const QString &presence, int channel) const
 void List_Table_Page::Refresh_All_Rows()
 {
     Hold_Headers();
-    for (int row = 0; row < Row_Count; ++row) {
-        const int value = Slot_Value(Member_List, row);
-        if (Is_Channel(value))
-            Show_One_Row(row, value);
-        else
-            Clear_One_Row(row);
-    }
+    for (int row = 0; row < Row_Count; ++row)
+        Draw_Slot_Row(row);
     Release_Headers();
     Fit_Table_Layout();
 }
@@ -457,7 +434,7 @@ void List_Table_Page::Change_Slot(int &Result, bool Is_Delete, int List_Index_Ar
         QList<int> replaced;
         Member_List = Find_And_Replace_All(Member_List, Slot_Text(CH_Num), Empty_Slot, replaced);
         for (int row : replaced) {
-            if (Editing_Row == row || Editor_Row == row)
+            if (Editing_Row == row || Row_Editor.Number_Row() == row)
                 Discard_Row_Editors();
             Clear_One_Row(row);
         }
@@ -499,13 +476,9 @@ void List_Table_Page::Renumber_Slot(int &Result, int List_Index_Argument, const 
         return;
     Hold_Headers();
     for (int row : changed) {
-        if (Editing_Row == row || Editor_Row == row)
+        if (Editing_Row == row || Row_Editor.Number_Row() == row)
             Discard_Row_Editors();
-        const int value = Slot_Value(Member_List, row);
-        if (Is_Channel(value))
-            Show_One_Row(row, value);
-        else
-            Clear_One_Row(row);
+        Draw_Slot_Row(row);
     }
     Release_Headers();
 }
@@ -604,61 +577,72 @@ void List_Table_Page::on_Mouse_Right_Button_Menu_Requested(QPoint pos)
         Table_Widget->selectRow(index.row());
         Selected_Rows = Get_Selected_Rows();
     }
-    bool has_first = false, has_last = false, any_text = false;
+    bool any_text = false;
     for (int r : Selected_Rows) {
-        has_first |= r == 0;
-        has_last |= r == Table_Widget->rowCount() - 1;
         for (int c = 0; c < Column_Count; ++c)
             any_text |= !Table_Widget->item(r, c)->text().isEmpty();
     }
     const bool editable = Editable();
-    Move_Up->setEnabled(editable && !has_first);
-    Move_Down->setEnabled(editable && !has_last);
-    Clear->setEnabled(editable && any_text);
-    Delete->setEnabled(editable);
-    Cut->setEnabled(editable);
-    Insert->setEnabled(editable && !Is_Channel(Slot_Value(Member_List, Row_Count - 1)));
-    Paste->setEnabled(editable && !Cut_Rows.isEmpty());
+    const bool last_used = Is_Channel(Slot_Value(Member_List, Row_Count - 1));
+    using List_Plan::Op;
+    const std::pair<QAction *, Op> actions[] = {{Move_Up, Op::Move_Up}, {Move_Down, Op::Move_Down},
+                                                {Clear, Op::Clear},     {Delete, Op::Delete},
+                                                {Cut, Op::Cut},         {Paste, Op::Paste},
+                                                {Insert, Op::Insert}};
+    for (const auto &a : actions)
+        a.first->setEnabled(editable &&
+                            List_Plan::Offered(a.second, Selected_Rows, any_text, last_used, !Cut_Rows.isEmpty()));
     Menu->popup(Table_Widget->viewport()->mapToGlobal(pos));
+}
+
+void List_Table_Page::Draw_Slot_Row(int row)
+{
+    const int value = Slot_Value(Member_List, row);
+    if (Is_Channel(value))
+        Show_One_Row(row, value);
+    else
+        Clear_One_Row(row);
+}
+
+void List_Table_Page::Select_Rows(const QList<int> &rows)
+{
+    for (int r : rows)
+        Table_Widget->setRangeSelected(QTableWidgetSelectionRange(r, 0, r, Column_Count - 1), true);
+}
+
+void List_Table_Page::Move_Rows(bool up)
+{
+    Selected_Rows = Get_Selected_Rows();
+    if (!Editable())
+        return;
+    const List_Plan::Edit edit = List_Plan::Move(Member_List, Selected_Rows, up);
+    if (!edit.Done)
+        return;
+    Discard_Row_Editors();
+    if (!up) {
+        qDebug("\033[32m[INFO] %s::Mouse_Right_Button_Menu_Move_Down_Slot %s%s\033[0m",
+               Zone ? "ZONE_TABLE_FORM" : "SCANLIST_TABLE_FORM", Zone ? "before ZONE_CH_LIST: " : "before SCAN_CH_LIST: ",
+               qPrintable(Member_List));
+    }
+    Hold_Headers();
+    const QModelIndex current = Table_Widget->currentIndex();
+    Table_Widget->clearSelection();
+    Member_List = edit.List;
+    const int current_row = current.row() + (up ? -1 : 1);
+    if (current.isValid() && current_row >= 0 && current_row < Row_Count)
+        Table_Widget->setCurrentCell(current_row, current.column(), QItemSelectionModel::NoUpdate);
+    Select_Rows(edit.Selection);
+    Refresh_All_Rows();
 }
 
 void List_Table_Page::Mouse_Right_Button_Menu_Move_Up_Slot()
 {
-    Selected_Rows = Get_Selected_Rows();
-    if (!Editable() || Selected_Rows.isEmpty() || Selected_Rows.first() == 0)
-        return;
-    Discard_Row_Editors();
-    Hold_Headers();
-    const QModelIndex current = Table_Widget->currentIndex();
-    Table_Widget->clearSelection();
-    for (int r : Selected_Rows)
-        Swap_Slots(Member_List, r, r - 1);
-    if (current.isValid() && current.row() > 0)
-        Table_Widget->setCurrentCell(current.row() - 1, current.column(), QItemSelectionModel::NoUpdate);
-    for (int r : Selected_Rows)
-        Table_Widget->setRangeSelected(QTableWidgetSelectionRange(r - 1, 0, r - 1, Column_Count - 1), true);
-    Refresh_All_Rows();
+    Move_Rows(true);
 }
 
 void List_Table_Page::Mouse_Right_Button_Menu_Move_Down_Slot()
 {
-    Selected_Rows = Get_Selected_Rows();
-    if (!Editable() || Selected_Rows.isEmpty() || Selected_Rows.last() == Row_Count - 1)
-        return;
-    Discard_Row_Editors();
-    qDebug("\033[32m[INFO] %s::Mouse_Right_Button_Menu_Move_Down_Slot %s%s\033[0m",
-           Zone ? "ZONE_TABLE_FORM" : "SCANLIST_TABLE_FORM", Zone ? "before ZONE_CH_LIST: " : "before SCAN_CH_LIST: ",
-           qPrintable(Member_List));
-    Hold_Headers();
-    const QModelIndex current = Table_Widget->currentIndex();
-    Table_Widget->clearSelection();
-    for (int i = Selected_Rows.size() - 1; i >= 0; --i)
-        Swap_Slots(Member_List, Selected_Rows.at(i), Selected_Rows.at(i) + 1);
-    if (current.isValid() && current.row() < Row_Count - 1)
-        Table_Widget->setCurrentCell(current.row() + 1, current.column(), QItemSelectionModel::NoUpdate);
-    for (int r : Selected_Rows)
-        Table_Widget->setRangeSelected(QTableWidgetSelectionRange(r + 1, 0, r + 1, Column_Count - 1), true);
-    Refresh_All_Rows();
+    Move_Rows(false);
 }
 
 void List_Table_Page::Mouse_Right_Button_Menu_Cut_Slot()
@@ -673,110 +657,85 @@ void List_Table_Page::Mouse_Right_Button_Menu_Paste_Slot()
     if (!Editable() || Cut_Rows.isEmpty())
         return;
     Selected_Rows = Get_Selected_Rows();
-    if (Selected_Rows.isEmpty())
-        return;
-    const int shift = Selected_Rows.first() - Cut_Rows.first();
     // Nothing may land past the last slot: then the paste changes nothing and keeps the cut rows.
-    for (int c : Cut_Rows) {
-        if (c + shift < 0 || c + shift >= Row_Count)
-            return;
-    }
+    const List_Plan::Edit edit = List_Plan::Paste(Member_List, Cut_Rows, Selected_Rows);
+    if (!edit.Done)
+        return;
     Discard_Row_Editors();
     Hold_Headers();
-    QList<int> channels;
-    for (int c : Cut_Rows) {
-        const int value = Slot_Value(Member_List, c);
-        channels << (Is_Channel(value) ? value : 0xFFFF);
-        qDebug("\033[32m[INFO] Paste_Row %d Source_CH %d\033[0m", c + shift, channels.last());
-        Set_Slot(Member_List, c, Empty_Slot);
-        Clear_One_Row(c);
-    }
-    QList<int> overwritten;
     for (int i = 0; i < Cut_Rows.size(); ++i) {
-        const int target = Cut_Rows.at(i) + shift;
-        const int channel = channels.at(i);
-        if (Is_Channel(channel)) {
-            const int old = Slot_Value(Member_List, target);
-            if (Is_Channel(old) && old != channel)
-                overwritten << old;
-            Set_Slot(Member_List, target, Slot_Text(channel));
-            Show_One_Row(target, channel);
-        }
-        Table_Widget->setRangeSelected(QTableWidgetSelectionRange(target, 0, target, Column_Count - 1), true);
+        const int value = Slot_Value(Member_List, Cut_Rows.at(i));
+        qDebug("\033[32m[INFO] Paste_Row %d Source_CH %d\033[0m", edit.Selection.at(i),
+               Is_Channel(value) ? value : 0xFFFF);
     }
+    Member_List = edit.List;
+    for (int r : edit.Written)
+        Draw_Slot_Row(r);
+    Select_Rows(edit.Selection);
     Cut_Rows.clear();
     Release_Headers();
-    for (int channel : overwritten)
+    for (int channel : edit.Dropped)
         Announce_Removal(channel);
 }
 
 void List_Table_Page::Mouse_Right_Button_Menu_Clear_Slot()
 {
     Selected_Rows = Get_Selected_Rows();
-    if (!Editable() || Selected_Rows.isEmpty())
+    if (!Editable())
         return;
-    bool any = false;
-    for (int r : Selected_Rows)
-        any |= Is_Channel(Slot_Value(Member_List, r));
-    if (!any)
+    const List_Plan::Edit edit = List_Plan::Clear(Member_List, Selected_Rows);
+    if (!edit.Done)
         return;
     Discard_Row_Editors();
     Busy = true;
     Hold_Headers();
-    QList<int> removed;
     {
         Operation_Progress progress(this, Text(Source(Zone, Progress_Label)), Text(Source(Zone, Progress_Title)),
-                                    Selected_Rows.size() - 1);
-        for (int k = 0; k < Selected_Rows.size(); ++k) {
-            const int r = Selected_Rows.at(k);
+                                    edit.Written.size() - 1);
+        Member_List = edit.List;
+        for (int k = 0; k < edit.Written.size(); ++k) {
             progress.Set(k);
-            const int value = Slot_Value(Member_List, r);
-            Clear_One_Row(r);
-            Set_Slot(Member_List, r, Empty_Slot);
-            if (Is_Channel(value))
-                removed << value;
+            Draw_Slot_Row(edit.Written.at(k));
         }
     }
     Release_Headers();
     Busy = false;
     // Announced once the list holds its new state, in row order.
-    for (int channel : removed)
+    for (int channel : edit.Dropped)
         Announce_Removal(channel);
 }
 
 void List_Table_Page::Mouse_Right_Button_Menu_Delete_Slot()
 {
     Selected_Rows = Get_Selected_Rows();
-    if (!Editable() || Selected_Rows.isEmpty())
+    if (!Editable())
+        return;
+    const List_Plan::Edit edit = List_Plan::Delete(Member_List, Selected_Rows);
+    if (!edit.Done)
         return;
     Discard_Row_Editors();
     Busy = true;
     Hold_Headers();
-    QList<int> removed;
     {
         Operation_Progress progress(this, Text(Source(Zone, Progress_Label)), Text(Source(Zone, Progress_Title)),
                                     Selected_Rows.size() - 1);
-        for (int i = 0; i < Selected_Rows.size(); ++i) {
-            progress.Set(i);
-            const int slot = Selected_Rows.at(i) - i;
-            const int value = Slot_Value(Member_List, slot);
-            Member_List.remove(slot * Slot_Digits, Slot_Digits);
-            Member_List.append(Empty_Slot);
-            if (Is_Channel(value))
-                removed << value;
-        }
+        Member_List = edit.List;
+        progress.Set(Selected_Rows.size() - 1);
     }
     Refresh_All_Rows();
     Table_Widget->clearSelection();
     Busy = false;
-    for (int channel : removed)
+    for (int channel : edit.Dropped)
         Announce_Removal(channel);
 }
 
 void List_Table_Page::Mouse_Right_Button_Menu_Insert_Slot()
 {
     Selected_Rows = Get_Selected_Rows();
-    if (!Editable() || Selected_Rows.isEmpty() || Is_Channel(Slot_Value(Member_List, Row_Count - 1)))
+    if (!Editable())
+        return;
+    const List_Plan::Edit edit = List_Plan::Insert(Member_List, Selected_Rows);
+    if (!edit.Done)
         return;
     Discard_Row_Editors();
     Busy = true;
@@ -784,8 +743,7 @@ void List_Table_Page::Mouse_Right_Button_Menu_Insert_Slot()
     {
         Operation_Progress progress(this, Text(Source(Zone, Progress_Label)), Text(Source(Zone, Progress_Title)),
                                     Row_Count - first);
-        Member_List.insert(first * Slot_Digits, Empty_Slot);
-        Member_List.truncate(Text_Len);
+        Member_List = edit.List;
         progress.Set(Row_Count - first);
         Refresh_All_Rows();
     }
@@ -818,15 +776,7 @@ void List_Table_Page::Open_Channel_Picker(int row)
         width += Table_Widget->columnWidth(c);
     rect.setRight(rect.left() + width - 1);
     rect.moveTopLeft(Table_Widget->viewport()->mapTo(this, rect.topLeft()));
-    Picker->setGeometry(rect);
-    Picker->show();
-    Picker->raise();
-    Picker->setFocus();
-    QPointer<QComboBox> picker = Picker;
-    QTimer::singleShot(10, this, [picker] {
-        if (picker && picker->isVisible())
-            picker->showPopup();
-    });
+    Row_Editor.Show_Picker(rect);
 }
 
 void List_Table_Page::Span_Edit_Row(int row)
@@ -843,12 +793,6 @@ void List_Table_Page::Span_Edit_Row(int row)
 
 void List_Table_Page::Build_Channel_Picker()
 {
-    if (Picker)
-        delete Picker;
-    Picker = new QComboBox(this);
-    Picker->setStyleSheet(QLatin1String(Picker_Style));
-    Picker->setFocusPolicy(Qt::StrongFocus);
-    Picker->view()->viewport()->installEventFilter(this);
     const QString presence = Presence();
     const QList<int> others = Other_Members(Picker_Channel);
     QStringList texts;
@@ -860,14 +804,7 @@ void List_Table_Page::Build_Channel_Picker()
             current = texts.size();
         texts << Channel_Picker_Item_Text(c);
     }
-    Picker->addItems(texts);
-    Picker->setCurrentIndex(current);
-    if (current >= 0) {
-        Picker->setItemData(current, QColor(128, 0, 128), Qt::ForegroundRole);
-        QFont bold = Picker->font();
-        bold.setWeight(75);
-        Picker->setItemData(current, bold, Qt::FontRole);
-    }
+    Row_Editor.Build_Picker(texts, current);
 }
 
 QString List_Table_Page::Channel_Picker_Item_Text(int channel) const
@@ -883,27 +820,15 @@ QString List_Table_Page::Channel_Picker_Item_Text(int channel) const
 
 void List_Table_Page::Choose_Picker_Row(int picker_row)
 {
-    if (!Picker)
+    if (!Row_Editor.Picker())
         return;
-    const QString text = Picker->itemText(picker_row);
-    if (!text.isEmpty() && Editable()) {
-        bool ok = false;
-        const int channel = text.mid(1, 3).toInt(&ok);
-        if (ok && Editing_Row >= 0 && Editing_Row < Row_Count) {
-            Table_Widget->item(Editing_Row, 0)->setText(QString::number(channel));
-            Commit_Channel_To_Row(channel, Editing_Row);
-        }
+    const int channel = Row_Editor.Picker_Item_Channel(picker_row);
+    if (channel >= 0 && Editable() && Editing_Row >= 0 && Editing_Row < Row_Count) {
+        Table_Widget->item(Editing_Row, 0)->setText(QString::number(channel));
+        Commit_Channel_To_Row(channel, Editing_Row);
     }
-    Hide_Picker();
+    Row_Editor.Hide_Picker();
     Close_Edit_Row();
-}
-
-void List_Table_Page::Hide_Picker()
-{
-    if (!Picker)
-        return;
-    Picker->hidePopup();
-    Picker->hide();
 }
 
 void List_Table_Page::Close_Edit_Row()
@@ -920,95 +845,52 @@ void List_Table_Page::Open_Channel_Number_Editor(int row)
 {
     if (row < 0 || row >= Row_Count || !Editable())
         return;
-    if (Number_Editor)
-        delete Number_Editor;
-    Number_Editor = new QSpinBox(this);
-    Number_Editor->setStyleSheet(QLatin1String(Number_Editor_Style));
-    Number_Editor->setRange(0, Max_Channel);
-    Number_Editor->setFocusPolicy(Qt::StrongFocus);
-    Editor_Row = row;
-    Editor_Start = Slot_Value(Member_List, row);
-    Editor_Shown = Is_Channel(Editor_Start) ? Editor_Start : 0;
-    Number_Editor->setValue(Editor_Shown);
-    Editor_Last = Editor_Start;
-    Editor_Done = false;
-    Editor_Touched = false;
-    // Typing counts even when it leaves the shown value as it is (0 on an empty row); Enter
-    // alone reports the shown value again and counts for nothing.
-    connect(Number_Editor->findChild<QLineEdit *>(), &QLineEdit::textEdited, this, [this] {
-        if (!Number_Editor)
-            return;
-        Editor_Touched = true;
-        Preview_Number(Number_Editor->value());
-    });
-    connect(Number_Editor.data(), QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &List_Table_Page::Preview_Number);
-    connect(Number_Editor.data(), &QSpinBox::editingFinished, this, &List_Table_Page::Finish_Number_Editor);
     QRect rect = Table_Widget->visualRect(Table_Widget->model()->index(row, 0));
     rect.moveTopLeft(Table_Widget->viewport()->mapTo(this, rect.topLeft()));
-    Number_Editor->setGeometry(rect);
-    Number_Editor->show();
-    Number_Editor->raise();
-    Number_Editor->setFocus();
-    Number_Editor->selectAll();
+    Row_Editor.Open_Number_Editor(rect, row, Slot_Value(Member_List, row));
     Editing_Row = row;
 }
 
-void List_Table_Page::Preview_Number(int value)
+void List_Table_Page::Preview_Number(int row, int start, int value)
 {
-    if (Editor_Done || Editor_Row < 0 || Editor_Row >= Row_Count)
+    if (row >= Row_Count)
         return;
-    if (!Editor_Touched && value == Editor_Shown)
-        return;
-    Editor_Touched = true;
-    if (!Zone)
-        qDebug("\033[32m[INFO] QSpinBox::valueChanged %d\033[0m", value);
-    Editor_Last = value;
-    const QList<int> others = Other_Members(Editor_Start);
+    const QList<int> others = Other_Members(start);
     Hold_Headers();
     if (Is_Present(Presence(), value) && !others.contains(value)) {
-        Table_Widget->item(Editor_Row, 0)->setText(QString::number(value));
-        Fill_Row_From_Record(Editor_Row, Channel_Record(value));
+        Table_Widget->item(row, 0)->setText(QString::number(value));
+        Fill_Row_From_Record(row, Channel_Record(value));
     } else {
-        Clear_One_Row(Editor_Row);
+        Clear_One_Row(row);
     }
     Release_Headers();
 }
 
-void List_Table_Page::Finish_Number_Editor()
+void List_Table_Page::Finish_Number_Editor(int row, int start, int last)
 {
-    // Enter and the hide that follows both report the end of editing: finish once.
-    if (Editor_Done)
-        return;
-    Editor_Done = true;
-    if (!Zone)
-        qDebug("\033[32m[INFO] QSpinBox::editingFinished\033[0m");
-    if (Number_Editor)
-        Number_Editor->hide();
-    const int row = Editor_Row;
-    if (row < 0 || row >= Row_Count || Editor_Last == Editor_Start || !Editable()) {
-        if (row >= 0 && row < Row_Count && Editor_Last == Editor_Start && Slot_Value(Member_List, row) >= 0) {
-            if (Is_Channel(Editor_Start))
-                Show_One_Row(row, Editor_Start);
+    if (row < 0 || row >= Row_Count || last == start || !Editable()) {
+        if (row >= 0 && row < Row_Count && last == start && Slot_Value(Member_List, row) >= 0) {
+            if (Is_Channel(start))
+                Show_One_Row(row, start);
             else
                 Clear_One_Row(row);
         }
         Editing_Row = -1;
         return;
     }
-    const bool present = Is_Present(Presence(), Editor_Last);
-    if (present && Other_Members(Editor_Start).contains(Editor_Last)) {
-        if (Is_Channel(Editor_Start))
-            Show_One_Row(row, Editor_Start);
+    const bool present = Is_Present(Presence(), last);
+    if (present && Other_Members(start).contains(last)) {
+        if (Is_Channel(start))
+            Show_One_Row(row, start);
         else
             Clear_One_Row(row);
     } else if (present) {
-        Table_Widget->item(row, 0)->setText(QString::number(Editor_Last));
-        Commit_Channel_To_Row(Editor_Last, row);
+        Table_Widget->item(row, 0)->setText(QString::number(last));
+        Commit_Channel_To_Row(last, row);
     } else {
         Clear_One_Row(row);
         Set_Slot(Member_List, row, Empty_Slot);
-        Announce_Removal(Editor_Start);
+        Announce_Removal(start);
     }
     Editing_Row = -1;
 }
@@ -1029,20 +911,20 @@ void List_Table_Page::Commit_Channel_To_Row(int channel, int row)
 
 void List_Table_Page::Discard_Row_Editors()
 {
-    if (Number_Editor) {
-        Editor_Done = true;  // nothing half typed is taken
-        Number_Editor->hide();
-    }
-    Hide_Picker();
+    Row_Editor.Discard_Number_Editor();
+    Row_Editor.Hide_Picker();
     Close_Edit_Row();
-    if (Editor_Row >= 0 && Editor_Row < Row_Count && Member_List.size() == Text_Len) {
-        const int value = Slot_Value(Member_List, Editor_Row);
-        if (Is_Channel(value))
-            Show_One_Row(Editor_Row, value);
-        else
-            Clear_One_Row(Editor_Row);
-    }
-    Editor_Row = -1;
+    const int row = Row_Editor.Number_Row();
+    if (row >= 0 && row < Row_Count && Member_List.size() == Text_Len)
+        Draw_Slot_Row(row);
+    Row_Editor.Let_Go_Number_Row();
+}
+
+void List_Table_Page::Hide_Row_Editors()
+{
+    Row_Editor.Hide_Picker();
+    Row_Editor.Hide_Number_Editor();
+    Close_Edit_Row();
 }
 
 // --- events ---
@@ -1057,13 +939,10 @@ bool List_Table_Page::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     QWidget *viewport = Table_Widget ? Table_Widget->viewport() : nullptr;
 
-    if (Picker && Picker->isVisible() && watched == Picker->view()->viewport() &&
-        type == QEvent::MouseButtonRelease) {
-        const QModelIndex index = Picker->view()->indexAt(static_cast<QMouseEvent *>(event)->pos());
-        if (index.isValid()) {
-            const int row = index.row();
-            QTimer::singleShot(50, this, [this, row] { Choose_Picker_Row(row); });
-        }
+    if (Row_Editor.Picker_Visible() && Row_Editor.Is_Picker_List(watched) && type == QEvent::MouseButtonRelease) {
+        const int item = Row_Editor.Picker_Item_At(static_cast<QMouseEvent *>(event)->pos());
+        if (item >= 0)
+            QTimer::singleShot(50, this, [this, item] { Choose_Picker_Row(item); });
         return true;
     }
 
@@ -1078,16 +957,15 @@ bool List_Table_Page::eventFilter(QObject *watched, QEvent *event)
         if (index.isValid()) {
             if (Editing_Row != -1 && index.row() != Editing_Row) {
                 QTimer::singleShot(100, this, [this] {
-                    Hide_Picker();
+                    Row_Editor.Hide_Picker();
                     Close_Edit_Row();
                 });
             }
         } else {
-            if (Number_Editor)
-                Number_Editor->hide();
+            Row_Editor.Hide_Number_Editor();
             if (Editing_Row != -1) {
                 QTimer::singleShot(100, this, [this] {
-                    Hide_Picker();
+                    Row_Editor.Hide_Picker();
                     Close_Edit_Row();
                 });
             }
@@ -1101,18 +979,16 @@ bool List_Table_Page::eventFilter(QObject *watched, QEvent *event)
             const int row = index.row();
             if (index.column() == 0 && Table_Widget->columnSpan(row, 0) <= 1) {
                 if (Editing_Row != -1) {
-                    Hide_Picker();
+                    Row_Editor.Hide_Picker();
                     Close_Edit_Row();
                 }
-                if (Number_Editor)
-                    Number_Editor->hide();
+                Row_Editor.Hide_Number_Editor();
                 Open_Channel_Number_Editor(row);
             } else {
-                if (Number_Editor)
-                    Number_Editor->hide();
+                Row_Editor.Hide_Number_Editor();
                 if (Editing_Row != -1 && Editing_Row != row) {
                     Close_Edit_Row();
-                    Hide_Picker();
+                    Row_Editor.Hide_Picker();
                 }
                 Open_Channel_Picker(row);
             }
@@ -1120,35 +996,28 @@ bool List_Table_Page::eventFilter(QObject *watched, QEvent *event)
         }
     }
 
-    if (Picker && Picker->isVisible()) {
+    if (Row_Editor.Picker_Visible()) {
         if (type == QEvent::MouseButtonPress) {
-            for (QObject *o = watched; o; o = o->parent()) {
-                if (o->objectName().contains(QLatin1String("ComboBox")) ||
-                    qstrcmp(o->metaObject()->className(), "QComboBoxPrivateContainer") == 0 || o == Picker)
-                    return QWidget::eventFilter(watched, event);
-            }
-            const QPoint global = static_cast<QMouseEvent *>(event)->globalPos();
-            const QRect rect(Picker->mapToGlobal(QPoint(0, 0)), Picker->size());
-            if (!rect.contains(global)) {
+            if (Row_Editor.Is_Drop_Down_Press(watched))
+                return QWidget::eventFilter(watched, event);
+            if (!Row_Editor.Picker_Contains(static_cast<QMouseEvent *>(event)->globalPos())) {
                 QTimer::singleShot(150, this, [this] {
-                    Hide_Picker();
+                    Row_Editor.Hide_Picker();
                     Close_Edit_Row();
                 });
                 return true;
             }
         } else if (type == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-            Hide_Picker();
+            Row_Editor.Hide_Picker();
             Close_Edit_Row();
             return true;
         }
     }
 
-    if (Number_Editor && Number_Editor->isVisible()) {
+    if (Row_Editor.Number_Editor_Visible()) {
         if (type == QEvent::MouseButtonPress) {
-            const QPoint global = static_cast<QMouseEvent *>(event)->globalPos();
-            const QRect rect(Number_Editor->mapToGlobal(QPoint(0, 0)), Number_Editor->size());
-            if (!rect.contains(global)) {
-                Number_Editor->hide();
+            if (!Row_Editor.Number_Editor_Contains(static_cast<QMouseEvent *>(event)->globalPos())) {
+                Row_Editor.Hide_Number_Editor();
                 return true;
             }
         } else if (type == QEvent::KeyPress) {
@@ -1165,22 +1034,14 @@ bool List_Table_Page::eventFilter(QObject *watched, QEvent *event)
 void List_Table_Page::focusOutEvent(QFocusEvent *event)
 {
     QWidget *focus = QApplication::focusWidget();
-    if (focus && focus != this && !isAncestorOf(focus)) {
-        Hide_Picker();
-        if (Number_Editor)
-            Number_Editor->hide();
-        Close_Edit_Row();
-    }
+    if (focus && focus != this && !isAncestorOf(focus))
+        Hide_Row_Editors();
     QWidget::focusOutEvent(event);
 }
 
 bool List_Table_Page::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowDeactivate) {
-        Hide_Picker();
-        if (Number_Editor)
-            Number_Editor->hide();
-        Close_Edit_Row();
-    }
+    if (event->type() == QEvent::WindowDeactivate)
+        Hide_Row_Editors();
     return QWidget::event(event);
 }

@@ -7,19 +7,19 @@
 // ZONE_TABLE_FORM and SCANLIST_TABLE_FORM add their form, signal and slot names.
 
 #include "channels/list_members.h"
+#include "zones/list_row_editor.h"
 
-#include <QComboBox>
 #include <QList>
-#include <QPointer>
-#include <QSpinBox>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
 
 class DATA_FILE_READ_WRITE;
 class QAction;
+class QComboBox;
 class QLabel;
 class QMenu;
+class QSpinBox;
 class QTableWidget;
 
 class List_Table_Page : public QWidget
@@ -44,8 +44,8 @@ public:
     bool Is_Read_Only() const { return Read_Only; }
     QTableWidget *Table() const { return Table_Widget; }
     QLabel *Title_Label() const { return Title; }
-    QComboBox *Channel_Picker() const { return Picker; }
-    QSpinBox *Channel_Number_Editor() const { return Number_Editor; }
+    QComboBox *Channel_Picker() const { return Row_Editor.Picker(); }
+    QSpinBox *Channel_Number_Editor() const { return Row_Editor.Number_Editor(); }
     QMenu *Edit_Menu() const { return Menu; }
     // Move up, Move down, Clear, Delete, Cut, Paste, Insert.
     QList<QAction *> Edit_Actions() const;
@@ -104,6 +104,8 @@ private:
 
     void Refresh_All_Rows();
     void Show_One_Row(int row, int channel);
+    // The row as its slot holds it: the channel's record, or empty cells.
+    void Draw_Slot_Row(int row);
     void Fill_Row_From_Record(int row, const QString &record);
     void Clear_One_Row(int row);
     QString Channel_Record(int channel) const;
@@ -112,6 +114,8 @@ private:
     void Hold_Headers();
     void Release_Headers();
     void Announce_Removal(int channel);
+    void Select_Rows(const QList<int> &rows);
+    void Move_Rows(bool up);
     bool Editable() const;
 
     // Row editors.
@@ -121,11 +125,13 @@ private:
     QString Channel_Picker_Item_Text(int channel) const;
     void Choose_Picker_Row(int picker_row);
     void Close_Edit_Row();
-    void Hide_Picker();
     void Open_Channel_Number_Editor(int row);
-    void Preview_Number(int value);
-    void Finish_Number_Editor();
+    void Preview_Number(int row, int start, int value);
+    void Finish_Number_Editor(int row, int start, int last);
+    // Closed, the row shown as its slot holds it: a load or a retranslate takes nothing typed.
     void Discard_Row_Editors();
+    // Closed as they stand (focus leaving the page, window deactivation).
+    void Hide_Row_Editors();
     void Commit_Channel_To_Row(int channel, int row);
     QList<int> Other_Members(int except_value) const;
 
@@ -144,14 +150,7 @@ private:
 
     int Editing_Row = -1;
     int Picker_Channel = -1;
-    int Editor_Row = -1;
-    int Editor_Start = -1;
-    int Editor_Last = -1;
-    int Editor_Shown = 0;
-    bool Editor_Touched = false;
-    bool Editor_Done = true;
-    QPointer<QComboBox> Picker;
-    QPointer<QSpinBox> Number_Editor;
+    List_Row_Editor Row_Editor;
 
     QMenu *Menu = nullptr;
     QAction *Move_Up = nullptr;

@@ -7,6 +7,7 @@
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "shell/page_registry.h"
+#include "shell/page_teardown.h"
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
 #include "zones/band_check_menu.h"
@@ -161,6 +162,7 @@ SCAN_EDGE_SET_FORM::SCAN_EDGE_SET_FORM(QWidget *parent) : QWidget(parent), ui(ne
 
 SCAN_EDGE_SET_FORM::~SCAN_EDGE_SET_FORM()
 {
+    Silence_Page_Children(this);
     delete ui;
 }
 

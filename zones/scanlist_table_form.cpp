@@ -2,6 +2,7 @@
 #include "ui_scanlist_table_form.h"
 
 #include "shell/page_registry.h"
+#include "shell/page_teardown.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ SCANLIST_TABLE_FORM::SCANLIST_TABLE_FORM(QWidget *parent, int index)
 
 SCANLIST_TABLE_FORM::~SCANLIST_TABLE_FORM()
 {
+    Silence_Page_Children(this);
     delete ui;
 }
 

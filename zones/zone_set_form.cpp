@@ -2,6 +2,7 @@
 #include "ui_zone_set_form.h"
 
 #include "shell/page_registry.h"
+#include "shell/page_teardown.h"
 
 namespace {
 
@@ -17,7 +18,13 @@ const List_Name_Texts Zone_Texts = {
     QT_TRANSLATE_NOOP("ZONE_SET_FORM", "区域的 A/B 段选择无法保存：文档中缺少它的数据。"),
 };
 
-const bool Registered = Register_Page(Zone_Set_Page, Usual_Page_Hooks<ZONE_SET_FORM>());
+const bool Registered = Register_Page(Zone_Set_Page, [] {
+    Page_Hooks hooks = Usual_Page_Hooks<ZONE_SET_FORM>();
+    hooks.List_Names = [](DATA_FILE_READ_WRITE *image) {
+        return List_Name_Page::Names_In_Image(image, List_Name_Page::Kind::Zone, Zone_Texts);
+    };
+    return hooks;
+}());
 
 }  // namespace
 
@@ -39,6 +46,7 @@ ZONE_SET_FORM::ZONE_SET_FORM(QWidget *parent)
 
 ZONE_SET_FORM::~ZONE_SET_FORM()
 {
+    Silence_Page_Children(this);
     delete ui;
 }
 

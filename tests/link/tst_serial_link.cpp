@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QTest>
 
 namespace {
@@ -213,6 +214,36 @@ private slots:
         }
         QCOMPARE(reports.size(), 8);
         QCOMPARE(reports.removeDuplicates(), 7);
+    }
+
+    // A resend empties the line (the program was too busy to read the reply in time), so the
+    // readiness seen before finds nothing to read: the line is still there.
+    void readiness_without_data_keeps_the_port()
+    {
+        Sim_Work_Dir dir({{QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), 5000}});
+        Sim_Radio_Process sim;
+        QVERIFY2(sim.Start(), qPrintable(sim.Error()));
+        Serial serial;
+        QSignalSpy lost(&serial, &Serial::serial_port_lost_signal);
+        QSignalSpy frames(&serial, &Serial::serial_rx_one_frame_signal);
+        QVERIFY(serial.Serial_Init(sim.Device_Path(), 921600));
+        auto *port = serial.findChild<QSerialPort *>();
+        QVERIFY(port);
+        QSocketNotifier *reader = nullptr;
+        for (QSocketNotifier *notifier : port->findChildren<QSocketNotifier *>()) {
+            if (notifier->type() == QSocketNotifier::Read)
+                reader = notifier;
+        }
+        QVERIFY(reader);
+        QEvent stale(QEvent::SockAct);
+        QCoreApplication::sendEvent(reader, &stale);
+        QCOMPARE(lost.size(), 0);
+        QVERIFY(serial.Is_Open());
+        QCOMPARE(port->error(), QSerialPort::NoError);
+
+        serial.Send_Frame(Identify_Frame());
+        QVERIFY(frames.wait(2000));
+        QVERIFY(frames.first().at(0).toString().startsWith(QStringLiteral("FEEFEEE1")));
     }
 
     void pulled_cable_closes_the_port()

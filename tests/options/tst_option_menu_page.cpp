@@ -67,9 +67,9 @@ QList<int> Checked_Bits(OPTION_MENU_FORM &page)
 // Picks an action of the next context menu by its text, or records that none was shown.
 void Answer_Context_Menu(const QString &action_text, bool *shown)
 {
+    auto *poll = new QTimer(QCoreApplication::instance());
     auto tries = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [=] {
+    QObject::connect(poll, &QTimer::timeout, [=] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (menu) {
             *shown = true;
@@ -78,12 +78,13 @@ void Answer_Context_Menu(const QString &action_text, bool *shown)
                     action->trigger();
             }
             menu->close();
+        } else if (++*tries < 50) {
             return;
         }
-        if (++*tries < 50)
-            QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(10, *poll);
+        poll->stop();
+        poll->deleteLater();
+    });
+    poll->start(10);
 }
 
 // Marks every translation so a retranslate changes each text.

@@ -13,20 +13,20 @@
 
 namespace {
 
-// Builds one form on a fresh page.
+// Builds one form on a fresh page (the form object only holds pointers to the page's widgets).
 std::unique_ptr<QWidget> Build(const QString &form)
 {
     auto page = std::make_unique<QWidget>();
     if (form == "basic")
-        (new Ui_BASIC_SETTING_FORM)->setupUi(page.get());
+        Ui_BASIC_SETTING_FORM().setupUi(page.get());
     else if (form == "display")
-        (new Ui_DISPLAY_SETTING_FORM)->setupUi(page.get());
+        Ui_DISPLAY_SETTING_FORM().setupUi(page.get());
     else if (form == "sounds")
-        (new Ui_SOUNDS_SETTING_FORM)->setupUi(page.get());
+        Ui_SOUNDS_SETTING_FORM().setupUi(page.get());
     else if (form == "shortcuts")
-        (new Ui_SHORTCUTS_SETTING_FORM)->setupUi(page.get());
+        Ui_SHORTCUTS_SETTING_FORM().setupUi(page.get());
     else if (form == "info")
-        (new Ui_RADIO_INFO_FORM)->setupUi(page.get());
+        Ui_RADIO_INFO_FORM().setupUi(page.get());
     return page;
 }
 

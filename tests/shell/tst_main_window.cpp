@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QPropertyAnimation>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -32,6 +34,7 @@ private slots:
     void title();
     void english_texts();
     void starts_with_default_document();
+    void window_owns_its_clock_and_fade_in();
     void stack_follows_current_page();
     void function_keys_reach_radio_commands_data();
     void function_keys_reach_radio_commands();
@@ -226,6 +229,31 @@ void Test_Main_Window::starts_with_default_document()
     QVERIFY(clock);
     QVERIFY(clock->text().isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!clock->text().isEmpty(), 3000);
+}
+
+// The clock timer and the fade-in end with the window; the fade-in also ends itself once done.
+void Test_Main_Window::window_owns_its_clock_and_fade_in()
+{
+    auto *window = new MainWindow;
+    QPointer<QPropertyAnimation> fade = window->findChild<QPropertyAnimation *>();
+    QVERIFY(fade);
+    QCOMPARE(fade->targetObject(), window);
+    QCOMPARE(fade->propertyName(), QByteArray("windowOpacity"));
+    QPointer<QTimer> clock;
+    for (QTimer *timer : window->findChildren<QTimer *>()) {
+        if (timer->interval() == 1000 && timer->isActive())
+            clock = timer;
+    }
+    QVERIFY(clock);
+    delete window;
+    QVERIFY(!fade);
+    QVERIFY(!clock);
+
+    window = new MainWindow;
+    fade = window->findChild<QPropertyAnimation *>();
+    QVERIFY(fade);
+    QTRY_VERIFY_WITH_TIMEOUT(!fade, 3000);
+    delete window;
 }
 
 namespace {

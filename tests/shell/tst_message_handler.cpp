@@ -25,7 +25,8 @@ void Test_Message_Handler::line_data()
     QTest::newRow("fatal") << int(QtFatalMsg) << "end" << QByteArray("Fatal: end\n");
     QTest::newRow("info") << int(QtInfoMsg) << "migrating" << QByteArray("Info: migrating\n");
     QTest::newRow("debug dropped") << int(QtDebugMsg) << "trace" << QByteArray();
-    QTest::newRow("unknown type") << 42 << "odd" << QByteArray();
+    // 7 is a value the type can hold without naming a message type (42 would be out of its range).
+    QTest::newRow("unknown type") << 7 << "odd" << QByteArray();
     QTest::newRow("slots noise inside longer text")
         << int(QtWarningMsg) << "x QMetaObject::connectSlotsByName: No matching signal for on_y()" << QByteArray();
     QTest::newRow("png noise inside longer text")

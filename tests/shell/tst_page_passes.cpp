@@ -36,8 +36,6 @@ private slots:
     void cancelled_option_dialog();
     void csv_import_reports_only_success_data();
     void csv_import_reports_only_success();
-    void list_names_data();
-    void list_names();
 
 private:
     MainWindow *Make_Window();
@@ -390,29 +388,6 @@ void Test_Page_Passes::csv_import_reports_only_success()
     if (box)
         QVERIFY(Dialog_Answer::Seen_Boxes().first().startsWith(QStringLiteral("成功！|数据文件导入成功！")));
     QVERIFY(window->isEnabled());
-}
-
-void Test_Page_Passes::list_names_data()
-{
-    QTest::addColumn<QString>("hex");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("zero bytes") << QString(48, QLatin1Char('0')) << "default";
-    QTest::newRow("erased") << QString(48, QLatin1Char('F')) << "default";
-    QTest::newRow("ABC") << QStringLiteral("414243") + QString(42, QLatin1Char('0')) << "ABC";
-    QTest::newRow("digit 0") << QStringLiteral("30") + QString(46, QLatin1Char('0')) << "0";
-    QTest::newRow("utf-8") << QStringLiteral("E4B8ADE69687") + QString(36, QLatin1Char('F')) << QString::fromUtf8("中文");
-    // The name pages' rule: the name ends at the first 0x00 or 0xFF byte.
-    QTest::newRow("stray FF") << QStringLiteral("41FF42") + QString(42, QLatin1Char('0')) << "A";
-    QTest::newRow("inner zero run") << QStringLiteral("414243000000444546") + QString(30, QLatin1Char('0')) << "ABC";
-    QTest::newRow("zero run off the byte grid") << QStringLiteral("3100000041") + QString(38, QLatin1Char('0')) << "1";
-    QTest::newRow("erased start") << QStringLiteral("FFFFFF4142") + QString(38, QLatin1Char('0')) << "default";
-}
-
-void Test_Page_Passes::list_names()
-{
-    QFETCH(QString, hex);
-    QFETCH(QString, name);
-    QCOMPARE(MainWindow::Decode_List_Name(hex, QStringLiteral("default")), name);
 }
 
 QTEST_MAIN(Test_Page_Passes)

@@ -91,6 +91,9 @@ void Recording_Page::Register_All()
             return path.endsWith(QLatin1String("good.csv"));
         };
         hooks.Load_Option_Select_Flags = [](QWidget *) { Log << QStringLiteral("load_flags"); };
+        // The tree's names need no page: the real name pages still decode them.
+        if (const Page_Hooks *real = Find_Page_Hooks(id))
+            hooks.List_Names = real->List_Names;
         Register_Page(id, hooks);
     }
 }

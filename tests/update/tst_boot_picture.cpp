@@ -29,6 +29,45 @@ QString Picture_File(const QString &folder, int width, int height, const QColor 
     return path;
 }
 
+quint32 Crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (char c : bytes) {
+        crc ^= uchar(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray Png_Chunk(const char *type, const QByteArray &data)
+{
+    QByteArray chunk;
+    QDataStream out(&chunk, QIODevice::WriteOnly);
+    out << quint32(data.size());
+    const QByteArray body = QByteArray(type) + data;
+    out.writeRawData(body.constData(), body.size());
+    out << Crc32(body);
+    return chunk;
+}
+
+// A black 1-bit PNG: a few kilobytes on disk for a huge declared size.
+QString Black_Png_File(const QString &folder, int width, int height)
+{
+    QByteArray header;
+    QDataStream out(&header, QIODevice::WriteOnly);
+    out << quint32(width) << quint32(height) << quint8(1) << quint8(0) << quint8(0) << quint8(0) << quint8(0);
+    const int row = 1 + (width + 7) / 8; // filter byte, then the pixels
+    const QByteArray pixels(qint64(row) * height, '\0');
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + Png_Chunk("IHDR", header)
+                           + Png_Chunk("IDAT", qCompress(pixels, 9).mid(4)) + Png_Chunk("IEND", QByteArray());
+    const QString path = folder + QString("/black-%1x%2.png").arg(width).arg(height);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
 // The pixel of the crop at (x, y) as stored in the bitmap (rows bottom-up, low byte first).
 quint16 Bitmap_Pixel(const QByteArray &bmp, int x, int y)
 {
@@ -150,6 +189,64 @@ private slots:
         QVERIFY(!dialog.Picture_Open(dir.File("missing.BMP")));
         QVERIFY(Dialog_Answer::Seen_Boxes().value(0).startsWith(QString::fromUtf8("图片加载失败|无法加载BMP图片文件")));
         QVERIFY(dialog.Picture());
+    }
+
+    void Picture_Size_Limits_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("the frame") << QSize(240, 320) << 32 << true;
+        QTest::newRow("largest side, 32-bit") << QSize(8192, 8192) << 32 << true;
+        QTest::newRow("1-bit is held as 32-bit") << QSize(8192, 8192) << 1 << true;
+        QTest::newRow("one column more") << QSize(8193, 16) << 32 << false;
+        QTest::newRow("one row more") << QSize(16, 8193) << 32 << false;
+        QTest::newRow("64-bit pixels over 256 MB") << QSize(6000, 6000) << 64 << false;
+        QTest::newRow("64-bit pixels under 256 MB") << QSize(5000, 5000) << 64 << true;
+        QTest::newRow("unknown depth") << QSize(4000, 3000) << 0 << true;
+    }
+    void Picture_Size_Limits()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, bits);
+        QFETCH(bool, usable);
+        QCOMPARE(Picture_Size_Usable(size, bits), usable);
+    }
+
+    // A picture whose header declares a size far beyond the frame is refused before it is decoded;
+    // the picture shown before stays.
+    void Huge_Picture_Refused_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("16000 x 16000") << 16000 << 16000;
+        QTest::newRow("too wide") << 8193 << 16;
+        QTest::newRow("too tall") << 16 << 8193;
+    }
+    void Huge_Picture_Refused()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        Sim_Work_Dir dir;
+        const QString path = Black_Png_File(dir.Path(), width, height);
+        QVERIFY(QFileInfo(path).size() < 1024 * 1024);
+        Boot_Picture_Set_Dialog dialog;
+        const QString shown = Picture_File(dir.Path(), 200, 300, Qt::green);
+        QVERIFY(dialog.Picture_Open(shown));
+
+        Dialog_Answer::Clear();
+        Dialog_Answer::Accept_Message_Box();
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!dialog.Picture_Open(path));
+        QVERIFY(timer.elapsed() < 2000);
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
+        const QString box = Dialog_Answer::Seen_Boxes().first();
+        QVERIFY2(box.startsWith(QString::fromUtf8("图片过大|图片过大，无法打开: ") + path), qPrintable(box));
+        QVERIFY2(box.contains(QString("%1×%2").arg(width).arg(height)), qPrintable(box));
+        QVERIFY(dialog.findChild<QLabel *>("statusLabel")->text().contains("picture-200x300.png"));
+        QVERIFY(dialog.Picture());
+        QCOMPARE(dialog.Picture()->pixmap().size(), QSize(200, 300));
     }
 
     void Upload_To_Radio()

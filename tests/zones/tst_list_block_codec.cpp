@@ -24,6 +24,8 @@ private slots:
     void Renumber();
     void Names_data();
     void Names();
+    void List_Names_data();
+    void List_Names();
     void Name_Encoding_data();
     void Name_Encoding();
     void Truncate_Utf8_data();
@@ -165,6 +167,29 @@ void Tst_List_Block_Codec::Names()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, name);
     QCOMPARE(Decode_Name(Hex(bytes)), name);
+}
+
+void Tst_List_Block_Codec::List_Names_data()
+{
+    QTest::addColumn<QString>("hex");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("zero bytes") << QString(48, QLatin1Char('0')) << "default";
+    QTest::newRow("erased") << QString(48, QLatin1Char('F')) << "default";
+    QTest::newRow("ABC") << QStringLiteral("414243") + QString(42, QLatin1Char('0')) << "ABC";
+    QTest::newRow("digit 0") << QStringLiteral("30") + QString(46, QLatin1Char('0')) << "0";
+    QTest::newRow("utf-8") << QStringLiteral("E4B8ADE69687") + QString(36, QLatin1Char('F')) << QString::fromUtf8("中文");
+    // The name pages' rule: the name ends at the first 0x00 or 0xFF byte.
+    QTest::newRow("stray FF") << QStringLiteral("41FF42") + QString(42, QLatin1Char('0')) << "A";
+    QTest::newRow("inner zero run") << QStringLiteral("414243000000444546") + QString(30, QLatin1Char('0')) << "ABC";
+    QTest::newRow("zero run off the byte grid") << QStringLiteral("3100000041") + QString(38, QLatin1Char('0')) << "1";
+    QTest::newRow("erased start") << QStringLiteral("FFFFFF4142") + QString(38, QLatin1Char('0')) << "default";
+}
+
+void Tst_List_Block_Codec::List_Names()
+{
+    QFETCH(QString, hex);
+    QFETCH(QString, name);
+    QCOMPARE(Decode_List_Name(hex, QStringLiteral("default")), name);
 }
 
 void Tst_List_Block_Codec::Name_Encoding_data()
