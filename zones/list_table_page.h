@@ -4,7 +4,9 @@
 // The member table of one zone or scan list: 128 rows, one per slot of the list block, with the
 // slot's channel and six columns of its data; two row editors (channel picker, number editor),
 // the edit menu, and the membership slots the memory channel page reaches through the shell.
-// ZONE_TABLE_FORM and SCANLIST_TABLE_FORM add their form, signal and slot names.
+// ZONE_TABLE_FORM and SCANLIST_TABLE_FORM add their form, signal and slot names. The page's
+// sources are list_table_*.cpp, one job each; the menu's operations are pure edits of the list
+// (list_row_plan.h), the picker and the number editor one row-editor class (list_row_editor.h).
 
 #include "channels/list_members.h"
 #include "zones/list_row_editor.h"
@@ -81,44 +83,61 @@ protected:
     virtual void Emit_Change(int &Result, bool Is_Delete, int CH_Num) = 0;
     virtual void Retranslate_Form() = 0;
 
-    // The membership slots of the twins.
+    // The membership slots of the twins (list_table_membership.cpp).
     void Change_Slot(int &Result, bool Is_Delete, int List_Index_Argument, int CH_Num);
     void Update_One_Display_Slot(int &Result, int List_Index_Argument, int CH_Num);
     // Channels that change number keep their slots (New_CH_Nums[old] = new, -1 for a channel
     // that is gone); Result is unavailable when the list cannot change.
     void Renumber_Slot(int &Result, int List_Index_Argument, const QVector<int> &New_CH_Nums);
 
+    // list_table_events.cpp
     bool eventFilter(QObject *watched, QEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     bool event(QEvent *event) override;
+    // list_table_page.cpp
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    QString Text(const char *source) const;
+    // Set-up, layout and texts (list_table_page.cpp); Text_Id follows the text tables there.
+    enum Text_Id {
+        Header_Channel, Header_Rx, Header_Tx, Header_Name, Header_Mode, Header_Power, Header_Squelch,
+        Mode_FM, Mode_FM_N, Mode_AM, Mode_AM_N, Power_Low, Power_Mid, Power_High,
+        Squelch_Carrier, Squelch_Tone, Squelch_Signalling, Squelch_Tone_And, Squelch_Tone_Or,
+        Action_Move_Up, Action_Move_Down, Action_Clear, Action_Delete, Action_Cut, Action_Paste, Action_Insert,
+        Progress_Label, Progress_Cancel, Progress_Title
+    };
+    // The text in the twin's own translation context.
+    QString Text(Text_Id id) const;
     void Init_Table_Widget();
     void Set_Column_Headers();
     void Fit_Table_Layout();
-    void Init_Mouse_Right_Button_Menu();
-    void Retranslate_Actions();
+    void Hold_Headers();
+    void Release_Headers();
 
-    void Refresh_All_Rows();
-    void Show_One_Row(int row, int channel);
-    // The row as its slot holds it: the channel's record, or empty cells.
-    void Draw_Slot_Row(int row);
-    void Fill_Row_From_Record(int row, const QString &record);
-    void Clear_One_Row(int row);
+    // Load, save and the rows drawn from the list (list_table_rows.cpp).
+    int Block_Address() const;
+    bool Editable() const;
     QString Channel_Record(int channel) const;
     QString Presence() const;
     bool Is_Present(const QString &presence, int channel) const;
-    void Hold_Headers();
-    void Release_Headers();
+    void Refresh_All_Rows();
+    // The row as its slot holds it: the channel's record, or empty cells.
+    void Draw_Slot_Row(int row);
+    void Show_One_Row(int row, int channel);
+    void Fill_Row_From_Record(int row, const QString &record);
+    void Clear_One_Row(int row);
+
+    // Membership (list_table_membership.cpp): the change signal for a channel no slot holds any more.
     void Announce_Removal(int channel);
+
+    // The edit menu (list_table_menu.cpp).
+    void Init_Mouse_Right_Button_Menu();
+    void Retranslate_Actions();
     void Select_Rows(const QList<int> &rows);
     void Move_Rows(bool up);
-    bool Editable() const;
 
-    // Row editors.
+    // The row editors' work on the list (list_table_row_editing.cpp).
     void Open_Channel_Picker(int row);
     void Span_Edit_Row(int row);
     void Build_Channel_Picker();
