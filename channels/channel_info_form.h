@@ -201,6 +201,9 @@ public:
     QList<int> Selected_Row_Numbers() const;
     QList<int> Selected_Used_Row_Numbers() const;
     bool Row_Op_Allowed_Now(Row_Op op) const;
+    // Gathers the selected rows (Selected_Rows, Selected_Used_Rows) and tells whether op may run
+    // on them now.
+    bool Gather_Rows_For(Row_Op op);
     bool Handle_Shortcut_Key(QKeyEvent *event);
     void on_tableWidget_Right_Key_Menu_Cut_triggered();
     void on_tableWidget_Right_Key_Menu_Copy_triggered();
@@ -220,6 +223,8 @@ public:
     void Report_Refused_List_Adds();
 
     Channel_Row_Content Row_Content(int row) const;
+    // What each row the plan changes is to hold, taken before anything is written.
+    QMap<int, Channel_Row_Content> Planned_Contents(const QVector<int> &plan) const;
     // Writes the given rows in one pass: records, marks and presence first, then the lists follow
     // the plan (when given: plan[row] = the row whose channel it now holds), then every removal
     // from a list, then every addition, then one display update per list of each written row.

@@ -126,6 +126,14 @@ bool CHANNEL_INFO_FORM::Row_Op_Allowed_Now(Row_Op op) const
                           Clipboard_Held());
 }
 
+bool CHANNEL_INFO_FORM::Gather_Rows_For(Row_Op op)
+{
+    if (Channel_Type != Memory || Row_Operation_Running || ui->tableWidget->selectedRanges().isEmpty())
+        return false;
+    Gather_Selected_Rows(ui->tableWidget->selectedRanges());
+    return Row_Op_Allowed_Now(op);
+}
+
 void CHANNEL_INFO_FORM::Drop_Pending_Cut()
 {
     if (Cut_Rows.isEmpty())
@@ -150,6 +158,14 @@ Channel_Row_Content CHANNEL_INFO_FORM::Row_Content(int row) const
         content.Scan_Mark = Scan_Mark_Get(Scan_Mark_Hex, row);
     }
     return content;
+}
+
+QMap<int, Channel_Row_Content> CHANNEL_INFO_FORM::Planned_Contents(const QVector<int> &plan) const
+{
+    QMap<int, Channel_Row_Content> contents;
+    for (int r : Plan_Changed_Rows(plan))
+        contents.insert(r, plan[r] == Plan_Empty ? Channel_Row_Content() : Row_Content(plan[r]));
+    return contents;
 }
 
 QProgressDialog *CHANNEL_INFO_FORM::Create_Progress_Dialog(int count)
@@ -321,16 +337,9 @@ void CHANNEL_INFO_FORM::Write_Row_Contents(const QMap<int, Channel_Row_Content> 
 
 void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Cut_triggered()
 {
-    if (Channel_Type != Memory || Row_Operation_Running)
+    if (!Gather_Rows_For(Row_Op::Cut))
         return;
-    const QList<QTableWidgetSelectionRange> ranges = ui->tableWidget->selectedRanges();
-    if (ranges.isEmpty())
-        return;
-    Gather_Selected_Rows(ranges);
-    if (!Row_Op_Allowed(Row_Op::Cut, Selected_Row_Numbers(), !Selected_Used_Rows.isEmpty(),
-                        ui->tableWidget->rowCount(), Clipboard_Held()))
-        return;
-    Clip_Ranges = ranges;
+    Clip_Ranges = ui->tableWidget->selectedRanges();
     Copy_Rows.clear();
     Clip_Contents.clear();
     // The rows themselves stay as they are until the paste moves them.
@@ -360,15 +369,9 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Copy_triggered()
 
 void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Paste_triggered()
 {
-    if (Channel_Type != Memory || Row_Operation_Running || Clip_Ranges.isEmpty())
+    if (Clip_Ranges.isEmpty() || !Gather_Rows_For(Row_Op::Paste))
         return;
     QTableWidget *table = ui->tableWidget;
-    if (table->selectedRanges().isEmpty())
-        return;
-    Gather_Selected_Rows(table->selectedRanges());
-    if (!Row_Op_Allowed(Row_Op::Paste, Selected_Row_Numbers(), !Selected_Used_Rows.isEmpty(), table->rowCount(),
-                        Clipboard_Held()))
-        return;
     const int anchor = Selected_Row_Numbers().first();
     const int rows = table->rowCount();
 
@@ -382,8 +385,7 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Paste_triggered()
             QMessageBox::warning(this, tr("提示"), tr("剪切的信道放不下：粘贴位置之后的行数不够。"));
             return;
         }
-        for (int r : Plan_Changed_Rows(plan))
-            contents.insert(r, plan[r] == Plan_Empty ? Channel_Row_Content() : Row_Content(plan[r]));
+        contents = Planned_Contents(plan);
         cut_plan = plan;
         targets = Paste_Targets(anchor, Cut_Rows);
         Cut_Rows.clear();
@@ -407,19 +409,12 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Paste_triggered()
 
 void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Delete_triggered()
 {
-    if (Channel_Type != Memory || Row_Operation_Running)
+    if (!Gather_Rows_For(Row_Op::Delete))
         return;
     QTableWidget *table = ui->tableWidget;
-    if (table->selectedRanges().isEmpty())
-        return;
-    Gather_Selected_Rows(table->selectedRanges());
     const QList<int> selected = Selected_Row_Numbers();
-    if (!Row_Op_Allowed(Row_Op::Delete, selected, !Selected_Used_Rows.isEmpty(), table->rowCount(), Clipboard_Held()))
-        return;
     const QVector<int> plan = Plan_Delete(table->rowCount(), selected);
-    QMap<int, Channel_Row_Content> contents;
-    for (int r : Plan_Changed_Rows(plan))
-        contents.insert(r, plan[r] == Plan_Empty ? Channel_Row_Content() : Row_Content(plan[r]));
+    const QMap<int, Channel_Row_Content> contents = Planned_Contents(plan);
     Drop_Pending_Cut();
 
     Row_Operation_Frame frame(this);
@@ -434,14 +429,7 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Delete_triggered()
 
 void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Clear_triggered()
 {
-    if (Channel_Type != Memory || Row_Operation_Running)
-        return;
-    QTableWidget *table = ui->tableWidget;
-    if (table->selectedRanges().isEmpty())
-        return;
-    Gather_Selected_Rows(table->selectedRanges());
-    if (!Row_Op_Allowed(Row_Op::Clear, Selected_Row_Numbers(), !Selected_Used_Rows.isEmpty(), table->rowCount(),
-                        Clipboard_Held()))
+    if (!Gather_Rows_For(Row_Op::Clear))
         return;
     QMap<int, Channel_Row_Content> contents;
     for (int r : Selected_Used_Row_Numbers())
@@ -455,15 +443,10 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Clear_triggered()
 
 void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Insert_triggered()
 {
-    if (Channel_Type != Memory || Row_Operation_Running)
+    if (!Gather_Rows_For(Row_Op::Insert))
         return;
     QTableWidget *table = ui->tableWidget;
-    if (table->selectedRanges().isEmpty())
-        return;
-    Gather_Selected_Rows(table->selectedRanges());
     const QList<int> selected = Selected_Row_Numbers();
-    if (!Row_Op_Allowed(Row_Op::Insert, selected, !Selected_Used_Rows.isEmpty(), table->rowCount(), Clipboard_Held()))
-        return;
     const int at = selected.first();
     const int last = table->rowCount() - 1;
     if (!Cell_Text(last, C::Rx_Freq).isEmpty()) {
@@ -480,9 +463,7 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Insert_triggered()
             return;
     }
     const QVector<int> plan = Plan_Insert(table->rowCount(), at);
-    QMap<int, Channel_Row_Content> contents;
-    for (int r : Plan_Changed_Rows(plan))
-        contents.insert(r, plan[r] == Plan_Empty ? Channel_Row_Content() : Row_Content(plan[r]));
+    const QMap<int, Channel_Row_Content> contents = Planned_Contents(plan);
     Drop_Pending_Cut();
 
     Row_Operation_Frame frame(this);
@@ -499,24 +480,16 @@ namespace {
 
 void Move_Rows(CHANNEL_INFO_FORM *page, bool up)
 {
-    if (page->Channel_Type != CHANNEL_INFO_FORM::Memory || page->Row_Operation_Busy())
+    if (!page->Gather_Rows_For(up ? Row_Op::Move_Up : Row_Op::Move_Down))
         return;
     QTableWidget *table = page->Table();
-    if (table->selectedRanges().isEmpty())
-        return;
-    page->Gather_Selected_Rows(table->selectedRanges());
     const QList<int> selected = page->Selected_Row_Numbers();
-    if (!Row_Op_Allowed(up ? Row_Op::Move_Up : Row_Op::Move_Down, selected, !page->Selected_Used_Rows.isEmpty(),
-                        table->rowCount(), page->Clipboard_Held()))
-        return;
     QVector<bool> present(table->rowCount());
     for (int r = 0; r < present.size(); ++r)
         present[r] = !page->Cell_Text(r, C::Rx_Freq).isEmpty();
     QList<int> selection;
     const QVector<int> plan = Plan_Move(table->rowCount(), selected, up, present, &selection);
-    QMap<int, Channel_Row_Content> contents;
-    for (int r : Plan_Changed_Rows(plan))
-        contents.insert(r, plan[r] == Plan_Empty ? Channel_Row_Content() : page->Row_Content(plan[r]));
+    const QMap<int, Channel_Row_Content> contents = page->Planned_Contents(plan);
     page->Drop_Pending_Cut();
 
     Row_Operation_Frame frame(page);
