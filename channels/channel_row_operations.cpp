@@ -60,6 +60,15 @@ void Select_Whole_Rows(QTableWidget *table, const QList<int> &rows, bool select)
     }
 }
 
+// Every selected range deselected, then the whole row selected.
+void Select_Only_Row(QTableWidget *table, int row)
+{
+    const QList<QTableWidgetSelectionRange> ranges = table->selectedRanges();
+    for (const QTableWidgetSelectionRange &range : ranges)
+        table->setRangeSelected(range, false);
+    Select_Whole_Rows(table, {row}, true);
+}
+
 }  // namespace
 
 // ---- selection ----
@@ -420,10 +429,7 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Delete_triggered()
     Row_Operation_Frame frame(this);
     QScopedPointer<QProgressDialog> progress(Create_Progress_Dialog(contents.size()));
     Write_Row_Contents(contents, progress.data(), plan);
-    const QList<QTableWidgetSelectionRange> ranges = table->selectedRanges();
-    for (const QTableWidgetSelectionRange &range : ranges)
-        table->setRangeSelected(range, false);
-    Select_Whole_Rows(table, {selected.first()}, true);
+    Select_Only_Row(table, selected.first());
     Select_Ranges = table->selectedRanges();
 }
 
@@ -469,10 +475,7 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Insert_triggered()
     Row_Operation_Frame frame(this);
     QScopedPointer<QProgressDialog> progress(Create_Progress_Dialog(contents.size()));
     Write_Row_Contents(contents, progress.data(), plan);
-    const QList<QTableWidgetSelectionRange> ranges = table->selectedRanges();
-    for (const QTableWidgetSelectionRange &range : ranges)
-        table->setRangeSelected(range, false);
-    Select_Whole_Rows(table, {at}, true);
+    Select_Only_Row(table, at);
     Select_Ranges = table->selectedRanges();
 }
 
