@@ -2,8 +2,6 @@
 #include "channels/channel_info_form.h"
 #include "ui_channel_info_form.h"
 
-#include "channels/list_members.h"
-#include "image/memory_map.h"
 #include "shell/scroll_bar_style.h"
 
 #include <QDialog>
@@ -57,9 +55,8 @@ void CHANNEL_INFO_FORM::Batch_Add_Channels(bool zone, int index)
     SelectRanges_Extern_Select_Each_Rows();
     Gather_Selected_Rows(Select_Ranges);
     const QList<int> candidates = Select_Ranges.isEmpty() ? QList<int>() : Selected_Used_Row_Numbers();
-    const QList<int> members = Rows_Not_In_List(index, candidates, zone);
-    const int count = (zone ? Zone_Member_Counts : ScanList_Member_Counts).value(index, 0);
-    if (members.isEmpty() || count >= List_Members::Slot_Count || List_Members::Slot_Count - count < members.size()) {
+    const QList<int> members = Membership_Data.Channels_Not_In_List(zone, index, candidates);
+    if (!Membership_Data.Can_Add_Channels(zone, index, candidates)) {
         QMessageBox::information(this, tr("提示"), tr("选区或容量已变化，无法添加。"));
         return;
     }
@@ -82,16 +79,10 @@ void CHANNEL_INFO_FORM::Batch_Add_Channels(bool zone, int index)
             progress->setValue(i);
             QCoreApplication::processEvents();
         }
-        quint32 mask = quint32(zone ? Decoder_Get_One_Channel_Zone_Flag_Bitmap(ch)
-                                    : Decoder_Get_One_Channel_ScanList_Flag_Bitmap(ch));
-        mask |= bit;
-        Update_Mask(zone, ch, mask, true, true);
-        const quint32 now = quint32(zone ? Decoder_Get_One_Channel_Zone_Flag_Bitmap(ch)
-                                         : Decoder_Get_One_Channel_ScanList_Flag_Bitmap(ch));
-        Set_Cell_Text(ch, zone ? C::Zones : C::Scan_Lists, now ? Membership_Text(now) : tr("无"));
+        const quint32 now = Update_Mask(zone, ch, Membership_Data.Mask(zone, ch) | bit, true, true);
+        Set_Cell_Text(ch, zone ? C::Zones : C::Scan_Lists, Membership_Cell_Text(now));
     }
-    Write_Block(zone ? Memory_Map::Zone_Link_Words : Memory_Map::Scan_List_Link_Words,
-                zone ? Zone_Flag_Hex : ScanList_Flag_Hex, zone ? Zone_Flag_Whole : ScanList_Flag_Whole);
+    Write_Link_Words(zone);
     progress.reset();
     Fit_Membership_Column_Widths();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);

@@ -1,10 +1,8 @@
-// Channel page: what an edited cell changes in its row, the defaults of a new channel, and the
-// double click that picks a cell's editor.
+// Channel page: what an edited cell changes in its row and the defaults of a new channel.
 #include "channels/channel_info_form.h"
 #include "ui_channel_info_form.h"
 
 #include "channels/channel_record.h"
-#include "channels/zone_scan_check_list_editor.h"
 
 #include <QHeaderView>
 
@@ -269,73 +267,4 @@ void CHANNEL_INFO_FORM::Erase_One_Channel(int channel)
     // An empty channel has no scan mark.
     Scan_Mark_Set(Scan_Mark_Hex, channel, Scan_Mark_None);
     Update_One_Channel_Flag(false, channel);
-}
-
-void CHANNEL_INFO_FORM::on_tableWidget_cellDoubleClicked(int row, int column)
-{
-    if (Row_Operation_Busy())
-        return;
-    QTableWidget *table = ui->tableWidget;
-    Set_Edit_Triggers_For(row, column);
-
-    if (Cell_Text(row, C::Rx_Freq).isEmpty()) {
-        // A channel always begins with its receive frequency.
-        Change_Slot_Suspension suspended(this);
-        Set_Cell_Text(row, C::Rx_Freq, QString());
-        QTableWidgetItem *rx = table->item(row, C::Rx_Freq);
-        table->setCurrentItem(rx);
-        table->editItem(rx);
-        table->setEditTriggers(QAbstractItemView::AnyKeyPressed);
-        table->scrollToItem(rx, QAbstractItemView::EnsureVisible);
-        table->clearSelection();
-        return;
-    }
-
-    switch (column) {
-    case C::Duplex: Open_Duplex_Editor(row, column); break;
-    case C::Reverse: Open_Reverse_Editor(row, column); break;
-    case C::Step: Open_Step_Editor(row, column); break;
-    case C::Mode: Open_Mode_Editor(row, column); break;
-    case C::Power: Open_Power_Editor(row, column); break;
-    case C::Rx_Only: Open_Rx_Only_Editor(row, column); break;
-    case C::Busy_Lock: Open_Busy_Lock_Editor(row, column); break;
-    case C::Scan_Mark: Open_Scan_Mark_Editor(row, column); break;
-    case C::Scramble: Open_Scramble_Editor(row, column); break;
-    case C::Compander: Open_Compander_Editor(row, column); break;
-    case C::Squelch_Type: Open_Squelch_Type_Editor(row, column); break;
-    case C::Tone_Encode_Type: Open_Tone_Encode_Type_Editor(row, column); break;
-    case C::Tone_Decode_Type: Open_Tone_Decode_Type_Editor(row, column); break;
-    case C::Encode_Tone: Open_Encode_Tone_Editor(row, column); break;
-    case C::Decode_Tone: Open_Decode_Tone_Editor(row, column); break;
-    case C::DCS_Polarity: Open_DCS_Polarity_Editor(row, column); break;
-    case C::Optional_Signal: Open_Optional_Signal_Editor(row, column); break;
-    case C::PTT_ID: Open_PTT_ID_Editor(row, column); break;
-    case C::Two_Tone_Decode: Open_Two_Tone_Decode_Editor(row, column); break;
-    case C::APRS_Rx: Open_APRS_Rx_Editor(row, column); break;
-    default: break;
-    }
-
-    if ((column == C::Zones || column == C::Scan_Lists) && Channel_Type == Memory) {
-        const bool zone = column == C::Zones;
-        QStringList &titles = zone ? Zone_Title_List : ScanList_Title_List;
-        titles.clear();
-        for (int i = 0; i < 32; ++i)
-            titles << Membership_Title(i, zone);
-        const quint32 mask = quint32(zone ? Decoder_Get_One_Channel_Zone_Flag_Bitmap(row)
-                                          : Decoder_Get_One_Channel_ScanList_Flag_Bitmap(row));
-        if (auto *delegate = qobject_cast<MultiSelectDelegate *>(table->itemDelegateForColumn(column))) {
-            const QList<int> &counts = zone ? Zone_Member_Counts : ScanList_Member_Counts;
-            QList<int> disabled;
-            for (int i = 0; i < 32; ++i)
-                if (counts.value(i) > 127 && !(mask & (quint32(1) << i)))
-                    disabled << i;
-            delegate->Set_Disabled_Items(disabled);
-        }
-        QTableWidgetItem *cell = table->item(row, column);
-        {
-            Change_Slot_Suspension suspended(this);
-            cell->setData(Qt::UserRole, int(mask));
-        }
-        table->editItem(cell);
-    }
 }

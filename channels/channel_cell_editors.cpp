@@ -1,4 +1,5 @@
-// Channel page: the cell editors and the normalisers of typed frequencies, offsets and names.
+// Channel page: the cell editors, the double click that picks one, and the normalisers of typed
+// frequencies, offsets and names.
 #include "channels/channel_info_form.h"
 #include "ui_channel_info_form.h"
 
@@ -100,6 +101,69 @@ void CHANNEL_INFO_FORM::on_tableWidget_currentCellChanged(int currentRow, int cu
         if (previousRow >= 0 && previousRow < table->rowCount())
             if (QTableWidgetItem *item = table->item(previousRow, c))
                 item->setBackground(white);
+    }
+}
+
+// A channel begins with its receive frequency; then each column opens its own editor.
+void CHANNEL_INFO_FORM::on_tableWidget_cellDoubleClicked(int row, int column)
+{
+    if (Row_Operation_Busy())
+        return;
+    QTableWidget *table = ui->tableWidget;
+    Set_Edit_Triggers_For(row, column);
+
+    if (Cell_Text(row, C::Rx_Freq).isEmpty()) {
+        // A channel always begins with its receive frequency.
+        Change_Slot_Suspension suspended(this);
+        Set_Cell_Text(row, C::Rx_Freq, QString());
+        QTableWidgetItem *rx = table->item(row, C::Rx_Freq);
+        table->setCurrentItem(rx);
+        table->editItem(rx);
+        table->setEditTriggers(QAbstractItemView::AnyKeyPressed);
+        table->scrollToItem(rx, QAbstractItemView::EnsureVisible);
+        table->clearSelection();
+        return;
+    }
+
+    switch (column) {
+    case C::Duplex: Open_Duplex_Editor(row, column); break;
+    case C::Reverse: Open_Reverse_Editor(row, column); break;
+    case C::Step: Open_Step_Editor(row, column); break;
+    case C::Mode: Open_Mode_Editor(row, column); break;
+    case C::Power: Open_Power_Editor(row, column); break;
+    case C::Rx_Only: Open_Rx_Only_Editor(row, column); break;
+    case C::Busy_Lock: Open_Busy_Lock_Editor(row, column); break;
+    case C::Scan_Mark: Open_Scan_Mark_Editor(row, column); break;
+    case C::Scramble: Open_Scramble_Editor(row, column); break;
+    case C::Compander: Open_Compander_Editor(row, column); break;
+    case C::Squelch_Type: Open_Squelch_Type_Editor(row, column); break;
+    case C::Tone_Encode_Type: Open_Tone_Encode_Type_Editor(row, column); break;
+    case C::Tone_Decode_Type: Open_Tone_Decode_Type_Editor(row, column); break;
+    case C::Encode_Tone: Open_Encode_Tone_Editor(row, column); break;
+    case C::Decode_Tone: Open_Decode_Tone_Editor(row, column); break;
+    case C::DCS_Polarity: Open_DCS_Polarity_Editor(row, column); break;
+    case C::Optional_Signal: Open_Optional_Signal_Editor(row, column); break;
+    case C::PTT_ID: Open_PTT_ID_Editor(row, column); break;
+    case C::Two_Tone_Decode: Open_Two_Tone_Decode_Editor(row, column); break;
+    case C::APRS_Rx: Open_APRS_Rx_Editor(row, column); break;
+    default: break;
+    }
+
+    if ((column == C::Zones || column == C::Scan_Lists) && Channel_Type == Memory) {
+        const bool zone = column == C::Zones;
+        QStringList &titles = zone ? Zone_Title_List : ScanList_Title_List;
+        titles.clear();
+        for (int i = 0; i < 32; ++i)
+            titles << Membership_Title(i, zone);
+        const quint32 mask = Membership_Data.Mask(zone, row);
+        if (auto *delegate = qobject_cast<MultiSelectDelegate *>(table->itemDelegateForColumn(column)))
+            delegate->Set_Disabled_Items(Membership_Data.Lists_Closed_To(zone, mask));
+        QTableWidgetItem *cell = table->item(row, column);
+        {
+            Change_Slot_Suspension suspended(this);
+            cell->setData(Qt::UserRole, int(mask));
+        }
+        table->editItem(cell);
     }
 }
 

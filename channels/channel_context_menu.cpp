@@ -341,19 +341,6 @@ void CHANNEL_INFO_FORM::Prepare_Batch_Add_Sub_Menus()
     }
 }
 
-QList<int> CHANNEL_INFO_FORM::Rows_Not_In_List(int list_index, const QList<int> &rows, bool zone)
-{
-    QList<int> out;
-    const quint32 bit = quint32(1) << list_index;
-    for (int r : rows) {
-        const quint32 mask = quint32(zone ? Decoder_Get_One_Channel_Zone_Flag_Bitmap(r)
-                                          : Decoder_Get_One_Channel_ScanList_Flag_Bitmap(r));
-        if (!(mask & bit))
-            out << r;
-    }
-    return out;
-}
-
 // ---- keyboard ----
 
 bool CHANNEL_INFO_FORM::eventFilter(QObject *watched, QEvent *event)

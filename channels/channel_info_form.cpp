@@ -1,10 +1,8 @@
-// Channel page: construction, column model, layout, load and save, membership.
+// Channel page: construction, rows and cells, column model and layout, load and save.
 #include "channels/channel_info_form.h"
 #include "ui_channel_info_form.h"
 
 #include "channels/channel_record.h"
-#include "channels/list_members.h"
-#include "channels/multi_select_list.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "shell/option_select_settings.h"
@@ -15,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QMessageBox>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTimer>
@@ -105,12 +102,8 @@ QString Read_Exact_Hex(DATA_FILE_READ_WRITE *image, int address, int byte_count,
 
 QList<int> Count_List_Members(DATA_FILE_READ_WRITE *image, int address)
 {
-    QList<int> counts;
     bool whole = false;
-    const QString hex = Read_Exact_Hex(image, address, Memory_Map::Zone_Lists_Len, &whole);
-    for (int list = 0; list < Memory_Map::Zone_Count; ++list)
-        counts << List_Members::Member_Count(hex.mid(list * List_Members::Text_Len, List_Members::Text_Len));
-    return counts;
+    return List_Member_Counts(Read_Exact_Hex(image, address, Memory_Map::Zone_Lists_Len, &whole));
 }
 
 }  // namespace
@@ -125,10 +118,6 @@ CHANNEL_INFO_FORM::CHANNEL_INFO_FORM(QWidget *parent, int kind)
     // the form goes (a connection by name is undone only by name).
     disconnect(ui->tableWidget, SIGNAL(itemChanged(QTableWidgetItem *)), this,
                SLOT(on_tableWidget_itemChanged(QTableWidgetItem *)));
-    for (int i = 0; i < Memory_Map::Zone_Count; ++i) {
-        Zone_Member_Counts << 0;
-        ScanList_Member_Counts << 0;
-    }
 
     Init_Table_Style(false);
     ui->tableWidget->horizontalHeader()->setResizeContentsPrecision(0);
@@ -495,6 +484,12 @@ void CHANNEL_INFO_FORM::Write_Block(int address, const QString &hex, bool whole)
         Read_Wirte_Temp_File->Write_String_To_Ram_File(address, hex);
 }
 
+void CHANNEL_INFO_FORM::Write_Link_Words(bool zone)
+{
+    Write_Block(zone ? Memory_Map::Zone_Link_Words : Memory_Map::Scan_List_Link_Words, Membership_Data.Words_Hex(zone),
+                Membership_Data.Words_Whole(zone));
+}
+
 QList<int> CHANNEL_INFO_FORM::Count_Zone_Members(DATA_FILE_READ_WRITE *image) const
 {
     return Count_List_Members(image, Memory_Map::Zone_Lists);
@@ -517,11 +512,11 @@ void CHANNEL_INFO_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *imag
                                       QLatin1String("00"));
     Scan_Mark_Hex = Read_Exact_Hex(image, Memory_Map::Scan_Mark_Bitmap, Memory_Map::Scan_Mark_Bitmap_Len,
                                    &Scan_Mark_Whole);
-    Zone_Flag_Hex = Read_Exact_Hex(image, Memory_Map::Zone_Link_Words, Memory_Map::Link_Words_Len, &Zone_Flag_Whole);
-    ScanList_Flag_Hex = Read_Exact_Hex(image, Memory_Map::Scan_List_Link_Words, Memory_Map::Link_Words_Len,
-                                       &ScanList_Flag_Whole);
-    Zone_Member_Counts = Count_Zone_Members(image);
-    ScanList_Member_Counts = Count_ScanList_Members(image);
+    bool words_whole = false;
+    QString words = Read_Exact_Hex(image, Memory_Map::Zone_Link_Words, Memory_Map::Link_Words_Len, &words_whole);
+    Membership_Data.Load(true, words, words_whole, Count_Zone_Members(image));
+    words = Read_Exact_Hex(image, Memory_Map::Scan_List_Link_Words, Memory_Map::Link_Words_Len, &words_whole);
+    Membership_Data.Load(false, words, words_whole, Count_ScanList_Members(image));
 
     const int records = Channel_Mem_Count + Channel_Vfo_Count + Channel_Call_Count;
     bool all_whole = false;
@@ -661,188 +656,4 @@ void CHANNEL_INFO_FORM::Save_One_Channel_Row(QTableWidgetItem *item)
     Chosen_Row = -1;
     Chosen_Column = -1;
     HorizontalScrollBar_Value_Changed(ui->tableWidget->horizontalScrollBar()->value());
-}
-
-// ---- membership ----
-
-int CHANNEL_INFO_FORM::Decoder_Get_One_Channel_Zone_Flag_Bitmap(int CH_Num)
-{
-    return int(Decode_Link_Word(Link_Word_Of(Zone_Flag_Hex, CH_Num)));
-}
-
-int CHANNEL_INFO_FORM::Decoder_Get_One_Channel_ScanList_Flag_Bitmap(int CH_Num)
-{
-    return int(Decode_Link_Word(Link_Word_Of(ScanList_Flag_Hex, CH_Num)));
-}
-
-void CHANNEL_INFO_FORM::Update_Mask(bool zone, int CH_Num, quint32 Bitmap, bool Write_Ram_File_Later,
-                                    bool Signal_Emit)
-{
-    // Only the memory page keeps link words; the VFO and CALL channels have none.
-    if (Channel_Type != Memory || CH_Num < 0 || CH_Num >= Channel_Mem_Count)
-        return;
-    QString &words = zone ? Zone_Flag_Hex : ScanList_Flag_Hex;
-    QList<int> &counts = zone ? Zone_Member_Counts : ScanList_Member_Counts;
-    const quint32 old = Decode_Link_Word(Link_Word_Of(words, CH_Num));
-    quint32 kept = Bitmap;
-    if (Bitmap != old) {
-        for (int z = 0; z < 32; ++z) {
-            const quint32 bit = quint32(1) << z;
-            if ((Bitmap & bit) == (old & bit))
-                continue;
-            int Result = -1;
-            const bool joins = Bitmap & bit;
-            if (Signal_Emit) {
-                if (zone)
-                    emit Zone_CH_List_Change_Signal(Result, !joins, z, CH_Num);
-                else
-                    emit Scan_CH_List_Change_Signal(Result, !joins, z, CH_Num);
-            }
-            if (joins && List_Change_Was_Refused(Result)) {
-                // The list has no slot for it: a link bit without a slot would be a member the
-                // radio never scans.
-                kept &= ~bit;
-                const QString title = Membership_Title(z, zone);
-                QStringList &titles = Result == List_Change_Unavailable ? Unavailable_List_Titles : Refused_List_Titles;
-                if (!titles.contains(title))
-                    titles << title;
-                Show_Refused_Membership(zone, CH_Num, z, kept);
-                continue;
-            }
-            if (z < counts.size())
-                counts[z] = joins ? qMin(counts[z] + 1, List_Members::Slot_Count) : qMax(counts[z] - 1, 0);
-        }
-    }
-    Set_Link_Word(words, CH_Num, kept);
-    if (!Write_Ram_File_Later)
-        Write_Block(zone ? Memory_Map::Zone_Link_Words : Memory_Map::Scan_List_Link_Words, words,
-                    zone ? Zone_Flag_Whole : ScanList_Flag_Whole);
-}
-
-// The row's membership cell without the refused list, and an open check list of that cell with
-// the list unchecked and closed to further tries.
-void CHANNEL_INFO_FORM::Show_Refused_Membership(bool zone, int CH_Num, int list_index, quint32 mask)
-{
-    const int column = zone ? Channel_Column::Zones : Channel_Column::Scan_Lists;
-    {
-        Change_Slot_Suspension suspended(this);
-        Set_Cell_Text(CH_Num, column, mask ? Membership_Text(mask) : tr("无"));
-        if (QTableWidgetItem *item = ui->tableWidget->item(CH_Num, column))
-            item->setData(Qt::UserRole, int(mask));
-    }
-    QTableWidget *table = ui->tableWidget;
-    auto *editor = qobject_cast<MultiSelectList *>(table->indexWidget(table->model()->index(CH_Num, column)));
-    if (QListWidgetItem *entry = editor ? editor->item(list_index) : nullptr) {
-        entry->setCheckState(Qt::Unchecked);
-        entry->setFlags(entry->flags() & ~Qt::ItemIsEnabled);
-        entry->setForeground(QBrush(Qt::gray));
-    }
-}
-
-void CHANNEL_INFO_FORM::Report_Refused_List_Adds()
-{
-    if (Refused_List_Titles.isEmpty() && Unavailable_List_Titles.isEmpty())
-        return;
-    for (MultiSelectList *editor : ui->tableWidget->findChildren<MultiSelectList *>()) {
-        if (editor->isVisible())
-            return;  // told when the check list closes
-    }
-    QStringList lines;
-    if (!Refused_List_Titles.isEmpty())
-        lines << tr("列表已满，信道未能加入：%1").arg(Refused_List_Titles.join(QStringLiteral(", ")));
-    if (!Unavailable_List_Titles.isEmpty())
-        lines << tr("文档中缺少这些列表的数据，列表无法更改，信道未能加入：%1")
-                     .arg(Unavailable_List_Titles.join(QStringLiteral(", ")));
-    Refused_List_Titles.clear();
-    Unavailable_List_Titles.clear();
-    QMessageBox::warning(this, tr("提示"), lines.join(QLatin1Char('\n')));
-}
-
-void CHANNEL_INFO_FORM::Encoder_Update_One_Channel_Zone_Set_Flag_With_Siganl_Emit_Set(int CH_Num, int Bitmap,
-                                                                                       bool Write_Ram_File_Later,
-                                                                                       bool Signal_Emit)
-{
-    Update_Mask(true, CH_Num, quint32(Bitmap), Write_Ram_File_Later, Signal_Emit);
-}
-
-void CHANNEL_INFO_FORM::Encoder_Update_One_Channel_Zone_Set_Flag(int CH_Num, int Bitmap, bool Write_Ram_File_Later)
-{
-    Update_Mask(true, CH_Num, quint32(Bitmap), Write_Ram_File_Later, true);
-    Report_Refused_List_Adds();
-}
-
-void CHANNEL_INFO_FORM::Encoder_Update_One_Channel_ScanList_Set_Flag_With_Siganl_Emit_Set(int CH_Num, int Bitmap,
-                                                                                           bool Write_Ram_File_Later,
-                                                                                           bool Signal_Emit)
-{
-    Update_Mask(false, CH_Num, quint32(Bitmap), Write_Ram_File_Later, Signal_Emit);
-}
-
-void CHANNEL_INFO_FORM::Encoder_Update_One_Channel_ScanList_Set_Flag(int CH_Num, int Bitmap,
-                                                                     bool Write_Ram_File_Later)
-{
-    Update_Mask(false, CH_Num, quint32(Bitmap), Write_Ram_File_Later, true);
-    Report_Refused_List_Adds();
-}
-
-void CHANNEL_INFO_FORM::Zone_CH_List_Change_Slot(int &Result, bool Is_Delete, int Zone_Index, int CH_Num)
-{
-    Q_UNUSED(Result);
-    if (Channel_Type != Memory || CH_Num < 0 || CH_Num >= Channel_Mem_Count || Zone_Index < 0 || Zone_Index > 31)
-        return;
-    QTableWidget *table = ui->tableWidget;
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    {
-        Change_Slot_Suspension suspended(this);
-        quint32 mask = quint32(Decoder_Get_One_Channel_Zone_Flag_Bitmap(CH_Num));
-        const quint32 bit = quint32(1) << Zone_Index;
-        mask = Is_Delete ? (mask & ~bit) : (mask | bit);
-        Update_Mask(true, CH_Num, mask, false, false);
-        Set_Cell_Text(CH_Num, Channel_Column::Zones, mask ? Membership_Text(mask) : tr("无"));
-    }
-    Fit_Membership_Column_Widths();
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-}
-
-void CHANNEL_INFO_FORM::Scan_CH_List_Change_Slot(int &Result, bool Is_Delete, int Scan_List_Index, int CH_Num)
-{
-    Q_UNUSED(Result);
-    if (Channel_Type != Memory || CH_Num < 0 || CH_Num >= Channel_Mem_Count || Scan_List_Index < 0
-        || Scan_List_Index > 31)
-        return;
-    quint32 mask = quint32(Decoder_Get_One_Channel_ScanList_Flag_Bitmap(CH_Num));
-    const quint32 bit = quint32(1) << Scan_List_Index;
-    mask = Is_Delete ? (mask & ~bit) : (mask | bit);
-    Update_Mask(false, CH_Num, mask, false, false);
-    {
-        Change_Slot_Suspension suspended(this);
-        Set_Cell_Text(CH_Num, Channel_Column::Scan_Lists, mask ? Membership_Text(mask) : tr("无"));
-    }
-    Fit_Membership_Column_Widths();
-}
-
-int CHANNEL_INFO_FORM::Count_Channels_Not_In_List(int list_index, const QList<int> &channels, bool zone)
-{
-    int n = 0;
-    const quint32 bit = quint32(1) << list_index;
-    for (int channel : channels) {
-        const quint32 mask = quint32(zone ? Decoder_Get_One_Channel_Zone_Flag_Bitmap(channel)
-                                          : Decoder_Get_One_Channel_ScanList_Flag_Bitmap(channel));
-        if (!(mask & bit))
-            ++n;
-    }
-    return n;
-}
-
-bool CHANNEL_INFO_FORM::Can_Add_Channels_To_List(int list_index, const QList<int> &channels, bool zone)
-{
-    if (list_index < 0 || list_index > 31)
-        return false;
-    const int count = (zone ? Zone_Member_Counts : ScanList_Member_Counts).value(list_index, 0);
-    if (count >= List_Members::Slot_Count)
-        return false;
-    const int c = Count_Channels_Not_In_List(list_index, channels, zone);
-    return c > 0 && List_Members::Slot_Count - count >= c;
 }

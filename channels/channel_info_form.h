@@ -3,6 +3,7 @@
 
 #include "channels/channel_frequency.h"
 #include "channels/chirp_csv_mapping.h"
+#include "channels/channel_membership.h"
 #include "channels/channel_record.h"
 #include "channels/channel_row_plan.h"
 #include "channels/channel_value_lists.h"
@@ -116,6 +117,10 @@ public:
 
     // Row storage and membership helpers.
     void Save_One_Channel_Row(QTableWidgetItem *item);
+    // The memory page's link words and list counts (Zone_Flag_Hex, ScanList_Flag_Hex,
+    // Zone_Member_Counts, ScanList_Member_Counts) and the lists that refused a channel.
+    const Channel_Membership &Membership() const { return Membership_Data; }
+    Channel_Membership &Membership() { return Membership_Data; }
     QList<int> Count_Zone_Members(DATA_FILE_READ_WRITE *image) const;
     QList<int> Count_ScanList_Members(DATA_FILE_READ_WRITE *image) const;
     int Count_Channels_Not_In_List(int list_index, const QList<int> &channels, bool zone);
@@ -195,8 +200,10 @@ public:
     bool Gather_Selected_Rows(const QList<QTableWidgetSelectionRange> &ranges);
     QList<int> Selected_Row_Numbers() const;
     QList<int> Selected_Used_Row_Numbers() const;
-    QList<int> Rows_Not_In_List(int list_index, const QList<int> &rows, bool zone);
     bool Row_Op_Allowed_Now(Row_Op op) const;
+    // Gathers the selected rows (Selected_Rows, Selected_Used_Rows) and tells whether op may run
+    // on them now.
+    bool Gather_Rows_For(Row_Op op);
     bool Handle_Shortcut_Key(QKeyEvent *event);
     void on_tableWidget_Right_Key_Menu_Cut_triggered();
     void on_tableWidget_Right_Key_Menu_Copy_triggered();
@@ -216,6 +223,8 @@ public:
     void Report_Refused_List_Adds();
 
     Channel_Row_Content Row_Content(int row) const;
+    // What each row the plan changes is to hold, taken before anything is written.
+    QMap<int, Channel_Row_Content> Planned_Contents(const QVector<int> &plan) const;
     // Writes the given rows in one pass: records, marks and presence first, then the lists follow
     // the plan (when given: plan[row] = the row whose channel it now holds), then every removal
     // from a list, then every addition, then one display update per list of each written row.
@@ -288,17 +297,11 @@ public:
     // Hex copies of the page's blocks.
     QString Channel_Flag_Hex;
     QString Scan_Mark_Hex;
-    QString Zone_Flag_Hex;
-    QString ScanList_Flag_Hex;
-    QList<int> Zone_Member_Counts;
-    QList<int> ScanList_Member_Counts;
     QString Channel_Info_Hex;
     QString One_Channel_Hex;
     // Which copies were read whole: a block not read whole is never written back.
     bool Channel_Flag_Whole = false;
     bool Scan_Mark_Whole = false;
-    bool Zone_Flag_Whole = false;
-    bool ScanList_Flag_Whole = false;
     QVector<bool> Channel_Record_Whole;
     QVector<bool> Row_Shows_Record;
     // The cell whose item the user has just picked again: its field is written even when its
@@ -349,21 +352,24 @@ protected:
 
 private:
     Ui::CHANNEL_INFO_FORM *ui = nullptr;
+    Channel_Membership Membership_Data;
     // The widening of Fit_Membership_Column_Widths for the given rows only (all rows when null).
     void Widen_Membership_Columns(const QList<int> *rows);
     // Widths of membership texts measured so far, in the font they were measured with.
     QHash<QString, int> Membership_Text_Widths;
     QFont Membership_Text_Font;
     Channel_Freq_Limits Freq_Limits() const;
-    void Update_Mask(bool zone, int CH_Num, quint32 Bitmap, bool Write_Ram_File_Later, bool Signal_Emit);
+    // Gives a memory channel a new mask, telling the lists (when Signal_Emit) and showing what
+    // they refused; returns the mask the channel has now.
+    quint32 Update_Mask(bool zone, int CH_Num, quint32 Bitmap, bool Write_Ram_File_Later, bool Signal_Emit);
     void Show_Refused_Membership(bool zone, int CH_Num, int list_index, quint32 mask);
     void Write_Block(int address, const QString &hex, bool whole);
+    void Write_Link_Words(bool zone);
+    QString Membership_Cell_Text(quint32 mask) const;
     void Set_Edit_Triggers_For(int row, int column);
     void Apply_Decoded_Colors(int row, const Channel_Record &record);
 
     int Change_Slot_Suspended = 0;
-    QStringList Refused_List_Titles;
-    QStringList Unavailable_List_Titles;
     bool Row_Operation_Running = false;
     friend class Row_Operation_Frame;
 };

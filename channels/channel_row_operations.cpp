@@ -60,6 +60,15 @@ void Select_Whole_Rows(QTableWidget *table, const QList<int> &rows, bool select)
     }
 }
 
+// Every selected range deselected, then the whole row selected.
+void Select_Only_Row(QTableWidget *table, int row)
+{
+    const QList<QTableWidgetSelectionRange> ranges = table->selectedRanges();
+    for (const QTableWidgetSelectionRange &range : ranges)
+        table->setRangeSelected(range, false);
+    Select_Whole_Rows(table, {row}, true);
+}
+
 }  // namespace
 
 // ---- selection ----
@@ -126,6 +135,14 @@ bool CHANNEL_INFO_FORM::Row_Op_Allowed_Now(Row_Op op) const
                           Clipboard_Held());
 }
 
+bool CHANNEL_INFO_FORM::Gather_Rows_For(Row_Op op)
+{
+    if (Channel_Type != Memory || Row_Operation_Running || ui->tableWidget->selectedRanges().isEmpty())
+        return false;
+    Gather_Selected_Rows(ui->tableWidget->selectedRanges());
+    return Row_Op_Allowed_Now(op);
+}
+
 void CHANNEL_INFO_FORM::Drop_Pending_Cut()
 {
     if (Cut_Rows.isEmpty())
@@ -141,8 +158,8 @@ Channel_Row_Content CHANNEL_INFO_FORM::Row_Content(int row) const
     Channel_Row_Content content;
     if (row < 0 || row >= Channel_Mem_Count)
         return content;
-    content.Zones = Decode_Link_Word(Link_Word_Of(Zone_Flag_Hex, row));
-    content.Scan_Lists = Decode_Link_Word(Link_Word_Of(ScanList_Flag_Hex, row));
+    content.Zones = Membership_Data.Mask(true, row);
+    content.Scan_Lists = Membership_Data.Mask(false, row);
     content.Present = !Cell_Text(row, C::Rx_Freq).isEmpty();
     if (content.Present) {
         const int digits = 2 * Channel_Info_Each_Len;
@@ -150,6 +167,14 @@ Channel_Row_Content CHANNEL_INFO_FORM::Row_Content(int row) const
         content.Scan_Mark = Scan_Mark_Get(Scan_Mark_Hex, row);
     }
     return content;
+}
+
+QMap<int, Channel_Row_Content> CHANNEL_INFO_FORM::Planned_Contents(const QVector<int> &plan) const
+{
+    QMap<int, Channel_Row_Content> contents;
+    for (int r : Plan_Changed_Rows(plan))
+        contents.insert(r, plan[r] == Plan_Empty ? Channel_Row_Content() : Row_Content(plan[r]));
+    return contents;
 }
 
 QProgressDialog *CHANNEL_INFO_FORM::Create_Progress_Dialog(int count)
@@ -169,29 +194,14 @@ QProgressDialog *CHANNEL_INFO_FORM::Create_Progress_Dialog(int count)
     return progress;
 }
 
-void CHANNEL_INFO_FORM::Renumber_List_Members(const QVector<int> &plan)
+void CHANNEL_INFO_FORM::Renumber_List_Members(const QVector<int> &page_plan)
 {
-    // new_of[c]: where channel c's content goes, -1 when the plan drops it.
-    const int count = qMin(plan.size(), Channel_Mem_Count);
-    QVector<int> new_of(count);
-    for (int c = 0; c < count; ++c)
-        new_of[c] = plan[c] == c ? c : Plan_Empty;
-    for (int r = 0; r < count; ++r) {
-        const int source = plan[r];
-        if (source >= 0 && source < count && source != r && plan[source] != source)
-            new_of[source] = r;
-    }
+    const QVector<int> plan = page_plan.mid(0, Channel_Mem_Count);
+    const QVector<int> new_of = Plan_New_Numbers(plan);
     for (const bool zone : {true, false}) {
-        const QString &words = zone ? Zone_Flag_Hex : ScanList_Flag_Hex;
-        QVector<quint32> old_masks(count);
-        quint32 touched = 0;
-        for (int c = 0; c < count; ++c) {
-            old_masks[c] = Decode_Link_Word(Link_Word_Of(words, c));
-            if (new_of[c] != c)
-                touched |= old_masks[c];
-        }
+        const quint32 touched = Membership_Data.Lists_To_Renumber(zone, new_of);
         quint32 renumbered = 0;
-        for (int list = 0; list < 32; ++list) {
+        for (int list = 0; list < Channel_Membership::List_Count; ++list) {
             if (!(touched & (quint32(1) << list)))
                 continue;
             int Result = -1;
@@ -202,18 +212,10 @@ void CHANNEL_INFO_FORM::Renumber_List_Members(const QVector<int> &plan)
             if (!List_Change_Was_Refused(Result))
                 renumbered |= quint32(1) << list;
         }
-        // The old numbers a renumbered list no longer holds leave it without a signal. The new
-        // numbers join through the additions that follow: a list holding the channel already
-        // takes that as done, and a list that never held it (a link bit without a slot) may
-        // refuse. The lists that could not renumber are left to the removals and additions.
-        for (int r = 0; r < count; ++r) {
-            if (plan[r] == r)
-                continue;
-            const quint32 moved = plan[r] >= 0 && plan[r] < count ? old_masks[plan[r]] : 0;
-            const quint32 kept = old_masks[r] & (moved | ~renumbered);
-            if (kept != old_masks[r])
-                Update_Mask(zone, r, kept, true, false);
-        }
+        // The new numbers join through the additions that follow: a list holding the channel
+        // already takes that as done, and a list that never held it (a link bit without a slot)
+        // may refuse.
+        Membership_Data.Drop_Renumbered_Lists(zone, plan, renumbered);
     }
 }
 
@@ -292,8 +294,8 @@ void CHANNEL_INFO_FORM::Write_Row_Contents(const QMap<int, Channel_Row_Content> 
         const Channel_Row_Content &content = rows[row];
         const quint32 zones = content.Present ? content.Zones : 0;
         const quint32 lists = content.Present ? content.Scan_Lists : 0;
-        Update_Mask(true, row, Decode_Link_Word(Link_Word_Of(Zone_Flag_Hex, row)) & zones, true, true);
-        Update_Mask(false, row, Decode_Link_Word(Link_Word_Of(ScanList_Flag_Hex, row)) & lists, true, true);
+        Update_Mask(true, row, Membership_Data.Mask(true, row) & zones, true, true);
+        Update_Mask(false, row, Membership_Data.Mask(false, row) & lists, true, true);
     }
     for (int row : changed) {
         const Channel_Row_Content &content = rows[row];
@@ -302,16 +304,16 @@ void CHANNEL_INFO_FORM::Write_Row_Contents(const QMap<int, Channel_Row_Content> 
         Update_Mask(true, row, content.Zones, true, true);
         Update_Mask(false, row, content.Scan_Lists, true, true);
     }
-    Write_Block(Memory_Map::Zone_Link_Words, Zone_Flag_Hex, Zone_Flag_Whole);
-    Write_Block(Memory_Map::Scan_List_Link_Words, ScanList_Flag_Hex, ScanList_Flag_Whole);
+    Write_Link_Words(true);
+    Write_Link_Words(false);
 
     // The masks as they stand now: a full list may have refused some of the additions.
     for (int row : changed) {
         if (!rows[row].Present)
             continue;
         const Channel_Row_Content now = Row_Content(row);
-        Set_Cell_Text(row, C::Zones, now.Zones ? Membership_Text(now.Zones) : tr("无"));
-        Set_Cell_Text(row, C::Scan_Lists, now.Scan_Lists ? Membership_Text(now.Scan_Lists) : tr("无"));
+        Set_Cell_Text(row, C::Zones, Membership_Cell_Text(now.Zones));
+        Set_Cell_Text(row, C::Scan_Lists, Membership_Cell_Text(now.Scan_Lists));
         Set_Cell_Dimmed(row, C::Zones, false);
         Set_Cell_Dimmed(row, C::Scan_Lists, false);
     }
@@ -344,16 +346,9 @@ void CHANNEL_INFO_FORM::Write_Row_Contents(const QMap<int, Channel_Row_Content> 
 
 void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Cut_triggered()
 {
-    if (Channel_Type != Memory || Row_Operation_Running)
+    if (!Gather_Rows_For(Row_Op::Cut))
         return;
-    const QList<QTableWidgetSelectionRange> ranges = ui->tableWidget->selectedRanges();
-    if (ranges.isEmpty())
-        return;
-    Gather_Selected_Rows(ranges);
-    if (!Row_Op_Allowed(Row_Op::Cut, Selected_Row_Numbers(), !Selected_Used_Rows.isEmpty(),
-                        ui->tableWidget->rowCount(), Clipboard_Held()))
-        return;
-    Clip_Ranges = ranges;
+    Clip_Ranges = ui->tableWidget->selectedRanges();
     Copy_Rows.clear();
     Clip_Contents.clear();
     // The rows themselves stay as they are until the paste moves them.
@@ -383,15 +378,9 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Copy_triggered()
 
 void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Paste_triggered()
 {
-    if (Channel_Type != Memory || Row_Operation_Running || Clip_Ranges.isEmpty())
+    if (Clip_Ranges.isEmpty() || !Gather_Rows_For(Row_Op::Paste))
         return;
     QTableWidget *table = ui->tableWidget;
-    if (table->selectedRanges().isEmpty())
-        return;
-    Gather_Selected_Rows(table->selectedRanges());
-    if (!Row_Op_Allowed(Row_Op::Paste, Selected_Row_Numbers(), !Selected_Used_Rows.isEmpty(), table->rowCount(),
-                        Clipboard_Held()))
-        return;
     const int anchor = Selected_Row_Numbers().first();
     const int rows = table->rowCount();
 
@@ -405,8 +394,7 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Paste_triggered()
             QMessageBox::warning(this, tr("提示"), tr("剪切的信道放不下：粘贴位置之后的行数不够。"));
             return;
         }
-        for (int r : Plan_Changed_Rows(plan))
-            contents.insert(r, plan[r] == Plan_Empty ? Channel_Row_Content() : Row_Content(plan[r]));
+        contents = Planned_Contents(plan);
         cut_plan = plan;
         targets = Paste_Targets(anchor, Cut_Rows);
         Cut_Rows.clear();
@@ -430,41 +418,24 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Paste_triggered()
 
 void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Delete_triggered()
 {
-    if (Channel_Type != Memory || Row_Operation_Running)
+    if (!Gather_Rows_For(Row_Op::Delete))
         return;
     QTableWidget *table = ui->tableWidget;
-    if (table->selectedRanges().isEmpty())
-        return;
-    Gather_Selected_Rows(table->selectedRanges());
     const QList<int> selected = Selected_Row_Numbers();
-    if (!Row_Op_Allowed(Row_Op::Delete, selected, !Selected_Used_Rows.isEmpty(), table->rowCount(), Clipboard_Held()))
-        return;
     const QVector<int> plan = Plan_Delete(table->rowCount(), selected);
-    QMap<int, Channel_Row_Content> contents;
-    for (int r : Plan_Changed_Rows(plan))
-        contents.insert(r, plan[r] == Plan_Empty ? Channel_Row_Content() : Row_Content(plan[r]));
+    const QMap<int, Channel_Row_Content> contents = Planned_Contents(plan);
     Drop_Pending_Cut();
 
     Row_Operation_Frame frame(this);
     QScopedPointer<QProgressDialog> progress(Create_Progress_Dialog(contents.size()));
     Write_Row_Contents(contents, progress.data(), plan);
-    const QList<QTableWidgetSelectionRange> ranges = table->selectedRanges();
-    for (const QTableWidgetSelectionRange &range : ranges)
-        table->setRangeSelected(range, false);
-    Select_Whole_Rows(table, {selected.first()}, true);
+    Select_Only_Row(table, selected.first());
     Select_Ranges = table->selectedRanges();
 }
 
 void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Clear_triggered()
 {
-    if (Channel_Type != Memory || Row_Operation_Running)
-        return;
-    QTableWidget *table = ui->tableWidget;
-    if (table->selectedRanges().isEmpty())
-        return;
-    Gather_Selected_Rows(table->selectedRanges());
-    if (!Row_Op_Allowed(Row_Op::Clear, Selected_Row_Numbers(), !Selected_Used_Rows.isEmpty(), table->rowCount(),
-                        Clipboard_Held()))
+    if (!Gather_Rows_For(Row_Op::Clear))
         return;
     QMap<int, Channel_Row_Content> contents;
     for (int r : Selected_Used_Row_Numbers())
@@ -478,15 +449,10 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Clear_triggered()
 
 void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Insert_triggered()
 {
-    if (Channel_Type != Memory || Row_Operation_Running)
+    if (!Gather_Rows_For(Row_Op::Insert))
         return;
     QTableWidget *table = ui->tableWidget;
-    if (table->selectedRanges().isEmpty())
-        return;
-    Gather_Selected_Rows(table->selectedRanges());
     const QList<int> selected = Selected_Row_Numbers();
-    if (!Row_Op_Allowed(Row_Op::Insert, selected, !Selected_Used_Rows.isEmpty(), table->rowCount(), Clipboard_Held()))
-        return;
     const int at = selected.first();
     const int last = table->rowCount() - 1;
     if (!Cell_Text(last, C::Rx_Freq).isEmpty()) {
@@ -503,18 +469,13 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Insert_triggered()
             return;
     }
     const QVector<int> plan = Plan_Insert(table->rowCount(), at);
-    QMap<int, Channel_Row_Content> contents;
-    for (int r : Plan_Changed_Rows(plan))
-        contents.insert(r, plan[r] == Plan_Empty ? Channel_Row_Content() : Row_Content(plan[r]));
+    const QMap<int, Channel_Row_Content> contents = Planned_Contents(plan);
     Drop_Pending_Cut();
 
     Row_Operation_Frame frame(this);
     QScopedPointer<QProgressDialog> progress(Create_Progress_Dialog(contents.size()));
     Write_Row_Contents(contents, progress.data(), plan);
-    const QList<QTableWidgetSelectionRange> ranges = table->selectedRanges();
-    for (const QTableWidgetSelectionRange &range : ranges)
-        table->setRangeSelected(range, false);
-    Select_Whole_Rows(table, {at}, true);
+    Select_Only_Row(table, at);
     Select_Ranges = table->selectedRanges();
 }
 
@@ -522,24 +483,16 @@ namespace {
 
 void Move_Rows(CHANNEL_INFO_FORM *page, bool up)
 {
-    if (page->Channel_Type != CHANNEL_INFO_FORM::Memory || page->Row_Operation_Busy())
+    if (!page->Gather_Rows_For(up ? Row_Op::Move_Up : Row_Op::Move_Down))
         return;
     QTableWidget *table = page->Table();
-    if (table->selectedRanges().isEmpty())
-        return;
-    page->Gather_Selected_Rows(table->selectedRanges());
     const QList<int> selected = page->Selected_Row_Numbers();
-    if (!Row_Op_Allowed(up ? Row_Op::Move_Up : Row_Op::Move_Down, selected, !page->Selected_Used_Rows.isEmpty(),
-                        table->rowCount(), page->Clipboard_Held()))
-        return;
     QVector<bool> present(table->rowCount());
     for (int r = 0; r < present.size(); ++r)
         present[r] = !page->Cell_Text(r, C::Rx_Freq).isEmpty();
     QList<int> selection;
     const QVector<int> plan = Plan_Move(table->rowCount(), selected, up, present, &selection);
-    QMap<int, Channel_Row_Content> contents;
-    for (int r : Plan_Changed_Rows(plan))
-        contents.insert(r, plan[r] == Plan_Empty ? Channel_Row_Content() : page->Row_Content(plan[r]));
+    const QMap<int, Channel_Row_Content> contents = page->Planned_Contents(plan);
     page->Drop_Pending_Cut();
 
     Row_Operation_Frame frame(page);

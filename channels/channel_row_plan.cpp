@@ -130,3 +130,17 @@ QList<int> Plan_Changed_Rows(const QVector<int> &plan)
     }
     return rows;
 }
+
+QVector<int> Plan_New_Numbers(const QVector<int> &plan)
+{
+    const int count = plan.size();
+    QVector<int> new_numbers(count);
+    for (int c = 0; c < count; ++c)
+        new_numbers[c] = plan[c] == c ? c : Plan_Empty;
+    for (int r = 0; r < count; ++r) {
+        const int source = plan[r];
+        if (source >= 0 && source < count && source != r && plan[source] != source)
+            new_numbers[source] = r;
+    }
+    return new_numbers;
+}

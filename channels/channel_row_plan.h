@@ -47,4 +47,8 @@ QVector<int> Plan_Cut_Paste(int row_count, int anchor, const QList<int> &cut_row
 // The rows a plan changes, ascending.
 QList<int> Plan_Changed_Rows(const QVector<int> &plan);
 
+// The plan seen from the channels: new_numbers[c] is the row that holds channel c afterwards, or
+// Plan_Empty when the plan drops it.
+QVector<int> Plan_New_Numbers(const QVector<int> &plan);
+
 #endif  // CHANNEL_ROW_PLAN_H

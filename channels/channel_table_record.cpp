@@ -123,10 +123,8 @@ void CHANNEL_INFO_FORM::Decoder_One_Channel_Info_To_Table(int channel, const QSt
         Set_Cell_Text(row, C::Scan_Mark, Item_Or_First(Scan_Mark_List, Scan_Mark_Get(Scan_Mark_Hex, channel)));
         if (!with_memberships)
             return;
-        const quint32 zones = quint32(Decoder_Get_One_Channel_Zone_Flag_Bitmap(channel));
-        const quint32 lists = quint32(Decoder_Get_One_Channel_ScanList_Flag_Bitmap(channel));
-        Set_Cell_Text(row, C::Zones, zones ? Membership_Text(zones) : tr("无"));
-        Set_Cell_Text(row, C::Scan_Lists, lists ? Membership_Text(lists) : tr("无"));
+        Set_Cell_Text(row, C::Zones, Membership_Cell_Text(Membership_Data.Mask(true, channel)));
+        Set_Cell_Text(row, C::Scan_Lists, Membership_Cell_Text(Membership_Data.Mask(false, channel)));
     }
 }
 

@@ -592,7 +592,7 @@ void Tst_Channel_Page::membershipFromCheckList()
     page->Encoder_Update_One_Channel_Zone_Set_Flag(12, 0x6, false);
     QCOMPARE(log.Entries, QStringList({"add:2:12"}));
     QCOMPARE(Image->Read_String_From_Ram_File(Memory_Map::Zone_Link_Words + 4 * 12, 4), QStringLiteral("F9FFFFFF"));
-    QCOMPARE(page->Zone_Member_Counts.value(2), 1);
+    QCOMPARE(page->Membership().Member_Count(true, 2), 1);
 
     // Removals and additions in list order, 0 to 31.
     log.Entries.clear();
@@ -655,7 +655,7 @@ void Tst_Channel_Page::checkListEditor()
     QTRY_COMPARE(log.Entries, QStringList({"add:2:6"}));
     QCOMPARE(Image->Read_String_From_Ram_File(Memory_Map::Zone_Link_Words + 24, 4), QStringLiteral("F9FFFFFF"));
     QCOMPARE(page->Cell_Text(6, C::Zones), QStringLiteral("1,2,"));
-    QCOMPARE(page->Zone_Member_Counts.value(2), 1);
+    QCOMPARE(page->Membership().Member_Count(true, 2), 1);
 
     // A full zone the channel is in can still be left.
     delegate->commitDataAndClose(editor);
@@ -680,10 +680,10 @@ void Tst_Channel_Page::membershipFromTablePages()
     page->Scan_CH_List_Change_Slot(result, true, 0, 7);
     QCOMPARE(page->Cell_Text(7, C::Scan_Lists), QStringLiteral("无"));
     QCOMPARE(log.Entries, QStringList());
-    QCOMPARE(page->ScanList_Member_Counts.value(0), 0);
+    QCOMPARE(page->Membership().Member_Count(false, 0), 0);
     // A count of 0 stays 0 when one more leaves.
     page->Scan_CH_List_Change_Slot(result, true, 0, 7);
-    QCOMPARE(page->ScanList_Member_Counts.value(0), 0);
+    QCOMPARE(page->Membership().Member_Count(false, 0), 0);
 }
 
 void Tst_Channel_Page::capacity()
@@ -697,12 +697,12 @@ void Tst_Channel_Page::capacity()
     QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Zone_Lists + 5 * 256, Bytes_To_Hex(list)));
     QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Zone_Link_Words + 4 * 7, Encode_Link_Word(0x20)));
     CHANNEL_INFO_FORM *page = Page(0, Image);
-    QCOMPARE(page->Zone_Member_Counts.value(5), 128);
+    QCOMPARE(page->Membership().Member_Count(true, 5), 128);
     QVERIFY(!page->Can_Add_Channels_To_List(5, {1, 2}, true));
     QVERIFY(page->Can_Add_Channels_To_List(6, {7}, true));
     QVERIFY(!page->Can_Add_Channels_To_List(5, {7}, true));
     page->Encoder_Update_One_Channel_Zone_Set_Flag_With_Siganl_Emit_Set(8, 0x20, false, false);
-    QCOMPARE(page->Zone_Member_Counts.value(5), 128);
+    QCOMPARE(page->Membership().Member_Count(true, 5), 128);
     QVERIFY(page->Can_Add_Channels_To_List(4, {1, 2}, true));
     QVERIFY(!page->Can_Add_Channels_To_List(4, {}, true));
 }

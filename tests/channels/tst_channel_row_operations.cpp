@@ -161,6 +161,8 @@ private slots:
     void movePlan_data();
     void movePlan();
     void cutPastePlan();
+    void newNumbersPlan_data();
+    void newNumbersPlan();
 
     void copyPasteLeavesMemberships();
     void copyHoldsRecordsAcrossLanguages();
@@ -268,18 +270,18 @@ void Tst_Channel_Row_Operations::Check_Consistent(CHANNEL_INFO_FORM *page, const
     const QString flags = Image->Read_String_From_Ram_File(Memory_Map::Channel_Present_Bitmap, 128);
     const QString zone_words = Image->Read_String_From_Ram_File(Memory_Map::Zone_Link_Words, 4000);
     const QString scan_words = Image->Read_String_From_Ram_File(Memory_Map::Scan_List_Link_Words, 4000);
-    QCOMPARE(zone_words, page->Zone_Flag_Hex.left(8000));
-    QCOMPARE(scan_words, page->ScanList_Flag_Hex.left(8000));
+    QCOMPARE(zone_words, page->Membership().Words_Hex(true).left(8000));
+    QCOMPARE(scan_words, page->Membership().Words_Hex(false).left(8000));
     for (int l = 0; l < 32; ++l) {
-        QCOMPARE(page->Zone_Member_Counts.value(l), lists.Zones[l].size());
-        QCOMPARE(page->ScanList_Member_Counts.value(l), lists.Scans[l].size());
+        QCOMPARE(page->Membership().Member_Count(true, l), lists.Zones[l].size());
+        QCOMPARE(page->Membership().Member_Count(false, l), lists.Scans[l].size());
     }
     for (int r = 0; r < 1000; ++r) {
         const bool present = !page->Cell_Text(r, C::Rx_Freq).isEmpty();
         QVERIFY2(Channel_Flag_Get(flags, r) == present, qPrintable(QStringLiteral("presence of %1").arg(r)));
         QCOMPARE(Channel_Flag_Get(page->Channel_Flag_Hex, r), present);
-        const quint32 zones = Decode_Link_Word(Link_Word_Of(page->Zone_Flag_Hex, r));
-        const quint32 scans = Decode_Link_Word(Link_Word_Of(page->ScanList_Flag_Hex, r));
+        const quint32 zones = page->Membership().Mask(true, r);
+        const quint32 scans = page->Membership().Mask(false, r);
         for (int l = 0; l < 32; ++l) {
             QVERIFY2(bool(zones & (1u << l)) == lists.Zones[l].contains(r),
                      qPrintable(QStringLiteral("zone %1 channel %2").arg(l).arg(r)));
@@ -408,6 +410,27 @@ void Tst_Channel_Row_Operations::cutPastePlan()
     QCOMPARE(Plan_Cut_Paste(10, 1, {3, 5}), (QVector<int>{0, 3, 2, 5, 4, E, 6, 7, 8, 9}));
     QVERIFY(Plan_Cut_Paste(10, 8, {3, 4, 5}).isEmpty());
     QCOMPARE(Paste_Targets(40, {5, 8}), (QList<int>{40, 43}));
+}
+
+void Tst_Channel_Row_Operations::newNumbersPlan_data()
+{
+    QTest::addColumn<QVector<int>>("plan");
+    QTest::addColumn<QVector<int>>("new_numbers");
+    const int E = Plan_Empty;
+    QTest::newRow("nothing moves") << QVector<int>{0, 1, 2} << QVector<int>{0, 1, 2};
+    QTest::newRow("delete row 1") << Plan_Delete(5, {1}) << QVector<int>{0, E, 1, 2, 3};
+    QTest::newRow("insert at 1") << Plan_Insert(5, 1) << QVector<int>{0, 2, 3, 4, E};
+    QTest::newRow("swap") << QVector<int>{0, 2, 1, 3} << QVector<int>{0, 2, 1, 3};
+    QTest::newRow("cut and paste") << Plan_Cut_Paste(6, 3, {1}) << QVector<int>{0, 3, 2, E, 4, 5};
+    QTest::newRow("a source past the plan") << QVector<int>{0, 7, 2} << QVector<int>{0, E, 2};
+    QTest::newRow("empty") << QVector<int>{} << QVector<int>{};
+}
+
+void Tst_Channel_Row_Operations::newNumbersPlan()
+{
+    QFETCH(QVector<int>, plan);
+    QFETCH(QVector<int>, new_numbers);
+    QCOMPARE(Plan_New_Numbers(plan), new_numbers);
 }
 
 // ---- the page ----
@@ -702,7 +725,7 @@ void Tst_Channel_Row_Operations::menuEnabling()
 
     // A zone with 127 members takes one new channel, not two.
     Select_Rows(table, {{1, 2}});
-    page->Zone_Member_Counts[3] = 127;
+    page->Membership().Set_Member_Count(true, 3, 127);
     page->Prepare_Right_Key_Menu();
     QVERIFY(!(page->Zone_Pick_List->item(3)->flags() & Qt::ItemIsEnabled));
     QVERIFY(page->Zone_Pick_List->item(4)->flags() & Qt::ItemIsEnabled);
@@ -836,7 +859,7 @@ void Tst_Channel_Row_Operations::batchAddToZone()
     Member_Lists lists;
     lists.Load(Image);
     lists.Attach(page);
-    QCOMPARE(page->Zone_Member_Counts[2], 10);
+    QCOMPARE(page->Membership().Member_Count(true, 2), 10);
     QTableWidget *table = page->Table();
     Select_Rows(table, {{5, 8}});
     QString question;
@@ -851,7 +874,7 @@ void Tst_Channel_Row_Operations::batchAddToZone()
     page->Batch_Add_Channels_To_Zone(2);
     QVERIFY2(question.contains(QStringLiteral("（共 2 个）")), qPrintable(question));
     QVERIFY(question.endsWith(QStringLiteral("|rows ok")));
-    QCOMPARE(page->Zone_Member_Counts[2], 12);
+    QCOMPARE(page->Membership().Member_Count(true, 2), 12);
     QCOMPARE(lists.Zones[2].mid(10), (QList<int>{6, 7}));
     QCOMPARE(page->Cell_Text(6, C::Zones), QStringLiteral("2,"));
     Check_Consistent(page, lists);
@@ -869,13 +892,13 @@ void Tst_Channel_Row_Operations::batchAddRefusedWhenFull()
     Put_Channel(6, 145025000, QStringLiteral("B"));
     Put_Channel(7, 145050000, QStringLiteral("C"));
     CHANNEL_INFO_FORM *page = Load_Page();
-    page->Zone_Member_Counts[2] = 127;
+    page->Membership().Set_Member_Count(true, 2, 127);
     Select_Rows(page->Table(), {{6, 7}});
     Dialog_Answer::Accept_Message_Box();
     page->Batch_Add_Channels_To_Zone(2);
     QCOMPARE(Dialog_Answer::Pending(), 0);
     QVERIFY(Dialog_Answer::Seen_Boxes().last().endsWith(QStringLiteral("选区或容量已变化，无法添加。")));
-    QCOMPARE(Decode_Link_Word(Link_Word_Of(page->Zone_Flag_Hex, 6)), 0u);
+    QCOMPARE(page->Membership().Mask(true, 6), 0u);
 }
 
 QTEST_MAIN(Tst_Channel_Row_Operations)

@@ -325,7 +325,7 @@ void Tst_Channel_Rows_With_Tables::fullListRefusesAdds()
 
     // An open check list (the count drifted, so list 1 is offered): the refused entry is
     // unchecked and closed, and the warning waits for the list to close.
-    (zone ? memory->Zone_Member_Counts : memory->ScanList_Member_Counts)[1] = 0;
+    memory->Membership().Set_Member_Count(zone, 1, 0);
     Answer_Modals(2);
     table->setCurrentCell(11, column);
     memory->on_tableWidget_cellDoubleClicked(11, column);
@@ -370,7 +370,7 @@ void Tst_Channel_Rows_With_Tables::fullListRefusesAdds()
     Dialog_Answer::Clear();
 
     // A batch add past the (drifted) count: confirmed, refused, one warning.
-    (zone ? memory->Zone_Member_Counts : memory->ScanList_Member_Counts)[1] = 100;
+    memory->Membership().Set_Member_Count(zone, 1, 100);
     table->clearSelection();
     table->setRangeSelected(QTableWidgetSelectionRange(30, 0, 34, C::Count - 1), true);
     Answer_Modals(3);
