@@ -5,6 +5,8 @@
 // selection with its two check-list popups. The two page classes add their forms, their name
 // signal and the member names the shell calls them by.
 
+#include "shell/page_registry.h"
+
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
@@ -116,5 +118,16 @@ private:
     BandCheckMenu *Popups[2] = {nullptr, nullptr};
     QToolButton *Buttons[2] = {nullptr, nullptr};
 };
+
+// The hooks of a name page class: the usual ones, and the names the tree gives its kind's lists.
+template <class T>
+Page_Hooks List_Name_Page_Hooks(List_Name_Page::Kind kind, const List_Name_Texts &texts)
+{
+    Page_Hooks hooks = Usual_Page_Hooks<T>();
+    hooks.List_Names = [kind, &texts](DATA_FILE_READ_WRITE *image) {
+        return List_Name_Page::Names_In_Image(image, kind, texts);
+    };
+    return hooks;
+}
 
 #endif  // LIST_NAME_PAGE_H

@@ -9,6 +9,7 @@
 // (list_row_plan.h), the picker and the number editor one row-editor class (list_row_editor.h).
 
 #include "channels/list_members.h"
+#include "shell/page_registry.h"
 #include "zones/list_row_editor.h"
 
 #include <QList>
@@ -180,5 +181,15 @@ private:
     QAction *Paste = nullptr;
     QAction *Insert = nullptr;
 };
+
+// The hooks of a zone or scan-list table class: the usual ones, its layout and its title.
+template <class T>
+Page_Hooks List_Table_Page_Hooks()
+{
+    Page_Hooks hooks = Usual_Page_Hooks<T>();
+    hooks.Adjust_Table_Layout = Page_Call(&List_Table_Page::Adjust_Table_Layout);
+    hooks.Set_Title_Label = Page_Call(&List_Table_Page::Set_Title_Label);
+    return hooks;
+}
 
 #endif  // LIST_TABLE_PAGE_H

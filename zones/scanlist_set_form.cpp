@@ -1,7 +1,6 @@
 #include "zones/scanlist_set_form.h"
 #include "ui_scanlist_set_form.h"
 
-#include "shell/page_registry.h"
 #include "shell/page_teardown.h"
 
 namespace {
@@ -18,13 +17,8 @@ const List_Name_Texts Scan_List_Texts = {
     QT_TRANSLATE_NOOP("SCANLIST_SET_FORM", "扫描列表的 A/B 段选择无法保存：文档中缺少它的数据。"),
 };
 
-const bool Registered = Register_Page(ScanList_Set_Page, [] {
-    Page_Hooks hooks = Usual_Page_Hooks<SCANLIST_SET_FORM>();
-    hooks.List_Names = [](DATA_FILE_READ_WRITE *image) {
-        return List_Name_Page::Names_In_Image(image, List_Name_Page::Kind::Scan_List, Scan_List_Texts);
-    };
-    return hooks;
-}());
+const bool Registered =
+    Register_Page(ScanList_Set_Page, List_Name_Page_Hooks<SCANLIST_SET_FORM>(List_Name_Page::Kind::Scan_List, Scan_List_Texts));
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "zones/zone_set_form.h"
 #include "ui_zone_set_form.h"
 
-#include "shell/page_registry.h"
 #include "shell/page_teardown.h"
 
 namespace {
@@ -18,13 +17,8 @@ const List_Name_Texts Zone_Texts = {
     QT_TRANSLATE_NOOP("ZONE_SET_FORM", "区域的 A/B 段选择无法保存：文档中缺少它的数据。"),
 };
 
-const bool Registered = Register_Page(Zone_Set_Page, [] {
-    Page_Hooks hooks = Usual_Page_Hooks<ZONE_SET_FORM>();
-    hooks.List_Names = [](DATA_FILE_READ_WRITE *image) {
-        return List_Name_Page::Names_In_Image(image, List_Name_Page::Kind::Zone, Zone_Texts);
-    };
-    return hooks;
-}());
+const bool Registered =
+    Register_Page(Zone_Set_Page, List_Name_Page_Hooks<ZONE_SET_FORM>(List_Name_Page::Kind::Zone, Zone_Texts));
 
 }  // namespace
 

@@ -1,17 +1,11 @@
 #include "zones/zone_table_form.h"
 #include "ui_zone_table_form.h"
 
-#include "shell/page_registry.h"
 #include "shell/page_teardown.h"
 
 namespace {
 
-const bool Registered = Register_Page(Zone_Table_Page, [] {
-    Page_Hooks hooks = Usual_Page_Hooks<ZONE_TABLE_FORM>();
-    hooks.Adjust_Table_Layout = Page_Call(&ZONE_TABLE_FORM::Adjust_Table_Layout);
-    hooks.Set_Title_Label = Page_Call(&ZONE_TABLE_FORM::Set_Title_Label);
-    return hooks;
-}());
+const bool Registered = Register_Page(Zone_Table_Page, List_Table_Page_Hooks<ZONE_TABLE_FORM>());
 
 }  // namespace
 
