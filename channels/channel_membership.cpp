@@ -6,7 +6,8 @@
 
 namespace {
 
-quint32 Bit(int list) { return quint32(1) << list; }
+// A list outside the 32 a link word holds has no bit (and a shift past 31 would be undefined).
+quint32 Bit(int list) { return list >= 0 && list < Channel_Membership::List_Count ? quint32(1) << list : 0; }
 
 }  // namespace
 
