@@ -240,10 +240,11 @@ QString MainWindow::Default_Save_Name() const
     return QLocale(QLocale::English, QLocale::AnyCountry).toString(now, QStringLiteral("yyyy-MM-dd dddd hh_mm_ss"));
 }
 
-// The dialogs propose a name without suffix; a document saved so could never be opened again.
+// The dialogs propose a name without suffix, and a name the user types may hold a dot ("club.v2");
+// a document saved without ".PF" could never be opened again.
 static QString With_Document_Suffix(const QString &path)
 {
-    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+    if (path.isEmpty() || MainWindow::Is_PF_File(path))
         return path;
     return path + QStringLiteral(".PF");
 }

@@ -43,6 +43,7 @@ private slots:
     void drops_data();
     void drops();
     void new_reloads_template();
+    void saved_name_gets_suffix_data();
     void saved_name_gets_suffix();
     void read_only_document_keeps_working_file_writable();
 
@@ -413,16 +414,37 @@ void Test_Documents::new_reloads_template()
              fresh.Read_String_From_Ram_File(0x8000, 64));
 }
 
+void Test_Documents::saved_name_gets_suffix_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("no suffix") << "no suffix" << "no suffix.PF";
+    QTest::newRow("a dot in the name") << "club.v2" << "club.v2.PF";
+    QTest::newRow("another suffix") << "list.txt" << "list.txt.PF";
+    QTest::newRow("suffix in lower case") << "lower.pf" << "lower.pf";
+    QTest::newRow("suffix") << "upper.PF" << "upper.PF";
+}
+
+// Whatever name is typed, the document is saved where it can be opened again.
 void Test_Documents::saved_name_gets_suffix()
 {
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
     MainWindow window;
-    const QString target = Folder->File(QStringLiteral("Data Files/no suffix"));
+    const QString target = Folder->File(QStringLiteral("Data Files/") + typed);
+    const QString document = Folder->File(QStringLiteral("Data Files/") + saved);
     Dialog_Answer::File_Dialog(target);
     Dialog_Answer::Accept_Message_Box();
     window.findChild<QAction *>(QStringLiteral("action_2"))->trigger();
-    QCOMPARE(window.Current_File_Path, target + QStringLiteral(".PF"));
-    QVERIFY(QFile::exists(target + QStringLiteral(".PF")));
-    QVERIFY(!QFile::exists(target));
+    QCOMPARE(window.Current_File_Path, document);
+    QVERIFY(QFile::exists(document));
+    if (target != document)
+        QVERIFY(!QFile::exists(target));
+
+    MainWindow reopened;
+    reopened.Open_Data_File(document, true);
+    QCOMPARE(reopened.Current_File_Path, document);
+    QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
 }
 
 void Test_Documents::read_only_document_keeps_working_file_writable()
