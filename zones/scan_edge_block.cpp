@@ -85,7 +85,10 @@ int lowestSetBit(uint mask)
 bool parseMhzToHz(const QString &text, uint &hz)
 {
     // Read as decimal text: a double would turn 446.00625 into 446006249 Hz.
-    const QString t = text.trimmed();
+    QString t = text.trimmed();
+    // A number may carry its sign: "+147" is 147.
+    if (t.startsWith(QLatin1Char('+')))
+        t.remove(0, 1);
     const int point = t.indexOf(QLatin1Char('.'));
     const QString whole = point < 0 ? t : t.left(point);
     const QString fraction = point < 0 ? QString() : t.mid(point + 1);
