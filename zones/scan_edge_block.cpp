@@ -161,6 +161,23 @@ QByteArray Encode_Scan_Edge_Record(const QString &name, quint32 low, quint32 hig
     return record;
 }
 
+void Keep_Stored_Scan_Edge_Name(QByteArray &record, const QByteArray &stored, const QString &shown)
+{
+    using namespace Scan_Edge_Block;
+    const QByteArray name = stored.mid(Record::Name, Record::Name_Len);
+    if (name.size() < Record::Name_Len || record.size() < Record::Name + Record::Name_Len)
+        return;
+    // A name that starts erased shows the row's default, which a save stores.
+    if (name.at(0) == '\0' || name.at(0) == char(0xFF))
+        return;
+    if (List_Block::Decode_Name(bytesToHex(name)) != shown)
+        return;
+    const QByteArray fresh = record.mid(Record::Name, Record::Name_Len);
+    if (name.left(name.indexOf('\0')) == fresh.left(fresh.indexOf('\0')))
+        return;  // decodes cleanly: the text's own bytes, zero-filled
+    record.replace(Record::Name, Record::Name_Len, name);
+}
+
 QByteArray Empty_Scan_Edge_Record()
 {
     return QByteArray(Scan_Edge_Block::Record_Len, char(0xFF));
