@@ -11,6 +11,7 @@
 #include "shell/page_teardown.h"
 
 #include <QAbstractItemDelegate>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -88,6 +89,8 @@ APRS_ENCODER_PAGE::APRS_ENCODER_PAGE(QWidget *parent) : QWidget(parent), ui(new 
     Fill_ComboBox_Lists();
     Retranslate_Windows_Text();
     connect(ui->comboBox_16, QOverload<int>::of(&QComboBox::activated), this, [this] { RF_Send_Beacon_Chosen = true; });
+    connect(ui->comboBox_31, QOverload<int>::of(&QComboBox::activated), this, [this] { Beacon_Channel_Chosen = true; });
+    connect(ui->checkBox_47, &QCheckBox::clicked, this, [this] { Tx_Side_Tone_Chosen = true; });
 }
 
 APRS_ENCODER_PAGE::~APRS_ENCODER_PAGE()
@@ -200,6 +203,8 @@ void APRS_ENCODER_PAGE::Set_Page_Data_From_APRS_Setting_Data(const APRS_Setting_
     ui->comboBox_15->setCurrentIndex(data->Manual_Beacon_Band);
     ui->comboBox_16->setCurrentIndex(data->RF_Send_Beacon);
     RF_Send_Beacon_Chosen = data->Chosen[APRS_Listed_RF_Send_Beacon];
+    Beacon_Channel_Chosen = data->Chosen[APRS_Listed_Beacon_Use_Current_Channel];
+    Tx_Side_Tone_Chosen = data->Chosen[APRS_Listed_Tx_Side_Tone];
     ui->lineEdit_23->setText(data->Digi_Path);
     ui->lineEdit_24->setText(data->Comment_Text);
 
@@ -252,6 +257,8 @@ void APRS_ENCODER_PAGE::Get_Page_Data_To_APRS_Setting_Data(APRS_Setting_Data *da
     Take_Index(ui->comboBox_15, &data->Manual_Beacon_Band);
     Take_Index(ui->comboBox_16, &data->RF_Send_Beacon);
     data->Chosen[APRS_Listed_RF_Send_Beacon] = RF_Send_Beacon_Chosen;
+    data->Chosen[APRS_Listed_Beacon_Use_Current_Channel] = Beacon_Channel_Chosen;
+    data->Chosen[APRS_Listed_Tx_Side_Tone] = Tx_Side_Tone_Chosen;
     data->Digi_Path = ui->lineEdit_23->text();
     data->Comment_Text = ui->lineEdit_24->text();
 

@@ -162,6 +162,18 @@ bool Serial::Open_Port(QString port, int baud, int dataBits, int parity, int sto
         Wait_Frame_Ms = settings.value(Settings_Key::SERIAL_READ_WAIT_FRAME_MS()).toInt();
         Wait_Bytes_Ms = settings.value(Settings_Key::SERIAL_READ_WAIT_BYTES_MS()).toInt();
     }
+    // A timer does not start on a negative interval, so no time-out would ever come: such a wait
+    // counts as 0, like a missing key.
+    const struct { const char *key; int *wait; } waits[] = {
+        {"SERIAL_READ_WAIT_FRAME_MS", &Wait_Frame_Ms},
+        {"SERIAL_READ_WAIT_BYTES_MS", &Wait_Bytes_Ms},
+    };
+    for (const auto &w : waits) {
+        if (*w.wait < 0) {
+            qWarning("Open_Port: /COM_SETTING/%s is %d, taken as 0", w.key, *w.wait);
+            *w.wait = 0;
+        }
+    }
 
     Rx_Timer->stop();
     if (Serial_Port) {

@@ -521,6 +521,13 @@ void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE4(QString Rx_Frame)
         Show_Progress(Current_Addr);
         return;
     }
+    // The file's buffer still holds the last lines: a read is done only once they are on disk.
+    if (!Rx_Temp_File.flush()) {
+        qWarning("Clone_Protocol_RX_0xE4: cannot write %s: %s", qUtf8Printable(Temp_File_Name),
+                 qUtf8Printable(Rx_Temp_File.errorString()));
+        End_Run(Result_File_Failed);
+        return;
+    }
     Rx_Temp_File.close();
     Run_Step = Step::End;
     Send_Command(QStringLiteral("E5"), Ascii_Hex("Read Complete"));

@@ -446,6 +446,7 @@ void Batch_Update_Process::EEPROM_FLASH_Program_OP_Protocol(QString Rx_Frame)
 
 void Batch_Update_Process::Flash_Range_Request()
 {
+    Flash_End_Sent = false;
     Send_Command_Frame(Flash_OP_Status == Flash_Reading ? QStringLiteral("E2") : QStringLiteral("E3"),
                        Update_Frame::Flash_Range_Payload(Flash_Start_Address, Flash_End_Address));
 }
@@ -474,6 +475,10 @@ bool Batch_Update_Process::Flash_Range_Read(quint32 start, quint32 end, QByteArr
 
 void Batch_Update_Process::Flash_RX_E2()
 {
+    if (Flash_OP_Status != Flash_Reading) {
+        Flash_OP_Status = Flash_Failed;
+        return;
+    }
     Flash_Next_Address = Flash_Start_Address;
     Flash_Request_Length = qMin<quint32>(Flash_End_Address + 1 - Flash_Start_Address, quint32(Flash_Read_Chunk));
     if (Flash_Request_Length == 0)
@@ -492,6 +497,7 @@ void Batch_Update_Process::Flash_RX_E4(const QByteArray &payload)
     Flash_Read_Buffer.append(data);
     Flash_Next_Address += quint32(data.size());
     if (Flash_Next_Address > Flash_End_Address) {
+        Flash_End_Sent = true;
         Send_Command_Frame(QStringLiteral("E5"), Update_Frame::Flash_End_Payload());
     } else {
         Flash_Request_Length = qMin<quint32>(quint32(Flash_Read_Chunk), Flash_End_Address - Flash_Next_Address + 1);
@@ -501,6 +507,10 @@ void Batch_Update_Process::Flash_RX_E4(const QByteArray &payload)
 
 void Batch_Update_Process::Flash_RX_E3()
 {
+    if (Flash_OP_Status != Flash_Writing) {
+        Flash_OP_Status = Flash_Failed;
+        return;
+    }
     normal_event_reports(tr("Flash数据处理中..."));
     Flash_Block_Index = 0;
     Flash_Block_Size = 0;
@@ -530,6 +540,7 @@ bool Batch_Update_Process::Flash_Block_Send()
 
 void Batch_Update_Process::Flash_Write_End()
 {
+    Flash_End_Sent = true;
     Send_Command_Frame(QStringLiteral("E5"), Update_Frame::Flash_End_Payload());
 }
 
@@ -562,6 +573,11 @@ void Batch_Update_Process::Flash_RX_E6(const QString &frame)
 
 void Batch_Update_Process::Flash_RX_E5()
 {
+    // An end reply to a request or a data block would end the exchange with bytes missing.
+    if ((Flash_OP_Status == Flash_Reading || Flash_OP_Status == Flash_Writing) && !Flash_End_Sent) {
+        Flash_OP_Status = Flash_Failed;
+        return;
+    }
     if (Flash_OP_Status == Flash_Reading) {
         Flash_OP_Status = Flash_Read_Complete;
     } else if (Flash_OP_Status == Flash_Writing) {

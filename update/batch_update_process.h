@@ -153,6 +153,8 @@ private:
     bool Finished_Sent = true;
     int MsgBox_Result = Answer_No;
     QString Expected_E6_Ack;
+    // Whether the end frame of the current read or write is out: only then does an E5 end it.
+    bool Flash_End_Sent = false;
     QDateTime Start_Time;
     QDateTime Phase_Start_Time;
     quint8 Retry_Count = 0;

@@ -444,9 +444,11 @@ void Boot_Picture_Set_Dialog::on_pushButton_clicked()
             } else {
                 Result = 0;
                 Retry_Count = 0;
+                Step = Upload_Step::Identify;
                 Send(QStringLiteral("E0"), QString::fromLatin1(Model_Name_Hex));
                 while (Result == 0)
                     Pump_Events();
+                Step = Upload_Step::Idle;
                 if (Result != Result_Done)
                     Upload_Failure_Show();
             }
@@ -559,6 +561,20 @@ void Boot_Picture_Set_Dialog::Clone_Protocol(QString Rx_Frame)
         return;
     Retry_Count = 0;
     const QString command = plain.mid(6, 2);
+    const char *expected = "";
+    switch (Step) {
+    case Upload_Step::Identify: expected = "E1"; break;
+    case Upload_Step::Start: expected = "E3"; break;
+    case Upload_Step::Data: expected = "E6"; break;
+    case Upload_Step::End: expected = "E5"; break;
+    case Upload_Step::Idle: break;
+    }
+    if (command != QLatin1String(expected)) {
+        qWarning("Boot_Picture_Set_Dialog::Clone_Protocol: reply %s while waiting for %s", qUtf8Printable(command),
+                 expected);
+        Result = Result_Bad_Frame;
+        return;
+    }
     if (command == QLatin1String("E1"))
         Clone_Protocol_RX_0xE1(plain);
     else if (command == QLatin1String("E3"))
@@ -573,6 +589,7 @@ void Boot_Picture_Set_Dialog::Clone_Protocol(QString Rx_Frame)
 
 void Boot_Picture_Set_Dialog::Clone_Protocol_RX_0xE1(QString)
 {
+    Step = Upload_Step::Start;
     Send(QStringLiteral("E3"), Int_To_Hex_String(Range_Start, 8) + Int_To_Hex_String(Range_End, 8));
 }
 
@@ -583,6 +600,7 @@ void Boot_Picture_Set_Dialog::Clone_Protocol_RX_0xE3(QString)
         return;
     }
     Current_Address = Range_Start;
+    Step = Upload_Step::Data;
     Send_Data_Block(Current_Address, std::min(Block_Length, int(Bmp_Data.size())));
 }
 
@@ -605,6 +623,7 @@ void Boot_Picture_Set_Dialog::Clone_Protocol_RX_0xE6(QString Rx_Frame)
         Send_Data_Block(Current_Address, std::min(Block_Length, int(Bmp_Data.size()) - offset));
     } else {
         ui->progressBar->setValue(100);
+        Step = Upload_Step::End;
         Send(QStringLiteral("E5"), QString::fromLatin1(Read_Complete_Hex));
     }
 }

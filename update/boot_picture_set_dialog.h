@@ -99,6 +99,10 @@ private:
     int Current_Address = Range_Start;
     QString Last_Block_Head;
     bool Uploading = false;
+    // The reply the upload waits for: any other is out of step (a stray end reply would report a
+    // picture written in part as written).
+    enum class Upload_Step { Idle, Identify, Start, Data, End };
+    Upload_Step Step = Upload_Step::Idle;
 };
 
 #endif

@@ -21,6 +21,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
+#include <functional>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 constexpr int Start = 0x8000;
@@ -58,7 +65,8 @@ class Tst_Clone_Run : public QObject
 private:
     // Starts the simulator with the given options plus a log, points the cable port at it and runs
     // one read (mode 0) or write (mode 1) through a progress form.
-    Run_Outcome Run(Sim_Work_Dir &dir, int mode, QStringList sim_options)
+    Run_Outcome Run(Sim_Work_Dir &dir, int mode, QStringList sim_options,
+                    const std::function<void(Sim_Radio_Process &)> &sim_started = {})
     {
         Run_Outcome outcome;
         Sim_Radio_Process sim;
@@ -69,6 +77,8 @@ private:
             return outcome;
         }
         sim.Offer_As_Cable_Port();
+        if (sim_started)
+            sim_started(sim);
         QWidget window;
         window.resize(800, 600);
         window.show();
@@ -329,6 +339,47 @@ private slots:
         QCOMPARE(run.result, 4);
         // Nothing follows the refused start.
         QCOMPARE(Sim_Received_Frames(run.log).size(), 2);
+    }
+
+#ifdef Q_OS_UNIX
+    // A disk that fills while the blocks are saved: the lines held back in the file's buffer are
+    // lost when it is closed, and the read must not be reported as done.
+    void read_whose_working_file_cannot_be_written_whole()
+    {
+        Sim_Work_Dir dir;
+        rlimit before{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
+        const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Clone_Protocol_RX_0xE4: ")));
+        // Only the test's own process (and not the simulator, started before) meets the full disk.
+        const Run_Outcome run = Run(dir, 0, {}, [](Sim_Radio_Process &) {
+            rlimit full{};
+            getrlimit(RLIMIT_FSIZE, &full);
+            full.rlim_cur = 1000;
+            setrlimit(RLIMIT_FSIZE, &full);
+        });
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, old_handler);
+        QCOMPARE(run.result, 4);
+        QVERIFY(Sim_Received_Frames(run.log, QStringLiteral("E5")).isEmpty());
+    }
+#endif
+
+    // A wait the timer cannot take would leave a silent radio waited for without end.
+    void negative_serial_waits_still_time_out()
+    {
+        Sim_Work_Dir dir({{QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), -1}, {QStringLiteral("SERIAL_READ_WAIT_BYTES_MS"), -5}});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Open_Port: .*SERIAL_READ_WAIT")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Open_Port: .*SERIAL_READ_WAIT")));
+        // Should the run wait on, the radio goes after a while, which also ends it with 5.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        const Run_Outcome run = Run(dir, 0, {QStringLiteral("--fault=silent:*")}, [&watchdog](Sim_Radio_Process &sim) {
+            QObject::connect(&watchdog, &QTimer::timeout, [&sim] { sim.Stop(); });
+            watchdog.start(3000);
+        });
+        QCOMPARE(run.result, 5);
+        QVERIFY2(run.elapsed_ms < 2500, qPrintable(QString::number(run.elapsed_ms)));
     }
 
     void unworkable_settings_are_refused_before_the_port_opens()

@@ -322,6 +322,42 @@ private slots:
         QVERIFY(dialog.findChild<QPushButton *>("pushButton_2")->isEnabled());
     }
 
+    // An end reply before the last block is no acknowledged end: the picture is not in the radio.
+    void Stray_End_Reply_Fails_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("blocks_sent");
+        QTest::newRow("to the identify command") << "--fault=e5:1" << 0;
+        QTest::newRow("to the third data block") << "--fault=e5:5" << 3;
+    }
+
+    void Stray_End_Reply_Fails()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, blocks_sent);
+        Sim_Work_Dir dir;
+        Sim_Radio_Process sim;
+        const QString log = dir.File("sim.log");
+        QVERIFY2(sim.Start({fault, "--log=" + log}), qPrintable(sim.Error()));
+        sim.Offer_As_Cable_Port();
+        Boot_Picture_Set_Dialog dialog;
+        dialog.show();
+        QVERIFY(dialog.Picture_Open(Picture_File(dir.Path(), 100, 100, Qt::yellow)));
+        QComboBox *ports = dialog.findChild<QComboBox *>("comboBox");
+        QTRY_COMPARE_WITH_TIMEOUT(ports->count(), 1, 3000);
+        ports->setCurrentIndex(0);
+        QTRY_VERIFY(dialog.findChild<QPushButton *>("pushButton")->isEnabled());
+        Dialog_Answer::Clear();
+        Dialog_Answer::Accept_Message_Box();
+        QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton"), Qt::LeftButton);
+        QCOMPARE(dialog.Run_Result(), 6);
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
+        QVERIFY(Dialog_Answer::Seen_Boxes().first().startsWith(QString::fromUtf8("写入失败|")));
+        QVERIFY(dialog.findChild<QLabel *>("label")->text() != QString::fromUtf8("写频完成："));
+        QVERIFY(sim.Stop());
+        QCOMPARE(Sim_Received_Frames(Sim_Read_Log(log), "E4").size(), blocks_sent);
+    }
+
     void Write_Refused_Without_Picture()
     {
         Sim_Work_Dir dir;

@@ -313,6 +313,26 @@ private slots:
         QCOMPARE(log.filter(QRegularExpression(QStringLiteral("^RX FEFEEEEFC1"))).size(), 7 + 2 + 7);
     }
 
+    // An end reply to a data block is no acknowledged end: the blocks after it were never written.
+    void stray_end_reply_during_flash_data_fails()
+    {
+        Radio radio;
+        // Requests: C0, C1 00 to 06, three C2, C3, E3, then the first of two E4 blocks (14).
+        QVERIFY(radio.Start({QStringLiteral("--fault=e5:14")}));
+        Update_Run run(radio.Sim.Device_Path());
+        Update_Run_Args args;
+        args.Firmware = radio.Firmware;
+        args.Flash_Files << radio.Write(QStringLiteral("a.Dat"), Dat_Of(0x4000, 1024, 5));
+        QVERIFY(run.Run(args));
+        QCOMPARE(run.States, (QList<int>{1, 0, 4, 5, 6, 9}));
+        QVERIFY2(run.Errors().contains(QStringLiteral("通信出错，更新失败！")),
+                 qPrintable(run.Errors().join(QLatin1Char('\n'))));
+        QVERIFY(!run.Has_Event(QStringLiteral("更新完成！")));
+        QVERIFY(radio.Sim.Stop());
+        QCOMPARE(radio.Flash(0x4200, 512), QByteArray(512, char(0xFF)));
+        QCOMPARE(Read_Lines(radio.Sim_Log).filter(QRegularExpression(QStringLiteral("^RX FEFEEEEFE4"))).size(), 1);
+    }
+
     void refused_serial_number_is_a_failure()
     {
         Radio radio;
