@@ -78,6 +78,8 @@ private:
     // What the user picked from a list since the load: written even where the pick equals what an
     // out-of-list stored byte shows as.
     bool RF_Send_Beacon_Chosen = false;
+    bool Beacon_Channel_Chosen = false;
+    bool Tx_Side_Tone_Chosen = false;
     struct Row_Choices
     {
         bool Power = false;

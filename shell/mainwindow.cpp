@@ -109,10 +109,7 @@ void MainWindow::Lock_Window()
     if (Locked)
         return;
     Locked = true;
-    if (QWidget *focus = QApplication::focusWidget()) {
-        if (ui->centralwidget->isAncestorOf(focus))
-            focus->clearFocus();
-    }
+    Finish_Page_Editing();
     Locked_Widgets.clear();
     for (QWidget *widget : {static_cast<QWidget *>(ui->menubar), static_cast<QWidget *>(ui->toolBar),
                             static_cast<QWidget *>(ui->toolBar_2), static_cast<QWidget *>(ui->statusbar)}) {
@@ -130,6 +127,15 @@ void MainWindow::Lock_Window()
     }
     Locked_Menu_Policy = contextMenuPolicy();
     setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+// The page's editor hands its text over as when the user clicks elsewhere.
+void MainWindow::Finish_Page_Editing()
+{
+    if (QWidget *focus = QApplication::focusWidget()) {
+        if (ui->centralwidget->isAncestorOf(focus))
+            focus->clearFocus();
+    }
 }
 
 // Gives back exactly what Lock_Window took: what was disabled before stays so.

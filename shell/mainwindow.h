@@ -38,6 +38,8 @@ public:
     // While a read, a write or a CSV run holds the window, the user reaches nothing of it.
     void Lock_Window();
     void Unlock_Window();
+    // A cell or line editor still open in a page commits what was typed into it.
+    void Finish_Page_Editing();
     // Locked, or disabled as a whole by whoever holds the window.
     bool Window_Locked() const { return Locked || !isEnabled(); }
     void Update_Window_Title();

@@ -277,6 +277,8 @@ bool MainWindow::Save_Document(const QString &path)
         QMessageBox::warning(this, tr("保存失败"), tr("数据尚未加载，无法保存。"), QMessageBox::Ok);
         return false;
     }
+    // Save takes the focus from no editor: what is still typed in one belongs to the document.
+    Finish_Page_Editing();
     // New starts from the template: a save over it would hand the user's edits to every new document.
     if (Is_Template_Path(path)) {
         QMessageBox::warning(this, tr("保存失败"),

@@ -1,0 +1,106 @@
+// What a user has typed into a cell and not yet confirmed when pressing Save is in the saved
+// document, as it is when they click elsewhere first.
+
+#include "dialog_answer.h"
+#include "run_folder.h"
+
+#include "channels/channel_info_form.h"
+#include "shell/mainwindow.h"
+#include "shell/settings_keys.h"
+#include "ui_mainwindow.h"
+
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+QTableWidget *Page_Table(MainWindow &window, Page_Id id, const QString &table_name)
+{
+    QWidget *page = window.Page(id);
+    return page ? page->findChild<QTableWidget *>(table_name) : nullptr;
+}
+
+QString Cell_Text(QTableWidget *table, int row, int column)
+{
+    QTableWidgetItem *item = table ? table->item(row, column) : nullptr;
+    return item ? item->text() : QString();
+}
+
+}  // namespace
+
+class Tst_Typed_Text_Kept : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { Dialog_Answer::Clear(); }
+    void cleanup() { QCOMPARE(Dialog_Answer::Pending(), 0); }
+
+    void save_takes_the_open_cell_editor_data()
+    {
+        QTest::addColumn<QString>("tree_item");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("memory channel frequency")
+            << "Memory" << int(Memory_Channel_Page) << "tableWidget" << 3 << int(Channel_Column::Rx_Freq) << "145.5" << "145.500000";
+        QTest::newRow("zone name") << "Zone Settings" << int(Zone_Set_Page) << "tableWidget" << 2 << 0 << "HOME"
+                                   << "HOME";
+        QTest::newRow("2-tone encode tone") << "2-TONE" << int(Two_Tone_Page) << "tableWidget" << 1 << 0 << "1000"
+                                            << "1000.0";
+    }
+
+    void save_takes_the_open_cell_editor()
+    {
+        QFETCH(QString, tree_item);
+        QFETCH(int, page);
+        QFETCH(QString, table);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Run_Folder folder;
+        QVERIFY(folder.Is_Valid());
+        folder.Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("ENGLISH"));
+        const QString document = folder.File(QStringLiteral("Data Files/typed.PF"));
+
+        MainWindow window;
+        window.show();
+        // Saved once, so that Save writes at once without asking for a path.
+        Dialog_Answer::Accept_Message_Box();
+        QVERIFY(window.Save_Document(document));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QList<QTreeWidgetItem *> items = window.ui->treeWidget->findItems(tree_item, Qt::MatchRecursive);
+        QCOMPARE(items.size(), 1);
+        window.ui->treeWidget->setCurrentItem(items.first());
+        QTableWidget *cells = Page_Table(window, Page_Id(page), table);
+        QVERIFY(cells && cells->isVisible());
+        cells->setFocus();
+        cells->setCurrentCell(row, column);
+        // The first key opens the cell's editor, the others go to it.
+        QTest::keyClick(cells, typed.at(0).toLatin1());
+        QWidget *editor = QApplication::focusWidget();
+        QVERIFY(editor && editor != cells && cells->isAncestorOf(editor));
+        QTest::keyClicks(editor, typed.mid(1));
+
+        Dialog_Answer::Accept_Message_Box();
+        QTest::keyClick(editor, Qt::Key_F3);
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 2);
+        QVERIFY2(Dialog_Answer::Seen_Boxes().last().startsWith(QStringLiteral("Success!")),
+                 qPrintable(Dialog_Answer::Seen_Boxes().last()));
+        QCOMPARE(Cell_Text(cells, row, column), shown);
+
+        MainWindow reopened;
+        reopened.Open_Data_File(document, true);
+        reopened.Ensure_Page(Page_Id(page));
+        QCOMPARE(Cell_Text(Page_Table(reopened, Page_Id(page), table), row, column), shown);
+    }
+};
+
+QTEST_MAIN(Tst_Typed_Text_Kept)
+#include "tst_typed_text_kept.moc"
