@@ -6,6 +6,7 @@
 #include "channels/channel_value_lists.h"
 #include "channels/custom_double_validator.h"
 #include "channels/shared_cell_editors.h"
+#include "channels/utf8_byte_limit.h"
 #include "shell/scroll_bar_style.h"
 #include "shell/page_teardown.h"
 
@@ -72,6 +73,8 @@ APRS_ENCODER_PAGE::APRS_ENCODER_PAGE(QWidget *parent) : QWidget(parent), ui(new 
     ui->lineEdit_3->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Z0-9]+")), this));
     ui->lineEdit_23->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[A-Z0-9\\,\\-]+$")), this));
+    // The edit counts characters, the field bytes: a Chinese comment must stop where the field does.
+    ui->lineEdit_24->setValidator(new Utf8ByteLimitValidator(APRS_Comment_Bytes, this));
     auto *latitude = new CustomDoubleValidator(0, 90, 6, this);
     auto *longitude = new CustomDoubleValidator(0, 180, 6, this);
     auto *altitude = new CustomDoubleValidator(0, 99999.9, 1, this);

@@ -85,6 +85,8 @@ private slots:
     void symbol_picture_follows_the_choice();
     void symbol_table_switch_keeps_symbol();
     void call_sign_validator_refuses_bad_keys();
+    void comment_edit_holds_what_the_field_stores_data();
+    void comment_edit_holds_what_the_field_stores();
     void beacon_channel_combo();
     void beacon_table_cells_data();
     void beacon_table_cells();
@@ -391,6 +393,42 @@ void Tst_Aprs_Pages::call_sign_validator_refuses_bad_keys()
     lat->clear();
     QTest::keyClicks(lat, "90.5");
     QCOMPARE(lat->text(), QString("90."));
+}
+
+// The comment field keeps 64 UTF-8 bytes: the edit refuses what would not fit, so what it shows
+// is what a save stores and a reopen shows.
+void Tst_Aprs_Pages::comment_edit_holds_what_the_field_stores_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    const QString zhong(QChar(0x4E2D));
+    QTest::newRow("65 letters") << QString(65, 'x') << QString(64, 'x');
+    QTest::newRow("22 Chinese") << zhong.repeated(22) << zhong.repeated(21);
+    QTest::newRow("62 letters and a Chinese") << QString(62, 'x') + zhong << QString(62, 'x');
+    QTest::newRow("61 letters and a Chinese") << QString(61, 'x') + zhong << QString(61, 'x') + zhong;
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("17 emoji") << emoji.repeated(17) << emoji.repeated(16);
+}
+
+void Tst_Aprs_Pages::comment_edit_holds_what_the_field_stores()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    DATA_FILE_READ_WRITE image(Folder.File("TempFile.Dat"));
+    QVERIFY(image.Read_All_File_Data_To_Ram(Shipped_Default("Default_EN.PF")));
+    {
+        APRS_FORM aprs;
+        aprs.Set_Windows_Data_From_SP_Read(&image);
+        auto *comment = Child<QLineEdit>(aprs.Encoder_Page, "lineEdit_24");
+        comment->clear();
+        Type_Characters(comment, typed);
+        QCOMPARE(comment->text(), kept);
+        QVERIFY(aprs.Save_Windows_Data_To_Ram(&image));
+    }
+    QCOMPARE(All_Bytes(image, Aprs + 512, 64), kept.toUtf8().leftJustified(64, '\0'));
+    APRS_FORM reopened;
+    reopened.Set_Windows_Data_From_SP_Read(&image);
+    QCOMPARE(Child<QLineEdit>(reopened.Encoder_Page, "lineEdit_24")->text(), kept);
 }
 
 void Tst_Aprs_Pages::beacon_channel_combo()
