@@ -490,7 +490,15 @@ void Batch_Update_Process::Flash_RX_E2()
 void Batch_Update_Process::Flash_RX_E4(const QByteArray &payload)
 {
     QByteArray data;
-    if (Flash_OP_Status != Flash_Reading || !Update_Frame::Parse_Flash_Read_Reply(payload, &data)) {
+    quint32 address = 0;
+    if (Flash_OP_Status != Flash_Reading || !Update_Frame::Parse_Flash_Read_Reply(payload, &data, &address)) {
+        Flash_OP_Status = Flash_Failed;
+        return;
+    }
+    // Bytes of another address would be compared as the versions asked for.
+    if (address != Flash_Next_Address) {
+        qWarning("Flash_RX_E4: block at %s, asked for %s", qUtf8Printable(Hex_Address_Text(address)),
+                 qUtf8Printable(Hex_Address_Text(Flash_Next_Address)));
         Flash_OP_Status = Flash_Failed;
         return;
     }

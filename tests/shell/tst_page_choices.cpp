@@ -48,6 +48,7 @@ const Area Settings_Areas[] = {
     {Memory_Map::Scan_List_Names, Memory_Map::Scan_List_Names_Len},
     {Memory_Map::Scan_List_Band, Memory_Map::Scan_List_Band_Len},
     {Memory_Map::Menu_Entries, Memory_Map::Menu_Entries_Len},
+    {Memory_Map::Scan_Edge, Memory_Map::Scan_Edge_Len},
 };
 
 enum Fill_Kind
@@ -264,6 +265,8 @@ void Tst_Page_Choices::Choices_data()
     // Every save writes all encodings of the band selections.
     const Rewritten zone_bands = [](int a) { return In(a, Zone_Band, 0, Zone_Band_Len - 1); };
     const Rewritten scan_list_bands = [](int a) { return In(a, Scan_List_Band, 0, Scan_List_Band_Len - 1); };
+    // A protection flag other than on is stored as the off the dialog writes.
+    const Rewritten protection_flags = [](int a) { return In(a, Function_Settings, 238, 239); };
     const struct
     {
         Page_Id Id;
@@ -290,6 +293,8 @@ void Tst_Page_Choices::Choices_data()
         {Spectrum_Page, 0, "spectrum", spectrum, {}, {}},
         {Zone_Set_Page, 0, "zone names", zone_bands, {}, {}},
         {ScanList_Set_Page, 0, "scan-list names", scan_list_bands, {}, {}},
+        {Scan_Edge_Set_Page, 0, "scan edges", nothing, {}, {}},
+        {Password_Manage_Page, 0, "programming protection", protection_flags, {}, {}},
     };
     const struct
     {

@@ -517,6 +517,29 @@ private slots:
         QVERIFY(!log.contains(QStringLiteral("packet")));
     }
 
+    // The radio answers the version read with the bytes one address further on, which read as
+    // the package's picture version: the block does not say the address asked for, so the
+    // comparison has no version and the picture data is written.
+    void version_read_of_another_address_is_refused()
+    {
+        Radio radio;
+        const QString flash_in = radio.Dir.File(QStringLiteral("flash-in.dat"));
+        Write_File(flash_in, Dat_Line(0x170000, QByteArray::fromHex("01010203")) + "\n");
+        const QString image = radio.Write(QStringLiteral("Image 1.2.3.dat"), Dat_Of(0x170000, 64, 6));
+        // Requests: C0, C1 00 to 06, E2, then the read of the version (10).
+        QVERIFY(radio.Start({QStringLiteral("--flash-in"), flash_in, QStringLiteral("--fault=addr:10")}));
+        Update_Run run(radio.Sim.Device_Path());
+        Update_Run_Args args;
+        args.Flash_Files = QStringList{image};
+        args.Auto_Mode = true;
+        args.Target_Version = QStringLiteral("1.0.6");
+        QVERIFY(run.Run(args));
+        QVERIFY(!run.Has_Event(QStringLiteral("当前图片版本已是目标版本，跳过图片数据写入。")));
+        QCOMPARE(run.States, (QList<int>{4, 6, 8}));
+        QVERIFY(radio.Sim.Stop());
+        QCOMPARE(radio.Flash(0x170000, 64), Bytes(64, 6));
+    }
+
     void stop_during_a_flash_read()
     {
         // The stop reaches the worker while the comparison reads the language header: the run

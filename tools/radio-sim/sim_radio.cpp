@@ -60,7 +60,7 @@ bool Sim_Radio::Parse_Fault(const QString &text, Sim_Fault *fault)
     static const struct { const char *name; Sim_Fault::Kind kind; } kinds[] = {
         {"silent", Sim_Fault::Silent}, {"lrc", Sim_Fault::Bad_Lrc}, {"ee", Sim_Fault::Repeat_Request},
         {"echo", Sim_Fault::Wrong_Echo}, {"e5", Sim_Fault::Stray_End}, {"hangup", Sim_Fault::Hang_Up},
-        {"lead", Sim_Fault::Lead_Byte}, {"split", Sim_Fault::Split},
+        {"lead", Sim_Fault::Lead_Byte}, {"split", Sim_Fault::Split}, {"addr", Sim_Fault::Wrong_Address},
     };
     bool known = false;
     for (const auto &k : kinds) {
@@ -149,6 +149,15 @@ bool Sim_Fault_Active(const QList<Sim_Fault> &faults, Sim_Fault::Kind kind, int 
             return true;
     }
     return false;
+}
+
+void Sim_Apply_Request_Faults(const QList<Sim_Fault> &faults, int ordinal, quint8 command, QByteArray *payload)
+{
+    if (!Sim_Fault_Active(faults, Sim_Fault::Wrong_Address, ordinal) || command != 0xE6 || payload->size() < 4)
+        return;
+    const quint32 addr = Be32(*payload, 0) + 1;
+    for (int i = 0; i < 4; ++i)
+        (*payload)[i] = char((addr >> (24 - 8 * i)) & 0xFF);
 }
 
 void Sim_Apply_Faults(const QList<Sim_Fault> &faults, int ordinal, quint8 command, const QByteArray &payload,
@@ -293,6 +302,7 @@ Sim_Reply Sim_Radio::Handle_Frame(const QByteArray &frame, int ordinal, QString 
         *log += QStringLiteral(" damaged request");
         reply.bytes = Reply_Frame(0xEE, QByteArray());
     } else {
+        Sim_Apply_Request_Faults(Options.faults, ordinal, command, &payload);
         reply.bytes = Answer(command, payload, log, &reply.memory_changed);
     }
 
