@@ -206,6 +206,8 @@ void APRS_ENCODER_PAGE::Set_Page_Data_From_APRS_Setting_Data(const APRS_Setting_
     Beacon_Channel_Chosen = data->Chosen[APRS_Listed_Beacon_Use_Current_Channel];
     Tx_Side_Tone_Chosen = data->Chosen[APRS_Listed_Tx_Side_Tone];
     ui->lineEdit_23->setText(data->Digi_Path);
+    Loaded_Digi_Path = data->Digi_Path;
+    Shown_Digi_Path = ui->lineEdit_23->text();
     ui->lineEdit_24->setText(data->Comment_Text);
 
     // An open editor belongs to the rows being replaced: drop it without taking its text.
@@ -259,7 +261,8 @@ void APRS_ENCODER_PAGE::Get_Page_Data_To_APRS_Setting_Data(APRS_Setting_Data *da
     data->Chosen[APRS_Listed_RF_Send_Beacon] = RF_Send_Beacon_Chosen;
     data->Chosen[APRS_Listed_Beacon_Use_Current_Channel] = Beacon_Channel_Chosen;
     data->Chosen[APRS_Listed_Tx_Side_Tone] = Tx_Side_Tone_Chosen;
-    data->Digi_Path = ui->lineEdit_23->text();
+    const QString path = ui->lineEdit_23->text();
+    data->Digi_Path = path == Shown_Digi_Path ? Loaded_Digi_Path : path;
     data->Comment_Text = ui->lineEdit_24->text();
 
     for (int k = 0; k < Row_Count; ++k) {

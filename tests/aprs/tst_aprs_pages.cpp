@@ -77,6 +77,8 @@ private slots:
     void random_document_changes_only_own_bytes_once_data();
     void random_document_changes_only_own_bytes_once();
     void save_before_load_writes_nothing();
+    void long_stored_path_survives_open_and_save_data();
+    void long_stored_path_survives_open_and_save();
     void user_edits_survive_save_and_reopen();
     void select_sub_page();
     void retranslate_keeps_unsaved_edits();
@@ -189,6 +191,40 @@ void Tst_Aprs_Pages::save_before_load_writes_nothing()
     QVERIFY(!aprs.Save_Windows_Data_To_Ram(&image));
     gps.Save_Windows_Data_To_Ram(&image);
     QCOMPARE(image.Ram_File_Text, before);
+}
+
+// The block holds eight path entries of up to nine characters each, more than the path edit's 64:
+// a path the user leaves alone goes back whole, and one typed over is stored as typed.
+void Tst_Aprs_Pages::long_stored_path_survives_open_and_save_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::newRow("eight long entries") << 8;
+    QTest::newRow("seven long entries") << 7;
+    QTest::newRow("six long entries") << 6;
+}
+
+void Tst_Aprs_Pages::long_stored_path_survives_open_and_save()
+{
+    QFETCH(int, entries);
+    QByteArray block(Aprs_Len, '\0');
+    block.replace(40, 80, QByteArray(80, char(0xFF))); // free beacon rows
+    for (int at : {208, 216})
+        block.replace(at, 4, QByteArray::fromHex("A0860100"));
+    block.replace(224, 4, QByteArray::fromHex("E8030000"));
+    block[255] = char(entries);
+    for (int j = 0; j < entries; ++j)
+        block.replace(256 + 7 * j, 7, QByteArray("ABCDE") + char('0' + j) + char(12));
+    DATA_FILE_READ_WRITE image;
+    Set_Image(image, Document(block));
+    APRS_FORM aprs;
+    aprs.Set_Windows_Data_From_SP_Read(&image);
+    QVERIFY(aprs.Save_Windows_Data_To_Ram(&image));
+    QCOMPARE(All_Bytes(image, Aprs + 255, 57).toHex(), block.mid(255, 57).toHex());
+    QCOMPARE(All_Bytes(image, Aprs, Aprs_Len).toHex(), block.toHex());
+    auto *path = Child<QLineEdit>(aprs.Encoder_Page, "lineEdit_23");
+    path->setText("WIDE1-1");
+    QVERIFY(aprs.Save_Windows_Data_To_Ram(&image));
+    QCOMPARE(All_Bytes(image, Aprs + 255, 8).toHex(), QByteArray("0157494445310001"));
 }
 
 void Tst_Aprs_Pages::user_edits_survive_save_and_reopen()
