@@ -19,6 +19,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QImageReader>
+#include <QSaveFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -346,7 +347,15 @@ void Boot_Picture_Set_Dialog::on_pushButton_3_clicked()
                                                       tr("PNG图片 (*.png);;JPEG图片 (*.jpg *.jpeg);;BMP图片 (*.bmp)"));
     if (path.isEmpty())
         return;
-    if (!crop.save(path)) {
+    // The picture writer never learns that the bytes its file still buffers fail to reach the
+    // disk when it closes, and neither does a commit: the flush is checked on its own.
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    if (!file.open(QIODevice::WriteOnly) || !crop.save(&file, format.constData()) || !file.flush()
+        || !file.commit()) {
+        qWarning("Boot_Picture_Set_Dialog: cannot save %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
+        file.cancelWriting();
         QMessageBox::warning(this, tr("错误"), tr("图片保存失败"));
         return;
     }

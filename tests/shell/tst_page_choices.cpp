@@ -18,7 +18,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QStackedWidget>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -231,6 +233,7 @@ void Tst_Page_Choices::Choices_data()
     QTest::addColumn<int>("argument");
     QTest::addColumn<int>("fill");
     QTest::addColumn<bool>("functions");  // every optional function offered, or none
+    QTest::addColumn<bool>("english");    // the lists in English: the pages that map texts to codes
     QTest::addColumn<Rewritten>("rewritten");
     QTest::addColumn<QStringList>("followers");  // "box>widget": the widget shows what the box selects
     // Boxes whose every stored value shows as one of their items: a choice of the shown one has
@@ -303,9 +306,12 @@ void Tst_Page_Choices::Choices_data()
     } fills[] = {{Erased, "erased"}, {Noise, "noise"}, {Zero, "zero"}};
     for (const auto &page : pages) {
         for (const auto &fill : fills) {
-            for (bool functions : {true, false}) {
-                QTest::addRow("%s, %s, %s", page.Name, fill.Name, functions ? "all functions" : "no functions")
-                    << int(page.Id) << page.Argument << int(fill.Kind) << functions << page.Rewrites
+            for (int run = 0; run < 3; ++run) {
+                const bool functions = run != 1;
+                const bool english = run == 2;
+                QTest::addRow("%s, %s, %s%s", page.Name, fill.Name, functions ? "all functions" : "no functions",
+                              english ? ", English" : "")
+                    << int(page.Id) << page.Argument << int(fill.Kind) << functions << english << page.Rewrites
                     << page.Followers << page.Always_Clean;
             }
         }
@@ -318,6 +324,7 @@ void Tst_Page_Choices::Choices()
     QFETCH(int, argument);
     QFETCH(int, fill);
     QFETCH(bool, functions);
+    QFETCH(bool, english);
     QFETCH(Rewritten, rewritten);
     QFETCH(QStringList, followers);
     QFETCH(QStringList, always_clean);
@@ -328,6 +335,12 @@ void Tst_Page_Choices::Choices()
                                Settings_Key::FUNCTION_VFO(), Settings_Key::FUNCTION_NOISE_CANCEL()})
         folder.Set_Setting(key, functions ? 1 : 0);
     const QString filled = Filled_Image_Text(Fill_Kind(fill));
+    QTranslator translator;
+    if (english) {
+        QVERIFY(translator.load(QStringLiteral(KVR_APP_DIR "/Config/English.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto remove_translator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
 
     Page_Under_Test under;
     under.Hooks = Find_Page_Hooks(Page_Id(page));

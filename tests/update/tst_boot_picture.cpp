@@ -15,6 +15,12 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <csignal>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 QString Picture_File(const QString &folder, int width, int height, const QColor &colour,
@@ -356,6 +362,61 @@ private slots:
         QVERIFY(dialog.findChild<QLabel *>("label")->text() != QString::fromUtf8("写频完成："));
         QVERIFY(sim.Stop());
         QCOMPARE(Sim_Received_Frames(Sim_Read_Log(log), "E4").size(), blocks_sent);
+    }
+
+    // The framed picture saved in the format its name asks for; a disk that fills while it is
+    // written leaves no file behind and is told, never reported as saved.
+    void Save_Framed_Picture_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("full_disk");
+        QTest::newRow("png") << "saved.png" << false;
+        QTest::newRow("jpeg, upper-case suffix") << "saved.JPG" << false;
+        QTest::newRow("bmp") << "saved.bmp" << false;
+#ifdef Q_OS_UNIX
+        QTest::newRow("png on a full disk") << "saved.png" << true;
+#endif
+    }
+
+    void Save_Framed_Picture()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, full_disk);
+        Sim_Work_Dir dir;
+        Boot_Picture_Set_Dialog dialog;
+        dialog.show();
+        QVERIFY(dialog.Picture_Open(Picture_File(dir.Path(), 240, 320, QColor(30, 60, 90), QColor(255, 0, 0))));
+        const QString saved = dir.File(name);
+        Dialog_Answer::Clear();
+        Dialog_Answer::File_Dialog(saved);
+        Dialog_Answer::Accept_Message_Box();
+#ifdef Q_OS_UNIX
+        rlimit before{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
+        const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        if (full_disk) {
+            rlimit full = before;
+            full.rlim_cur = 100;
+            QVERIFY(setrlimit(RLIMIT_FSIZE, &full) == 0);
+        }
+#endif
+        QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_3"), Qt::LeftButton);
+#ifdef Q_OS_UNIX
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, old_handler);
+#endif
+        QCOMPARE(Dialog_Answer::Pending(), 0);
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
+        if (full_disk) {
+            QCOMPARE(Dialog_Answer::Seen_Boxes().first(), QString::fromUtf8("错误|图片保存失败"));
+            QVERIFY(!QFile::exists(saved));
+            return;
+        }
+        QVERIFY2(Dialog_Answer::Seen_Boxes().first().startsWith(QString::fromUtf8("成功|")),
+                 qPrintable(Dialog_Answer::Seen_Boxes().first()));
+        QImage image;
+        QVERIFY(image.load(saved));
+        QCOMPARE(image.size(), QSize(240, 320));
     }
 
     void Write_Refused_Without_Picture()
