@@ -205,7 +205,7 @@ void APRS_ENCODER_PAGE::Set_Page_Data_From_APRS_Setting_Data(const APRS_Setting_
     RF_Send_Beacon_Chosen = data->Chosen[APRS_Listed_RF_Send_Beacon];
     Beacon_Channel_Chosen = data->Chosen[APRS_Listed_Beacon_Use_Current_Channel];
     Tx_Side_Tone_Chosen = data->Chosen[APRS_Listed_Tx_Side_Tone];
-    ui->lineEdit_23->setText(data->Digi_Path);
+    ui->lineEdit_23->setText(Text_Within_Units(data->Digi_Path, ui->lineEdit_23->maxLength()));
     Loaded_Digi_Path = data->Digi_Path;
     Shown_Digi_Path = ui->lineEdit_23->text();
     ui->lineEdit_24->setText(data->Comment_Text);

@@ -79,6 +79,7 @@ private slots:
     void save_before_load_writes_nothing();
     void long_stored_path_survives_open_and_save_data();
     void long_stored_path_survives_open_and_save();
+    void long_stored_path_is_shown_in_whole_characters();
     void user_edits_survive_save_and_reopen();
     void select_sub_page();
     void retranslate_keeps_unsaved_edits();
@@ -225,6 +226,36 @@ void Tst_Aprs_Pages::long_stored_path_survives_open_and_save()
     path->setText("WIDE1-1");
     QVERIFY(aprs.Save_Windows_Data_To_Ram(&image));
     QCOMPARE(All_Bytes(image, Aprs + 255, 8).toHex(), QByteArray("0157494445310001"));
+}
+
+// The edit's 64 characters end inside the emoji of the last entry: the emoji is left out whole,
+// so the path the user then edits is stored without a question mark.
+void Tst_Aprs_Pages::long_stored_path_is_shown_in_whole_characters()
+{
+    const QByteArray emoji("\xF0\x9F\x98\x80");
+    const QList<QPair<QByteArray, int>> stored{
+        {"ABCDEF", 12}, {"ABCDEF", 12}, {"ABCDEF", 12}, {"ABCDEF", 12}, // 40 characters
+        {emoji + "AB", 12}, {emoji + "AB", 12},                         // 16
+        {"ABCD", 0},                                                    // 5
+        {"AB" + emoji, 12}};                                            // 8, from the 61st
+    QByteArray block(Aprs_Len, '\0');
+    block.replace(40, 80, QByteArray(80, char(0xFF)));
+    block[255] = char(stored.size());
+    for (int j = 0; j < stored.size(); ++j)
+        block.replace(256 + 7 * j, 7, stored.at(j).first.leftJustified(6, '\0') + char(stored.at(j).second));
+    DATA_FILE_READ_WRITE image;
+    Set_Image(image, Document(block));
+    APRS_FORM aprs;
+    aprs.Set_Windows_Data_From_SP_Read(&image);
+    auto *path = Child<QLineEdit>(aprs.Encoder_Page, "lineEdit_23");
+    QVERIFY(path->text().endsWith(QLatin1String("ABCD,AB")));
+    path->setFocus();
+    QTest::keyClick(path, Qt::Key_Home);
+    QTest::keyClick(path, Qt::Key_Delete);
+    QVERIFY(aprs.Save_Windows_Data_To_Ram(&image));
+    QCOMPARE(int(All_Bytes(image, Aprs + 255, 1).at(0)), 8);
+    QCOMPARE(All_Bytes(image, Aprs + 256, 7).toHex(), QByteArray("4243444546000c"));
+    QCOMPARE(All_Bytes(image, Aprs + 256 + 7 * 7, 7).toHex(), QByteArray("41420000000000"));
 }
 
 void Tst_Aprs_Pages::user_edits_survive_save_and_reopen()
