@@ -693,6 +693,13 @@ bool Batch_Update_Process::Firmware_Load()
         return false;
     }
     normal_event_reports(tr("固件加载读取中..."));
+    // A version package's firmware comes here unchecked: one larger than any firmware is refused
+    // before it is read.
+    if (file.size() - Firmware_File::Tag_Bytes > Firmware_File::Max_Payload_Bytes) {
+        error_event_reports(Firmware_Check_Worker_Text(Firmware_Check_Status::Too_Large));
+        Report_State(Device_Update_State::Firmware_Check_Failed);
+        return false;
+    }
     const QByteArray bytes = file.readAll();
     file.close();
     Firmware_Hex = QString::fromLatin1(bytes.toHex().toUpper());

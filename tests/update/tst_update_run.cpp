@@ -227,6 +227,10 @@ private slots:
         QTest::newRow("empty firmware file") << "empty" << QStringList() << false << QList<int>{1, 2}
                                              << "固件数据长度有问题！";
         QTest::newRow("firmware file gone") << "missing" << QStringList() << false << QList<int>{1, 2} << "";
+        // A version package's firmware reaches the worker unchecked: one larger than any firmware
+        // is refused before it is read.
+        QTest::newRow("firmware larger than any firmware") << "huge" << QStringList() << false << QList<int>{1, 2}
+                                                           << "固件数据长度有问题！";
         QTest::newRow("overlapping flash files") << "good" << QStringList() << true << QList<int>{1, 9}
                                                  << "Flash数据文件格式错误！";
         QTest::newRow("another frame instead of the greeting") << "good" << QStringList{"--greeting", "0C"} << false
@@ -268,6 +272,8 @@ private slots:
         QVERIFY2(radio.Start(sim_options), qPrintable(radio.Sim.Error()));
         if (firmware == QLatin1String("missing"))
             QFile::remove(radio.Firmware);
+        if (firmware == QLatin1String("huge"))
+            QVERIFY(QFile::resize(radio.Firmware, qint64(1100) * 1024 * 1024)); // sparse: nothing is written
         Update_Run run(radio.Sim.Device_Path());
         Update_Run_Args args;
         args.Firmware = radio.Firmware;
