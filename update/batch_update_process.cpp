@@ -502,6 +502,13 @@ void Batch_Update_Process::Flash_RX_E4(const QByteArray &payload)
         Flash_OP_Status = Flash_Failed;
         return;
     }
+    // An empty block is asked for again, as often as a damaged reply is: a radio that only ever
+    // answers so would otherwise hold the read for ever.
+    if (data.isEmpty()) {
+        if (!Resend_In_Flight())
+            Flash_OP_Status = Flash_Failed;
+        return;
+    }
     Flash_Read_Buffer.append(data);
     Flash_Next_Address += quint32(data.size());
     if (Flash_Next_Address > Flash_End_Address) {

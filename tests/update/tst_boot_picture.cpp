@@ -337,6 +337,36 @@ private slots:
         QTest::newRow("to the third data block") << "--fault=e5:5" << 3;
     }
 
+    // A radio that acknowledges another block every time: the block is sent again only as often
+    // as the retry count allows, then the upload fails.
+    void Wrong_Echo_Every_Time_Fails()
+    {
+        Sim_Work_Dir dir({{"SP_READ_WIRTE_RETRY_MAX_TIMES", 3}});
+        Sim_Radio_Process sim;
+        const QString log = dir.File("sim.log");
+        QVERIFY2(sim.Start({"--fault=echo:3-", "--log=" + log}), qPrintable(sim.Error()));
+        sim.Offer_As_Cable_Port();
+        Boot_Picture_Set_Dialog dialog;
+        dialog.show();
+        QVERIFY(dialog.Picture_Open(Picture_File(dir.Path(), 100, 100, Qt::yellow)));
+        QComboBox *ports = dialog.findChild<QComboBox *>("comboBox");
+        QTRY_COMPARE_WITH_TIMEOUT(ports->count(), 1, 3000);
+        ports->setCurrentIndex(0);
+        QTRY_VERIFY(dialog.findChild<QPushButton *>("pushButton")->isEnabled());
+        Dialog_Answer::Clear();
+        Dialog_Answer::Accept_Message_Box();
+        // Should the upload resend for ever, the radio goes after a while, which ends it with 5.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [&sim] { sim.Stop(); });
+        watchdog.start(8000);
+        QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton"), Qt::LeftButton);
+        watchdog.stop();
+        QCOMPARE(dialog.Run_Result(), 6);
+        QVERIFY(sim.Stop());
+        QCOMPARE(Sim_Received_Frames(Sim_Read_Log(log), "E4").size(), 4);
+    }
+
     void Stray_End_Reply_Fails()
     {
         QFETCH(QString, fault);

@@ -540,6 +540,27 @@ private slots:
         QCOMPARE(radio.Flash(0x170000, 64), Bytes(64, 6));
     }
 
+    // A radio that answers every version read with an empty block: each is asked again, but only
+    // as often as a damaged reply would be, and the run then goes on without the version.
+    void empty_version_reads_are_not_asked_for_ever()
+    {
+        Radio radio;
+        const QString image = radio.Write(QStringLiteral("Image 1.2.3.dat"), Dat_Of(0x170000, 64, 6));
+        // Requests: C0, C1 00 to 06, E2, then the reads of the version from 10 on.
+        QVERIFY(radio.Start({QStringLiteral("--fault=empty:10-")}));
+        Update_Run run(radio.Sim.Device_Path());
+        Update_Run_Args args;
+        args.Flash_Files = QStringList{image};
+        args.Auto_Mode = true;
+        args.Target_Version = QStringLiteral("1.0.6");
+        QVERIFY(run.Run(args, 10000));
+        QCOMPARE(run.States, (QList<int>{4, 6, 8}));
+        QVERIFY(radio.Sim.Stop());
+        QCOMPARE(radio.Flash(0x170000, 64), Bytes(64, 6));
+        // The first request and its five resends.
+        QCOMPARE(Read_Lines(radio.Sim_Log).filter(QRegularExpression(QStringLiteral("^RX FEFEEEEFE6"))).size(), 6);
+    }
+
     void stop_during_a_flash_read()
     {
         // The stop reaches the worker while the comparison reads the language header: the run

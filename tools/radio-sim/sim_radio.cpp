@@ -61,6 +61,7 @@ bool Sim_Radio::Parse_Fault(const QString &text, Sim_Fault *fault)
         {"silent", Sim_Fault::Silent}, {"lrc", Sim_Fault::Bad_Lrc}, {"ee", Sim_Fault::Repeat_Request},
         {"echo", Sim_Fault::Wrong_Echo}, {"e5", Sim_Fault::Stray_End}, {"hangup", Sim_Fault::Hang_Up},
         {"lead", Sim_Fault::Lead_Byte}, {"split", Sim_Fault::Split}, {"addr", Sim_Fault::Wrong_Address},
+        {"empty", Sim_Fault::Empty_Block},
     };
     bool known = false;
     for (const auto &k : kinds) {
@@ -176,6 +177,8 @@ void Sim_Apply_Faults(const QList<Sim_Fault> &faults, int ordinal, quint8 comman
         reply->bytes = Clone_Frame::Build(Clone_Frame::Radio_Head(), 0xEE, QByteArray());
     if (Sim_Fault_Active(faults, Sim_Fault::Stray_End, ordinal))
         reply->bytes = Clone_Frame::Build(Clone_Frame::Radio_Head(), 0xE5, QByteArrayLiteral("Read Complete"));
+    if (Sim_Fault_Active(faults, Sim_Fault::Empty_Block, ordinal) && command == 0xE6 && payload.size() >= 6)
+        reply->bytes = Clone_Frame::Build(Clone_Frame::Radio_Head(), 0xE4, payload.left(4) + QByteArray(2, '\0'));
     if (Sim_Fault_Active(faults, Sim_Fault::Wrong_Echo, ordinal) && command == 0xE4 && payload.size() >= 6) {
         QByteArray ack = QByteArrayLiteral("WF OK") + payload.left(6);
         ack[8] = char(quint8(ack.at(8)) ^ 0x01); // another address

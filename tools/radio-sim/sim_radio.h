@@ -13,7 +13,9 @@
 struct Sim_Fault
 {
     // Wrong_Address: a read request is answered with the block one byte further on, as its address says.
-    enum Kind { Silent, Bad_Lrc, Repeat_Request, Wrong_Echo, Stray_End, Hang_Up, Lead_Byte, Split, Wrong_Address };
+    // Empty_Block: a read request is answered with a block of length 0.
+    enum Kind { Silent, Bad_Lrc, Repeat_Request, Wrong_Echo, Stray_End, Hang_Up, Lead_Byte, Split, Wrong_Address,
+                Empty_Block };
     Kind kind = Silent;
     int first = 1;
     int last = 1;
