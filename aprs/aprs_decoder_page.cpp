@@ -13,6 +13,8 @@ APRS_DECODER_PAGE::APRS_DECODER_PAGE(QWidget *parent) : QWidget(parent), ui(new 
     for (QWidget *w : std::initializer_list<QWidget *>{ui->checkBox_7, ui->label_16, ui->line_11, ui->checkBox_8,
                                                       ui->label_17, ui->line_61})
         w->hide();
+    for (const Flag_Field &field : Flag_Fields())
+        connect(field.Box, &QCheckBox::clicked, this, [this, setting = field.Setting] { Chosen[setting] = true; });
     Retranslate_Windows_Text();
 }
 
@@ -43,6 +45,18 @@ QCheckBox *APRS_DECODER_PAGE::Ring_Box(int i) const
     return boxes[i];
 }
 
+QVector<APRS_DECODER_PAGE::Flag_Field> APRS_DECODER_PAGE::Flag_Fields() const
+{
+    QVector<Flag_Field> fields = {{ui->checkBox_7, APRS_Listed_Band_A_Decode},
+                                  {ui->checkBox_8, APRS_Listed_Band_B_Decode},
+                                  {ui->checkBox_46, APRS_Listed_Decode_CRC_Check}};
+    for (int i = 0; i < APRS_Report_Type_Count; ++i) {
+        fields.append({Filter_Box(i), APRS_Listed_Setting(APRS_Listed_Report_Filter + i)});
+        fields.append({Ring_Box(i), APRS_Listed_Setting(APRS_Listed_Report_Ring + i)});
+    }
+    return fields;
+}
+
 void APRS_DECODER_PAGE::Set_Page_Data_From_APRS_Setting_Data(const APRS_Setting_Data *data)
 {
     ui->checkBox_7->setChecked(data->Band_A_Decode);
@@ -54,6 +68,8 @@ void APRS_DECODER_PAGE::Set_Page_Data_From_APRS_Setting_Data(const APRS_Setting_
     for (int i = 0; i < APRS_Report_Type_Count; ++i)
         Ring_Box(i)->setChecked(data->Report_Ring[i]);
     ui->checkBox_46->setChecked(data->Decode_CRC_Check);
+    for (const Flag_Field &field : Flag_Fields())
+        Chosen[field.Setting] = data->Chosen[field.Setting];
 }
 
 void APRS_DECODER_PAGE::Get_Page_Data_To_APRS_Setting_Data(APRS_Setting_Data *data)
@@ -67,6 +83,8 @@ void APRS_DECODER_PAGE::Get_Page_Data_To_APRS_Setting_Data(APRS_Setting_Data *da
     for (int i = 0; i < APRS_Report_Type_Count; ++i)
         data->Report_Ring[i] = Ring_Box(i)->isChecked();
     data->Decode_CRC_Check = ui->checkBox_46->isChecked();
+    for (const Flag_Field &field : Flag_Fields())
+        data->Chosen[field.Setting] = Chosen[field.Setting];
 }
 
 void APRS_DECODER_PAGE::Retranslate_Windows_Text()

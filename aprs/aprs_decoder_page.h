@@ -1,11 +1,13 @@
 #ifndef APRS_DECODER_PAGE_H
 #define APRS_DECODER_PAGE_H
 
+#include "aprs/aprs_setting_data.h"
+
+#include <QVector>
 #include <QWidget>
 
 class QCheckBox;
 class QComboBox;
-struct APRS_Setting_Data;
 namespace Ui {
 class APRS_DECODER_PAGE;
 }
@@ -28,8 +30,16 @@ private:
     QCheckBox *Filter_Box(int i) const;
     QComboBox *Popup_Box(int i) const;
     QCheckBox *Ring_Box(int i) const;
+    struct Flag_Field
+    {
+        QCheckBox *Box;
+        APRS_Listed_Setting Setting;
+    };
+    QVector<Flag_Field> Flag_Fields() const;
 
     Ui::APRS_DECODER_PAGE *ui;
+    // The boxes clicked since the load: written even where an odd stored byte shows as they do.
+    bool Chosen[APRS_Listed_Setting_Count] = {};
 };
 
 #endif

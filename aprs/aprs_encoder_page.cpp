@@ -6,10 +6,12 @@
 #include "channels/channel_value_lists.h"
 #include "channels/custom_double_validator.h"
 #include "channels/shared_cell_editors.h"
+#include "channels/utf8_byte_limit.h"
 #include "shell/scroll_bar_style.h"
 #include "shell/page_teardown.h"
 
 #include <QAbstractItemDelegate>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -71,6 +73,8 @@ APRS_ENCODER_PAGE::APRS_ENCODER_PAGE(QWidget *parent) : QWidget(parent), ui(new 
     ui->lineEdit_3->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Z0-9]+")), this));
     ui->lineEdit_23->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[A-Z0-9\\,\\-]+$")), this));
+    // The edit counts characters, the field bytes: a Chinese comment must stop where the field does.
+    ui->lineEdit_24->setValidator(new Utf8ByteLimitValidator(APRS_Comment_Bytes, this));
     auto *latitude = new CustomDoubleValidator(0, 90, 6, this);
     auto *longitude = new CustomDoubleValidator(0, 180, 6, this);
     auto *altitude = new CustomDoubleValidator(0, 99999.9, 1, this);
@@ -85,6 +89,8 @@ APRS_ENCODER_PAGE::APRS_ENCODER_PAGE(QWidget *parent) : QWidget(parent), ui(new 
     Fill_ComboBox_Lists();
     Retranslate_Windows_Text();
     connect(ui->comboBox_16, QOverload<int>::of(&QComboBox::activated), this, [this] { RF_Send_Beacon_Chosen = true; });
+    connect(ui->comboBox_31, QOverload<int>::of(&QComboBox::activated), this, [this] { Beacon_Channel_Chosen = true; });
+    connect(ui->checkBox_47, &QCheckBox::clicked, this, [this] { Tx_Side_Tone_Chosen = true; });
 }
 
 APRS_ENCODER_PAGE::~APRS_ENCODER_PAGE()
@@ -197,7 +203,11 @@ void APRS_ENCODER_PAGE::Set_Page_Data_From_APRS_Setting_Data(const APRS_Setting_
     ui->comboBox_15->setCurrentIndex(data->Manual_Beacon_Band);
     ui->comboBox_16->setCurrentIndex(data->RF_Send_Beacon);
     RF_Send_Beacon_Chosen = data->Chosen[APRS_Listed_RF_Send_Beacon];
-    ui->lineEdit_23->setText(data->Digi_Path);
+    Beacon_Channel_Chosen = data->Chosen[APRS_Listed_Beacon_Use_Current_Channel];
+    Tx_Side_Tone_Chosen = data->Chosen[APRS_Listed_Tx_Side_Tone];
+    ui->lineEdit_23->setText(Text_Within_Units(data->Digi_Path, ui->lineEdit_23->maxLength()));
+    Loaded_Digi_Path = data->Digi_Path;
+    Shown_Digi_Path = ui->lineEdit_23->text();
     ui->lineEdit_24->setText(data->Comment_Text);
 
     // An open editor belongs to the rows being replaced: drop it without taking its text.
@@ -249,7 +259,10 @@ void APRS_ENCODER_PAGE::Get_Page_Data_To_APRS_Setting_Data(APRS_Setting_Data *da
     Take_Index(ui->comboBox_15, &data->Manual_Beacon_Band);
     Take_Index(ui->comboBox_16, &data->RF_Send_Beacon);
     data->Chosen[APRS_Listed_RF_Send_Beacon] = RF_Send_Beacon_Chosen;
-    data->Digi_Path = ui->lineEdit_23->text();
+    data->Chosen[APRS_Listed_Beacon_Use_Current_Channel] = Beacon_Channel_Chosen;
+    data->Chosen[APRS_Listed_Tx_Side_Tone] = Tx_Side_Tone_Chosen;
+    const QString path = ui->lineEdit_23->text();
+    data->Digi_Path = path == Shown_Digi_Path ? Loaded_Digi_Path : path;
     data->Comment_Text = ui->lineEdit_24->text();
 
     for (int k = 0; k < Row_Count; ++k) {

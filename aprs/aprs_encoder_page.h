@@ -78,6 +78,12 @@ private:
     // What the user picked from a list since the load: written even where the pick equals what an
     // out-of-list stored byte shows as.
     bool RF_Send_Beacon_Chosen = false;
+    // The stored path and what its edit showed: the block holds up to 80 characters of path, the
+    // edit 64, so a path the user leaves as shown goes back whole.
+    QString Loaded_Digi_Path;
+    QString Shown_Digi_Path;
+    bool Beacon_Channel_Chosen = false;
+    bool Tx_Side_Tone_Chosen = false;
     struct Row_Choices
     {
         bool Power = false;

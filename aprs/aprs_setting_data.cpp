@@ -537,8 +537,8 @@ QString Encode_APRS_Block(const APRS_Setting_Data &d, QString hex)
         if (value != stored)
             Put_Byte(hex, offset, value);
     };
-    auto flag = [&hex](int offset, bool value, bool stored) {
-        if (value != stored)
+    auto flag = [&hex, &d](int offset, bool value, bool stored, APRS_Listed_Setting setting) {
+        if (value != stored || d.Chosen[setting])
             Put_Flag(hex, offset, value);
     };
     if (d.Own_Call_Sign != s.Own_Call_Sign)
@@ -546,14 +546,15 @@ QString Encode_APRS_Block(const APRS_Setting_Data &d, QString hex)
     byte(Offset::Own_SSID, d.Own_SSID, s.Own_SSID);
     byte(Offset::Symbol_Table, d.Symbol_Table, s.Symbol_Table);
     byte(Offset::Symbol_Index, d.Symbol_Index, s.Symbol_Index);
-    flag(Offset::Band_A_Decode, d.Band_A_Decode, s.Band_A_Decode);
-    flag(Offset::Band_B_Decode, d.Band_B_Decode, s.Band_B_Decode);
+    flag(Offset::Band_A_Decode, d.Band_A_Decode, s.Band_A_Decode, APRS_Listed_Band_A_Decode);
+    flag(Offset::Band_B_Decode, d.Band_B_Decode, s.Band_B_Decode, APRS_Listed_Band_B_Decode);
     for (int i = 0; i < APRS_Report_Type_Count; ++i) {
-        flag(Offset::Report_Filter + i, d.Report_Filter[i], s.Report_Filter[i]);
+        flag(Offset::Report_Filter + i, d.Report_Filter[i], s.Report_Filter[i],
+             APRS_Listed_Setting(APRS_Listed_Report_Filter + i));
         byte(Offset::Report_Popup + i, d.Report_Popup[i], s.Report_Popup[i]);
-        flag(Offset::Report_Ring + i, d.Report_Ring[i], s.Report_Ring[i]);
+        flag(Offset::Report_Ring + i, d.Report_Ring[i], s.Report_Ring[i], APRS_Listed_Setting(APRS_Listed_Report_Ring + i));
     }
-    flag(Offset::Decode_CRC_Check, d.Decode_CRC_Check, s.Decode_CRC_Check);
+    flag(Offset::Decode_CRC_Check, d.Decode_CRC_Check, s.Decode_CRC_Check, APRS_Listed_Decode_CRC_Check);
     if (d.Dest_Call_Sign != s.Dest_Call_Sign)
         Put_Hex(hex, Offset::Dest_Call_Sign, Padded_Text_Hex(d.Dest_Call_Sign, Offset::Call_Sign_Len));
     byte(Offset::Dest_SSID, d.Dest_SSID, s.Dest_SSID);
@@ -580,7 +581,7 @@ QString Encode_APRS_Block(const APRS_Setting_Data &d, QString hex)
     byte(Offset::Altitude_Unit, d.Altitude_Unit, s.Altitude_Unit);
     byte(Offset::Tx_Preamble, d.Tx_Preamble, s.Tx_Preamble);
     byte(Offset::Tx_End_Delay, d.Tx_End_Delay, s.Tx_End_Delay);
-    flag(Offset::Tx_Side_Tone, d.Tx_Side_Tone, s.Tx_Side_Tone);
+    flag(Offset::Tx_Side_Tone, d.Tx_Side_Tone, s.Tx_Side_Tone, APRS_Listed_Tx_Side_Tone);
     byte(Offset::Manual_Beacon_Interval, d.Manual_Beacon_Interval, s.Manual_Beacon_Interval);
     byte(Offset::Manual_Beacon_Band, d.Manual_Beacon_Band, s.Manual_Beacon_Band);
     auto listed = [&hex, &d](int offset, int value, int stored, APRS_Listed_Setting setting) {
@@ -588,7 +589,8 @@ QString Encode_APRS_Block(const APRS_Setting_Data &d, QString hex)
             Put_Byte(hex, offset, value);
     };
     listed(Offset::RF_Send_Beacon, d.RF_Send_Beacon, s.RF_Send_Beacon, APRS_Listed_RF_Send_Beacon);
-    if ((d.Beacon_Use_Current_Channel == 1) != (s.Beacon_Use_Current_Channel == 1))
+    if ((d.Beacon_Use_Current_Channel == 1) != (s.Beacon_Use_Current_Channel == 1)
+        || d.Chosen[APRS_Listed_Beacon_Use_Current_Channel])
         Put_Flag(hex, Offset::Beacon_Use_Current_Channel, d.Beacon_Use_Current_Channel == 1);
     if (d.Digi_Path != s.Digi_Path)
         Put_Byte(hex, Offset::Path_Count, Encode_Path(hex, d.Digi_Path));

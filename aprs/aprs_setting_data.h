@@ -37,8 +37,9 @@ struct APRS_Beacon_Channel
 };
 
 // The settings whose stored byte the decoder moves into its list (a byte past the list reads as
-// the first item). A page marks the ones the user picked, and the encoder then writes the pick
-// even where it equals the decoded value; an unmarked one keeps its stored byte.
+// the first item, a flag byte other than 0 as on, a current-channel byte other than 1 as no). A
+// page marks the ones the user picked or clicked, and the encoder then writes the choice even
+// where it equals the decoded value; an unmarked one keeps its stored byte.
 enum APRS_Listed_Setting {
     APRS_Listed_RF_Send_Beacon,
     APRS_Listed_TNC_USB_Output,
@@ -50,7 +51,14 @@ enum APRS_Listed_Setting {
     APRS_Listed_TNC_USB_Input,
     APRS_Listed_TNC_SPP_Input,
     APRS_Listed_TNC_BLE_Input,
-    APRS_Listed_Setting_Count
+    APRS_Listed_Beacon_Use_Current_Channel,
+    APRS_Listed_Band_A_Decode,
+    APRS_Listed_Band_B_Decode,
+    APRS_Listed_Decode_CRC_Check,
+    APRS_Listed_Tx_Side_Tone,
+    APRS_Listed_Report_Filter,  // + the report type
+    APRS_Listed_Report_Ring = APRS_Listed_Report_Filter + APRS_Report_Type_Count,  // + the report type
+    APRS_Listed_Setting_Count = APRS_Listed_Report_Ring + APRS_Report_Type_Count
 };
 
 struct APRS_Setting_Data

@@ -29,6 +29,8 @@ using namespace Gps_Settings_Codec;
 GPS_FORM::GPS_FORM(QWidget *parent) : QWidget(parent), ui(new Ui::GPS_FORM)
 {
     ui->setupUi(this);
+    for (QCheckBox *box : {ui->checkBox, ui->checkBox_2, ui->checkBox_3})
+        connect(box, &QCheckBox::clicked, this, [this] { Systems_Chosen = true; });
     Retranslate_Windows_Text();
 }
 
@@ -44,6 +46,7 @@ void GPS_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *Read_Wirte_Te
                                                    Memory_Map::Function_Settings, Memory_Map::Function_Settings_Len)
                                              : QString();
     Loaded = true;
+    Systems_Chosen = false;
     const Values values = Decode(hex);
     ui->comboBox_1->setCurrentIndex(values.Switch < ui->comboBox_1->count() ? values.Switch : -1);
     bool gps = false, beidou = false, glonass = false;
@@ -72,6 +75,7 @@ void GPS_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Temp_Fi
     values.Switch = ui->comboBox_1->currentIndex();
     values.Systems = Systems_Byte(ui->checkBox->isChecked(), ui->checkBox_2->isChecked(), ui->checkBox_3->isChecked());
     values.Time_Zone = ui->comboBox_3->currentIndex();
+    values.Systems_Chosen = Systems_Chosen;
     Encode(values, hex);
     Settings_Block::Write(Read_Wirte_Temp_File, Memory_Map::Function_Settings, hex);
 }

@@ -36,6 +36,8 @@ private:
     QStringList Time_Zone_List;
     // A page never loaded has nothing of the image to write back.
     bool Loaded = false;
+    // A system box clicked since the load.
+    bool Systems_Chosen = false;
 };
 
 #endif

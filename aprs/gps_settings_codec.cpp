@@ -32,7 +32,7 @@ void Encode(const Values &values, QString &block)
         Settings_Block::Set_Byte(block, Offset::Switch, values.Switch);
     bool gps = false, beidou = false, glonass = false;
     Systems_From_Byte(Settings_Block::Byte(block, Offset::Systems), &gps, &beidou, &glonass);
-    if (values.Systems >= 0 && values.Systems != Systems_Byte(gps, beidou, glonass))
+    if (values.Systems >= 0 && (values.Systems_Chosen || values.Systems != Systems_Byte(gps, beidou, glonass)))
         Settings_Block::Set_Byte(block, Offset::Systems, values.Systems);
     if (values.Time_Zone >= 0)
         Settings_Block::Set_Byte(block, Offset::Time_Zone, values.Time_Zone);

@@ -18,6 +18,9 @@ struct Values
     int Switch = -1;
     int Systems = -1;  // the stored value; the boxes through the two functions below
     int Time_Zone = -1;
+    // The user clicked a system box since the load: the systems are written even where they equal
+    // what a stored byte with stray bits decodes to.
+    bool Systems_Chosen = false;
 };
 
 // The systems value of three boxes, -1 for none; and back, from the low three bits of value + 1.
@@ -27,7 +30,8 @@ void Systems_From_Byte(int byte, bool *gps, bool *beidou, bool *glonass);
 // A missing or unreadable byte reads 0: an empty block shows off, GPS alone and the first zone.
 Values Decode(const QString &block);
 // Replaces the page's bytes. A field the page cannot show keeps its byte: an index of -1, no
-// system (-1), or the systems the stored byte already decodes to (a byte above 6 survives).
+// system (-1), or, unless chosen, the systems the stored byte already decodes to (a byte above 6
+// survives).
 void Encode(const Values &values, QString &block);
 
 }  // namespace Gps_Settings_Codec

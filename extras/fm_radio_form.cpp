@@ -94,13 +94,17 @@ void FM_RADIO_FORM::Decoder_FM_Radio_One_CH(QLineEdit *Freq_Line_Edit, QLineEdit
                                             DATA_FILE_READ_WRITE *Read_Wirte_Temp_File)
 {
     Fm_Memory memory;
+    Loaded_Name_Hex[CH_Num].clear();
     if (Hex_String_Get_Bit(FM_CH_Used_Bitmap, unsigned(CH_Num))) {
         const QString record =
             Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Fm_Memories + CH_Num * Record_Len, Record_Len);
         memory = Decode_Fm_Record(record, true);
+        if (!memory.Frequency.isEmpty())
+            Loaded_Name_Hex[CH_Num] = record.mid(2 * Record_Name, 2 * Record_Name_Len).toUpper();
     }
     Freq_Line_Edit->setText(memory.Frequency);
     Name_Line_Eidit->setText(Text_Within_Units(memory.Name, Name_Line_Eidit->maxLength()));
+    Loaded_Name_Text[CH_Num] = Name_Line_Eidit->text();
 }
 
 void FM_RADIO_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File)
@@ -153,6 +157,9 @@ void FM_RADIO_FORM::Encoder_FM_Radio_One_CH(QLineEdit *Freq_Line_Edit, QLineEdit
         if (Name_Line_Eidit->text().isEmpty())
             Name_Line_Eidit->setText(Default_Name(CH_Num));
         record = Encode_Fm_Record(Freq_Line_Edit->text(), Name_Line_Eidit->text());
+        const QString &stored = Loaded_Name_Hex[CH_Num];
+        if (stored.size() == 2 * Record_Name_Len && Name_Line_Eidit->text() == Loaded_Name_Text[CH_Num])
+            record.replace(2 * Record_Name, stored.size(), stored);
     }
     Read_Wirte_Temp_File->Write_String_To_Ram_File(Memory_Map::Fm_Memories + CH_Num * Record_Len, record);
 }

@@ -48,6 +48,10 @@ private:
     // What the user changed since the last load: a save leaves the rest as it was stored, so a
     // value the page cannot show (an erased memory, a name longer than the edit) survives.
     bool Memory_Touched[Fm_Radio::Memory_Count] = {};
+    // Each memory's stored name digits and the text its edit showed for them: a name left as shown
+    // goes back as stored, also where its bytes are no UTF-8.
+    QString Loaded_Name_Hex[Fm_Radio::Memory_Count];
+    QString Loaded_Name_Text[Fm_Radio::Memory_Count];
     bool Switch_Touched = false;
     bool Mode_Touched = false;
     bool Vfo_Touched = false;

@@ -127,26 +127,41 @@ void Option_Info_Write_Dialog::Save_Batch_Update_Settings()
     if (!Settings_Ready)
         return;
     System_Config settings;
-    settings.setValue(Settings_Key::HW_0(), ui->spinBox->value());
-    settings.setValue(Settings_Key::HW_1(), ui->spinBox_2->value());
-    settings.setValue(Settings_Key::HW_2(), ui->spinBox_3->value());
+    // A stored value the widget could not show (a mode past the list, a version past the spin
+    // box's range) stays as it is until the user changes that widget.
+    const auto put = [&](const QString &key, Setting_Widget widget, const QVariant &shown) {
+        const QVariant stored = settings.value(key);
+        if ((Touched & Bit(widget)) || !stored.isValid() || stored.toString() == shown.toString())
+            settings.setValue(key, shown);
+    };
+    put(Settings_Key::HW_0(), Setting_Widget::Hw_0, ui->spinBox->value());
+    put(Settings_Key::HW_1(), Setting_Widget::Hw_1, ui->spinBox_2->value());
+    put(Settings_Key::HW_2(), Setting_Widget::Hw_2, ui->spinBox_3->value());
     settings.setValue(Settings_Key::AUTO_ADD_1(), ui->checkBox->isChecked());
-    settings.setValue(Settings_Key::SERIAL_NO_MODE(), ui->comboBox_2->currentIndex());
+    if (ui->comboBox_2->currentIndex() >= 0)
+        put(Settings_Key::SERIAL_NO_MODE(), Setting_Widget::Mode, ui->comboBox_2->currentIndex());
+}
+
+void Option_Info_Write_Dialog::Setting_Changed(Setting_Widget widget)
+{
+    if (Settings_Ready)
+        Touched |= Bit(widget);
+    Save_Batch_Update_Settings();
 }
 
 void Option_Info_Write_Dialog::on_spinBox_valueChanged(int)
 {
-    Save_Batch_Update_Settings();
+    Setting_Changed(Setting_Widget::Hw_0);
 }
 
 void Option_Info_Write_Dialog::on_spinBox_2_valueChanged(int)
 {
-    Save_Batch_Update_Settings();
+    Setting_Changed(Setting_Widget::Hw_1);
 }
 
 void Option_Info_Write_Dialog::on_spinBox_3_valueChanged(int)
 {
-    Save_Batch_Update_Settings();
+    Setting_Changed(Setting_Widget::Hw_2);
 }
 
 void Option_Info_Write_Dialog::on_checkBox_stateChanged(int)
@@ -165,7 +180,7 @@ void Option_Info_Write_Dialog::on_comboBox_2_currentTextChanged(QString)
 void Option_Info_Write_Dialog::on_comboBox_2_currentIndexChanged(int index)
 {
     Apply_Mode(index);
-    Save_Batch_Update_Settings();
+    Setting_Changed(Setting_Widget::Mode);
 }
 
 void Option_Info_Write_Dialog::on_comboBox_currentTextChanged(QString text)

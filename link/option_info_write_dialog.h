@@ -62,7 +62,10 @@ private:
     bool Clone_Protocol_Rx_Frame_Head_Tail_Check(QString frame);
     bool Clone_Protocol_Rx_Frame_LRC_Check(QString frame);
     void Retry_Or_End(int result);
+    enum class Setting_Widget { Hw_0, Hw_1, Hw_2, Mode };
     void Save_Batch_Update_Settings();
+    void Setting_Changed(Setting_Widget widget);
+    static unsigned Bit(Setting_Widget widget) { return 1u << unsigned(widget); }
     void Apply_Mode(int mode);
 
     Ui::Option_Info_Write_Dialog *ui;
@@ -72,6 +75,7 @@ private:
     quint8 Retry_Times = 0;
     bool Settings_Ready = false;
     bool Write_Accepted = false;
+    unsigned Touched = 0; // the settings widgets the user changed
 };
 
 #endif

@@ -67,7 +67,7 @@ void Put_Entry(QByteArray &block, int at, int length, bool decode, const TWO_TON
         Put_U16(block, at + Tone_2, entry.Tone_2);
     if (fresh || entry.Name != shown.Name)
         Put_Name(block, at + (decode ? Decode_Name : Encode_Name), entry.Name);
-    if (decode && (fresh || entry.Response != shown.Response))
+    if (decode && (fresh || entry.Response != shown.Response || entry.Response_Picked))
         block[at + Decode_Response] = char(entry.Response >= 0 && entry.Response <= 0xFF ? entry.Response : 0xFF);
 }
 

@@ -50,6 +50,9 @@ struct TWO_TONE_ENTRY
     int Tone_2 = 0;    // 0: no second tone
     QString Name;
     int Response = 0;  // decode entries only; -1 (no item of the list) is stored as 0xFF
+    // Picked from the list: written even where it equals what a response byte past the list
+    // shows as.
+    bool Response_Picked = false;
 };
 
 struct TWO_TONE_BLOCK_VALUES

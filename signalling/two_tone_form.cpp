@@ -351,7 +351,10 @@ void TWO_TONE_FORM::Show_Decode_Response_Combo(int row, int column, const QStrin
     combo->showPopup();
     Decode_Response_Row = row;
     Decode_Response_Column = column;
-    connect(combo, QOverload<int>::of(&QComboBox::activated), this, &TWO_TONE_FORM::on_combox_item_changed);
+    connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, row](int index) {
+        Response_Picked[size_t(row)] = true;
+        on_combox_item_changed(index);
+    });
 }
 
 void TWO_TONE_FORM::on_combox_item_changed(int)
@@ -410,6 +413,7 @@ void TWO_TONE_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *Read_Wir
     ui->comboBox_4->setCurrentIndex(values.Settings[Two_Tone_Interval_Time]);
     ui->comboBox_6->setCurrentIndex(values.Settings[Two_Tone_Side_Tone]);
     ui->comboBox_5->setCurrentIndex(values.Settings[Two_Tone_Auto_Reset_Time]);
+    Response_Picked.fill(false);
 
     const bool writing = Writing_Cells;
     Writing_Cells = true;
@@ -454,6 +458,7 @@ void TWO_TONE_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Te
         values.Decode[row] = entry(ui->tableWidget_2, row, Decode_Name_Column);
         values.Decode[row].Response =
             Decode_Response_List.indexOf(Cell_Text(ui->tableWidget_2, row, Decode_Response_Column_Index));
+        values.Decode[row].Response_Picked = Response_Picked[size_t(row)];
     }
     Write_Signalling_Block(Read_Wirte_Temp_File, Memory_Map::Two_Tone_Settings, Memory_Map::Two_Tone_Settings_Len,
                            read, Encode_Two_Tone_Block(values, read));

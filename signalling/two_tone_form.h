@@ -1,9 +1,13 @@
 #ifndef TWO_TONE_FORM_H
 #define TWO_TONE_FORM_H
 
+#include "signalling/two_tone_block.h"
+
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+
+#include <array>
 
 class DATA_FILE_READ_WRITE;
 class QComboBox;
@@ -66,6 +70,8 @@ private:
     QPointer<QComboBox> Decode_Response_Combo;
     int Decode_Response_Row = -1;
     int Decode_Response_Column = -1;
+    // The decode rows whose response the user picked from the list since the load.
+    std::array<bool, Two_Tone_Offset::Entry_Count> Response_Picked{};
     // Set while the page itself writes cells, which the item-changed handling then leaves alone.
     bool Writing_Cells = false;
 };

@@ -490,8 +490,23 @@ void Batch_Update_Process::Flash_RX_E2()
 void Batch_Update_Process::Flash_RX_E4(const QByteArray &payload)
 {
     QByteArray data;
-    if (Flash_OP_Status != Flash_Reading || !Update_Frame::Parse_Flash_Read_Reply(payload, &data)) {
+    quint32 address = 0;
+    if (Flash_OP_Status != Flash_Reading || !Update_Frame::Parse_Flash_Read_Reply(payload, &data, &address)) {
         Flash_OP_Status = Flash_Failed;
+        return;
+    }
+    // Bytes of another address would be compared as the versions asked for.
+    if (address != Flash_Next_Address) {
+        qWarning("Flash_RX_E4: block at %s, asked for %s", qUtf8Printable(Hex_Address_Text(address)),
+                 qUtf8Printable(Hex_Address_Text(Flash_Next_Address)));
+        Flash_OP_Status = Flash_Failed;
+        return;
+    }
+    // An empty block is asked for again, as often as a damaged reply is: a radio that only ever
+    // answers so would otherwise hold the read for ever.
+    if (data.isEmpty()) {
+        if (!Resend_In_Flight())
+            Flash_OP_Status = Flash_Failed;
         return;
     }
     Flash_Read_Buffer.append(data);
@@ -678,6 +693,13 @@ bool Batch_Update_Process::Firmware_Load()
         return false;
     }
     normal_event_reports(tr("固件加载读取中..."));
+    // A version package's firmware comes here unchecked: one larger than any firmware is refused
+    // before it is read.
+    if (file.size() - Firmware_File::Tag_Bytes > Firmware_File::Max_Payload_Bytes) {
+        error_event_reports(Firmware_Check_Worker_Text(Firmware_Check_Status::Too_Large));
+        Report_State(Device_Update_State::Firmware_Check_Failed);
+        return false;
+    }
     const QByteArray bytes = file.readAll();
     file.close();
     Firmware_Hex = QString::fromLatin1(bytes.toHex().toUpper());

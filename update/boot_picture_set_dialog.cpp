@@ -19,6 +19,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QImageReader>
+#include <QSaveFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -346,7 +347,15 @@ void Boot_Picture_Set_Dialog::on_pushButton_3_clicked()
                                                       tr("PNG图片 (*.png);;JPEG图片 (*.jpg *.jpeg);;BMP图片 (*.bmp)"));
     if (path.isEmpty())
         return;
-    if (!crop.save(path)) {
+    // The picture writer never learns that the bytes its file still buffers fail to reach the
+    // disk when it closes, and neither does a commit: the flush is checked on its own.
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    if (!file.open(QIODevice::WriteOnly) || !crop.save(&file, format.constData()) || !file.flush()
+        || !file.commit()) {
+        qWarning("Boot_Picture_Set_Dialog: cannot save %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
+        file.cancelWriting();
         QMessageBox::warning(this, tr("错误"), tr("图片保存失败"));
         return;
     }
@@ -559,7 +568,8 @@ void Boot_Picture_Set_Dialog::Clone_Protocol(QString Rx_Frame)
     const QString plain = Serial::Rx_Frame_Remove_FF(Rx_Frame);
     if (!Clone_Protocol_Rx_Frame_LRC_Check(plain))
         return;
-    Retry_Count = 0;
+    // The retry count restarts only in a handler that takes the upload a step further, so a radio
+    // that keeps refusing a block cannot hold the upload for ever.
     const QString command = plain.mid(6, 2);
     const char *expected = "";
     switch (Step) {
@@ -589,12 +599,14 @@ void Boot_Picture_Set_Dialog::Clone_Protocol(QString Rx_Frame)
 
 void Boot_Picture_Set_Dialog::Clone_Protocol_RX_0xE1(QString)
 {
+    Retry_Count = 0;
     Step = Upload_Step::Start;
     Send(QStringLiteral("E3"), Int_To_Hex_String(Range_Start, 8) + Int_To_Hex_String(Range_End, 8));
 }
 
 void Boot_Picture_Set_Dialog::Clone_Protocol_RX_0xE3(QString)
 {
+    Retry_Count = 0;
     if (Bmp_Data.size() < Minimum_Bitmap_Len) {
         Result = Result_Data_Short;
         return;
@@ -613,6 +625,7 @@ void Boot_Picture_Set_Dialog::Clone_Protocol_RX_0xE6(QString Rx_Frame)
         Retry_Or_End(Result_Bad_Frame);
         return;
     }
+    Retry_Count = 0;
     bool ok = false;
     int length = Last_Block_Head.right(4).toInt(&ok, 16);
     if (!ok || length == 0)
@@ -630,6 +643,7 @@ void Boot_Picture_Set_Dialog::Clone_Protocol_RX_0xE6(QString Rx_Frame)
 
 void Boot_Picture_Set_Dialog::Clone_Protocol_RX_0xE5(QString)
 {
+    Retry_Count = 0;
     Result = Result_Done;
     ui->label->setText(tr("写频完成："));
 }

@@ -152,10 +152,18 @@ bool Flash_Dat_File_Load(const QString &path, Flash_Dat_File *out, QVector<Flash
         report(Update_Event_Level::Error, QCoreApplication::translate("Flash_Dat_File", "Flash数据文件打开失败！"));
         return false;
     }
+    QString message;
+    if (file.size() > Flash_Dat::Max_File_Bytes) {
+        report(Update_Event_Level::Error, QCoreApplication::translate("Flash_Dat_File", "Flash数据文件格式错误！"));
+        report(Update_Event_Level::Normal, QStringLiteral("DAT parser: file is %1 bytes, larger than any flash-data file "
+                                                          "(at most %2 bytes)")
+                                               .arg(file.size())
+                                               .arg(Flash_Dat::Max_File_Bytes));
+        return false;
+    }
     const QByteArray text = file.readAll();
     file.close();
     Flash_Dat_Parse_Result parsed;
-    QString message;
     if (!Flash_Dat_Parse(text, &parsed, &message)) {
         report(Update_Event_Level::Error, QCoreApplication::translate("Flash_Dat_File", "Flash数据文件格式错误！"));
         report(Update_Event_Level::Normal, QStringLiteral("DAT parser: ") + message);

@@ -17,6 +17,9 @@ constexpr int Max_Block_Bytes = 512;
 // A record shorter than this always ends its write block.
 constexpr int Joinable_Record_Bytes = 32;
 constexpr int Header_Digits = 12;
+// The largest file that can be valid: a record line of one byte (12 + 2 digits, CR LF) for every
+// byte of the flash.
+constexpr qint64 Max_File_Bytes = qint64(Flash_Size) * 16;
 } // namespace Flash_Dat
 
 // One record line, and also one write block.

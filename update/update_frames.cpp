@@ -156,7 +156,7 @@ QString Flash_Read_Request_Payload(quint32 address, quint32 length)
     return Hex(address, 8) + Hex(length, 4);
 }
 
-bool Parse_Flash_Read_Reply(const QByteArray &payload, QByteArray *data)
+bool Parse_Flash_Read_Reply(const QByteArray &payload, QByteArray *data, quint32 *address)
 {
     if (payload.size() < 6)
         return false;
@@ -164,6 +164,8 @@ bool Parse_Flash_Read_Reply(const QByteArray &payload, QByteArray *data)
     if (payload.size() - 6 < n)
         return false;
     *data = payload.mid(6, n);
+    if (address)
+        *address = Be(payload, 0, 4);
     return true;
 }
 

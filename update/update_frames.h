@@ -64,8 +64,9 @@ bool Is_Ok_Reply(const QByteArray &payload, quint8 first_byte);
 QString Flash_Range_Payload(quint32 first, quint32 last);
 // E6 read request: address and length.
 QString Flash_Read_Request_Payload(quint32 address, quint32 length);
-// E4 read reply: at least 6 bytes, a length n and n data bytes after it (more are ignored).
-bool Parse_Flash_Read_Reply(const QByteArray &payload, QByteArray *data);
+// E4 read reply: at least 6 bytes, a length n and n data bytes after it (more are ignored); the
+// address it names goes to *address when given.
+bool Parse_Flash_Read_Reply(const QByteArray &payload, QByteArray *data, quint32 *address = nullptr);
 // E4 write block: address, length, data; *expected_ack gets the address and length (12 digits).
 // Empty for a block of 0 bytes or more than 512.
 QString Flash_Block_Payload(const Flash_Dat_Record &block, QString *expected_ack);

@@ -85,7 +85,10 @@ int lowestSetBit(uint mask)
 bool parseMhzToHz(const QString &text, uint &hz)
 {
     // Read as decimal text: a double would turn 446.00625 into 446006249 Hz.
-    const QString t = text.trimmed();
+    QString t = text.trimmed();
+    // A number may carry its sign: "+147" is 147.
+    if (t.startsWith(QLatin1Char('+')))
+        t.remove(0, 1);
     const int point = t.indexOf(QLatin1Char('.'));
     const QString whole = point < 0 ? t : t.left(point);
     const QString fraction = point < 0 ? QString() : t.mid(point + 1);
@@ -156,6 +159,23 @@ QByteArray Encode_Scan_Edge_Record(const QString &name, quint32 low, quint32 hig
     record[Record::Step] = char(step);
     record[Record::Mode] = char(mode);
     return record;
+}
+
+void Keep_Stored_Scan_Edge_Name(QByteArray &record, const QByteArray &stored, const QString &shown)
+{
+    using namespace Scan_Edge_Block;
+    const QByteArray name = stored.mid(Record::Name, Record::Name_Len);
+    if (name.size() < Record::Name_Len || record.size() < Record::Name + Record::Name_Len)
+        return;
+    // A name that starts erased shows the row's default, which a save stores.
+    if (name.at(0) == '\0' || name.at(0) == char(0xFF))
+        return;
+    if (List_Block::Decode_Name(bytesToHex(name)) != shown)
+        return;
+    const QByteArray fresh = record.mid(Record::Name, Record::Name_Len);
+    if (name.left(name.indexOf('\0')) == fresh.left(fresh.indexOf('\0')))
+        return;  // decodes cleanly: the text's own bytes, zero-filled
+    record.replace(Record::Name, Record::Name_Len, name);
 }
 
 QByteArray Empty_Scan_Edge_Record()

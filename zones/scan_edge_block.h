@@ -64,6 +64,10 @@ QString Hz_To_Mhz_Text(quint64 hz);
 ScanEdgeRecord Decode_Scan_Edge_Record(const QByteArray &record);
 // A record of 36 bytes: the name cut to 24 UTF-8 bytes on a character boundary, zero-filled.
 QByteArray Encode_Scan_Edge_Record(const QString &name, quint32 low, quint32 high, uchar step, uchar mode);
+// A record about to be saved from a row whose name cell shows shown: when the stored record's
+// name bytes decode to that text but are not what the text encodes to (bytes that are no UTF-8,
+// half a character, erased bytes after the name), they go back as stored.
+void Keep_Stored_Scan_Edge_Name(QByteArray &record, const QByteArray &stored, const QString &shown);
 // A record that holds no edge.
 QByteArray Empty_Scan_Edge_Record();
 // The two band masks of a block: version 2 from the masks, version 1 from the single indexes.

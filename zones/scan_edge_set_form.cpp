@@ -612,8 +612,10 @@ QByteArray SCAN_EDGE_SET_FORM::buildBlockFromRows(const QByteArray &stored)
             parseMhzToHz(Frequency_Cell_Text(r, High_Column), high)) {
             const uchar step = uchar(comboCode(Step[r]));
             const uchar mode = Mode[r] ? uchar(comboCode(Mode[r])) : uchar(255);
-            if (isEdgeRecordValid(low, high, step, mode, Limit_Low, Limit_High))
+            if (isEdgeRecordValid(low, high, step, mode, Limit_Low, Limit_High)) {
                 record = Encode_Scan_Edge_Record(name->text(), low, high, step, mode);
+                Keep_Stored_Scan_Edge_Name(record, block.mid(at, Scan_Edge_Block::Record_Len), name->text());
+            }
         }
         block.replace(at, Scan_Edge_Block::Record_Len, record);
     }

@@ -77,6 +77,9 @@ private slots:
     void random_document_changes_only_own_bytes_once_data();
     void random_document_changes_only_own_bytes_once();
     void save_before_load_writes_nothing();
+    void long_stored_path_survives_open_and_save_data();
+    void long_stored_path_survives_open_and_save();
+    void long_stored_path_is_shown_in_whole_characters();
     void user_edits_survive_save_and_reopen();
     void select_sub_page();
     void retranslate_keeps_unsaved_edits();
@@ -85,6 +88,8 @@ private slots:
     void symbol_picture_follows_the_choice();
     void symbol_table_switch_keeps_symbol();
     void call_sign_validator_refuses_bad_keys();
+    void comment_edit_holds_what_the_field_stores_data();
+    void comment_edit_holds_what_the_field_stores();
     void beacon_channel_combo();
     void beacon_table_cells_data();
     void beacon_table_cells();
@@ -187,6 +192,70 @@ void Tst_Aprs_Pages::save_before_load_writes_nothing()
     QVERIFY(!aprs.Save_Windows_Data_To_Ram(&image));
     gps.Save_Windows_Data_To_Ram(&image);
     QCOMPARE(image.Ram_File_Text, before);
+}
+
+// The block holds eight path entries of up to nine characters each, more than the path edit's 64:
+// a path the user leaves alone goes back whole, and one typed over is stored as typed.
+void Tst_Aprs_Pages::long_stored_path_survives_open_and_save_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::newRow("eight long entries") << 8;
+    QTest::newRow("seven long entries") << 7;
+    QTest::newRow("six long entries") << 6;
+}
+
+void Tst_Aprs_Pages::long_stored_path_survives_open_and_save()
+{
+    QFETCH(int, entries);
+    QByteArray block(Aprs_Len, '\0');
+    block.replace(40, 80, QByteArray(80, char(0xFF))); // free beacon rows
+    for (int at : {208, 216})
+        block.replace(at, 4, QByteArray::fromHex("A0860100"));
+    block.replace(224, 4, QByteArray::fromHex("E8030000"));
+    block[255] = char(entries);
+    for (int j = 0; j < entries; ++j)
+        block.replace(256 + 7 * j, 7, QByteArray("ABCDE") + char('0' + j) + char(12));
+    DATA_FILE_READ_WRITE image;
+    Set_Image(image, Document(block));
+    APRS_FORM aprs;
+    aprs.Set_Windows_Data_From_SP_Read(&image);
+    QVERIFY(aprs.Save_Windows_Data_To_Ram(&image));
+    QCOMPARE(All_Bytes(image, Aprs + 255, 57).toHex(), block.mid(255, 57).toHex());
+    QCOMPARE(All_Bytes(image, Aprs, Aprs_Len).toHex(), block.toHex());
+    auto *path = Child<QLineEdit>(aprs.Encoder_Page, "lineEdit_23");
+    path->setText("WIDE1-1");
+    QVERIFY(aprs.Save_Windows_Data_To_Ram(&image));
+    QCOMPARE(All_Bytes(image, Aprs + 255, 8).toHex(), QByteArray("0157494445310001"));
+}
+
+// The edit's 64 characters end inside the emoji of the last entry: the emoji is left out whole,
+// so the path the user then edits is stored without a question mark.
+void Tst_Aprs_Pages::long_stored_path_is_shown_in_whole_characters()
+{
+    const QByteArray emoji("\xF0\x9F\x98\x80");
+    const QList<QPair<QByteArray, int>> stored{
+        {"ABCDEF", 12}, {"ABCDEF", 12}, {"ABCDEF", 12}, {"ABCDEF", 12}, // 40 characters
+        {emoji + "AB", 12}, {emoji + "AB", 12},                         // 16
+        {"ABCD", 0},                                                    // 5
+        {"AB" + emoji, 12}};                                            // 8, from the 61st
+    QByteArray block(Aprs_Len, '\0');
+    block.replace(40, 80, QByteArray(80, char(0xFF)));
+    block[255] = char(stored.size());
+    for (int j = 0; j < stored.size(); ++j)
+        block.replace(256 + 7 * j, 7, stored.at(j).first.leftJustified(6, '\0') + char(stored.at(j).second));
+    DATA_FILE_READ_WRITE image;
+    Set_Image(image, Document(block));
+    APRS_FORM aprs;
+    aprs.Set_Windows_Data_From_SP_Read(&image);
+    auto *path = Child<QLineEdit>(aprs.Encoder_Page, "lineEdit_23");
+    QVERIFY(path->text().endsWith(QLatin1String("ABCD,AB")));
+    path->setFocus();
+    QTest::keyClick(path, Qt::Key_Home);
+    QTest::keyClick(path, Qt::Key_Delete);
+    QVERIFY(aprs.Save_Windows_Data_To_Ram(&image));
+    QCOMPARE(int(All_Bytes(image, Aprs + 255, 1).at(0)), 8);
+    QCOMPARE(All_Bytes(image, Aprs + 256, 7).toHex(), QByteArray("4243444546000c"));
+    QCOMPARE(All_Bytes(image, Aprs + 256 + 7 * 7, 7).toHex(), QByteArray("41420000000000"));
 }
 
 void Tst_Aprs_Pages::user_edits_survive_save_and_reopen()
@@ -393,6 +462,42 @@ void Tst_Aprs_Pages::call_sign_validator_refuses_bad_keys()
     QCOMPARE(lat->text(), QString("90."));
 }
 
+// The comment field keeps 64 UTF-8 bytes: the edit refuses what would not fit, so what it shows
+// is what a save stores and a reopen shows.
+void Tst_Aprs_Pages::comment_edit_holds_what_the_field_stores_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    const QString zhong(QChar(0x4E2D));
+    QTest::newRow("65 letters") << QString(65, 'x') << QString(64, 'x');
+    QTest::newRow("22 Chinese") << zhong.repeated(22) << zhong.repeated(21);
+    QTest::newRow("62 letters and a Chinese") << QString(62, 'x') + zhong << QString(62, 'x');
+    QTest::newRow("61 letters and a Chinese") << QString(61, 'x') + zhong << QString(61, 'x') + zhong;
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("17 emoji") << emoji.repeated(17) << emoji.repeated(16);
+}
+
+void Tst_Aprs_Pages::comment_edit_holds_what_the_field_stores()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    DATA_FILE_READ_WRITE image(Folder.File("TempFile.Dat"));
+    QVERIFY(image.Read_All_File_Data_To_Ram(Shipped_Default("Default_EN.PF")));
+    {
+        APRS_FORM aprs;
+        aprs.Set_Windows_Data_From_SP_Read(&image);
+        auto *comment = Child<QLineEdit>(aprs.Encoder_Page, "lineEdit_24");
+        comment->clear();
+        Type_Characters(comment, typed);
+        QCOMPARE(comment->text(), kept);
+        QVERIFY(aprs.Save_Windows_Data_To_Ram(&image));
+    }
+    QCOMPARE(All_Bytes(image, Aprs + 512, 64), kept.toUtf8().leftJustified(64, '\0'));
+    APRS_FORM reopened;
+    reopened.Set_Windows_Data_From_SP_Read(&image);
+    QCOMPARE(Child<QLineEdit>(reopened.Encoder_Page, "lineEdit_24")->text(), kept);
+}
+
 void Tst_Aprs_Pages::beacon_channel_combo()
 {
     APRS_ENCODER_PAGE page;
@@ -597,6 +702,19 @@ void Tst_Aprs_Pages::explicit_choice_writes_out_of_list_bytes_data()
                                                              << QByteArray::fromHex(t.Stored) << 0 << QByteArray(1, '\0');
     QTest::newRow("RF beacon") << "encoder" << "comboBox_16" << -1 << 234 << QByteArray::fromHex("05") << 0
                                << QByteArray(1, '\0');
+    // A current-channel byte other than 1 shows custom channel 0 (item 1): picking it writes 0.
+    QTest::newRow("beacon channel") << "encoder" << "comboBox_31" << -1 << 235 << QByteArray::fromHex("05") << 1
+                                    << QByteArray(1, '\0');
+    // A flag byte other than 0 and 1 shows as on; a box clicked off and on again writes 1 (column
+    // -2: a check box).
+    const struct { const char *Page; const char *Box; int At; const char *Stored; } flags[] = {
+        {"decoder", "checkBox_46", 32, "02"}, {"decoder", "checkBox_9", 11, "FF"},
+        {"decoder", "checkBox_45", 31, "80"}, {"encoder", "checkBox_47", 231, "7E"},
+    };
+    for (const auto &f : flags)
+        QTest::newRow(qPrintable(QString("flag %1").arg(f.At))) << f.Page << f.Box << -2 << f.At
+                                                              << QByteArray::fromHex(f.Stored) << 1
+                                                              << QByteArray(1, '\1');
     // Row 0: 144.39 MHz, byte 4 0x11, bandwidth 7, power 9, tone type 5, tone bytes 0x77 0x88.
     const QByteArray row = QByteArray::fromHex("089B3770110709057788");
     QTest::newRow("row power") << "encoder" << "" << 1 << 40 << row << 0 << QByteArray::fromHex("089B3770110700057788");
@@ -625,15 +743,22 @@ void Tst_Aprs_Pages::explicit_choice_writes_out_of_list_bytes()
     DATA_FILE_READ_WRITE image;
     Set_Image(image, Document(block));
     APRS_FORM aprs;
-    aprs.Select_Sub_Page(page == "tnc" ? 3 : 1);
+    aprs.Select_Sub_Page(page == "tnc" ? 3 : page == "decoder" ? 2 : 1);
     aprs.show();
     aprs.Set_Windows_Data_From_SP_Read(&image);
     // Untouched, the byte stays.
     QVERIFY(aprs.Save_Windows_Data_To_Ram(&image));
     QCOMPARE(All_Bytes(image, Aprs, Aprs_Len).mid(at, stored.size()).toHex(), stored.toHex());
 
-    QWidget *sub = page == "tnc" ? static_cast<QWidget *>(aprs.TNC_Page) : aprs.Encoder_Page;
-    if (column < 0) {
+    QWidget *sub = page == "tnc"       ? static_cast<QWidget *>(aprs.TNC_Page)
+                   : page == "decoder" ? static_cast<QWidget *>(aprs.Decoder_Page)
+                                       : aprs.Encoder_Page;
+    if (column == -2) {
+        auto *check = Child<QCheckBox>(sub, qPrintable(box));
+        QCOMPARE(int(check->isChecked()), choice);
+        check->click();
+        check->click();
+    } else if (column < 0) {
         auto *combo = Child<QComboBox>(sub, qPrintable(box));
         QCOMPARE(combo->currentIndex(), choice); // the choice is the item shown
         combo->setCurrentIndex(choice);

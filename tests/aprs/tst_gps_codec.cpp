@@ -92,12 +92,16 @@ void Tst_Gps_Codec::encode_data()
     QTest::addColumn<int>("systems");
     QTest::addColumn<int>("zone");
     QTest::addColumn<QString>("written");
-    QTest::newRow("every field") << Block("000000") << 1 << 6 << 27 << Block("01061B");
-    QTest::newRow("unchanged") << Block("01061B") << 1 << 6 << 27 << Block("01061B");
-    QTest::newRow("no current items keep their bytes") << Block("020325") << -1 << 3 << -1 << Block("020325");
-    QTest::newRow("no system keeps the byte") << Block("000700") << 0 << -1 << 0 << Block("000700");
-    QTest::newRow("a byte above 6 shown as it is stays") << Block("000800") << 0 << 0 << 0 << Block("000800");
-    QTest::newRow("a byte above 6 changed") << Block("000800") << 0 << 1 << 0 << Block("000100");
+    QTest::addColumn<bool>("chosen");
+    QTest::newRow("every field") << Block("000000") << 1 << 6 << 27 << Block("01061B") << false;
+    QTest::newRow("unchanged") << Block("01061B") << 1 << 6 << 27 << Block("01061B") << false;
+    QTest::newRow("no current items keep their bytes") << Block("020325") << -1 << 3 << -1 << Block("020325") << false;
+    QTest::newRow("no system keeps the byte") << Block("000700") << 0 << -1 << 0 << Block("000700") << false;
+    QTest::newRow("no system chosen keeps the byte") << Block("000700") << 0 << -1 << 0 << Block("000700") << true;
+    QTest::newRow("a byte above 6 shown as it is stays") << Block("000800") << 0 << 0 << 0 << Block("000800") << false;
+    QTest::newRow("a byte above 6 changed") << Block("000800") << 0 << 1 << 0 << Block("000100") << false;
+    QTest::newRow("a byte above 6 chosen as it shows") << Block("000800") << 0 << 0 << 0 << Block("000000") << true;
+    QTest::newRow("stray bits chosen as they show") << Block("00E400") << 0 << 4 << 0 << Block("000400") << true;
 }
 
 void Tst_Gps_Codec::encode()
@@ -107,10 +111,12 @@ void Tst_Gps_Codec::encode()
     QFETCH(int, systems);
     QFETCH(int, zone);
     QFETCH(QString, written);
+    QFETCH(bool, chosen);
     Values values;
     values.Switch = gps_switch;
     values.Systems = systems;
     values.Time_Zone = zone;
+    values.Systems_Chosen = chosen;
     QString block = stored;
     Encode(values, block);
     QCOMPARE(block, written);

@@ -1,6 +1,7 @@
 #include "channels/shared_cell_editors.h"
 #include "channels/table_helpers.h"
 #include "channels/utf8_byte_limit.h"
+#include "page_widgets.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -35,15 +36,6 @@ QLineEdit *Open_Editor(QTableWidget &table, int row, int column)
     table.setCurrentCell(row, column);
     table.editItem(table.item(row, column));
     return table.findChild<QLineEdit *>();
-}
-
-// Types text the way a keyboard with an input method delivers it, one character per key event.
-void Type_Text(QWidget *editor, const QString &text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(editor, &press);
-    }
 }
 
 }  // namespace
@@ -172,7 +164,7 @@ private slots:
         QLineEdit *editor = Open_Editor(table, 0, 0);
         QVERIFY(editor);
         editor->end(false);
-        Type_Text(editor, QString::fromUtf8("台站信道名称点"));
+        Type_Characters(editor, QString::fromUtf8("台站信道名称点"));
         QCOMPARE(editor->text(), QString::fromUtf8("中继台站信道名称"));
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(table.item(0, 0)->text(), QString::fromUtf8("中继台站信道名称"));

@@ -351,6 +351,42 @@ private slots:
         QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Mode_Settings + 18, 4), QString("03D09000"));
     }
 
+    // A memory whose frequency is retyped keeps the name bytes it was stored with while its name
+    // edit still shows what was loaded: bytes that are no UTF-8 never come back as EF BF BD.
+    void Untouched_Name_Keeps_Its_Bytes_data()
+    {
+        QTest::addColumn<QByteArray>("name"); // 24 bytes
+        QTest::newRow("GBK") << QByteArray("\xC4\xE3\xBA\xC3").leftJustified(24, '\0');
+        QTest::newRow("half a character") << QByteArray("AB\xE4\xB8").leftJustified(24, '\0');
+        QTest::newRow("plain") << QByteArray("NEWS").leftJustified(24, '\0');
+    }
+    void Untouched_Name_Keeps_Its_Bytes()
+    {
+        QFETCH(QByteArray, name);
+        DATA_FILE_READ_WRITE image;
+        Extras_Fixture::Load(image, Extras_Fixture::Document([&name](int at, int size) {
+            QByteArray bytes(size, char(0xFF));
+            if (at == Memory_Map::Fm_Memories)
+                bytes.replace(0, 28, QByteArray("\x05\x63\x65\x00", 4) + name); // 90.4 MHz
+            if (at == Memory_Map::Fm_Present_Bitmap - 0x180)
+                bytes.replace(0x180, 1, QByteArray("\x01", 1));
+            return bytes;
+        }));
+        FM_RADIO_FORM page;
+        page.Set_Windows_Data_From_SP_Read(&image);
+        QVERIFY(!Name(page, 0)->text().isEmpty());
+        Type(Frequency(page, 0), "95.5");
+        emit Frequency(page, 0)->editingFinished();
+        page.Save_Windows_Data_To_Ram(&image);
+        QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Fm_Memories, 28),
+                 QString::fromLatin1(QByteArray("\x05\xB1\x36\xE0", 4).toHex().toUpper() + name.toHex().toUpper()));
+        // Once the name is typed over, its text is stored.
+        Type(Name(page, 0), "KISS");
+        page.Save_Windows_Data_To_Ram(&image);
+        QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Fm_Memories + 4, 24),
+                 QString::fromLatin1(QByteArray("KISS").leftJustified(24, '\0').toHex().toUpper()));
+    }
+
     // The name edit holds 8 UTF-16 units: a character past them is left out whole, never halved.
     void Stored_Name_Cut_At_A_Character_data()
     {

@@ -176,6 +176,12 @@ private slots:
         QTest::newRow("zeros only") << "000000" << true << 0u;
         QTest::newRow("leading zeros past 32 bits") << "0004294.967296" << false << 0u;
         QTest::newRow("twenty digits") << "18446744073709551617" << false << 0u;
+        QTest::newRow("leading plus") << "+147.5" << true << 147500000u;
+        QTest::newRow("plus alone") << "+" << false << 0u;
+        QTest::newRow("two signs") << "+-147" << false << 0u;
+        QTest::newRow("nan") << "nan" << false << 0u;
+        QTest::newRow("inf") << "inf" << false << 0u;
+        QTest::newRow("exponent overflow") << "1e999" << false << 0u;
     }
     void Mhz_Texts()
     {
@@ -198,6 +204,8 @@ private slots:
         QTest::newRow("plain") << "147" << "149.5" << "08C30AC008E93060";
         QTest::newRow("leading zeros") << "000147.000000" << "0000149.500000" << "08C30AC008E93060";
         QTest::newRow("zeros before a short number") << "0000000147" << "00000000000149.5" << "08C30AC008E93060";
+        QTest::newRow("leading plus") << "+147" << "+0149.5" << "08C30AC008E93060";
+        QTest::newRow("nan and inf") << "nan" << "inf" << "08B3C88008D24D00";
         // A limit that is no frequency becomes its default.
         QTest::newRow("low no number") << "abc" << "149.5" << "08B3C88008E93060";
         QTest::newRow("high past 32 bits") << "147" << "0004294.967296" << "08C30AC008D24D00";

@@ -192,6 +192,8 @@ private slots:
         QTest::newRow("stray end reply to identify: 6 at once") << QStringList{"--fault=e5:1"} << 3 << 6 << "E0" << 1;
         QTest::newRow("one damaged block is asked again") << QStringList{"--fault=lrc:3"} << 3 << 1 << "E6" << 5;
         QTest::newRow("one lost block is asked again") << QStringList{"--fault=silent:4"} << 3 << 1 << "E6" << 5;
+        QTest::newRow("a block of another address is asked again") << QStringList{"--fault=addr:4"} << 3 << 1 << "E6" << 5;
+        QTest::newRow("empty blocks every time: 6 after the resends") << QStringList{"--fault=empty:3-"} << 3 << 6 << "E6" << 4;
         QTest::newRow("three failures in one step still pass") << QStringList{"--fault=lrc:3-5"} << 3 << 1 << "E6" << 7;
         QTest::newRow("four failures in one step end it") << QStringList{"--fault=lrc:3-6"} << 3 << 6 << "E6" << 4;
         QTest::newRow("the count restarts with each good block")

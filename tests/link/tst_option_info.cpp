@@ -169,6 +169,38 @@ private slots:
         QCOMPARE(dir.Setting(Settings_Key::SERIAL_NO_MODE()).toInt(), 0);
     }
 
+    void settings_the_dialog_cannot_show_stay_until_changed_data()
+    {
+        QTest::addColumn<QString>("edited"); // the widget the user changes
+        QTest::newRow("another version digit") << "spinBox_2";
+        QTest::newRow("the check box") << "checkBox";
+        QTest::newRow("the mode") << "comboBox_2";
+        QTest::newRow("the first version digit") << "spinBox";
+    }
+
+    void settings_the_dialog_cannot_show_stay_until_changed()
+    {
+        QFETCH(QString, edited);
+        Sim_Work_Dir dir;
+        dir.Set_Setting(Settings_Key::HW_0(), 500);
+        dir.Set_Setting(Settings_Key::HW_1(), 5);
+        dir.Set_Setting(Settings_Key::SERIAL_NO_MODE(), 7);
+        Option_Info_Write_Dialog dialog;
+        QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("comboBox_2"))->currentIndex(), -1);
+        if (edited == QLatin1String("spinBox_2"))
+            dialog.findChild<QSpinBox *>(edited)->setValue(12);
+        else if (edited == QLatin1String("checkBox"))
+            dialog.findChild<QCheckBox *>(edited)->setChecked(true);
+        else if (edited == QLatin1String("comboBox_2"))
+            dialog.findChild<QComboBox *>(edited)->setCurrentIndex(1);
+        else
+            dialog.findChild<QSpinBox *>(edited)->setValue(98);
+
+        QCOMPARE(dir.Setting(Settings_Key::HW_0()).toInt(), edited == QLatin1String("spinBox") ? 98 : 500);
+        QCOMPARE(dir.Setting(Settings_Key::SERIAL_NO_MODE()).toInt(), edited == QLatin1String("comboBox_2") ? 1 : 7);
+        QCOMPARE(dir.Setting(Settings_Key::HW_1()).toInt(), edited == QLatin1String("spinBox_2") ? 12 : 5);
+    }
+
     void no_port_selected()
     {
         Sim_Work_Dir dir;

@@ -228,6 +228,40 @@ private slots:
         QCOMPARE(Bytes(image, Block + 256 + 14 * 3 + 13, 1).toHex(), QByteArray("42"));
     }
 
+    // A response byte past the list shows as the first item; picking that very item from the
+    // cell's list writes it, while an untouched row keeps the byte.
+    void Decode_Response_Picked_As_Shown()
+    {
+        QByteArray block = Sample_Block();
+        block[256 + 14 * 3 + 4] = char(0x07);
+        block[256 + 14 * 5 + 4] = char(0x07);
+        block.replace(256 + 14 * 5, 4, Le(5000) + Le(0));
+        DATA_FILE_READ_WRITE image;
+        Set_Text(image, Block_Document(block));
+        TWO_TONE_FORM page;
+        page.Set_Windows_Data_From_SP_Read(&image);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTableWidget *table = Decode(&page);
+        QCOMPARE(table->item(3, 2)->text(), QStringLiteral("无"));
+        QVERIFY(QMetaObject::invokeMethod(&page, "on_tableWidget_2_cellDoubleClicked", Q_ARG(int, 3), Q_ARG(int, 2)));
+        auto *combo = qobject_cast<QComboBox *>(table->cellWidget(3, 2));
+        QVERIFY(combo);
+        QCOMPARE(combo->currentIndex(), 0);
+        combo->hidePopup();
+        emit combo->activated(0);
+        QVERIFY(!table->cellWidget(3, 2));
+        page.Save_Windows_Data_To_Ram(&image);
+        QByteArray expected = block;
+        expected[256 + 14 * 3 + 4] = 0;
+        QCOMPARE(Bytes(image, Block, Len).toHex(), expected.toHex());
+        // Saved and loaded again, the pick is made: a second save changes nothing.
+        const QString saved = image.Ram_File_Text;
+        page.Set_Windows_Data_From_SP_Read(&image);
+        page.Save_Windows_Data_To_Ram(&image);
+        QCOMPARE(image.Ram_File_Text, saved);
+    }
+
     // A load or a retranslate drops an open combo or cell editor without taking its text.
     void Load_And_Retranslate_Discard_Editors_data()
     {

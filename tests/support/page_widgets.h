@@ -1,7 +1,9 @@
 #ifndef PAGE_WIDGETS_H
 #define PAGE_WIDGETS_H
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLatin1String>
 #include <QObject>
 #include <QtGlobal>
@@ -26,6 +28,18 @@ inline void Pick(QComboBox *box, int index)
 {
     box->setCurrentIndex(index);
     emit box->activated(index);
+}
+
+// Types text as a keyboard with an input method delivers it: one key event per character, a
+// character outside the basic plane as one event (QTest::keyClicks takes ASCII only).
+inline void Type_Characters(QWidget *editor, const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const int units = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(i, units));
+        QApplication::sendEvent(editor, &press);
+        i += units - 1;
+    }
 }
 
 #endif

@@ -15,6 +15,12 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <csignal>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 QString Picture_File(const QString &folder, int width, int height, const QColor &colour,
@@ -300,42 +306,29 @@ private slots:
         QVERIFY2(QString(ranges.first()).remove(' ').contains("80FF0D808080FF0FD97F"), qPrintable(ranges.first()));
     }
 
-    void Silent_Radio_Reported()
-    {
-        Sim_Work_Dir dir({{"SP_READ_WIRTE_RETRY_MAX_TIMES", 0}});
-        Sim_Radio_Process sim;
-        QVERIFY2(sim.Start({"--fault=silent:2-"}), qPrintable(sim.Error()));
-        sim.Offer_As_Cable_Port();
-        Boot_Picture_Set_Dialog dialog;
-        dialog.show();
-        QVERIFY(dialog.Picture_Open(Picture_File(dir.Path(), 100, 100, Qt::yellow)));
-        QComboBox *ports = dialog.findChild<QComboBox *>("comboBox");
-        QTRY_COMPARE_WITH_TIMEOUT(ports->count(), 1, 3000);
-        ports->setCurrentIndex(0);
-        QTRY_VERIFY(dialog.findChild<QPushButton *>("pushButton")->isEnabled());
-        Dialog_Answer::Clear();
-        Dialog_Answer::Accept_Message_Box();
-        QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton"), Qt::LeftButton);
-        QCOMPARE(dialog.Run_Result(), 5);
-        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
-        QVERIFY(Dialog_Answer::Seen_Boxes().first().startsWith(QString::fromUtf8("写入失败|")));
-        QVERIFY(dialog.findChild<QPushButton *>("pushButton_2")->isEnabled());
-    }
-
-    // An end reply before the last block is no acknowledged end: the picture is not in the radio.
-    void Stray_End_Reply_Fails_data()
+    // A failed upload ends with its result and the failure box, never as written: a silent radio;
+    // an end reply before the last block (no acknowledged end: the picture is not in the radio);
+    // a radio that acknowledges another block every time (the block goes again only as often as
+    // the retry count allows).
+    void Failed_Upload_Reported_data()
     {
         QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("retries");
+        QTest::addColumn<int>("result");
         QTest::addColumn<int>("blocks_sent");
-        QTest::newRow("to the identify command") << "--fault=e5:1" << 0;
-        QTest::newRow("to the third data block") << "--fault=e5:5" << 3;
+        QTest::newRow("silent radio") << "--fault=silent:2-" << 0 << 5 << 0;
+        QTest::newRow("end reply to the identify command") << "--fault=e5:1" << 3 << 6 << 0;
+        QTest::newRow("end reply to the third data block") << "--fault=e5:5" << 3 << 6 << 3;
+        QTest::newRow("another block acknowledged every time") << "--fault=echo:3-" << 3 << 6 << 4;
     }
 
-    void Stray_End_Reply_Fails()
+    void Failed_Upload_Reported()
     {
         QFETCH(QString, fault);
+        QFETCH(int, retries);
+        QFETCH(int, result);
         QFETCH(int, blocks_sent);
-        Sim_Work_Dir dir;
+        Sim_Work_Dir dir({{"SP_READ_WIRTE_RETRY_MAX_TIMES", retries}});
         Sim_Radio_Process sim;
         const QString log = dir.File("sim.log");
         QVERIFY2(sim.Start({fault, "--log=" + log}), qPrintable(sim.Error()));
@@ -349,13 +342,75 @@ private slots:
         QTRY_VERIFY(dialog.findChild<QPushButton *>("pushButton")->isEnabled());
         Dialog_Answer::Clear();
         Dialog_Answer::Accept_Message_Box();
+        // Should the upload go on for ever, the radio goes after a while, which ends it with 5.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [&sim] { sim.Stop(); });
+        watchdog.start(8000);
         QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton"), Qt::LeftButton);
-        QCOMPARE(dialog.Run_Result(), 6);
+        watchdog.stop();
+        QCOMPARE(dialog.Run_Result(), result);
         QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
         QVERIFY(Dialog_Answer::Seen_Boxes().first().startsWith(QString::fromUtf8("写入失败|")));
         QVERIFY(dialog.findChild<QLabel *>("label")->text() != QString::fromUtf8("写频完成："));
+        QVERIFY(dialog.findChild<QPushButton *>("pushButton_2")->isEnabled());
         QVERIFY(sim.Stop());
         QCOMPARE(Sim_Received_Frames(Sim_Read_Log(log), "E4").size(), blocks_sent);
+    }
+
+    // The framed picture saved in the format its name asks for; a disk that fills while it is
+    // written leaves no file behind and is told, never reported as saved.
+    void Save_Framed_Picture_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("full_disk");
+        QTest::newRow("png") << "saved.png" << false;
+        QTest::newRow("jpeg, upper-case suffix") << "saved.JPG" << false;
+        QTest::newRow("bmp") << "saved.bmp" << false;
+#ifdef Q_OS_UNIX
+        QTest::newRow("png on a full disk") << "saved.png" << true;
+#endif
+    }
+
+    void Save_Framed_Picture()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, full_disk);
+        Sim_Work_Dir dir;
+        Boot_Picture_Set_Dialog dialog;
+        dialog.show();
+        QVERIFY(dialog.Picture_Open(Picture_File(dir.Path(), 240, 320, QColor(30, 60, 90), QColor(255, 0, 0))));
+        const QString saved = dir.File(name);
+        Dialog_Answer::Clear();
+        Dialog_Answer::File_Dialog(saved);
+        Dialog_Answer::Accept_Message_Box();
+#ifdef Q_OS_UNIX
+        rlimit before{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
+        const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        if (full_disk) {
+            rlimit full = before;
+            full.rlim_cur = 100;
+            QVERIFY(setrlimit(RLIMIT_FSIZE, &full) == 0);
+        }
+#endif
+        QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_3"), Qt::LeftButton);
+#ifdef Q_OS_UNIX
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, old_handler);
+#endif
+        QCOMPARE(Dialog_Answer::Pending(), 0);
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
+        if (full_disk) {
+            QCOMPARE(Dialog_Answer::Seen_Boxes().first(), QString::fromUtf8("错误|图片保存失败"));
+            QVERIFY(!QFile::exists(saved));
+            return;
+        }
+        QVERIFY2(Dialog_Answer::Seen_Boxes().first().startsWith(QString::fromUtf8("成功|")),
+                 qPrintable(Dialog_Answer::Seen_Boxes().first()));
+        QImage image;
+        QVERIFY(image.load(saved));
+        QCOMPARE(image.size(), QSize(240, 320));
     }
 
     void Write_Refused_Without_Picture()

@@ -209,6 +209,24 @@ private slots:
         QCOMPARE(events_seen.Lines, events);
     }
 
+    // No flash-data file can be larger than one line of 16 characters per byte of the flash: a
+    // larger one is refused before it is read into memory.
+    void huge_file_refused_unread()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("huge.Dat"));
+        QFile huge(path);
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(qint64(128) * 1024 * 1024 + 1)); // sparse: nothing is written
+        huge.close();
+        Event_Recorder seen;
+        Flash_Dat_File file;
+        QVERIFY(!Flash_Dat_File_Load(path, &file, nullptr, seen.Sink()));
+        QCOMPARE(seen.Lines, (QStringList{QStringLiteral("E Flash数据文件格式错误！"),
+                                          QStringLiteral("N DAT parser: file is 134217729 bytes, larger than any "
+                                                         "flash-data file (at most 134217728 bytes)")}));
+    }
+
     void prepare_data()
     {
         QTest::addColumn<QList<QByteArray>>("texts");

@@ -173,8 +173,10 @@ private slots:
         QCOMPARE(Flash_End_Payload(), QStringLiteral("5265616420436F6D706C657465"));
 
         QByteArray data;
-        QVERIFY(Parse_Flash_Read_Reply(QByteArray::fromHex("00454000 0003 010203 FFFF"), &data));
+        quint32 address = 0;
+        QVERIFY(Parse_Flash_Read_Reply(QByteArray::fromHex("00454000 0003 010203 FFFF"), &data, &address));
         QCOMPARE(data, QByteArray::fromHex("010203"));
+        QCOMPARE(address, 0x454000u);
         QVERIFY(Parse_Flash_Read_Reply(QByteArray::fromHex("004540000000"), &data));
         QVERIFY(data.isEmpty());
         QVERIFY(!Parse_Flash_Read_Reply(QByteArray::fromHex("00454000 0003 0102"), &data));

@@ -227,6 +227,10 @@ private slots:
         QTest::newRow("empty firmware file") << "empty" << QStringList() << false << QList<int>{1, 2}
                                              << "固件数据长度有问题！";
         QTest::newRow("firmware file gone") << "missing" << QStringList() << false << QList<int>{1, 2} << "";
+        // A version package's firmware reaches the worker unchecked: one larger than any firmware
+        // is refused before it is read.
+        QTest::newRow("firmware larger than any firmware") << "huge" << QStringList() << false << QList<int>{1, 2}
+                                                           << "固件数据长度有问题！";
         QTest::newRow("overlapping flash files") << "good" << QStringList() << true << QList<int>{1, 9}
                                                  << "Flash数据文件格式错误！";
         QTest::newRow("another frame instead of the greeting") << "good" << QStringList{"--greeting", "0C"} << false
@@ -268,6 +272,8 @@ private slots:
         QVERIFY2(radio.Start(sim_options), qPrintable(radio.Sim.Error()));
         if (firmware == QLatin1String("missing"))
             QFile::remove(radio.Firmware);
+        if (firmware == QLatin1String("huge"))
+            QVERIFY(QFile::resize(radio.Firmware, qint64(1100) * 1024 * 1024)); // sparse: nothing is written
         Update_Run run(radio.Sim.Device_Path());
         Update_Run_Args args;
         args.Firmware = radio.Firmware;
@@ -515,6 +521,50 @@ private slots:
         QCOMPARE(radio.Flash(0x454000, 64), Bytes(64, 7));
         const QString log = Read_Lines(radio.Sim_Log).join(QLatin1Char('\n'));
         QVERIFY(!log.contains(QStringLiteral("packet")));
+    }
+
+    // The radio answers the version read with the bytes one address further on, which read as
+    // the package's picture version: the block does not say the address asked for, so the
+    // comparison has no version and the picture data is written.
+    void version_read_of_another_address_is_refused()
+    {
+        Radio radio;
+        const QString flash_in = radio.Dir.File(QStringLiteral("flash-in.dat"));
+        Write_File(flash_in, Dat_Line(0x170000, QByteArray::fromHex("01010203")) + "\n");
+        const QString image = radio.Write(QStringLiteral("Image 1.2.3.dat"), Dat_Of(0x170000, 64, 6));
+        // Requests: C0, C1 00 to 06, E2, then the read of the version (10).
+        QVERIFY(radio.Start({QStringLiteral("--flash-in"), flash_in, QStringLiteral("--fault=addr:10")}));
+        Update_Run run(radio.Sim.Device_Path());
+        Update_Run_Args args;
+        args.Flash_Files = QStringList{image};
+        args.Auto_Mode = true;
+        args.Target_Version = QStringLiteral("1.0.6");
+        QVERIFY(run.Run(args));
+        QVERIFY(!run.Has_Event(QStringLiteral("当前图片版本已是目标版本，跳过图片数据写入。")));
+        QCOMPARE(run.States, (QList<int>{4, 6, 8}));
+        QVERIFY(radio.Sim.Stop());
+        QCOMPARE(radio.Flash(0x170000, 64), Bytes(64, 6));
+    }
+
+    // A radio that answers every version read with an empty block: each is asked again, but only
+    // as often as a damaged reply would be, and the run then goes on without the version.
+    void empty_version_reads_are_not_asked_for_ever()
+    {
+        Radio radio;
+        const QString image = radio.Write(QStringLiteral("Image 1.2.3.dat"), Dat_Of(0x170000, 64, 6));
+        // Requests: C0, C1 00 to 06, E2, then the reads of the version from 10 on.
+        QVERIFY(radio.Start({QStringLiteral("--fault=empty:10-")}));
+        Update_Run run(radio.Sim.Device_Path());
+        Update_Run_Args args;
+        args.Flash_Files = QStringList{image};
+        args.Auto_Mode = true;
+        args.Target_Version = QStringLiteral("1.0.6");
+        QVERIFY(run.Run(args, 10000));
+        QCOMPARE(run.States, (QList<int>{4, 6, 8}));
+        QVERIFY(radio.Sim.Stop());
+        QCOMPARE(radio.Flash(0x170000, 64), Bytes(64, 6));
+        // The first request and its five resends.
+        QCOMPARE(Read_Lines(radio.Sim_Log).filter(QRegularExpression(QStringLiteral("^RX FEFEEEEFE6"))).size(), 6);
     }
 
     void stop_during_a_flash_read()

@@ -65,6 +65,8 @@ private slots:
     void Ticks_Write_The_Block();
     void Save_Skips_While_A_Load_Waits();
     void Retranslate_Keeps_Selections();
+    void Undecodable_Names_Stay_As_Stored_data();
+    void Undecodable_Names_Stay_As_Stored();
 
 private:
     void Load(const QByteArray &block, bool show = true);
@@ -365,6 +367,40 @@ void Tst_Scan_Edge_Page::Retranslate_Keeps_Selections()
     QCOMPARE(Page->Band_Button(1)->text(), QStringLiteral("One"));
     QCOMPARE(Page->Table()->item(1, 0)->text(), QStringLiteral("One"));
     QCOMPARE(Page->Mode_Selector(1)->currentText(), QStringLiteral("FM"));
+}
+
+// A name whose bytes are no UTF-8 shows replacement characters; an edit of another row or of its
+// own frequencies writes the name's bytes back as stored, not as EF BF BD.
+void Tst_Scan_Edge_Page::Undecodable_Names_Stay_As_Stored_data()
+{
+    QTest::addColumn<QByteArray>("name");  // 24 bytes
+    QTest::addColumn<int>("edited_row");
+    const QByteArray zhong("\xE4\xB8\xAD");
+    QTest::newRow("GBK, other row edited") << QByteArray("\xC4\xE3\xBA\xC3").leftJustified(24, '\0') << 9;
+    QTest::newRow("cut inside a character") << QByteArray("AB\xE4\xB8").leftJustified(24, '\0') << 9;
+    QTest::newRow("24 bytes ending in half a character") << "A" + zhong.repeated(7) + "\xE4\xB8" << 9;
+    QTest::newRow("erased after the text") << QByteArray("Air\xFF").leftJustified(24, '\xFF') << 9;
+    QTest::newRow("own high frequency edited") << QByteArray("\xC4\xE3").leftJustified(24, '\0') << 2;
+}
+
+void Tst_Scan_Edge_Page::Undecodable_Names_Stay_As_Stored()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(int, edited_row);
+    QByteArray record = Edge("", 140000000, 150000000);
+    record.replace(0, 24, name);
+    Load(Block_With({{2, record}, {9, Edge("Nine", 400000000, 410000000)}}));
+    QTableWidget *t = Page->Table();
+    QVERIFY(!t->item(2, 0)->text().isEmpty());
+    t->item(edited_row, 2)->setText(edited_row == 2 ? QStringLiteral("151") : QStringLiteral("411"));
+    Page->Save_Windows_Data_To_Ram(Image);
+    const QByteArray saved = Image_Bytes(*Image, Memory_Map::Scan_Edge + 16 + 36 * 2, 36);
+    QCOMPARE(saved.left(24).toHex(), name.toHex());
+    QCOMPARE(Decode_Scan_Edge_Record(saved).High, edited_row == 2 ? 151000000u : 150000000u);
+    // Typed over, the name is the user's.
+    t->item(2, 0)->setText(QStringLiteral("Two"));
+    Page->Save_Windows_Data_To_Ram(Image);
+    QCOMPARE(Image_Bytes(*Image, Memory_Map::Scan_Edge + 16 + 36 * 2, 24), QByteArray("Two").leftJustified(24, '\0'));
 }
 
 QTEST_MAIN(Tst_Scan_Edge_Page)

@@ -184,7 +184,7 @@ int main(int argc, char **argv)
     const QCommandLineOption strict_opt(QStringLiteral("strict-baud"), QStringLiteral("Answer clone commands only at 921600 baud and option commands only at 9600."));
     const QCommandLineOption fault_opt(QStringLiteral("fault"),
         QStringLiteral("Fault on the replies to the requests numbered N (N, N-M, N- or *; every received frame counts): "
-                       "silent, lrc, ee, echo, e5, hangup, lead, split. Repeatable, e.g. --fault=lrc:3."),
+                       "silent, lrc, ee, echo, e5, hangup, lead, split, addr, empty. Repeatable, e.g. --fault=lrc:3."),
         QStringLiteral("kind:N"));
     // Update mode: the radio's bootloader and its device flash.
     const QCommandLineOption update_opt(QStringLiteral("update"), QStringLiteral("Update mode: the bootloader at 115200 baud and the 8 MiB device flash."));

@@ -241,6 +241,7 @@ Sim_Reply Sim_Bootloader::Handle_Frame(const QByteArray &frame, int ordinal, QSt
         *log += QStringLiteral(" damaged request");
         reply.bytes = Reply(0xEE, QByteArray());
     } else {
+        Sim_Apply_Request_Faults(Options.faults, ordinal, command, &payload);
         reply.bytes = Answer(command, payload, log, &reply.memory_changed);
     }
     Sim_Apply_Faults(Options.faults, ordinal, command, payload, &reply);

@@ -60,7 +60,8 @@ bool Sim_Radio::Parse_Fault(const QString &text, Sim_Fault *fault)
     static const struct { const char *name; Sim_Fault::Kind kind; } kinds[] = {
         {"silent", Sim_Fault::Silent}, {"lrc", Sim_Fault::Bad_Lrc}, {"ee", Sim_Fault::Repeat_Request},
         {"echo", Sim_Fault::Wrong_Echo}, {"e5", Sim_Fault::Stray_End}, {"hangup", Sim_Fault::Hang_Up},
-        {"lead", Sim_Fault::Lead_Byte}, {"split", Sim_Fault::Split},
+        {"lead", Sim_Fault::Lead_Byte}, {"split", Sim_Fault::Split}, {"addr", Sim_Fault::Wrong_Address},
+        {"empty", Sim_Fault::Empty_Block},
     };
     bool known = false;
     for (const auto &k : kinds) {
@@ -151,6 +152,15 @@ bool Sim_Fault_Active(const QList<Sim_Fault> &faults, Sim_Fault::Kind kind, int 
     return false;
 }
 
+void Sim_Apply_Request_Faults(const QList<Sim_Fault> &faults, int ordinal, quint8 command, QByteArray *payload)
+{
+    if (!Sim_Fault_Active(faults, Sim_Fault::Wrong_Address, ordinal) || command != 0xE6 || payload->size() < 4)
+        return;
+    const quint32 addr = Be32(*payload, 0) + 1;
+    for (int i = 0; i < 4; ++i)
+        (*payload)[i] = char((addr >> (24 - 8 * i)) & 0xFF);
+}
+
 void Sim_Apply_Faults(const QList<Sim_Fault> &faults, int ordinal, quint8 command, const QByteArray &payload,
                       Sim_Reply *reply)
 {
@@ -167,6 +177,8 @@ void Sim_Apply_Faults(const QList<Sim_Fault> &faults, int ordinal, quint8 comman
         reply->bytes = Clone_Frame::Build(Clone_Frame::Radio_Head(), 0xEE, QByteArray());
     if (Sim_Fault_Active(faults, Sim_Fault::Stray_End, ordinal))
         reply->bytes = Clone_Frame::Build(Clone_Frame::Radio_Head(), 0xE5, QByteArrayLiteral("Read Complete"));
+    if (Sim_Fault_Active(faults, Sim_Fault::Empty_Block, ordinal) && command == 0xE6 && payload.size() >= 6)
+        reply->bytes = Clone_Frame::Build(Clone_Frame::Radio_Head(), 0xE4, payload.left(4) + QByteArray(2, '\0'));
     if (Sim_Fault_Active(faults, Sim_Fault::Wrong_Echo, ordinal) && command == 0xE4 && payload.size() >= 6) {
         QByteArray ack = QByteArrayLiteral("WF OK") + payload.left(6);
         ack[8] = char(quint8(ack.at(8)) ^ 0x01); // another address
@@ -293,6 +305,7 @@ Sim_Reply Sim_Radio::Handle_Frame(const QByteArray &frame, int ordinal, QString 
         *log += QStringLiteral(" damaged request");
         reply.bytes = Reply_Frame(0xEE, QByteArray());
     } else {
+        Sim_Apply_Request_Faults(Options.faults, ordinal, command, &payload);
         reply.bytes = Answer(command, payload, log, &reply.memory_changed);
     }
 

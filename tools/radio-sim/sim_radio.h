@@ -12,7 +12,10 @@
 // radio receives counts, resends included).
 struct Sim_Fault
 {
-    enum Kind { Silent, Bad_Lrc, Repeat_Request, Wrong_Echo, Stray_End, Hang_Up, Lead_Byte, Split };
+    // Wrong_Address: a read request is answered with the block one byte further on, as its address says.
+    // Empty_Block: a read request is answered with a block of length 0.
+    enum Kind { Silent, Bad_Lrc, Repeat_Request, Wrong_Echo, Stray_End, Hang_Up, Lead_Byte, Split, Wrong_Address,
+                Empty_Block };
     Kind kind = Silent;
     int first = 1;
     int last = 1;
@@ -45,6 +48,8 @@ struct Sim_Reply
 
 bool Sim_Fault_Active(const QList<Sim_Fault> &faults, Sim_Fault::Kind kind, int ordinal);
 // Turns the reply to the ordinal-th request into its faulty form where a fault applies.
+// The read request (E6) as the radio takes it where a wrong-address fault applies.
+void Sim_Apply_Request_Faults(const QList<Sim_Fault> &faults, int ordinal, quint8 command, QByteArray *payload);
 void Sim_Apply_Faults(const QList<Sim_Fault> &faults, int ordinal, quint8 command, const QByteArray &payload,
                       Sim_Reply *reply);
 
