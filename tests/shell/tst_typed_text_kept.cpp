@@ -100,6 +100,64 @@ private slots:
         reopened.Ensure_Page(Page_Id(page));
         QCOMPARE(Cell_Text(Page_Table(reopened, Page_Id(page), table), row, column), shown);
     }
+
+    void save_takes_the_open_channel_number_data()
+    {
+        QTest::addColumn<bool>("zone");
+        QTest::addColumn<QString>("tree_item");
+        QTest::newRow("zone") << true << "Zones";
+        QTest::newRow("scan list") << false << "Scan Lists";
+    }
+
+    // A channel number typed into the first slot of a list, shown there but not yet confirmed.
+    void save_takes_the_open_channel_number()
+    {
+        QFETCH(bool, zone);
+        QFETCH(QString, tree_item);
+        Run_Folder folder;
+        QVERIFY(folder.Is_Valid());
+        folder.Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("ENGLISH"));
+        const QString document = folder.File(QStringLiteral("Data Files/typed.PF"));
+
+        MainWindow window;
+        window.show();
+        window.Ensure_Page(Memory_Channel_Page);
+        auto *memory = qobject_cast<CHANNEL_INFO_FORM *>(window.Page(Memory_Channel_Page));
+        QVERIFY(memory);
+        memory->Set_Cell_Text(3, Channel_Column::Rx_Freq, QStringLiteral("145.5"));
+        Dialog_Answer::Accept_Message_Box();
+        QVERIFY(window.Save_Document(document));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTreeWidgetItem *lists = MainWindow::Find_Top_Level_Item(window.ui->treeWidget, tree_item);
+        QVERIFY(lists && lists->childCount() > 1);
+        // Child 0 is the names page, child 1 the first list.
+        window.ui->treeWidget->setCurrentItem(lists->child(1));
+        QWidget *page = zone ? window.Zone_Table(0) : window.ScanList_Table(0);
+        QVERIFY(page && page->isVisible());
+        auto *cells = page->findChild<QTableWidget *>();
+        QVERIFY(cells);
+        QTest::mouseDClick(cells->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           cells->visualRect(cells->model()->index(0, 0)).center());
+        QWidget *editor = QApplication::focusWidget();
+        QVERIFY(editor && page->isAncestorOf(editor));
+        QTest::keyClicks(editor, QStringLiteral("3"));
+        QCOMPARE(Cell_Text(cells, 0, 0), QStringLiteral("3"));
+
+        Dialog_Answer::Accept_Message_Box();
+        QTest::keyClick(editor, Qt::Key_F3);
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 2);
+
+        MainWindow reopened;
+        reopened.Open_Data_File(document, true);
+        if (zone)
+            reopened.Ensure_Zone_Table_Form(0);
+        else
+            reopened.Ensure_ScanList_Table_Form(0);
+        QWidget *again = zone ? reopened.Zone_Table(0) : reopened.ScanList_Table(0);
+        QVERIFY(again);
+        QCOMPARE(Cell_Text(again->findChild<QTableWidget *>(), 0, 0), QStringLiteral("3"));
+    }
 };
 
 QTEST_MAIN(Tst_Typed_Text_Kept)
