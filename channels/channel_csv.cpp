@@ -64,7 +64,8 @@ bool CHANNEL_INFO_FORM::Export_CHIRP_CSV(const QString &path)
         QMessageBox::critical(this, tr("错误"), tr("无法创建文件: ") + file.errorString());
         return false;
     }
-    if (file.write(data) != data.size() || !file.commit()) {
+    // A commit alone does not notice that the bytes still buffered never reached the disk.
+    if (file.write(data) != data.size() || !file.flush() || !file.commit()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         QMessageBox::critical(this, tr("错误"), tr("无法写入文件: ") + reason);

@@ -1,4 +1,5 @@
 #include "dialog_answer.h"
+#include "full_disk.h"
 #include "run_folder.h"
 #include "test_files.h"
 
@@ -527,6 +528,19 @@ void Tst_Channel_Csv::exportFailures()
     Accept_Box();
     QVERIFY(!page->Export_CHIRP_CSV(Folder->File(QStringLiteral("no/such/folder/out.csv"))));
     QVERIFY(Boxes().last().contains(QStringLiteral("无法创建文件")));
+
+#ifdef Q_OS_UNIX
+    // A disk that fills while the file is written: told, and no file is left behind.
+    const QString full = Folder->File(QStringLiteral("full.csv"));
+    Accept_Box();
+    {
+        Full_Disk disk;
+        QVERIFY(disk.Fill(100));
+        QVERIFY(!page->Export_CHIRP_CSV(full));
+    }
+    QVERIFY(Boxes().last().contains(QStringLiteral("无法写入文件")));
+    QVERIFY(!QFile::exists(full));
+#endif
 
     CHANNEL_INFO_FORM vfo(nullptr, CHANNEL_INFO_FORM::Vfo);
     vfo.Set_Windows_Data_From_SP_Read(Image, false);

@@ -1,6 +1,7 @@
 // Read and write runs of the progress form against the simulated radio on a pseudo-terminal.
 
 #include "dialog_answer.h"
+#include "full_disk.h"
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
 #include "test_files.h"
@@ -21,12 +22,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include <csignal>
 #include <functional>
 
-#ifdef Q_OS_UNIX
-#include <sys/resource.h>
-#endif
 
 namespace {
 
@@ -349,19 +346,13 @@ private slots:
     void read_whose_working_file_cannot_be_written_whole()
     {
         Sim_Work_Dir dir;
-        rlimit before{};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
-        const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Clone_Protocol_RX_0xE4: ")));
-        // Only the test's own process (and not the simulator, started before) meets the full disk.
-        const Run_Outcome run = Run(dir, 0, {}, [](Sim_Radio_Process &) {
-            rlimit full{};
-            getrlimit(RLIMIT_FSIZE, &full);
-            full.rlim_cur = 1000;
-            setrlimit(RLIMIT_FSIZE, &full);
-        });
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, old_handler);
+        Run_Outcome run;
+        {
+            Full_Disk disk;
+            // Only the test's own process (and not the simulator, started before) meets the full disk.
+            run = Run(dir, 0, {}, [&disk](Sim_Radio_Process &) { disk.Fill(1000); });
+        }
         QCOMPARE(run.result, 4);
         QVERIFY(Sim_Received_Frames(run.log, QStringLiteral("E5")).isEmpty());
     }

@@ -1,6 +1,7 @@
 // The boot picture dialog: framing, the RGB565 bitmap, and the upload to the simulated radio.
 
 #include "dialog_answer.h"
+#include "full_disk.h"
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
 
@@ -14,12 +15,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
-
-#include <csignal>
-
-#ifdef Q_OS_UNIX
-#include <sys/resource.h>
-#endif
 
 namespace {
 
@@ -384,21 +379,14 @@ private slots:
         Dialog_Answer::Clear();
         Dialog_Answer::File_Dialog(saved);
         Dialog_Answer::Accept_Message_Box();
+        {
 #ifdef Q_OS_UNIX
-        rlimit before{};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
-        const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-        if (full_disk) {
-            rlimit full = before;
-            full.rlim_cur = 100;
-            QVERIFY(setrlimit(RLIMIT_FSIZE, &full) == 0);
+            Full_Disk disk;
+            if (full_disk)
+                QVERIFY(disk.Fill(100));
+#endif
+            QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_3"), Qt::LeftButton);
         }
-#endif
-        QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_3"), Qt::LeftButton);
-#ifdef Q_OS_UNIX
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, old_handler);
-#endif
         QCOMPARE(Dialog_Answer::Pending(), 0);
         QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
         if (full_disk) {
