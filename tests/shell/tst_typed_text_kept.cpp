@@ -34,8 +34,21 @@ class Tst_Typed_Text_Kept : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { Dialog_Answer::Clear(); }
-    void cleanup() { QCOMPARE(Dialog_Answer::Pending(), 0); }
+    void init()
+    {
+        Dialog_Answer::Clear();
+        Folder = new Run_Folder;
+        QVERIFY(Folder->Is_Valid());
+        Folder->Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("ENGLISH"));
+        Document = Folder->File(QStringLiteral("Data Files/typed.PF"));
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(Dialog_Answer::Pending(), 0);
+        delete Folder;
+        Folder = nullptr;
+    }
 
     void save_takes_the_open_cell_editor_data()
     {
@@ -63,18 +76,10 @@ private slots:
         QFETCH(int, column);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        Run_Folder folder;
-        QVERIFY(folder.Is_Valid());
-        folder.Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("ENGLISH"));
-        const QString document = folder.File(QStringLiteral("Data Files/typed.PF"));
-
         MainWindow window;
-        window.show();
-        // Saved once, so that Save writes at once without asking for a path.
-        Dialog_Answer::Accept_Message_Box();
-        QVERIFY(window.Save_Document(document));
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        Show_Saved(window);
+        if (QTest::currentTestFailed())
+            return;
         const QList<QTreeWidgetItem *> items = window.ui->treeWidget->findItems(tree_item, Qt::MatchRecursive);
         QCOMPARE(items.size(), 1);
         window.ui->treeWidget->setCurrentItem(items.first());
@@ -96,7 +101,7 @@ private slots:
         QCOMPARE(Cell_Text(cells, row, column), shown);
 
         MainWindow reopened;
-        reopened.Open_Data_File(document, true);
+        reopened.Open_Data_File(Document, true);
         reopened.Ensure_Page(Page_Id(page));
         QCOMPARE(Cell_Text(Page_Table(reopened, Page_Id(page), table), row, column), shown);
     }
@@ -114,21 +119,14 @@ private slots:
     {
         QFETCH(bool, zone);
         QFETCH(QString, tree_item);
-        Run_Folder folder;
-        QVERIFY(folder.Is_Valid());
-        folder.Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("ENGLISH"));
-        const QString document = folder.File(QStringLiteral("Data Files/typed.PF"));
-
         MainWindow window;
-        window.show();
+        Show_Saved(window);
+        if (QTest::currentTestFailed())
+            return;
         window.Ensure_Page(Memory_Channel_Page);
         auto *memory = qobject_cast<CHANNEL_INFO_FORM *>(window.Page(Memory_Channel_Page));
         QVERIFY(memory);
         memory->Set_Cell_Text(3, Channel_Column::Rx_Freq, QStringLiteral("145.5"));
-        Dialog_Answer::Accept_Message_Box();
-        QVERIFY(window.Save_Document(document));
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
         QTreeWidgetItem *lists = MainWindow::Find_Top_Level_Item(window.ui->treeWidget, tree_item);
         QVERIFY(lists && lists->childCount() > 1);
         // Child 0 is the names page, child 1 the first list.
@@ -149,7 +147,7 @@ private slots:
         QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 2);
 
         MainWindow reopened;
-        reopened.Open_Data_File(document, true);
+        reopened.Open_Data_File(Document, true);
         if (zone)
             reopened.Ensure_Zone_Table_Form(0);
         else
@@ -158,6 +156,21 @@ private slots:
         QVERIFY(again);
         QCOMPARE(Cell_Text(again->findChild<QTableWidget *>(), 0, 0), QStringLiteral("3"));
     }
+
+private:
+    // Shown, its document saved once (so that Save writes at once without asking for a path), and
+    // active, so that keys reach its pages.
+    void Show_Saved(MainWindow &window)
+    {
+        window.show();
+        Dialog_Answer::Accept_Message_Box();
+        QVERIFY(window.Save_Document(Document));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+    Run_Folder *Folder = nullptr;
+    QString Document;
 };
 
 QTEST_MAIN(Tst_Typed_Text_Kept)
