@@ -30,6 +30,11 @@ PASSWORD_MANAGE_DIALOG::PASSWORD_MANAGE_DIALOG(QWidget *parent) : QDialog(parent
     Set_Rounded_Window_Mask(this);
     ui->pushButton_5->setIcon(QIcon(QLatin1String(Eye_Off)));
     ui->pushButton_6->setIcon(QIcon(QLatin1String(Eye_Off)));
+    // The eye buttons never take Return: pressed in a password field it would show the password
+    // instead of confirming the dialog.
+    ui->pushButton_5->setAutoDefault(false);
+    ui->pushButton_6->setAutoDefault(false);
+    ui->pushButton->setDefault(true);
     on_checkBox_stateChanged(0);
     on_checkBox_2_stateChanged(0);
 }

@@ -66,6 +66,8 @@ private slots:
     void eye_and_switch_mask();
     void password_entry_data();
     void password_entry();
+    void return_confirms_and_never_shows_the_password_data();
+    void return_confirms_and_never_shows_the_password();
     void retranslate_keeps_values();
     void nothing_written_before_a_load();
     void block_not_whole();
@@ -289,6 +291,47 @@ void Test_Password_Manage_Dialog::password_entry()
         QTest::keyClicks(w.Read_Edit, typed);
     }
     QCOMPARE(w.Read_Edit->text(), kept);
+}
+
+void Test_Password_Manage_Dialog::return_confirms_and_never_shows_the_password_data()
+{
+    QTest::addColumn<bool>("write_row");
+    QTest::addColumn<bool>("ticked_when_shown");
+    QTest::newRow("read password, protection on when shown") << false << true;
+    QTest::newRow("read password, protection ticked after") << false << false;
+    QTest::newRow("write password, protection on when shown") << true << true;
+    QTest::newRow("write password, protection ticked after") << true << false;
+}
+
+// Return in a password field is the dialog's confirmation, not the eye button's click.
+void Test_Password_Manage_Dialog::return_confirms_and_never_shows_the_password()
+{
+    QFETCH(bool, write_row);
+    QFETCH(bool, ticked_when_shown);
+    DATA_FILE_READ_WRITE image;
+    Set_Image(image, Image_Text(QByteArray(2, char(0xFF)) + None + None));
+    PASSWORD_MANAGE_DIALOG dialog;
+    Dialog_Widgets w(dialog);
+    connect(&dialog, &PASSWORD_MANAGE_DIALOG::Save_Windows_Data, &dialog,
+            [&] { dialog.Save_Windows_Data_To_Ram(&image); });
+    dialog.Set_Windows_Data_From_SP_Read(&image);
+    QCheckBox *box = write_row ? w.Write : w.Read;
+    QLineEdit *field = write_row ? w.Write_Edit : w.Read_Edit;
+    if (ticked_when_shown)
+        box->setChecked(true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    if (!ticked_when_shown)
+        box->setChecked(true);
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("4711"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(field->echoMode(), QLineEdit::Password);
+    QVERIFY(dialog.isHidden());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const QByteArray stored = QByteArray("4711") + QByteArray(4, char(0xFF));
+    const QByteArray flags = write_row ? QByteArray("\xFF\x01", 2) : QByteArray("\x01\xFF", 2);
+    QCOMPARE(image.Ram_File_Text, Image_Text(flags + (write_row ? None + stored : stored + None)));
 }
 
 void Test_Password_Manage_Dialog::retranslate_keeps_values()
