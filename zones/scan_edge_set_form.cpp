@@ -226,6 +226,11 @@ void SCAN_EDGE_SET_FORM::ensureModeCombo(int row)
     selector->setEnabled(false);
     selector->hide();
     connect(selector, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, row] { Mode_Changed(row); });
+    // A pick of the item already shown is a choice too: a mode byte past the list then becomes it.
+    connect(selector, QOverload<int>::of(&QComboBox::activated), this, [this, row] {
+        if (!Guard)
+            Modes_Picked |= 1u << row;
+    });
     Place_Selector(row, Mode_Column, selector, false);
 }
 
@@ -337,6 +342,7 @@ void SCAN_EDGE_SET_FORM::Step_Changed(int row)
     if (Guard)
         return;
     Edited = true;
+    Rows_Edited |= 1u << row;
     refreshRow(row);
     rebuildBandMenus();
     refreshAllRows();
@@ -347,6 +353,8 @@ void SCAN_EDGE_SET_FORM::Mode_Changed(int row)
     if (Guard)
         return;
     Edited = true;
+    Rows_Edited |= 1u << row;
+    Modes_Picked |= 1u << row;
     refreshStepCombo(row);
     refreshAllRows();
     rebuildBandMenus();
@@ -395,8 +403,11 @@ void SCAN_EDGE_SET_FORM::on_tableWidget_itemChanged(QTableWidgetItem *item)
         return;
     const int column = item->column();
     const int row = item->row();
-    if (column <= High_Column)
+    if (column <= High_Column) {
         Edited = true;
+        if (row >= 0 && row < Row_Count)
+            Rows_Edited |= 1u << row;
+    }
     if (column == Name_Column) {
         QString text = item->text();
         Utf8_Chop_To_Byte_Limit(text, Name_Byte_Limit);
@@ -505,6 +516,8 @@ void SCAN_EDGE_SET_FORM::applyRamToUi(quint64 generation)
         initScanEdgeBlock(block);
     loadTableFromBlock(block);
     Edited = false;
+    Rows_Edited = 0;
+    Modes_Picked = 0;
     Applying = false;
     if (Requested != generation) {
         qWarning().noquote() << "SCAN_EDGE|stale hydrate after load|gen=" << generation << "current=" << Requested;
@@ -598,8 +611,22 @@ QByteArray SCAN_EDGE_SET_FORM::buildBlockFromRows(const QByteArray &stored)
         initScanEdgeBlock(block);
     Mask_A = Check_Menu_Get_Mask(Popup_A, 32);
     Mask_B = Check_Menu_Get_Mask(Popup_B, 32);
-    Put_Scan_Edge_Header(block, Mask_A, Mask_B);
+    // The band bits of records kept as stored (below) stay: no popup offers them to untick.
+    quint32 stored_a = 0, stored_b = 0;
+    Scan_Edge_Band_Masks(block, stored_a, stored_b);
+    quint32 kept = 0;
     for (int r = 0; r < Row_Count; ++r) {
+        const QByteArray record = block.mid(Scan_Edge_Block::First_Record + Scan_Edge_Block::Record_Len * r,
+                                            Scan_Edge_Block::Record_Len);
+        const ScanEdgeRecord edge = Decode_Scan_Edge_Record(record);
+        if (!(Rows_Edited & (1u << r)) && record != Empty_Scan_Edge_Record() &&
+            !isEdgeRecordValid(edge.Low, edge.High, edge.Step, edge.Mode, Limit_Low, Limit_High))
+            kept |= 1u << r;
+    }
+    Put_Scan_Edge_Header(block, Mask_A | (stored_a & kept), Mask_B | (stored_b & kept));
+    for (int r = 0; r < Row_Count; ++r) {
+        if (kept & (1u << r))
+            continue;  // a record the table cannot show and the user did not touch
         ensureStepCombo(r);
         ensureModeCombo(r);
         const int at = Scan_Edge_Block::First_Record + Scan_Edge_Block::Record_Len * r;
@@ -614,12 +641,23 @@ QByteArray SCAN_EDGE_SET_FORM::buildBlockFromRows(const QByteArray &stored)
             const uchar mode = Mode[r] ? uchar(comboCode(Mode[r])) : uchar(255);
             if (isEdgeRecordValid(low, high, step, mode, Limit_Low, Limit_High)) {
                 record = Encode_Scan_Edge_Record(name->text(), low, high, step, mode);
-                Keep_Stored_Scan_Edge_Name(record, block.mid(at, Scan_Edge_Block::Record_Len), name->text());
+                Keep_Unedited_Bytes(r, record, block.mid(at, Scan_Edge_Block::Record_Len));
             }
         }
         block.replace(at, Scan_Edge_Block::Record_Len, record);
     }
     return block;
+}
+
+void SCAN_EDGE_SET_FORM::Keep_Unedited_Bytes(int row, QByteArray &record, const QByteArray &stored) const
+{
+    const QTableWidgetItem *name = ui->tableWidget->item(row, Name_Column);
+    Keep_Stored_Scan_Edge_Name(record, stored, name ? name->text() : QString());
+    // A mode byte past the list shows as FM; it stays until a mode is picked.
+    const int mode = Scan_Edge_Block::Record::Mode;
+    if (!(Modes_Picked & (1u << row)) && stored.size() > mode && uchar(stored.at(mode)) >= Scan_Edge_Block::Mode_Count &&
+        record.at(mode) == 0)
+        record[mode] = stored.at(mode);
 }
 
 // --- band selection ---

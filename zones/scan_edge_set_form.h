@@ -83,6 +83,7 @@ private:
     bool Image_Ready() const;
     void Step_Changed(int row);
     void Mode_Changed(int row);
+    void Keep_Unedited_Bytes(int row, QByteArray &record, const QByteArray &stored) const;
     void Set_Cell_Text(int row, int column, const QString &text);
     void Place_Selector(int row, int column, QComboBox *selector, bool shown);
     void Style_Table();
@@ -100,6 +101,9 @@ private:
     quint64 Pending = 0;
     // Set by the user's edits since the last load; an untouched table writes nothing back.
     bool Edited = false;
+    // Bit r: the user edited row r (a cell or a selector), or picked its mode, since the last load.
+    quint32 Rows_Edited = 0;
+    quint32 Modes_Picked = 0;
     QTimer *Apply_Timer = nullptr;
     BandCheckMenu *Popup_A = nullptr;
     BandCheckMenu *Popup_B = nullptr;

@@ -67,6 +67,7 @@ private slots:
     void Retranslate_Keeps_Selections();
     void Undecodable_Names_Stay_As_Stored_data();
     void Undecodable_Names_Stay_As_Stored();
+    void Undecodable_Records_Stay_Unless_Edited();
 
 private:
     void Load(const QByteArray &block, bool show = true);
@@ -181,9 +182,9 @@ void Tst_Scan_Edge_Page::Block_To_Rows()
     t->item(0, 0)->setText(QStringLiteral("Null"));
     Page->Save_Windows_Data_To_Ram(Image);
     const QByteArray saved = Image_Bytes(*Image, Memory_Map::Scan_Edge, 2048);
-    QCOMPARE(saved.mid(16 + 36, 36), Empty_Scan_Edge_Record());
+    QCOMPARE(saved.mid(16 + 36, 36), block.mid(16 + 36, 36));  // not decoded, not touched
     QCOMPARE(saved.mid(16 + 36 * 5, 6), QByteArray("Edge 5"));
-    QCOMPARE(saved.mid(6, 10), QByteArray::fromHex("00FF" "09000000" "00000000"));
+    QCOMPARE(saved.mid(6, 10), QByteArray::fromHex("00FF" "0D000000" "00000000"));
     QCOMPARE(saved.mid(1168), block.mid(1168));
 }
 
@@ -401,6 +402,57 @@ void Tst_Scan_Edge_Page::Undecodable_Names_Stay_As_Stored()
     t->item(2, 0)->setText(QStringLiteral("Two"));
     Page->Save_Windows_Data_To_Ram(Image);
     QCOMPARE(Image_Bytes(*Image, Memory_Map::Scan_Edge + 16 + 36 * 2, 24), QByteArray("Two").leftJustified(24, '\0'));
+}
+
+// A record the page cannot show (a step past its list, 8.33k with FM, a mode byte past its list)
+// goes back as stored, with its band bit, while the user edits other rows; what the user edits in
+// the row itself, or picks from its mode list, is written.
+void Tst_Scan_Edge_Page::Undecodable_Records_Stay_Unless_Edited()
+{
+    QByteArray mode9 = Edge("M9", 145000000, 146000000);
+    mode9[33] = 9;
+    mode9[34] = 0x12;  // a spare byte
+    const QByteArray step12 = Edge("Step12", 118000000, 136000000, 12, 0);
+    const QByteArray fm833 = Edge("FM833", 118000000, 136000000, 4, 0);
+    const QByteArray block =
+        Block_With({{0, Edge("Zero", 144000000, 146000000)}, {2, step12}, {3, mode9}, {4, fm833}}, 2, 0x1 | 0x4, 0x10);
+    Load(block);
+    QTableWidget *t = Page->Table();
+    QCOMPARE(t->item(2, 1)->text(), QString());
+    QCOMPARE(Page->Mode_Selector(3)->currentText(), QStringLiteral("FM"));
+    t->item(0, 0)->setText(QStringLiteral("Home"));
+    Page->Save_Windows_Data_To_Ram(Image);
+    QByteArray saved = Image_Bytes(*Image, Memory_Map::Scan_Edge, 2048);
+    QCOMPARE(saved.mid(16, 4), QByteArray("Home"));
+    QCOMPARE(saved.mid(16 + 36 * 2, 36).toHex(), step12.toHex());
+    QCOMPARE(saved.mid(16 + 36 * 4, 36).toHex(), fm833.toHex());
+    QCOMPARE(int(saved.at(16 + 36 * 3 + 33)), 9);
+    QCOMPARE(saved.mid(6, 10).toHex(), QByteArray("0004" "05000000" "10000000"));
+    // The row's own name edited: its mode byte still stays; the mode picked, even the one shown, is written.
+    t->item(3, 0)->setText(QStringLiteral("Nine"));
+    Page->Save_Windows_Data_To_Ram(Image);
+    saved = Image_Bytes(*Image, Memory_Map::Scan_Edge, 2048);
+    QCOMPARE(saved.mid(16 + 36 * 3, 4), QByteArray("Nine"));
+    QCOMPARE(int(saved.at(16 + 36 * 3 + 33)), 9);
+    QComboBox *mode = Page->Mode_Selector(3);
+    mode->setCurrentIndex(0);
+    emit mode->activated(0);
+    Page->Save_Windows_Data_To_Ram(Image);
+    saved = Image_Bytes(*Image, Memory_Map::Scan_Edge, 2048);
+    QCOMPARE(int(saved.at(16 + 36 * 3 + 33)), 0);
+    // A frequency typed into the undecoded row makes it the user's edge.
+    t->item(2, 1)->setText(QStringLiteral("150"));
+    Page->Save_Windows_Data_To_Ram(Image);
+    saved = Image_Bytes(*Image, Memory_Map::Scan_Edge, 2048);
+    const ScanEdgeRecord typed = Decode_Scan_Edge_Record(saved.mid(16 + 36 * 2, 36));
+    QCOMPARE(typed.Low, 150000000u);
+    QCOMPARE(int(typed.Step), 2);
+    QCOMPARE(saved.mid(6, 10).toHex(), QByteArray("0004" "01000000" "10000000"));
+    // Loaded again, a new document starts with nothing edited.
+    Load(block);
+    t->item(0, 0)->setText(QStringLiteral("Again"));
+    Page->Save_Windows_Data_To_Ram(Image);
+    QCOMPARE(Image_Bytes(*Image, Memory_Map::Scan_Edge + 16 + 36 * 2, 36).toHex(), step12.toHex());
 }
 
 QTEST_MAIN(Tst_Scan_Edge_Page)
