@@ -18,6 +18,8 @@ QWidget *CustomItemDelegrate::createEditor(QWidget *parent, const QStyleOptionVi
     auto *editor = new QLineEdit(parent);
     // The editor owns its validator, so none is left behind when the editor closes.
     editor->setValidator(new QRegularExpressionValidator(Expression, editor));
+    if (Max_Length > 0)
+        editor->setMaxLength(Max_Length);
     return editor;
 }
 

@@ -13,6 +13,9 @@ public:
     CustomItemDelegrate(const QRegularExpression &expression, QObject *parent = nullptr);
     ~CustomItemDelegrate() override;
 
+    // Characters beyond length are refused while typing (0: no limit).
+    void Set_Max_Length(int length) { Max_Length = length; }
+
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
@@ -20,6 +23,7 @@ public:
 
 private:
     QRegularExpression Expression;
+    int Max_Length = 0;
 };
 
 // Edits a name that the radio stores in byte_limit UTF-8 bytes: typing past the limit is refused,

@@ -164,10 +164,12 @@ void TWO_TONE_FORM::Install_Input_Validators()
     auto *decode_tones = new CustomItemDelegrate(Two_Tone_Tone_Expression(), this);
     ui->tableWidget_2->setItemDelegateForColumn(0, decode_tones);
     ui->tableWidget_2->setItemDelegateForColumn(1, decode_tones);
-    ui->tableWidget->setItemDelegateForColumn(Encode_Name_Column,
-                                              new CustomItemDelegrate(Signalling_Name_Expression(), this));
-    ui->tableWidget_2->setItemDelegateForColumn(Decode_Name_Column,
-                                                new CustomItemDelegrate(Signalling_Name_Expression(), this));
+    for (QTableWidget *table : {ui->tableWidget, ui->tableWidget_2}) {
+        // A name has eight bytes: typing stops there rather than losing the rest on commit.
+        auto *names = new CustomItemDelegrate(Signalling_Name_Expression(), this);
+        names->Set_Max_Length(Two_Tone_Offset::Name_Len);
+        table->setItemDelegateForColumn(table == ui->tableWidget ? Encode_Name_Column : Decode_Name_Column, names);
+    }
 }
 
 QString TWO_TONE_FORM::Cell_Text(const QTableWidget *table, int row, int column) const

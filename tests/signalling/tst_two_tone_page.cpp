@@ -165,8 +165,11 @@ private slots:
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("A B:C;D\\E"));
         QCOMPARE(editor->text(), QStringLiteral("ABCDE"));
+        // A name has eight bytes: the ninth character is refused, not cut off after Return.
+        QTest::keyClicks(editor, QStringLiteral("FGHIJ"));
+        QCOMPARE(editor->text(), QStringLiteral("ABCDEFGH"));
         QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_COMPARE(table->item(2, 2)->text(), QStringLiteral("ABCDE"));
+        QTRY_COMPARE(table->item(2, 2)->text(), QStringLiteral("ABCDEFGH"));
     }
 
     void Double_Click_In_Empty_Row_Edits_Tone_1()
