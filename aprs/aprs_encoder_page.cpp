@@ -215,13 +215,15 @@ void APRS_ENCODER_PAGE::Set_Page_Data_From_APRS_Setting_Data(const APRS_Setting_
     ++Table_Change_Suspended;
     for (int k = 0; k < Row_Count; ++k) {
         const APRS_Beacon_Channel &e = data->Beacon_Channel_List[k];
-        Row_Chosen[k] = {e.Power_Chosen, e.WN_Chosen, e.Tone_Chosen};
+        Row_Chosen[k] = {e.Power_Chosen, e.WN_Chosen, e.Tone_Chosen, false};
+        Loaded_Freq[k] = e.Tx_Freq;
         if (e.Tx_Freq.isEmpty()) {
             for (int c = 0; c < Column_Count; ++c)
                 Set_Cell_Text(k, c, QString());
             continue;
         }
-        // A stored frequency outside the bands or off the grid is shown moved; the next save stores it so.
+        // A stored frequency outside the bands or off the grid is shown moved; it stays stored so
+        // until the cell is edited.
         Set_Cell_Text(k, Column_Freq, Normalize_Tx_Freq_Text(e.Tx_Freq));
         Set_Cell_Text(k, Column_Power, Item_At(Tx_Power_List, e.Tx_Power));
         Set_Cell_Text(k, Column_WN, Item_At(WN_List, e.WN));
@@ -268,6 +270,8 @@ void APRS_ENCODER_PAGE::Get_Page_Data_To_APRS_Setting_Data(APRS_Setting_Data *da
     for (int k = 0; k < Row_Count; ++k) {
         APRS_Beacon_Channel &e = data->Beacon_Channel_List[k];
         e.Tx_Freq = Cell_Text(k, Column_Freq);
+        if (!e.Tx_Freq.isEmpty() && !Row_Chosen[k].Freq && !Loaded_Freq[k].isEmpty())
+            e.Tx_Freq = Loaded_Freq[k];
         if (e.Tx_Freq.isEmpty()) {
             e = APRS_Beacon_Channel();
             continue;
@@ -351,6 +355,8 @@ QString APRS_ENCODER_PAGE::Normalize_Tx_Freq_Text(const QString &text) const
 void APRS_ENCODER_PAGE::Tx_Freq_Cell_Changed(QTableWidgetItem *item)
 {
     const int row = item->row();
+    if (row >= 0 && row < Row_Count)
+        Row_Chosen[row].Freq = true;
     if (item->text().isEmpty()) {
         for (int c = Column_Power; c < Column_Count; ++c)
             Set_Cell_Text(row, c, QString());

@@ -89,7 +89,11 @@ private:
         bool Power = false;
         bool WN = false;
         bool Tone = false;
+        bool Freq = false;  // the frequency cell edited
     } Row_Chosen[APRS_Beacon_Channel_Count];
+    // The stored frequencies: one the table shows moved into a band goes back as stored until
+    // its cell is edited.
+    QString Loaded_Freq[APRS_Beacon_Channel_Count];
 };
 
 #endif

@@ -96,6 +96,7 @@ private slots:
     void beacon_table_list_editor();
     void row_load_discards_open_editor();
     void out_of_range_values_stay_unless_edited();
+    void beacon_frequency_outside_the_bands_stays_unless_edited();
     void explicit_choice_writes_out_of_list_bytes_data();
     void explicit_choice_writes_out_of_list_bytes();
     void gps_loads_and_saves_data();
@@ -638,6 +639,40 @@ void Tst_Aprs_Pages::row_load_discards_open_editor()
     QTest::qWait(1);
     table->setCurrentCell(6, 0);
     QCOMPARE(table->item(3, 0)->text(), QString());
+}
+
+// A stored beacon frequency the table can only show moved into a band (or onto the grid) keeps
+// its bytes while the row is not edited; typed over, the row's new frequency is written.
+void Tst_Aprs_Pages::beacon_frequency_outside_the_bands_stays_unless_edited()
+{
+    QByteArray block(Aprs_Len, char(0xFF));
+    const QByteArray row_0 = QByteArray::fromHex("05F5E100" "FF" "00" "02" "00" "00" "00");  // 100 MHz
+    const QByteArray row_1 = QByteArray::fromHex("08A856D0" "FF" "00" "01" "00" "00" "00");  // 145.25 MHz
+    const QByteArray row_2 = QByteArray::fromHex("0AB92B81" "FF" "01" "00" "00" "00" "00");  // 179.907457 MHz
+    block.replace(40, 10, row_0);
+    block.replace(50, 10, row_1);
+    block.replace(60, 10, row_2);
+    DATA_FILE_READ_WRITE image;
+    Set_Image(image, Document(block));
+    APRS_FORM aprs;
+    aprs.Set_Windows_Data_From_SP_Read(&image);
+    auto *table = Child<QTableWidget>(aprs.Encoder_Page, "tableWidget");
+    QCOMPARE(table->item(0, 0)->text(), QString("136.000000"));
+    QCOMPARE(table->item(2, 0)->text(), QString("174.000000"));
+    table->item(1, 0)->setText("146");
+    QVERIFY(aprs.Save_Windows_Data_To_Ram(&image));
+    QByteArray saved = All_Bytes(image, Aprs, Aprs_Len);
+    QCOMPARE(saved.mid(40, 10).toHex(), row_0.toHex());
+    QCOMPARE(saved.mid(50, 4).toHex(), QByteArray("08b3c880"));
+    QCOMPARE(saved.mid(60, 10).toHex(), row_2.toHex());
+    // Loaded again it shows the same; typed over, even with the text it shows, it is the user's.
+    aprs.Set_Windows_Data_From_SP_Read(&image);
+    QCOMPARE(table->item(0, 0)->text(), QString("136.000000"));
+    table->item(0, 0)->setText("136");
+    QVERIFY(aprs.Save_Windows_Data_To_Ram(&image));
+    saved = All_Bytes(image, Aprs, Aprs_Len);
+    QCOMPARE(saved.mid(40, 4).toHex(), QByteArray("081b3200"));
+    QCOMPARE(saved.mid(60, 10).toHex(), row_2.toHex());
 }
 
 void Tst_Aprs_Pages::out_of_range_values_stay_unless_edited()
