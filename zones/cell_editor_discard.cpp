@@ -8,11 +8,12 @@ void Discard_Open_Cell_Editor(QAbstractItemView *view)
     if (!view)
         return;
     const QModelIndex index = view->currentIndex();
-    // Cell widgets count as persistent editors; only a delegate's open editor is closed.
     QWidget *editor = index.isValid() ? view->indexWidget(index) : nullptr;
     QAbstractItemDelegate *delegate = view->itemDelegate(index);
-    if (!editor || !delegate || view->isPersistentEditorOpen(index))
+    if (!editor || !delegate)
         return;
-    // The view drops the delegate's filter before the editor loses focus, so nothing commits.
+    // The view itself leaves cell widgets and persistent editors in place (Qt 5's
+    // isPersistentEditorOpen is true for any open editor, so it cannot pick them out). It drops the
+    // delegate's filter before the editor loses focus, so nothing commits.
     emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
 }

@@ -1,5 +1,5 @@
 // What a user has typed into a cell and not yet confirmed when pressing Save is in the saved
-// document, as it is when they click elsewhere first.
+// document, as it is when they click elsewhere first; a load drops it.
 
 #include "dialog_answer.h"
 #include "run_folder.h"
@@ -155,6 +155,82 @@ private slots:
         QWidget *again = zone ? reopened.Zone_Table(0) : reopened.ScanList_Table(0);
         QVERIFY(again);
         QCOMPARE(Cell_Text(again->findChild<QTableWidget *>(), 0, 0), QStringLiteral("3"));
+    }
+
+    void load_drops_the_open_cell_editor_data()
+    {
+        QTest::addColumn<QString>("tree_item");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("committed");  // what the cell would show had "4321" been taken
+        QTest::addColumn<bool>("language");
+        const struct
+        {
+            const char *tag, *item;
+            Page_Id page;
+            int row, column;
+            const char *committed;
+        } cells[] = {
+            {"zone name", "Zone Settings", Zone_Set_Page, 2, 0, "4321"},
+            {"scan-list name", "List Settings", ScanList_Set_Page, 3, 0, "4321"},
+            {"scan-edge low frequency", "Scan Edges", Scan_Edge_Set_Page, 1, 1, "585.000000"},
+            {"2-tone encode tone", "2-TONE", Two_Tone_Page, 1, 0, "3106.0"},
+        };
+        for (const auto &c : cells) {
+            for (bool language : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(c.tag, language ? "language" : "open")))
+                    << c.item << int(c.page) << c.row << c.column << c.committed << language;
+        }
+    }
+
+    // Typed into a cell and not confirmed, then a document dropped on the window (or the language
+    // switched): the page shows what it loaded, and the next save writes that, not the typed text.
+    void load_drops_the_open_cell_editor()
+    {
+        QFETCH(QString, tree_item);
+        QFETCH(int, page);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, committed);
+        QFETCH(bool, language);
+        MainWindow window;
+        Show_Saved(window);
+        if (QTest::currentTestFailed())
+            return;
+        const QList<QTreeWidgetItem *> items = window.ui->treeWidget->findItems(tree_item, Qt::MatchRecursive);
+        QCOMPARE(items.size(), 1);
+        window.ui->treeWidget->setCurrentItem(items.first());
+        QTableWidget *cells = Page_Table(window, Page_Id(page), QStringLiteral("tableWidget"));
+        QVERIFY(cells && cells->isVisible());
+        const QString loaded = Cell_Text(cells, row, column);
+        QVERIFY(loaded != committed);
+        cells->setFocus();
+        cells->setCurrentCell(row, column);
+        cells->editItem(cells->item(row, column));
+        QWidget *editor = QApplication::focusWidget();
+        QVERIFY(editor && editor != cells && cells->isAncestorOf(editor));
+        QTest::keyClicks(editor, QStringLiteral("4321"));
+
+        if (language)
+            window.Switch_Language(QStringLiteral("CHINESE"));
+        else
+            window.Open_Data_File(Document, true);
+        QCoreApplication::processEvents();
+        QVERIFY(!cells->indexWidget(cells->model()->index(row, column)));
+        const QString shown = Cell_Text(cells, row, column);
+        QVERIFY2(shown != committed, qPrintable(shown));
+        if (!language)
+            QCOMPARE(shown, loaded);
+
+        Dialog_Answer::Accept_Message_Box();
+        const QString second = Folder->File(QStringLiteral("Data Files/second.PF"));
+        QVERIFY(window.Save_Document(second));
+        QCOMPARE(Cell_Text(cells, row, column), shown);
+        MainWindow reopened;
+        reopened.Open_Data_File(second, true);
+        reopened.Ensure_Page(Page_Id(page));
+        QCOMPARE(Cell_Text(Page_Table(reopened, Page_Id(page), QStringLiteral("tableWidget")), row, column), shown);
     }
 
 private:

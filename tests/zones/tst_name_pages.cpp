@@ -204,6 +204,7 @@ void Tst_Name_Pages::Editor_Refuses_Bytes_And_Load_Discards_It()
         QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(c), Qt::NoModifier);
     QCOMPARE(editor->text(), QString::fromUtf8("一二三四五六七八"));  // the ninth is refused
     page.Set_Windows_Data_From_SP_Read(&image);
+    QVERIFY(!table->indexWidget(table->model()->index(1, 0)));
     QTest::qWait(1);
     QCOMPARE(table->item(1, 0)->text(), QStringLiteral("Stored"));
     QCOMPARE(Image_Bytes(image, Memory_Map::Zone_Names + 24, 6), QByteArray("Stored"));
