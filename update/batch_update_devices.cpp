@@ -63,6 +63,12 @@ void Quit_After_Pending(Batch_Update_Process *worker, QThread *thread)
         thread->quit();
 }
 
+// A status line names its port followed by ": ", so COM1 does not claim COM10's line.
+bool Line_Of_Port(const QString &line, const QString &port)
+{
+    return line.startsWith(port + QStringLiteral(": "));
+}
+
 bool Same_Row(const Device_Info &a, const Device_Info &b)
 {
     return a.ComPort == b.ComPort && a.App_Version == b.App_Version && a.Bootloader_Version == b.Bootloader_Version
@@ -354,7 +360,7 @@ void Batch_Update_Dialog::Batch_Update_Report_Slot(QString ComPort, char Report_
 void Batch_Update_Dialog::Batch_Update_Report_Normal_Event(QString ComPort, QString Report_String)
 {
     ui->label->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));
-    if (ui->label_2->text().startsWith(ComPort))
+    if (Line_Of_Port(ui->label_2->text(), ComPort))
         ui->label_2->clear();
     QString line = Report_String;
     const QString marker = QString::fromUtf8(Serial_Number_Marker);
@@ -371,7 +377,7 @@ void Batch_Update_Dialog::Batch_Update_Report_Normal_Event(QString ComPort, QStr
 
 void Batch_Update_Dialog::Batch_Update_Report_Error_Event(QString ComPort, QString Report_String)
 {
-    if (ui->label->text().startsWith(ComPort))
+    if (Line_Of_Port(ui->label->text(), ComPort))
         ui->label->clear();
     ui->label_2->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     ui->label_2->setText(ComPort + QStringLiteral(": ") + Report_String);

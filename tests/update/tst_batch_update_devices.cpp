@@ -68,7 +68,8 @@ struct Bench
         qunsetenv("KVR27P_EXTRA_PORTS");
     }
 
-    bool Add(const QStringList &extra = QStringList())
+    // name: the port's file name in the run folder, "cable-<n>" when empty.
+    bool Add(const QStringList &extra = QStringList(), const QString &name = QString())
     {
         const QString out = Dir.File(QStringLiteral("flash-out-%1.dat").arg(Radios.size()));
         auto radio = std::make_unique<Sim_Radio_Process>();
@@ -82,7 +83,8 @@ struct Bench
         }
         // The dialog sees the radio under a name of the run folder: a stopped simulator's
         // /dev/pts number can be taken again at once by a test running beside this one.
-        const QString port = Dir.File(QStringLiteral("cable-%1").arg(Radios.size()));
+        const QString port =
+            Dir.File(name.isEmpty() ? QStringLiteral("cable-%1").arg(Radios.size()) : name);
         if (!QFile::link(radio->Device_Path(), port))
             return false;
         Flash_Outs.append(out);
@@ -160,6 +162,7 @@ private slots:
     {
         Dialog_Answer::Clear();
     }
+
 
     void three_radios_one_failing()
     {
@@ -263,6 +266,30 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(dialog.Automation_State().size(), 2, 10000);
         QCOMPARE(Child<QLabel>(dialog, "label_2")->text(), bench.Port(0) + QStringLiteral(": LOST!!!"));
         QVERIFY(dialog.close());
+    }
+
+    // One radio's port name begins with another's (COM1 and COM10): the failure of the one stays
+    // on show while the other goes on, and the other's end does not take it away.
+    void failure_kept_beside_a_port_of_like_name()
+    {
+        Bench bench;
+        QVERIFY(bench.Add({QStringLiteral("--latency"), QStringLiteral("60")}, QStringLiteral("COM1")));
+        QVERIFY(bench.Add({QStringLiteral("--wrong-verify")}, QStringLiteral("COM10")));
+        bench.Offer();
+        Batch_Update_Dialog dialog;
+        dialog.show();
+        QVERIFY(dialog.Firmware_File_Check(bench.Firmware));
+        Child<QPushButton>(dialog, "pushButton_3")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(State_Of(dialog, bench.Port(1)), QStringLiteral("升级失败"), 20000);
+        QLabel *error = Child<QLabel>(dialog, "label_2");
+        const QString failure = error->text();
+        QVERIFY2(failure.startsWith(bench.Port(1) + QStringLiteral(": ")), qPrintable(failure));
+        // The slow radio is still at work when the other has failed.
+        QVERIFY(State_Of(dialog, bench.Port(0)) != QStringLiteral("升级成功"));
+        QTRY_COMPARE_WITH_TIMEOUT(State_Of(dialog, bench.Port(0)), QStringLiteral("升级成功"), 20000);
+        QCOMPARE(error->text(), failure);
+        QCOMPARE(Child<QLabel>(dialog, "label")->text(), bench.Port(0) + QStringLiteral(": 更新完成！"));
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.Close_Refused(), 5000);
     }
 
     void stop_and_close_while_updating()

@@ -485,11 +485,15 @@ private slots:
         dialog.Batch_Update_Report_Slot(QStringLiteral("COM10"), 1, QStringLiteral("bad"));
         QCOMPARE(label_2->text(), QStringLiteral("COM10: bad"));
         QCOMPARE(label->text(), QStringLiteral("COM7: 本机序列号：XYZ"));
-        // The error line of COM10 begins with the text COM1.
+        // The error line of COM10 begins with the text COM1, yet it is not COM1's to clear.
         dialog.Batch_Update_Report_Slot(QStringLiteral("COM1"), 0, QStringLiteral("ok"));
-        QVERIFY(label_2->text().isEmpty());
+        QCOMPARE(label_2->text(), QStringLiteral("COM10: bad"));
         QCOMPARE(label->text(), QStringLiteral("COM1: ok"));
+        dialog.Batch_Update_Report_Slot(QStringLiteral("COM10"), 0, QStringLiteral("again"));
+        QVERIFY(label_2->text().isEmpty());
         dialog.Batch_Update_Report_Slot(QStringLiteral("COM1"), 1, QStringLiteral("lost"));
+        QCOMPARE(label->text(), QStringLiteral("COM10: again"));
+        dialog.Batch_Update_Report_Slot(QStringLiteral("COM10"), 1, QStringLiteral("lost"));
         QVERIFY(label->text().isEmpty());
 
         // Reports of a port no slot holds change nothing else; unknown types are dropped.
