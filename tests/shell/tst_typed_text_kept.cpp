@@ -77,14 +77,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         MainWindow window;
-        Show_Saved(window);
-        if (QTest::currentTestFailed())
-            return;
-        const QList<QTreeWidgetItem *> items = window.ui->treeWidget->findItems(tree_item, Qt::MatchRecursive);
-        QCOMPARE(items.size(), 1);
-        window.ui->treeWidget->setCurrentItem(items.first());
-        QTableWidget *cells = Page_Table(window, Page_Id(page), table);
-        QVERIFY(cells && cells->isVisible());
+        QTableWidget *cells = Open_Page_Table(window, tree_item, Page_Id(page), table);
+        QVERIFY(cells);
         cells->setFocus();
         cells->setCurrentCell(row, column);
         // The first key opens the cell's editor, the others go to it.
@@ -195,14 +189,8 @@ private slots:
         QFETCH(QString, committed);
         QFETCH(bool, language);
         MainWindow window;
-        Show_Saved(window);
-        if (QTest::currentTestFailed())
-            return;
-        const QList<QTreeWidgetItem *> items = window.ui->treeWidget->findItems(tree_item, Qt::MatchRecursive);
-        QCOMPARE(items.size(), 1);
-        window.ui->treeWidget->setCurrentItem(items.first());
-        QTableWidget *cells = Page_Table(window, Page_Id(page), QStringLiteral("tableWidget"));
-        QVERIFY(cells && cells->isVisible());
+        QTableWidget *cells = Open_Page_Table(window, tree_item, Page_Id(page), QStringLiteral("tableWidget"));
+        QVERIFY(cells);
         const QString loaded = Cell_Text(cells, row, column);
         QVERIFY(loaded != committed);
         cells->setFocus();
@@ -243,6 +231,21 @@ private:
         QVERIFY(window.Save_Document(Document));
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+    // Shown and saved as Show_Saved leaves it, on the page of its tree item: the page's table while
+    // it is on screen, else null.
+    QTableWidget *Open_Page_Table(MainWindow &window, const QString &tree_item, Page_Id page, const QString &table)
+    {
+        Show_Saved(window);
+        if (QTest::currentTestFailed())
+            return nullptr;
+        const QList<QTreeWidgetItem *> items = window.ui->treeWidget->findItems(tree_item, Qt::MatchRecursive);
+        if (items.size() != 1)
+            return nullptr;
+        window.ui->treeWidget->setCurrentItem(items.first());
+        QTableWidget *cells = Page_Table(window, page, table);
+        return cells && cells->isVisible() ? cells : nullptr;
     }
 
     Run_Folder *Folder = nullptr;
