@@ -5,7 +5,10 @@
 #include "image/memory_map.h"
 #include "shell/page_registry.h"
 #include "shell/page_teardown.h"
+#include "shell/unstored_edit.h"
 #include "ui_bluetooth_form.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -111,9 +114,15 @@ void BLUETOOTH_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_T
 {
     QString block =
         Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Function_Settings, Memory_Map::Function_Settings_Len);
-    // A block the image does not hold whole is not written back.
-    if (block.size() != 2 * Memory_Map::Function_Settings_Len)
+    // A block the image does not hold whole is not written back; edits made on it are told.
+    if (block.size() != 2 * Memory_Map::Function_Settings_Len) {
+        const bool edited = std::any_of(std::begin(Fields), std::end(Fields), [](const Field &f) { return f.Touched; });
+        if (Loaded && edited) {
+            Set_Windows_Data_From_SP_Read(Read_Wirte_Temp_File);
+            Tell_Edits_Not_Stored(this);
+        }
         return;
+    }
     for (const Field &field : Fields) {
         const int index = field.Box->currentIndex();
         // Only a choice the user made is written: a stored byte the lists do not hold (an

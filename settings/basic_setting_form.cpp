@@ -3,6 +3,7 @@
 
 #include "image/memory_map.h"
 #include "shell/scroll_bar_style.h"
+#include "shell/unstored_edit.h"
 #include "shell/page_registry.h"
 #include "shell/option_select_settings.h"
 #include "shell/page_teardown.h"
@@ -222,6 +223,12 @@ void BASIC_SETTING_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wir
     Encode(values, Touched, function_block, mode_block);
     Settings_Block::Write(Read_Wirte_Temp_File, Memory_Map::Function_Settings, function_block);
     Settings_Block::Write(Read_Wirte_Temp_File, Memory_Map::Mode_Settings, mode_block);
+    // Edits of a block the document lacks have no bytes to go to: the page shows the document
+    // again and says so.
+    if ((function_block.isEmpty() || mode_block.isEmpty()) && !Touched.isEmpty()) {
+        Set_Windows_Data_From_SP_Read(Read_Wirte_Temp_File);
+        Tell_Edits_Not_Stored(this);
+    }
 }
 
 void BASIC_SETTING_FORM::Option_Select_Update(bool WX, bool VFO)

@@ -5682,6 +5682,17 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>UNSTORED_EDIT</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>此页的更改有的无法保存：文档中缺少保存它们的数据（整块或其中几行）。</source>
+        <translation>此页的更改有的无法保存：文档中缺少保存它们的数据（整块或其中几行）。</translation>
+    </message>
+</context>
+<context>
     <name>Version_Compare</name>
     <message>
         <source>当前固件版本已是目标版本，跳过固件写入。</source>

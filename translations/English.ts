@@ -5682,6 +5682,17 @@ decode</translation>
     </message>
 </context>
 <context>
+    <name>UNSTORED_EDIT</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>此页的更改有的无法保存：文档中缺少保存它们的数据（整块或其中几行）。</source>
+        <translation>Some changes on this page cannot be stored: the document lacks the data that holds them (a whole block or some of its lines).</translation>
+    </message>
+</context>
+<context>
     <name>Version_Compare</name>
     <message>
         <source>当前固件版本已是目标版本，跳过固件写入。</source>

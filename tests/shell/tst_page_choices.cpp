@@ -23,6 +23,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -211,6 +212,124 @@ DATA_FILE_READ_WRITE Image_Of(const QString &text)
     return image;
 }
 
+
+// Record-line texts with the lines of a part of a block taken out.
+enum Hole_Kind
+{
+    Whole_Block,  // every line of the block
+    Middle_Line,  // the line at the middle of the block
+    Last_Line,    // the line holding the block's last byte
+};
+
+struct Line_Span
+{
+    int Start;
+    int Count;
+};
+
+Line_Span Span_Of(const QStringRef &line)
+{
+    return {line.left(8).toInt(nullptr, 16), line.mid(8, 4).toInt(nullptr, 16)};
+}
+
+// The text without the lines the hole takes, and the byte ranges those lines held.
+QString Holed_Text(const QString &text, const Area &block, Hole_Kind kind, QVector<Area> &taken)
+{
+    const int middle = block.Address + block.Length / 2;
+    const int last = block.Address + block.Length - 1;
+    QString out;
+    out.reserve(text.size());
+    for (const QStringRef &line : text.splitRef(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const Line_Span span = Span_Of(line);
+        const int end = span.Start + span.Count;
+        auto holds = [&](int address) { return address >= span.Start && address < end; };
+        bool take = false;
+        switch (kind) {
+        case Whole_Block: take = span.Start < block.Address + block.Length && end > block.Address; break;
+        case Middle_Line: take = holds(middle); break;
+        case Last_Line: take = holds(last); break;
+        }
+        if (take) {
+            taken.append({span.Start, span.Count});
+            continue;
+        }
+        out += line;
+        out += QLatin1Char('\n');
+    }
+    return out;
+}
+
+// The addresses and counts of the lines, in their order.
+QVector<QPair<int, int>> Line_Layout(const QString &text)
+{
+    QVector<QPair<int, int>> layout;
+    for (const QStringRef &line : text.splitRef(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const Line_Span span = Span_Of(line);
+        layout.append({span.Start, span.Count});
+    }
+    return layout;
+}
+
+// The addresses of the bytes two texts of one layout hold differently.
+QVector<int> Changed_Addresses(const QString &before, const QString &after)
+{
+    QVector<int> changed;
+    const QVector<QStringRef> a = before.splitRef(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QVector<QStringRef> b = after.splitRef(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (int n = 0; n < qMin(a.size(), b.size()); ++n) {
+        const Line_Span span = Span_Of(a.at(n));
+        for (int i = 0; i < span.Count; ++i) {
+            if (a.at(n).mid(12 + 2 * i, 2) != b.at(n).mid(12 + 2 * i, 2))
+                changed.append(span.Start + i);
+        }
+    }
+    return changed;
+}
+
+bool Inside(int address, const QVector<Area> &areas)
+{
+    for (const Area &area : areas) {
+        if (address >= area.Address && address < area.Address + area.Length)
+            return true;
+    }
+    return false;
+}
+
+// One edit a user makes with a widget of the page: another item, the other state, another text.
+void Edit(QWidget *widget)
+{
+    if (auto *box = qobject_cast<QComboBox *>(widget)) {
+        Pick(box, box->currentIndex() == 0 ? 1 : 0);
+    } else if (auto *check = qobject_cast<QCheckBox *>(widget)) {
+        check->click();
+    } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, edit->text().startsWith(QLatin1Char('1')) ? QStringLiteral("2") : QStringLiteral("1"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        edit->clearFocus();
+    }
+}
+
+// The widgets of a page a user can edit.
+QVector<QWidget *> Editable_Widgets(QWidget *page)
+{
+    QVector<QWidget *> widgets;
+    for (QComboBox *box : page->findChildren<QComboBox *>()) {
+        if (Reachable(box, page) && box->count() >= 2)
+            widgets.append(box);
+    }
+    for (QCheckBox *box : page->findChildren<QCheckBox *>()) {
+        if (Reachable(box, page))
+            widgets.append(box);
+    }
+    for (QLineEdit *edit : page->findChildren<QLineEdit *>()) {
+        if (!qobject_cast<QComboBox *>(edit->parentWidget()) && !edit->isReadOnly() && Reachable(edit, page))
+            widgets.append(edit);
+    }
+    return widgets;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Rewritten)
@@ -225,6 +344,8 @@ private slots:
 
     void Choices_data();
     void Choices();
+    void Missing_Lines_data();
+    void Missing_Lines();
 };
 
 void Tst_Page_Choices::Choices_data()
@@ -407,6 +528,150 @@ void Tst_Page_Choices::Choices()
                                choice.Box ? choice.Box->itemText(shown) : QStringLiteral("(clicked twice)"),
                                Differences(changed.Ram_File_Text, direct.Ram_File_Text));
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 12).join(QLatin1Char('\n'))));
+}
+
+// A document may lack lines of a page's block: the whole block, a line in its middle or its last
+// line. Open and save put no bytes where lines are missing and change none of the others; an edit
+// that needs a missing byte is told to the user, never dropped without a word.
+void Tst_Page_Choices::Missing_Lines_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("argument");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("hole");
+
+    using namespace Memory_Map;
+    const Area function{Function_Settings, Function_Settings_Len};
+    const Area mode{Mode_Settings, Mode_Settings_Len};
+    const struct
+    {
+        Page_Id Id;
+        int Argument;
+        const char *Name;
+        QVector<Area> Blocks;
+    } pages[] = {
+        {Basic_Setting_Page, 0, "function settings", {function, mode}},
+        {Display_Setting_Page, 0, "display", {function}},
+        {Sounds_Setting_Page, 0, "audio", {function}},
+        {Shortcuts_Setting_Page, 0, "keys", {function}},
+        {Option_Menu_Page, 0, "menu", {{Menu_Entries, Menu_Entries_Len}}},
+        {Dtmf_Page, 0, "DTMF", {{Dtmf_Settings, Dtmf_Settings_Len}}},
+        {Two_Tone_Page, 0, "2-tone", {{Two_Tone_Settings, Two_Tone_Settings_Len}}},
+        {Five_Tone_Page, 0, "5-tone", {{Five_Tone_Settings, Five_Tone_Settings_Len}}},
+        {GPS_Page, 0, "GPS", {function, {Aprs_Settings, Aprs_Settings_Len}}},
+        {APRS_Page, 0, "APRS", {{Aprs_Settings, Aprs_Settings_Len}}},
+        {FM_Radio_Page, 0, "FM radio",
+         {{Fm_Memories, Fm_Memory_Len * Fm_Memory_Count}, {Fm_Present_Bitmap, Fm_Present_Bitmap_Len}, function}},
+        {Bluetooth_Page, 0, "Bluetooth", {function, mode}},
+        {Spectrum_Page, 0, "spectrum", {mode}},
+        {Zone_Set_Page, 0, "zone names", {{Zone_Names, Zone_Names_Len}, {Zone_Band, Zone_Band_Len}}},
+        {ScanList_Set_Page, 0, "scan-list names",
+         {{Scan_List_Names, Scan_List_Names_Len}, {Scan_List_Band, Scan_List_Band_Len}}},
+        {Scan_Edge_Set_Page, 0, "scan edges", {{Scan_Edge, Scan_Edge_Len}}},
+        {Password_Manage_Page, 0, "programming protection", {function}},
+        {Memory_Channel_Page, 0, "memory channels",
+         {{Channel_Store, Channel_Record_Len * Memory_Channel_Count},
+          {Channel_Present_Bitmap, Channel_Present_Bitmap_Len},
+          {Scan_Mark_Bitmap, Scan_Mark_Bitmap_Len},
+          {Zone_Link_Words, Link_Words_Len},
+          {Scan_List_Link_Words, Link_Words_Len}}},
+        {Vfo_Channel_Page, 0, "VFO channels", {{Vfo_A_Record, 2 * Channel_Record_Len}}},
+        {Call_Channel_Page, 0, "call channels", {{Call_A_Record, 2 * Channel_Record_Len}}},
+        {Zone_Table_Page, 0, "zone table 0",
+         {{Zone_Lists, Zone_Lists_Len}, {Zone_Link_Words, Link_Words_Len}, {Zone_Names, Zone_Names_Len}}},
+        {ScanList_Table_Page, 0, "scan-list table 0",
+         {{Scan_Lists, Scan_Lists_Len}, {Scan_List_Link_Words, Link_Words_Len}, {Scan_List_Names, Scan_List_Names_Len}}},
+    };
+    const struct
+    {
+        Hole_Kind Kind;
+        const char *Name;
+    } holes[] = {{Whole_Block, "block missing"}, {Middle_Line, "middle line missing"}, {Last_Line, "last line missing"}};
+    for (const auto &page : pages) {
+        for (const Area &block : page.Blocks) {
+            for (const auto &hole : holes)
+                QTest::addRow("%s, 0x%X, %s", page.Name, block.Address, hole.Name)
+                    << int(page.Id) << page.Argument << block.Address << block.Length << int(hole.Kind);
+        }
+    }
+}
+
+void Tst_Page_Choices::Missing_Lines()
+{
+    QFETCH(int, page);
+    QFETCH(int, argument);
+    QFETCH(int, address);
+    QFETCH(int, length);
+    QFETCH(int, hole);
+    Run_Folder folder;
+    QVERIFY(folder.Is_Valid());
+    for (const QString &key : {Settings_Key::FUNCTION_GPS(), Settings_Key::FUNCTION_BT(), Settings_Key::FUNCTION_WX(),
+                               Settings_Key::FUNCTION_FM_RADIO(), Settings_Key::FUNCTION_SCRAMBLE(),
+                               Settings_Key::FUNCTION_VFO(), Settings_Key::FUNCTION_NOISE_CANCEL()})
+        folder.Set_Setting(key, 1);
+    DATA_FILE_READ_WRITE source;
+    source.Load_On_Demand = false;
+    QVERIFY(source.Read_All_File_Data_To_Ram(QStringLiteral("Default/Default_CN.PF")));
+    const QString whole = source.Ram_File_Text;
+    QVector<Area> taken;
+    const QString holed = Holed_Text(whole, {address, length}, Hole_Kind(hole), taken);
+    QVERIFY(!taken.isEmpty());
+    QVERIFY(DATA_FILE_READ_WRITE::Check_Record_Lines(holed).What == LOAD_FAULT::None);
+
+    Page_Under_Test under;
+    under.Hooks = Find_Page_Hooks(Page_Id(page));
+    QVERIFY(under.Hooks && under.Hooks->Create && under.Hooks->Load && under.Hooks->Save);
+    under.Page = under.Hooks->Create(under.Holder.get(), argument);
+    QVERIFY(under.Page);
+
+    {
+        DATA_FILE_READ_WRITE image = Image_Of(holed);
+        under.Load(image);
+        under.Save(image);
+        QVERIFY2(Line_Layout(image.Ram_File_Text) == Line_Layout(holed), "the save added or changed lines");
+        const QString changed = Differences(holed, image.Ram_File_Text);
+        QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("load and save changed ") + changed));
+    }
+
+    QStringList faults;
+    const QVector<QWidget *> widgets = Editable_Widgets(under.Page);
+    for (int n = 0; n < widgets.size(); ++n) {
+        QWidget *widget = widgets.at(n);
+        // Where the edit lands in the whole document.
+        DATA_FILE_READ_WRITE complete = Image_Of(whole);
+        under.Load(complete);
+        Dialog_Answer::Accept_Message_Box();
+        Edit(widget);
+        under.Save(complete);
+        QCoreApplication::processEvents();
+        Dialog_Answer::Clear();
+        const QVector<int> lands = Changed_Addresses(whole, complete.Ram_File_Text);
+
+        DATA_FILE_READ_WRITE image = Image_Of(holed);
+        under.Load(image);
+        Dialog_Answer::Accept_Message_Box();
+        Edit(widget);
+        under.Save(image);
+        QCoreApplication::processEvents();
+        const bool told = !Dialog_Answer::Seen_Boxes().isEmpty();
+        Dialog_Answer::Clear();
+        if (Line_Layout(image.Ram_File_Text) != Line_Layout(holed)) {
+            faults << Name_Of(widget) + QStringLiteral(": the edit added lines");
+            continue;
+        }
+        // Stored whole, or told: an edit is never kept in part without a word.
+        const QVector<int> stored = Changed_Addresses(holed, image.Ram_File_Text);
+        const bool whole_edit = std::all_of(lands.begin(), lands.end(), [&](int a) { return stored.contains(a); });
+        if (!whole_edit && !told)
+            faults << Name_Of(widget) + QStringLiteral(": the edit was not stored and nobody was told");
+    }
+    // These pages still drop an edit of a block the document lacks without a word.
+    static const QList<int> Still_Silent = {Dtmf_Page, Two_Tone_Page, Five_Tone_Page, GPS_Page,  APRS_Page,
+                                            FM_Radio_Page, Spectrum_Page, Password_Manage_Page};
+    if (Still_Silent.contains(page) && !(page == GPS_Page && address == Memory_Map::Aprs_Settings))
+        QEXPECT_FAIL("", "the page does not tell yet that an edit cannot be stored", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 12).join(QLatin1Char('\n'))));
 }
 
