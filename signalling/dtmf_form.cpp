@@ -6,6 +6,7 @@
 #include "shell/scroll_bar_style.h"
 #include "shell/page_registry.h"
 #include "shell/page_teardown.h"
+#include "shell/unstored_edit.h"
 #include "signalling/dtmf_block.h"
 #include "signalling/signalling_block_io.h"
 #include "signalling/signalling_code_rules.h"
@@ -116,8 +117,9 @@ void DTMF_FORM::on_Dtmf_Memory_lineEdit_editingFinished(QLineEdit *lineEdit)
 
 void DTMF_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File)
 {
-    const DTMF_BLOCK_VALUES values = Decode_Dtmf_Block(
-        Read_Signalling_Block(Read_Wirte_Temp_File, Memory_Map::Dtmf_Settings, Memory_Map::Dtmf_Settings_Len));
+    const QByteArray read =
+        Read_Signalling_Block(Read_Wirte_Temp_File, Memory_Map::Dtmf_Settings, Memory_Map::Dtmf_Settings_Len);
+    const DTMF_BLOCK_VALUES values = Decode_Dtmf_Block(read);
     ui->lineEdit_3->setText(values.Own_Id);
     const QVector<QComboBox *> combos = Setting_Combos();
     for (int i = 0; i < Dtmf_Setting_Count; ++i)
@@ -134,18 +136,15 @@ void DTMF_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *Read_Wirte_T
         edits[Dtmf_Offset::Code_Count + 2 * i]->setText(values.Ptt_Ids[i].Start_Code);
         edits[Dtmf_Offset::Code_Count + 2 * i + 1]->setText(values.Ptt_Ids[i].End_Code);
     }
+    Unstored_Baseline.clear();
+    if (read.size() != Memory_Map::Dtmf_Settings_Len) {
+        const QByteArray padded = Padded_Signalling_Block(read, Memory_Map::Dtmf_Settings_Len);
+        Unstored_Baseline = Encode_Dtmf_Block(Shown_Values(), padded);
+    }
 }
 
-void DTMF_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File)
+DTMF_BLOCK_VALUES DTMF_FORM::Shown_Values() const
 {
-    const QByteArray read =
-        Read_Signalling_Block(Read_Wirte_Temp_File, Memory_Map::Dtmf_Settings, Memory_Map::Dtmf_Settings_Len);
-    if (read.size() != Memory_Map::Dtmf_Settings_Len)
-        return;
-    // A code still being typed (a save by shortcut) is tidied as leaving the edit would tidy it.
-    if (auto *focused = qobject_cast<QLineEdit *>(QApplication::focusWidget()); focused && isAncestorOf(focused))
-        on_Dtmf_Memory_lineEdit_editingFinished(focused);
-
     DTMF_BLOCK_VALUES values;
     values.Own_Id = ui->lineEdit_3->text();
     const QVector<QComboBox *> combos = Setting_Combos();
@@ -162,6 +161,26 @@ void DTMF_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Temp_F
         values.Ptt_Ids[i].Type = types[i]->currentIndex();
         values.Ptt_Ids[i].Start_Code = edits[Dtmf_Offset::Code_Count + 2 * i]->text();
         values.Ptt_Ids[i].End_Code = edits[Dtmf_Offset::Code_Count + 2 * i + 1]->text();
+    }
+    return values;
+}
+
+void DTMF_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File)
+{
+    const QByteArray read =
+        Read_Signalling_Block(Read_Wirte_Temp_File, Memory_Map::Dtmf_Settings, Memory_Map::Dtmf_Settings_Len);
+    // A code still being typed (a save by shortcut) is tidied as leaving the edit would tidy it.
+    if (auto *focused = qobject_cast<QLineEdit *>(QApplication::focusWidget()); focused && isAncestorOf(focused))
+        on_Dtmf_Memory_lineEdit_editingFinished(focused);
+    const DTMF_BLOCK_VALUES values = Shown_Values();
+    if (read.size() != Memory_Map::Dtmf_Settings_Len) {
+        // Edits of a block the document lacks in part have no bytes to go to.
+        const QByteArray padded = Padded_Signalling_Block(read, Memory_Map::Dtmf_Settings_Len);
+        if (!Unstored_Baseline.isEmpty() && Encode_Dtmf_Block(values, padded) != Unstored_Baseline) {
+            Set_Windows_Data_From_SP_Read(Read_Wirte_Temp_File);
+            Tell_Edits_Not_Stored(this);
+        }
+        return;
     }
     Write_Signalling_Block(Read_Wirte_Temp_File, Memory_Map::Dtmf_Settings, Memory_Map::Dtmf_Settings_Len, read,
                            Encode_Dtmf_Block(values, read));

@@ -34,8 +34,12 @@ private:
     QVector<QComboBox *> Setting_Combos() const;
     QVector<QComboBox *> Ptt_Id_Type_Combos() const;
     QVector<QLineEdit *> Code_Edits() const;
+    struct DTMF_BLOCK_VALUES Shown_Values() const;
 
     Ui::DTMF_FORM *ui;
+    // What the page encodes as loaded, when the image holds the block only in part: a save that
+    // encodes something else has edits it cannot store.
+    QByteArray Unstored_Baseline;
     QStringList Auto_Reset_Time_List;
     QStringList DTMF_Send_Time_List;
     QStringList First_Digit_Time_List;

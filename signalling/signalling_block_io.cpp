@@ -19,6 +19,11 @@ QByteArray Read_Signalling_Block(DATA_FILE_READ_WRITE *image, int address, int l
     return bytes;
 }
 
+QByteArray Padded_Signalling_Block(const QByteArray &read, int length)
+{
+    return read.left(length) + QByteArray(qMax(0, length - int(read.size())), char(0xFF));
+}
+
 void Write_Signalling_Block(DATA_FILE_READ_WRITE *image, int address, int length, const QByteArray &read,
                             const QByteArray &block)
 {

@@ -12,6 +12,10 @@ class DATA_FILE_READ_WRITE;
 // length when the block is not held whole.
 QByteArray Read_Signalling_Block(DATA_FILE_READ_WRITE *image, int address, int length);
 
+// The bytes read, filled up to length with 0xFF: what a page that shows a block the image holds
+// only in part encodes into, to see whether the user has changed anything on it.
+QByteArray Padded_Signalling_Block(const QByteArray &read, int length);
+
 // Writes the block back when it is whole and differs from what was read.
 void Write_Signalling_Block(DATA_FILE_READ_WRITE *image, int address, int length, const QByteArray &read,
                             const QByteArray &block);

@@ -5,6 +5,7 @@
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "shell/scroll_bar_style.h"
+#include "shell/unstored_edit.h"
 #include "shell/page_registry.h"
 #include "shell/page_teardown.h"
 #include "signalling/signalling_block_io.h"
@@ -407,8 +408,9 @@ void TWO_TONE_FORM::Discard_Open_Editors()
 void TWO_TONE_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File)
 {
     Discard_Open_Editors();
-    const TWO_TONE_BLOCK_VALUES values = Decode_Two_Tone_Block(Read_Signalling_Block(
-        Read_Wirte_Temp_File, Memory_Map::Two_Tone_Settings, Memory_Map::Two_Tone_Settings_Len));
+    const QByteArray read = Read_Signalling_Block(Read_Wirte_Temp_File, Memory_Map::Two_Tone_Settings,
+                                                  Memory_Map::Two_Tone_Settings_Len);
+    const TWO_TONE_BLOCK_VALUES values = Decode_Two_Tone_Block(read);
     ui->comboBox_1->setCurrentIndex(values.Settings[Two_Tone_First_Tone_Duration]);
     ui->comboBox_2->setCurrentIndex(values.Settings[Two_Tone_Second_Tone_Duration]);
     ui->comboBox_3->setCurrentIndex(values.Settings[Two_Tone_Long_Tone_Duration]);
@@ -432,14 +434,14 @@ void TWO_TONE_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *Read_Wir
         Set_Cell_Text(ui->tableWidget_2, row, Decode_Name_Column, decode.In_Use ? decode.Name : QString());
     }
     Writing_Cells = writing;
+    Unstored_Baseline.clear();
+    if (read.size() != Memory_Map::Two_Tone_Settings_Len)
+        Unstored_Baseline = Encode_Two_Tone_Block(
+            Shown_Values(), Padded_Signalling_Block(read, Memory_Map::Two_Tone_Settings_Len));
 }
 
-void TWO_TONE_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File)
+TWO_TONE_BLOCK_VALUES TWO_TONE_FORM::Shown_Values() const
 {
-    const QByteArray read = Read_Signalling_Block(Read_Wirte_Temp_File, Memory_Map::Two_Tone_Settings,
-                                                  Memory_Map::Two_Tone_Settings_Len);
-    if (read.size() != Memory_Map::Two_Tone_Settings_Len)
-        return;
     TWO_TONE_BLOCK_VALUES values;
     values.Settings[Two_Tone_First_Tone_Duration] = ui->comboBox_1->currentIndex();
     values.Settings[Two_Tone_Second_Tone_Duration] = ui->comboBox_2->currentIndex();
@@ -461,6 +463,23 @@ void TWO_TONE_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Te
         values.Decode[row].Response =
             Decode_Response_List.indexOf(Cell_Text(ui->tableWidget_2, row, Decode_Response_Column_Index));
         values.Decode[row].Response_Picked = Response_Picked[size_t(row)];
+    }
+    return values;
+}
+
+void TWO_TONE_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File)
+{
+    const QByteArray read = Read_Signalling_Block(Read_Wirte_Temp_File, Memory_Map::Two_Tone_Settings,
+                                                  Memory_Map::Two_Tone_Settings_Len);
+    const TWO_TONE_BLOCK_VALUES values = Shown_Values();
+    if (read.size() != Memory_Map::Two_Tone_Settings_Len) {
+        // Edits of a block the document lacks in part have no bytes to go to.
+        const QByteArray padded = Padded_Signalling_Block(read, Memory_Map::Two_Tone_Settings_Len);
+        if (!Unstored_Baseline.isEmpty() && Encode_Two_Tone_Block(values, padded) != Unstored_Baseline) {
+            Set_Windows_Data_From_SP_Read(Read_Wirte_Temp_File);
+            Tell_Edits_Not_Stored(this);
+        }
+        return;
     }
     Write_Signalling_Block(Read_Wirte_Temp_File, Memory_Map::Two_Tone_Settings, Memory_Map::Two_Tone_Settings_Len,
                            read, Encode_Two_Tone_Block(values, read));

@@ -43,6 +43,7 @@ private slots:
     void on_tableWidget_2_cellDoubleClicked(int row, int column);
 
 private:
+    struct TWO_TONE_BLOCK_VALUES Shown_Values() const;
     void on_tableWidget_2_cellDoubleClicked_Decoder_Response(int row, int column);
     // Closes the decode-response combo, its current text going into its cell.
     void on_combox_item_changed(int index);
@@ -62,6 +63,9 @@ private:
     QString Cell_Text(const QTableWidget *table, int row, int column) const;
 
     Ui::TWO_TONE_FORM *ui;
+    // What the page encodes as loaded, when the image holds the block only in part: a save that
+    // encodes something else has edits it cannot store.
+    QByteArray Unstored_Baseline;
     QStringList Tone_Duration_List;
     QStringList Interval_Time_List;
     QStringList Auto_Reset_Time_List;
