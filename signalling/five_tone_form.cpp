@@ -3,6 +3,7 @@
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "shell/scroll_bar_style.h"
+#include "shell/unstored_edit.h"
 #include "shell/page_registry.h"
 #include "shell/page_teardown.h"
 #include "signalling/five_tone_block.h"
@@ -249,6 +250,10 @@ void FIVE_TONE_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *Read_Wi
         Info_Edits[i]->setText(v.Info_Codes[i].Code);
     }
 
+    Unstored_Baseline.clear();
+    if (block.size() != 2 * Memory_Map::Five_Tone_Settings_Len)
+        Unstored_Baseline = Encoded_Over_Padded(block);
+
     Windows_Data_Loaded = true;
     // The cells show the decode standard, also when the selector already stands on it.
     const int decode = ui->comboBox_4->currentIndex();
@@ -258,14 +263,8 @@ void FIVE_TONE_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *Read_Wi
         ui->comboBox_13->setCurrentIndex(decode);
 }
 
-void FIVE_TONE_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File)
+Five_Tone_Values FIVE_TONE_FORM::Shown_Values() const
 {
-    QString block =
-        Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Five_Tone_Settings, Memory_Map::Five_Tone_Settings_Len);
-    // A block the image does not hold whole is left as it is.
-    if (block.size() != 2 * Memory_Map::Five_Tone_Settings_Len)
-        return;
-
     Five_Tone_Values v;
     v.Own_Id = ui->lineEdit_3->text();
     for (int i = 0; i < Five_Tone_Offset::Encoder_Count; ++i)
@@ -286,6 +285,30 @@ void FIVE_TONE_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_T
     for (int i = 0; i < Five_Tone_Info_Count; ++i)
         v.Info_Codes[i] = {Info_Functions[i]->currentIndex(), Info_Edits[i]->text()};
 
+    return v;
+}
+
+QString FIVE_TONE_FORM::Encoded_Over_Padded(const QString &part) const
+{
+    QString block = part.left(2 * Memory_Map::Five_Tone_Settings_Len);
+    block += QString(2 * Memory_Map::Five_Tone_Settings_Len - block.size(), QLatin1Char('F'));
+    Encode_Five_Tone_Block(Shown_Values(), block);
+    return block;
+}
+
+void FIVE_TONE_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File)
+{
+    QString block =
+        Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Five_Tone_Settings, Memory_Map::Five_Tone_Settings_Len);
+    // A block the image does not hold whole is left as it is; edits made on it are told.
+    if (block.size() != 2 * Memory_Map::Five_Tone_Settings_Len) {
+        if (!Unstored_Baseline.isEmpty() && Encoded_Over_Padded(block) != Unstored_Baseline) {
+            Set_Windows_Data_From_SP_Read(Read_Wirte_Temp_File);
+            Tell_Edits_Not_Stored(this);
+        }
+        return;
+    }
+    const Five_Tone_Values v = Shown_Values();
     Encode_Five_Tone_Block(v, block);
     Read_Wirte_Temp_File->Write_String_To_Ram_File(Memory_Map::Five_Tone_Settings, block);
 }

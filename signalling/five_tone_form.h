@@ -58,6 +58,12 @@ private slots:
     void on_comboBox_45_currentIndexChanged(int index);
 
 private:
+    struct Five_Tone_Values Shown_Values() const;
+    // The block as the page would encode it over the bytes held, the lacking ones 0xFF.
+    QString Encoded_Over_Padded(const QString &part) const;
+    // Encoded_Over_Padded as loaded, when the image holds the block only in part: a save that
+    // encodes something else has edits it cannot store.
+    QString Unstored_Baseline;
     void Mirror_Standard(int index);
     void Clear_List_Texts();
 

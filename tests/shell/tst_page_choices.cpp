@@ -668,7 +668,7 @@ void Tst_Page_Choices::Missing_Lines()
             faults << Name_Of(widget) + QStringLiteral(": the edit was not stored and nobody was told");
     }
     // These pages still drop an edit of a block the document lacks without a word.
-    static const QList<int> Still_Silent = {Five_Tone_Page, GPS_Page, APRS_Page,
+    static const QList<int> Still_Silent = {GPS_Page, APRS_Page,
                                             FM_Radio_Page, Spectrum_Page, Password_Manage_Page};
     if (Still_Silent.contains(page) && !(page == GPS_Page && address == Memory_Map::Aprs_Settings))
         QEXPECT_FAIL("", "the page does not tell yet that an edit cannot be stored", Continue);
