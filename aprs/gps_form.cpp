@@ -6,6 +6,7 @@
 #include "image/memory_map.h"
 #include "settings/settings_block.h"
 #include "shell/page_registry.h"
+#include "shell/unstored_edit.h"
 #include "shell/page_teardown.h"
 
 #include <QCheckBox>
@@ -61,6 +62,7 @@ void GPS_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *Read_Wirte_Te
         ui->checkBox_3->setChecked(glonass);
     }
     ui->comboBox_3->setCurrentIndex(values.Time_Zone < ui->comboBox_3->count() ? values.Time_Zone : -1);
+    Unstored_Baseline = hex.size() == 2 * Memory_Map::Function_Settings_Len ? QString() : Edit_Widget_State(this);
 }
 
 void GPS_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File)
@@ -69,8 +71,14 @@ void GPS_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Temp_Fi
         return;
     // Shared with the settings pages: read whole, replace the three GPS bytes, write whole.
     QString hex = Settings_Block::Read(Read_Wirte_Temp_File, Memory_Map::Function_Settings);
-    if (hex.isEmpty())
+    if (hex.isEmpty()) {
+        // Edits with no bytes to go to: the page shows the document again and says so.
+        if (!Unstored_Baseline.isNull() && Edit_Widget_State(this) != Unstored_Baseline) {
+            Set_Windows_Data_From_SP_Read(Read_Wirte_Temp_File);
+            Tell_Edits_Not_Stored(this);
+        }
         return;
+    }
     Values values;
     values.Switch = ui->comboBox_1->currentIndex();
     values.Systems = Systems_Byte(ui->checkBox->isChecked(), ui->checkBox_2->isChecked(), ui->checkBox_3->isChecked());

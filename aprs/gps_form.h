@@ -36,6 +36,8 @@ private:
     QStringList Time_Zone_List;
     // A page never loaded has nothing of the image to write back.
     bool Loaded = false;
+    // The widgets as loaded from a block the document holds only in part (null when it is whole).
+    QString Unstored_Baseline;
     // A system box clicked since the load.
     bool Systems_Chosen = false;
 };

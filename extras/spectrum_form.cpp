@@ -3,6 +3,7 @@
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "shell/page_registry.h"
+#include "shell/unstored_edit.h"
 #include "shell/page_teardown.h"
 #include "shell/settings_keys.h"
 #include "ui_spectrum_form.h"
@@ -348,6 +349,7 @@ void SPECTRUM_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *Read_Wir
     fillZoneMenu(view, zones);
     fillScanListMenu(view, scan_lists);
     updateModeRows(mode);
+    Unstored_Baseline = whole ? QString() : Edit_Widget_State(this);
     Loading = false;
 }
 
@@ -357,8 +359,14 @@ void SPECTRUM_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Te
         return;
     using namespace Spectrum_Byte;
     QString block = Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Mode_Settings, Memory_Map::Mode_Settings_Len);
-    if (block.size() != 2 * Memory_Map::Mode_Settings_Len)
+    if (block.size() != 2 * Memory_Map::Mode_Settings_Len) {
+        // Edits with no bytes to go to: the page shows the document again and says so.
+        if (!Unstored_Baseline.isNull() && Edit_Widget_State(this) != Unstored_Baseline) {
+            Set_Windows_Data_From_SP_Read(Read_Wirte_Temp_File);
+            Tell_Edits_Not_Stored(this);
+        }
         return;
+    }
     const int mode = qMax(0, ui->comboBox_mode->currentIndex());
     const int speed = ui->comboBox_speed->currentIndex();
     writeU8Field(block, Mode, mode);

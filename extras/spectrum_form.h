@@ -73,6 +73,8 @@ private:
     QStringList Modulation_List;
     Spectrum_Limits Limits;
     bool Loading = false;
+    // The widgets as loaded from a block the document holds only in part (null when it is whole).
+    QString Unstored_Baseline;
 };
 
 #endif

@@ -5,6 +5,7 @@
 #include "options/rounded_window_mask.h"
 #include "settings/settings_block.h"
 #include "shell/page_registry.h"
+#include "shell/unstored_edit.h"
 #include "shell/page_teardown.h"
 
 #include <QRegularExpressionValidator>
@@ -82,6 +83,15 @@ void PASSWORD_MANAGE_DIALOG::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read
     // A block the image does not hold whole is left as it is (the read says so).
     QString block = Settings_Block::Read(Read_Wirte_Temp_File, Protection_Bytes::Block);
     const Programming_Protection shown = Shown();
+    if (block.isEmpty()) {
+        // Edits with no bytes to go to: the dialog shows the document again and says so.
+        if (shown.Read_On != Loaded.Read_On || shown.Write_On != Loaded.Write_On
+            || shown.Read_Password != Loaded.Read_Password || shown.Write_Password != Loaded.Write_Password) {
+            Show(Loaded);
+            Tell_Edits_Not_Stored(this);
+        }
+        return;
+    }
     if (!Encode_Programming_Protection(shown, Loaded, block))
         return;
     Settings_Block::Write(Read_Wirte_Temp_File, Protection_Bytes::Block, block);

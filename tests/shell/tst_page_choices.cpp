@@ -668,9 +668,9 @@ void Tst_Page_Choices::Missing_Lines()
             faults << Name_Of(widget) + QStringLiteral(": the edit was not stored and nobody was told");
     }
     // These pages still drop an edit of a block the document lacks without a word.
-    static const QList<int> Still_Silent = {GPS_Page, APRS_Page,
-                                            FM_Radio_Page, Spectrum_Page, Password_Manage_Page};
-    if (Still_Silent.contains(page) && !(page == GPS_Page && address == Memory_Map::Aprs_Settings))
+    static const QList<int> Still_Silent = {APRS_Page,
+                                            FM_Radio_Page};
+    if (Still_Silent.contains(page))
         QEXPECT_FAIL("", "the page does not tell yet that an edit cannot be stored", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 12).join(QLatin1Char('\n'))));
 }
