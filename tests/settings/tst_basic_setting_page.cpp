@@ -1,3 +1,4 @@
+#include "dialog_answer.h"
 #include "settings_page_fixture.h"
 
 #include "settings/basic_setting_form.h"
@@ -323,8 +324,13 @@ private slots:
         QCOMPARE(Combo(page, 30)->currentIndex(), 40);
         QCOMPARE(Combo(page, 1)->currentIndex(), 0);
         Pick(Combo(page, 1), 2);
+        // The edit has no bytes to go to: the user is told, and the page shows the document again.
+        Dialog_Answer::Clear();
+        Dialog_Answer::Accept_Message_Box();
         page.Save_Windows_Data_To_Ram(&image);
         QCOMPARE(image.Ram_File_Text, before);
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
+        QCOMPARE(Combo(page, 1)->currentIndex(), 0);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "dialog_answer.h"
 #include "page_widgets.h"
 #include "run_folder.h"
 #include "signalling_fixtures.h"
@@ -238,9 +239,15 @@ private slots:
         page.Set_Windows_Data_From_SP_Read(&image);
         QCOMPARE(Child<QComboBox>(&page, "comboBox_13")->currentIndex(), 1);
         QVERIFY(Child<QLineEdit>(&page, "lineEdit_6")->text().isEmpty());
+        const QString shown = Child<QLineEdit>(&page, "lineEdit_41")->text();
         Child<QLineEdit>(&page, "lineEdit_41")->setText(QStringLiteral("9"));
+        // The edit has no bytes to go to: the user is told, and the page shows the document again.
+        Dialog_Answer::Clear();
+        Dialog_Answer::Accept_Message_Box();
         page.Save_Windows_Data_To_Ram(&image);
         QCOMPARE(image.Ram_File_Text, before);
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
+        QCOMPARE(Child<QLineEdit>(&page, "lineEdit_41")->text(), shown);
     }
 
     // Through the shell: a language switch keeps the page's values, in the new language.
