@@ -217,6 +217,15 @@ struct Reference
     QString Edited;
 };
 
+// The document setting of the test row.
+Setting Row_Setting()
+{
+    QFETCH(int, fill);
+    QFETCH(bool, functions);
+    QFETCH(QString, language);
+    return {fill, functions, language};
+}
+
 }  // namespace
 
 class Tst_Language_Switch_Keeps : public QObject
@@ -338,16 +347,13 @@ const Reference &Tst_Language_Switch_Keeps::Reference_Of(const Setting &setting)
 // Open, switch, save: the same bytes, every combo box showing the item it showed or none.
 void Tst_Language_Switch_Keeps::Keeps_Bytes()
 {
-    QFETCH(int, fill);
-    QFETCH(bool, functions);
-    QFETCH(QString, language);
     QFETCH(int, passes);
-    const Setting setting{fill, functions, language};
+    const Setting setting = Row_Setting();
     const Reference &reference = Reference_Of(setting);
     QVERIFY(!reference.Untouched.isEmpty());
     const QString opened = Prepare(setting);
     auto window = Opened_Window(opened);
-    Run_Passes(*window, *Folder, Passes(passes), language);
+    Run_Passes(*window, *Folder, Passes(passes), setting.Language);
     const QStringList moved = Changed_Items(reference.Shown, Combo_Items(*window));
     QVERIFY2(moved.isEmpty(), qPrintable(moved.mid(0, 12).join(QLatin1Char('\n'))));
     const QString saved = Folder->File(QStringLiteral("Data Files/saved.PF"));
@@ -360,17 +366,14 @@ void Tst_Language_Switch_Keeps::Keeps_Bytes()
 // typed value in it as typed.
 void Tst_Language_Switch_Keeps::Keeps_Edits()
 {
-    QFETCH(int, fill);
-    QFETCH(bool, functions);
-    QFETCH(QString, language);
     QFETCH(int, passes);
-    const Setting setting{fill, functions, language};
+    const Setting setting = Row_Setting();
     const Reference &reference = Reference_Of(setting);
     QVERIFY(reference.Edited != reference.Untouched);
     const QString opened = Prepare(setting);
     auto window = Opened_Window(opened);
     Edit_Pages(*window);
-    Run_Passes(*window, *Folder, Passes(passes), language);
+    Run_Passes(*window, *Folder, Passes(passes), setting.Language);
     const QString saved = Folder->File(QStringLiteral("Data Files/saved.PF"));
     QVERIFY(window->Save_Windows_Data_To_File(saved));
     const QString changed = Differences(reference.Edited, Document_Text(saved));
