@@ -1,5 +1,6 @@
 // The APRS page with its four sub-pages and the GPS page, on real widgets over real images.
 
+#include "dialog_answer.h"
 #include "aprs/aprs_basic_page.h"
 #include "aprs/aprs_decoder_page.h"
 #include "aprs/aprs_encoder_page.h"
@@ -911,8 +912,13 @@ void Tst_Aprs_Pages::gps_short_block_is_not_written()
     gps.Set_Windows_Data_From_SP_Read(&image);
     Child<QComboBox>(&gps, "comboBox_1")->setCurrentIndex(1);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Settings_Block::Read: the block at 0x15400 holds 128 of its 256 bytes"));
+    // The edit has no bytes to go to: the user is told, and the page shows the document again.
+    Dialog_Answer::Clear();
+    Dialog_Answer::Accept_Message_Box();
     gps.Save_Windows_Data_To_Ram(&image);
     QCOMPARE(image.Ram_File_Text, before);
+    QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
+    QCOMPARE(Child<QComboBox>(&gps, "comboBox_1")->currentIndex(), 0);
 }
 
 QTEST_MAIN(Tst_Aprs_Pages)

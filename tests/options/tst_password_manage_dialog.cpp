@@ -1,3 +1,4 @@
+#include "dialog_answer.h"
 #include "options_test_image.h"
 
 #include "options/password_manage_dialog.h"
@@ -374,8 +375,13 @@ void Test_Password_Manage_Dialog::block_not_whole()
     QVERIFY(w.Read_Edit->text().isEmpty());
     w.Read->setChecked(true);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings_Block::Read: ")));
+    // The edit has no bytes to go to: the user is told, and the dialog shows the document again.
+    Dialog_Answer::Clear();
+    Dialog_Answer::Accept_Message_Box();
     dialog.Save_Windows_Data_To_Ram(&image);
     QCOMPARE(image.Ram_File_Text, text);
+    QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
+    QVERIFY(!w.Read->isChecked());
 }
 
 QTEST_MAIN(Test_Password_Manage_Dialog)
