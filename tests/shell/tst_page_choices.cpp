@@ -108,15 +108,6 @@ QVector<int> Changed_Addresses(const QString &before, const QString &after)
     return changed;
 }
 
-bool Inside(int address, const QVector<Area> &areas)
-{
-    for (const Area &area : areas) {
-        if (address >= area.Address && address < area.Address + area.Length)
-            return true;
-    }
-    return false;
-}
-
 // One edit a user makes with a widget of the page: another item, the other state, another text.
 void Edit(QWidget *widget)
 {
