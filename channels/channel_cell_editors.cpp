@@ -61,6 +61,20 @@ void CHANNEL_INFO_FORM::Discard_Cell_Editors()
                                   Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
 }
 
+void CHANNEL_INFO_FORM::Commit_Cell_Editor()
+{
+    QTableWidget *table = ui->tableWidget;
+    // The line or check-list editor of the current cell hands its text over as when the user
+    // clicks elsewhere; the change slot takes it. A combo has stored its choice when it was made.
+    if (QWidget *editor = table->indexWidget(table->currentIndex())) {
+        if (editor == Cell_ComboBox)
+            return;
+        QMetaObject::invokeMethod(table, "commitData", Qt::DirectConnection, Q_ARG(QWidget *, editor));
+        QMetaObject::invokeMethod(table, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget *, editor),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    }
+}
+
 void CHANNEL_INFO_FORM::Set_Edit_Triggers_For(int row, int column)
 {
     const QAbstractItemView::EditTriggers typing = QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed;

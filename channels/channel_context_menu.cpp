@@ -376,6 +376,9 @@ bool CHANNEL_INFO_FORM::Handle_Shortcut_Key(QKeyEvent *event)
     // take a declined Delete as its own.
     if (Row_Operation_Running || ui->tableWidget->selectedRanges().isEmpty())
         return true;
+    // The line editor passes on the keys it has no use for (Ctrl+U, Ctrl+D, Ctrl+I): what it
+    // holds is the row's text before the operation moves the row.
+    Commit_Cell_Editor();
     SelectRanges_Extern_Select_Each_Rows();
     Gather_Selected_Rows(Select_Ranges);
     (this->*operation)();

@@ -156,6 +156,8 @@ public:
     void Limit_Name_Item(QTableWidgetItem *item);
     // Closes every open cell editor without taking its text (loads and retranslates).
     void Discard_Cell_Editors();
+    // An open line or check-list editor commits its text through the change slot and closes.
+    void Commit_Cell_Editor();
 
     // Cell change handling. Each handler changes only cells of the item's row and neither stores
     // the row nor emits anything; the change slot does that.

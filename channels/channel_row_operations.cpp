@@ -7,7 +7,6 @@
 #include "image/memory_map.h"
 
 #include <QApplication>
-#include <QCollator>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -91,23 +90,28 @@ bool CHANNEL_INFO_FORM::Gather_Selected_Rows(const QList<QTableWidgetSelectionRa
 {
     if (ranges.isEmpty())
         return false;
-    Selected_Used_Rows.clear();
-    Selected_Rows.clear();
+    QList<int> rows;
+    QList<int> used;
+    QSet<int> seen;
     for (const QTableWidgetSelectionRange &range : ranges) {
         for (int r = range.topRow(); r <= range.bottomRow(); ++r) {
-            const QString s = QString::number(r);
-            if (Selected_Rows.contains(s))
+            if (seen.contains(r))
                 continue;
+            seen.insert(r);
             if (!Cell_Text(r, C::Rx_Freq).isEmpty())
-                Selected_Used_Rows << s;
-            Selected_Rows << s;
+                used << r;
+            rows << r;
         }
     }
-    QCollator collator;
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(Selected_Rows.begin(), Selected_Rows.end(), collator);
-    std::sort(Selected_Used_Rows.begin(), Selected_Used_Rows.end(), collator);
+    // Sorted as numbers: a collation of their texts ignores its numeric mode under the C locale.
+    std::sort(rows.begin(), rows.end());
+    std::sort(used.begin(), used.end());
+    Selected_Rows.clear();
+    Selected_Used_Rows.clear();
+    for (int r : rows)
+        Selected_Rows << QString::number(r);
+    for (int r : used)
+        Selected_Used_Rows << QString::number(r);
     return !Selected_Used_Rows.isEmpty();
 }
 

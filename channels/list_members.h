@@ -5,6 +5,8 @@
 // membership the link words hold: pure functions on a list's hexadecimal text, shared by the
 // channel page, which counts the free slots, and the table pages, which edit them.
 
+#include "image/memory_map.h"
+
 #include <QList>
 #include <QString>
 #include <QVector>
@@ -23,7 +25,7 @@ inline bool List_Change_Was_Refused(int result)
 namespace List_Members {
 
 // Member list: 128 slots, channel number big-endian, "FFFF" for an empty slot.
-constexpr int Slot_Count = 128;
+constexpr int Slot_Count = Memory_Map::List_Slot_Count;
 constexpr int Slot_Digits = 4;
 constexpr int Text_Len = Slot_Count * Slot_Digits;  // 512 hex digits
 constexpr int Max_Channel = 999;

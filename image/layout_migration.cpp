@@ -6,6 +6,7 @@
 #include "image/memory_map.h"
 
 #include <QDebug>
+#include <QVector>
 
 namespace MM = Memory_Map;
 
@@ -98,6 +99,44 @@ bool Any_Link_Word_Used_V2(const QByteArray &words)
             return true;
     }
     return false;
+}
+
+// For each memory channel, the lists (bit n for list n) that the first list_count member lists
+// of a block name it in.
+QVector<quint32> Lists_Holding(const QByteArray &lists, int list_count)
+{
+    QVector<quint32> holding(MM::Memory_Channel_Count, 0);
+    for (int n = 0; n < list_count; ++n) {
+        for (int s = 0; s < MM::List_Slot_Count; ++s) {
+            const int i = MM::List_Members_Len * n + MM::List_Slot_Len * s;
+            if (i + 1 >= lists.size())
+                break;
+            const int channel = (Byte_At(lists, i) << 8) | Byte_At(lists, i + 1);
+            if (channel < MM::Memory_Channel_Count)
+                holding[channel] |= 1u << n;
+        }
+    }
+    return holding;
+}
+
+// The older link words with every membership taken out that no list holds; *kept tells whether
+// any membership is left.
+QByteArray Memberships_Lists_Hold(const QByteArray &v1_words, const QVector<quint32> &holding, bool *kept)
+{
+    QByteArray words = v1_words;
+    for (int c = 0; c < MM::Memory_Channel_Count; ++c) {
+        const int i = MM::V1::Link_Word_Len * c;
+        if (i + 1 >= words.size())
+            break;
+        const quint16 word = quint16((Byte_At(words, i) << 8) | Byte_At(words, i + 1));
+        const quint16 members = quint16(~word & holding.at(c));
+        const quint16 held_word = quint16(~members);
+        words[i] = char(held_word >> 8);
+        words[i + 1] = char(held_word & 0xFF);
+        if (members)
+            *kept = true;
+    }
+    return words;
 }
 
 }  // namespace
@@ -316,10 +355,20 @@ bool DATA_FILE_READ_WRITE::Import_V1_Link_Words_If_Unused()
         if (Any_Link_Word_Used_V2(zone) || Any_Link_Word_Used_V2(scan))
             return true;
     }
+    // In the current layout 0x1A000 holds the scan lists, so these may be list slots rather than
+    // older words: a membership is taken only where the member list (zones at 0x18000, scan lists
+    // where the current layout keeps them) names the channel too.
+    bool kept = false;
+    const QByteArray zone_words = Memberships_Lists_Hold(
+        v1_zone, Lists_Holding(Read_Bytes_From_Ram_File(MM::Zone_Lists, MM::V1::Zone_Lists_Len), MM::V1::List_Count),
+        &kept);
+    const QByteArray scan_words = Memberships_Lists_Hold(
+        v1_scan, Lists_Holding(Read_Bytes_From_Ram_File(MM::Scan_Lists, MM::V1::Scan_Lists_Len), MM::V1::List_Count),
+        &kept);
+    if (!kept)
+        return true;
     qInfo("NormalizeRamToLayoutV2: importing V1 CH link bitmaps into V2 addresses");
-    if (migrate_v1_ch_link_bitmaps_to_v2(this, Read_Bytes_From_Ram_File(MM::V1::Zone_Link_Words, MM::V1::Link_Words_Len),
-                                         Read_Bytes_From_Ram_File(MM::V1::Scan_List_Link_Words,
-                                                                  MM::V1::Link_Words_Len)))
+    if (migrate_v1_ch_link_bitmaps_to_v2(this, zone_words, scan_words))
         return true;
     qWarning("NormalizeRamToLayoutV2: migrate_v1_ch_link_bitmaps_to_v2 failed");
     return false;

@@ -60,6 +60,9 @@ constexpr int Layout_Header_Extra_Offset = 8;  // holds 0x20, 0x00
 constexpr int Zone_Count = 32;
 constexpr int Scan_List_Count = 32;
 constexpr int List_Members_Len = 256;  // one zone or scan list
+// A list's slot: a channel number, big-endian; a value past the last memory channel is free.
+constexpr int List_Slot_Len = 2;
+constexpr int List_Slot_Count = List_Members_Len / List_Slot_Len;  // 128
 
 constexpr int Zone_Lists = 0x18000;
 constexpr int Zone_Lists_Len = Zone_Count * List_Members_Len;  // 8192

@@ -21,6 +21,52 @@ QString Trimmed_Field(const QString &text)
     return text.mid(from, to - from);
 }
 
+bool Is_Ascii_Digit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Runs of digits compare by their value, the text between them as text, so "Part 9" comes
+// before "Part 10"; a run of digits goes before text at the same place.
+int Compare_Numbers_As_Numbers(const QString &a, const QString &b, Qt::CaseSensitivity cs)
+{
+    int i = 0;
+    int j = 0;
+    while (i < a.size() && j < b.size()) {
+        int a_end = i;
+        int b_end = j;
+        if (Is_Ascii_Digit(a.at(i)) && Is_Ascii_Digit(b.at(j))) {
+            while (a_end < a.size() && Is_Ascii_Digit(a.at(a_end)))
+                ++a_end;
+            while (b_end < b.size() && Is_Ascii_Digit(b.at(b_end)))
+                ++b_end;
+            int a_from = i;
+            int b_from = j;
+            while (a_from < a_end - 1 && a.at(a_from) == QLatin1Char('0'))
+                ++a_from;
+            while (b_from < b_end - 1 && b.at(b_from) == QLatin1Char('0'))
+                ++b_from;
+            // Without leading zeros the longer run is the greater number.
+            if (a_end - a_from != b_end - b_from)
+                return a_end - a_from < b_end - b_from ? -1 : 1;
+            const int order = a.midRef(a_from, a_end - a_from).compare(b.midRef(b_from, b_end - b_from));
+            if (order != 0)
+                return order;
+        } else {
+            while (a_end < a.size() && !Is_Ascii_Digit(a.at(a_end)))
+                ++a_end;
+            while (b_end < b.size() && !Is_Ascii_Digit(b.at(b_end)))
+                ++b_end;
+            const int order = a.midRef(i, a_end - i).compare(b.midRef(j, b_end - j), cs);
+            if (order != 0)
+                return order;
+        }
+        i = a_end;
+        j = b_end;
+    }
+    return (i < a.size() ? 1 : 0) - (j < b.size() ? 1 : 0);
+}
+
 } // namespace
 
 QString Version_Text_Normalize(const QString &text)
@@ -114,9 +160,13 @@ bool Package_File_Less(const QString &folder, const QFileInfo &a, const QFileInf
     const QDir root(folder);
     const QString ra = root.relativeFilePath(a.absoluteFilePath());
     const QString rb = root.relativeFilePath(b.absoluteFilePath());
-    const int folded = ra.compare(rb, Qt::CaseInsensitive);
+    const int folded = Compare_Numbers_As_Numbers(ra, rb, Qt::CaseInsensitive);
     if (folded != 0)
         return folded < 0;
+    const int cased = Compare_Numbers_As_Numbers(ra, rb, Qt::CaseSensitive);
+    if (cased != 0)
+        return cased < 0;
+    // "Part 01" and "Part 1": still one order.
     return ra.compare(rb, Qt::CaseSensitive) < 0;
 }
 

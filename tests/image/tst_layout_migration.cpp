@@ -329,11 +329,24 @@ void Tst_Layout_Migration::linkWordImport_data()
     const QByteArray second_lists = Put(Ff(2048), 0, Hex_Bytes("7FFF"));
     const QString lists = Lines32(MM::Scan_Lists, first_lists) + Lines32(MM::Scan_Lists + 2048, second_lists);
 
+    // Zone 0 and zone 9 hold channel 3, scan list 15 (0x1AF00, inside the older scan-list words)
+    // holds channel 0: those memberships of the older words come back, zones 8 and 10-15 do not.
+    const QString zone_lists =
+        Lines32(MM::Zone_Lists, Put(Put(Ff(4096), 0, Hex_Bytes("0003")), 9 * 256 + 10, Hex_Bytes("0003")));
+    const QString held_lists =
+        Lines32(MM::Scan_Lists, first_lists) + Lines32(MM::Scan_Lists + 2048, Put(second_lists, 1792, Hex_Bytes("0000")));
+
     QTest::newRow("empty link words, older words present")
-        << header + lists + empty_v2 + edge << Put(Ff(4000), 12, Hex_Bytes("FE00FFFF"))
+        << header + zone_lists + held_lists + empty_v2 + edge << Put(Ff(4000), 12, Hex_Bytes("FEFDFFFF"))
         << Put(Ff(4000), 0, Hex_Bytes("FF7FFFFF")) << true;
-    QTest::newRow("link word lines missing") << header + lists + edge << Put(Ff(4000), 12, Hex_Bytes("FE00FFFF"))
+    QTest::newRow("link word lines missing") << header + zone_lists + held_lists + edge
+                                             << Put(Ff(4000), 12, Hex_Bytes("FEFDFFFF"))
                                              << Put(Ff(4000), 0, Hex_Bytes("FF7FFFFF")) << true;
+    QTest::newRow("older words that no list holds") << header + lists + empty_v2 + edge << Ff(4000) << Ff(4000)
+                                                    << false;
+    QTest::newRow("scan lists with a free-slot value")
+        << header + Lines32(MM::Scan_Lists, Put(Ff(2048), 0, Hex_Bytes("03E80005"))) + empty_v2 + edge << Ff(4000)
+        << Ff(4000) << false;
     const QString in_use =
         Lines32(MM::Zone_Link_Words, Ff(4000)) + Lines32(MM::Scan_List_Link_Words, Put(Ff(4000), 3996, Hex_Bytes("FEFFFFFF")));
     QTest::newRow("link words in use") << header + lists + in_use + edge << Ff(4000)

@@ -151,6 +151,125 @@ private slots:
         QCOMPARE(Cell_Text(again->findChild<QTableWidget *>(), 0, 0), QStringLiteral("3"));
     }
 
+    void row_key_takes_the_open_cell_editor_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("name_row");  // where the typed name ends
+        QTest::addColumn<QString>("rows");  // rows 3 to 5 afterwards, by frequency
+        QTest::newRow("Ctrl+U") << int(Qt::Key_U) << 3 << "146.000000 145.500000 146.500000";
+        QTest::newRow("Ctrl+D") << int(Qt::Key_D) << 5 << "145.500000 146.500000 146.000000";
+        QTest::newRow("Ctrl+I") << int(Qt::Key_I) << 5 << "145.500000 - 146.000000";
+    }
+
+    // A name typed into row 4 and not confirmed, then a row operation by its key: the operation
+    // moves the channel with the typed name, and the saved document has it.
+    void row_key_takes_the_open_cell_editor()
+    {
+        QFETCH(int, key);
+        QFETCH(int, name_row);
+        QFETCH(QString, rows);
+        MainWindow window;
+        QTableWidget *cells = Open_Page_Table(window, QStringLiteral("Memory"), Memory_Channel_Page,
+                                              QStringLiteral("tableWidget"));
+        QVERIFY(cells);
+        auto *memory = qobject_cast<CHANNEL_INFO_FORM *>(window.Page(Memory_Channel_Page));
+        QVERIFY(memory);
+        const char *frequencies[] = {"145.5", "146", "146.5"};
+        for (int row = 3; row <= 5; ++row)
+            memory->Set_Cell_Text(row, Channel_Column::Rx_Freq, QLatin1String(frequencies[row - 3]));
+        cells->setFocus();
+        cells->setCurrentCell(4, Channel_Column::Name);
+        QTest::keyClick(cells, 'N');
+        QWidget *editor = QApplication::focusWidget();
+        QVERIFY(editor && editor != cells && cells->isAncestorOf(editor));
+        QTest::keyClicks(editor, QStringLiteral("EW"));
+
+        QTest::keyClick(editor, Qt::Key(key), Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QVERIFY(!cells->indexWidget(cells->model()->index(4, Channel_Column::Name)));
+        QStringList shown;
+        for (int row = 3; row <= 5; ++row) {
+            const QString rx = Cell_Text(cells, row, Channel_Column::Rx_Freq);
+            shown << (rx.isEmpty() ? QStringLiteral("-") : rx);
+        }
+        QCOMPARE(shown.join(QLatin1Char(' ')), rows);
+        QCOMPARE(Cell_Text(cells, name_row, Channel_Column::Name), QStringLiteral("NEW"));
+
+        Dialog_Answer::Accept_Message_Box();
+        QVERIFY(window.Save_Document(Document));
+        MainWindow reopened;
+        reopened.Open_Data_File(Document, true);
+        reopened.Ensure_Page(Memory_Channel_Page);
+        QTableWidget *again = Page_Table(reopened, Memory_Channel_Page, QStringLiteral("tableWidget"));
+        QCOMPARE(Cell_Text(again, name_row, Channel_Column::Name), QStringLiteral("NEW"));
+        QCOMPARE(Cell_Text(again, name_row, Channel_Column::Rx_Freq), QStringLiteral("146.000000"));
+    }
+
+    void list_row_key_keeps_the_open_channel_number_data()
+    {
+        QTest::addColumn<bool>("zone");
+        QTest::addColumn<int>("key");
+        for (const bool zone : {true, false}) {
+            for (const auto &key : {std::make_pair("Ctrl+U", Qt::Key_U), std::make_pair("Ctrl+D", Qt::Key_D),
+                                    std::make_pair("Ctrl+I", Qt::Key_I)})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(zone ? "zone" : "scan list", key.first)))
+                    << zone << int(key.second);
+        }
+    }
+
+    // A channel number typed into the second slot of a list and not confirmed, then a row key:
+    // the key belongs to the number editor, and Save writes the number where it was typed.
+    void list_row_key_keeps_the_open_channel_number()
+    {
+        QFETCH(bool, zone);
+        QFETCH(int, key);
+        MainWindow window;
+        Show_Saved(window);
+        if (QTest::currentTestFailed())
+            return;
+        window.Ensure_Page(Memory_Channel_Page);
+        auto *memory = qobject_cast<CHANNEL_INFO_FORM *>(window.Page(Memory_Channel_Page));
+        QVERIFY(memory);
+        memory->Set_Cell_Text(3, Channel_Column::Rx_Freq, QStringLiteral("145.5"));
+        memory->Set_Cell_Text(6, Channel_Column::Rx_Freq, QStringLiteral("146.5"));
+        QTreeWidgetItem *lists = MainWindow::Find_Top_Level_Item(window.ui->treeWidget, zone ? "Zones" : "Scan Lists");
+        QVERIFY(lists && lists->childCount() > 1);
+        window.ui->treeWidget->setCurrentItem(lists->child(1));
+        QWidget *page = zone ? window.Zone_Table(0) : window.ScanList_Table(0);
+        QVERIFY(page && page->isVisible());
+        auto *cells = page->findChild<QTableWidget *>();
+        QVERIFY(cells);
+        for (int row : {0, 1}) {
+            QTest::mouseDClick(cells->viewport(), Qt::LeftButton, Qt::NoModifier,
+                               cells->visualRect(cells->model()->index(row, 0)).center());
+            QWidget *editor = QApplication::focusWidget();
+            QVERIFY(editor && page->isAncestorOf(editor));
+            QTest::keyClicks(editor, row == 0 ? QStringLiteral("6") : QStringLiteral("3"));
+            if (row == 0)
+                QTest::keyClick(editor, Qt::Key_Return);
+        }
+        QWidget *editor = QApplication::focusWidget();
+        QTest::keyClick(editor, Qt::Key(key), Qt::ControlModifier);
+        QCoreApplication::processEvents();
+
+        Dialog_Answer::Accept_Message_Box();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 2);
+        MainWindow reopened;
+        reopened.Open_Data_File(Document, true);
+        if (zone)
+            reopened.Ensure_Zone_Table_Form(0);
+        else
+            reopened.Ensure_ScanList_Table_Form(0);
+        QWidget *again = zone ? reopened.Zone_Table(0) : reopened.ScanList_Table(0);
+        QVERIFY(again);
+        QStringList members;
+        for (int row = 0; row < 3; ++row)
+            members << Cell_Text(again->findChild<QTableWidget *>(), row, 0);
+        // The key went to the number editor: the list is as typed, nothing moved.
+        QCOMPARE(members, (QStringList{"6", "3", ""}));
+    }
+
     void load_drops_the_open_cell_editor_data()
     {
         QTest::addColumn<QString>("tree_item");

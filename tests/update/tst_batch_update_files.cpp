@@ -282,6 +282,20 @@ private slots:
         QCOMPARE(dialog.Flash_File_List_Get(), files.mid(0, 8));
     }
 
+    // A package's flash-data files go to the run in number order, not as text ("Part 10" last).
+    void package_files_in_number_order()
+    {
+        Run_Folder folder;
+        QStringList files;
+        for (const char *name : {"Part 1.dat", "Part 2.dat", "Part 9.dat", "Part 10.dat"})
+            files << Make_File(QStringLiteral("Firmware/2.0/") + QLatin1String(name));
+        Batch_Update_Dialog dialog;
+        QComboBox *combo = dialog.Version_Combo();
+        QCOMPARE(combo->itemText(0), QStringLiteral("2.0"));
+        combo->setCurrentIndex(0);
+        QCOMPARE(dialog.Flash_File_List_Get(), files);
+    }
+
     void packages()
     {
         Run_Folder folder;

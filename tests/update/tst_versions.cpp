@@ -206,6 +206,36 @@ private slots:
         QVERIFY(Package_Files_Collect(dir.filePath(QStringLiteral("absent")), {QStringLiteral("dat")}).isEmpty());
     }
 
+    void file_order_numbers_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("ordered");
+        QTest::newRow("9 before 10") << QStringList{"Part 10.dat", "Part 9.dat", "Part 1.dat"}
+                                     << QStringList{"Part 1.dat", "Part 9.dat", "Part 10.dat"};
+        QTest::newRow("case folded, numbers too") << QStringList{"part 10.dat", "Part 2.dat", "PART 1.dat"}
+                                                  << QStringList{"PART 1.dat", "Part 2.dat", "part 10.dat"};
+        QTest::newRow("leading zeros") << QStringList{"d010.dat", "d9.dat", "d01.dat", "d1.dat"}
+                                       << QStringList{"d01.dat", "d1.dat", "d9.dat", "d010.dat"};
+        QTest::newRow("folders by number") << QStringList{"10/a.dat", "9/b.dat", "9a.dat"}
+                                           << QStringList{"9/b.dat", "9a.dat", "10/a.dat"};
+        QTest::newRow("numbers past 64 bits") << QStringList{"x100000000000000000000.dat", "x99999999999999999999.dat"}
+                                              << QStringList{"x99999999999999999999.dat", "x100000000000000000000.dat"};
+        QTest::newRow("digits before text") << QStringList{"ab.dat", "a1.dat"} << QStringList{"a1.dat", "ab.dat"};
+    }
+
+    // The run writes a package's flash-data files in this order, and its rows show them so.
+    void file_order_numbers()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, ordered);
+        QTemporaryDir dir;
+        QVERIFY(Make_Files(dir.path(), files));
+        QStringList names;
+        for (const QFileInfo &f : Package_Files_Collect(dir.path(), {QStringLiteral("dat")}))
+            names << QDir(dir.path()).relativeFilePath(f.absoluteFilePath());
+        QCOMPARE(names, ordered);
+    }
+
     void program_folder_wins()
     {
         QTemporaryDir program;
