@@ -99,14 +99,34 @@ void CHANNEL_INFO_FORM::Rx_Freq_Item_Changed(QTableWidgetItem *item)
 
 void CHANNEL_INFO_FORM::Mode_Or_Step_Item_Changed(QTableWidgetItem *item)
 {
-    // One rule for a channel's raster: a new mode or step puts its receive frequency on it again.
     const int row = item->row();
-    if (item->column() == C::Mode && Mode_List_FM.contains(item->text())
-        && !Step_List_FM.contains(Cell_Text(row, C::Step)))
+    const QString mode = Cell_Text(row, C::Mode);
+    if (item->column() == C::Mode && Mode_List_FM.contains(mode) && !Step_List_FM.contains(Cell_Text(row, C::Step)))
         Set_Cell_Text(row, C::Step, QLatin1String(Mode_Change_FM_Step));
-    QTableWidgetItem *rx = ui->tableWidget->item(row, C::Rx_Freq);
-    if (rx && !rx->text().isEmpty() && !Cell_Text(row, C::Tx_Freq).isEmpty())
-        Rx_Freq_Item_Changed(rx);
+
+    // The frequencies keep their bytes: a stored value outside the receive range, or a transmit
+    // frequency of its own, is not this change's to correct. Only a receive frequency that the
+    // new raster has no place for (an 8.33 kHz channel leaving that raster) moves onto it, and a
+    // transmit frequency that followed it moves along.
+    const QString rx_text = Cell_Text(row, C::Rx_Freq);
+    const QString tx_text = Cell_Text(row, C::Tx_Freq);
+    if (rx_text.isEmpty() || tx_text.isEmpty())
+        return;
+    const Channel_Freq_Limits limits = Freq_Limits();
+    const qint64 rx = Freq_Text_To_Hz(rx_text);
+    if (rx < limits.Freq_Limit_Left || rx > limits.Freq_Limit_Right)
+        return;
+    const bool am_833 = !Mode_List_FM.contains(mode) && Cell_Text(row, C::Step) == QLatin1String("8.33k");
+    const qint64 moved = Normalize_Rx_Freq_Hz(rx, limits, am_833);
+    if (moved == rx)
+        return;
+    Set_Cell_Text(row, C::Rx_Freq, Hz_To_Freq_Text(moved));
+    const int d = Duplex_List.indexOf(Cell_Text(row, C::Duplex));
+    if (d > 2)
+        return;
+    const qint64 offset = Freq_Text_To_Hz(Cell_Text(row, C::Offset_Freq));
+    if (Freq_Text_To_Hz(tx_text) == Calc_Tx_Freq_Hz(rx, offset, d, limits))
+        Set_Cell_Text(row, C::Tx_Freq, Hz_To_Freq_Text(Calc_Tx_Freq_Hz(moved, offset, d, limits)));
 }
 
 void CHANNEL_INFO_FORM::Set_New_Channel_Defaults(int row, const QString &rx_text)

@@ -93,7 +93,7 @@ void CHANNEL_INFO_FORM::Fill_Row_From_Chirp_Cells(int row, const Chirp_Channel_C
     set(C::Mode, cells.Mode);
     set(C::Step, cells.Step);
     item(C::Rx_Freq)->setText(cells.Rx_Freq);
-    Mode_Or_Step_Item_Changed(item(C::Mode));
+    Rx_Freq_Item_Changed(item(C::Rx_Freq));
 
     set(C::Duplex, cells.Duplex);
     set(C::Offset_Freq, cells.Offset);
