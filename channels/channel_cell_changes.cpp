@@ -41,22 +41,8 @@ void CHANNEL_INFO_FORM::on_tableWidget_itemChanged(QTableWidgetItem *item)
 
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Storing the row also tells the zone and scan-list tables that show it.
     Save_One_Channel_Row(item);
-
-    const int row = item->row();
-    static const QList<int> Shown_By_Tables = {C::Rx_Freq, C::Tx_Freq, C::Name,  C::Duplex,
-                                               C::Offset_Freq, C::Mode, C::Power, C::Squelch_Type};
-    if (Channel_Type == Memory && Shown_By_Tables.contains(c) && row >= 0 && row < Channel_Mem_Count) {
-        int result = -1;
-        const quint32 zones = quint32(Decoder_Get_One_Channel_Zone_Flag_Bitmap(row));
-        for (int i = 0; i < 32; ++i)
-            if (zones & (quint32(1) << i))
-                emit Zone_CH_List_Update_One_Display_Signal(result, i, row);
-        const quint32 lists = quint32(Decoder_Get_One_Channel_ScanList_Flag_Bitmap(row));
-        for (int i = 0; i < 32; ++i)
-            if (lists & (quint32(1) << i))
-                emit Scan_CH_List_Update_One_Display_Signal(result, i, row);
-    }
 }
 
 QString CHANNEL_INFO_FORM::Normalize_Rx_Freq_Text(const QString &rx_text, const QString &mode_text,
