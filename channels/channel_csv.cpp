@@ -23,7 +23,7 @@ Chirp_Channel_Cells CHANNEL_INFO_FORM::Row_Chirp_Cells(int row) const
     Chirp_Channel_Cells cells;
     cells.Rx_Freq = text(C::Rx_Freq);
     cells.Tx_Freq = text(C::Tx_Freq);
-    cells.Name = text(C::Name);
+    cells.Name = Cell_Text(row, C::Name);
     cells.Duplex = text(C::Duplex);
     cells.Offset = text(C::Offset_Freq);
     cells.Step = text(C::Step);
@@ -51,7 +51,7 @@ bool CHANNEL_INFO_FORM::Export_CHIRP_CSV(const QString &path)
     for (int row = 0; row < Channel_Mem_Count; ++row) {
         if (!Is_Channel_Exportable(row, Channel_Mem_Count, Channel_Flag_Hex, Cell_Text(row, C::Rx_Freq)))
             continue;
-        data += Chirp_Row_To_Line(Channel_Cells_To_Chirp_Row(row, Row_Chirp_Cells(row), *this)).toUtf8() + '\n';
+        data += Chirp_Row_To_Line(Channel_Cells_To_Chirp_Row(row, Row_Chirp_Cells(row), *this, Freq_Limits())).toUtf8() + '\n';
         ++exported;
     }
     // Nothing is written, and an existing file stays as it was, when there is nothing to export.
