@@ -9,6 +9,7 @@
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -219,6 +220,8 @@ private slots:
     void refusedFilesChangeNothing_data();
     void refusedFilesChangeNothing();
     void importClearsMemberships();
+    void longFieldsImportInTheTimeOfTheirSize_data();
+    void longFieldsImportInTheTimeOfTheirSize();
     void exportFailures();
 
 private:
@@ -712,6 +715,41 @@ void Tst_Channel_Csv::importClearsMemberships()
     QCOMPARE(log, QStringList{"del:1:5"});
     QVERIFY(page->Cell_Text(5, C::Rx_Freq).isEmpty());
     QCOMPARE(Decode_Link_Word(Image->Read_String_From_Ram_File(Memory_Map::Zone_Link_Words + 4 * 5, 4)), 0u);
+}
+
+void Tst_Channel_Csv::longFieldsImportInTheTimeOfTheirSize_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("name");
+    const QByteArray tail = ",145.500000,,0.600000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,\n";
+    const QByteArray header = QByteArray(Header21) + "\n";
+    QTest::newRow("1 MB name") << header + "3," + QByteArray(1000000, 'N') + tail << QString(24, QLatin1Char('N'));
+    QTest::newRow("1 MB quoted Chinese name")
+        << header + "3,\"" + QString(330000, QChar(0x4E2D)).toUtf8() + "\"" + tail << QString(8, QChar(0x4E2D));
+    // Just under the size limit: a long name and a long comment on each of four lines.
+    QByteArray four = header;
+    for (int location = 0; location < 4; ++location)
+        four += QByteArray::number(location) + "," + QByteArray(500000, 'M')
+                + ",145.500000,,0.600000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W," + QByteArray(500000, 'c')
+                + ",,,,\n";
+    QTest::newRow("4 MB of long fields") << four << QString(24, QLatin1Char('M'));
+}
+
+// A long field costs the time of its length, not of its square: a file near the size limit
+// imports in well under a second (a quadratic cut took minutes, before the progress showed).
+void Tst_Channel_Csv::longFieldsImportInTheTimeOfTheirSize()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, name);
+    QVERIFY(file.size() <= Chirp_CSV_Max_Bytes);
+    CHANNEL_INFO_FORM *page = New_Page(Image);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(Import(page, file));
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed < 5000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    QCOMPARE(page->Cell_Text(3, C::Name), name);
+    QCOMPARE(page->Cell_Text(3, C::Rx_Freq), QStringLiteral("145.500000"));
 }
 
 void Tst_Channel_Csv::exportFailures()
