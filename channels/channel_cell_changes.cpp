@@ -90,20 +90,20 @@ void CHANNEL_INFO_FORM::Mode_Or_Step_Item_Changed(QTableWidgetItem *item)
     if (item->column() == C::Mode && Mode_List_FM.contains(mode) && !Step_List_FM.contains(Cell_Text(row, C::Step)))
         Set_Cell_Text(row, C::Step, QLatin1String(Mode_Change_FM_Step));
 
-    // The frequencies keep their bytes: a stored value outside the receive range, or a transmit
-    // frequency of its own, is not this change's to correct. Only a receive frequency that the
-    // new raster has no place for (an 8.33 kHz channel leaving that raster) moves onto it, and a
-    // transmit frequency that followed it moves along.
+    // The frequencies keep their bytes: a stored value outside the receive range or off every
+    // raster, or a transmit frequency of its own, is not this change's to correct. Only a receive
+    // frequency of the 8.33 kHz raster the channel leaves moves onto the new one, and a transmit
+    // frequency that followed it moves along.
     const QString rx_text = Cell_Text(row, C::Rx_Freq);
     const QString tx_text = Cell_Text(row, C::Tx_Freq);
-    if (rx_text.isEmpty() || tx_text.isEmpty())
+    const bool am_833 = !Mode_List_FM.contains(mode) && Cell_Text(row, C::Step) == QLatin1String("8.33k");
+    if (rx_text.isEmpty() || tx_text.isEmpty() || am_833 || !Stored_On_833_Raster(row))
         return;
     const Channel_Freq_Limits limits = Freq_Limits();
     const qint64 rx = Freq_Text_To_Hz(rx_text);
-    if (rx < limits.Freq_Limit_Left || rx > limits.Freq_Limit_Right)
+    if (rx < limits.Freq_Limit_Left || rx > limits.Freq_Limit_Right || Normalize_Rx_Freq_Hz(rx, limits, true) != rx)
         return;
-    const bool am_833 = !Mode_List_FM.contains(mode) && Cell_Text(row, C::Step) == QLatin1String("8.33k");
-    const qint64 moved = Normalize_Rx_Freq_Hz(rx, limits, am_833);
+    const qint64 moved = Normalize_Rx_Freq_Hz(rx, limits, false);
     if (moved == rx)
         return;
     Set_Cell_Text(row, C::Rx_Freq, Hz_To_Freq_Text(moved));
@@ -113,6 +113,18 @@ void CHANNEL_INFO_FORM::Mode_Or_Step_Item_Changed(QTableWidgetItem *item)
     const qint64 offset = Freq_Text_To_Hz(Cell_Text(row, C::Offset_Freq));
     if (Freq_Text_To_Hz(tx_text) == Calc_Tx_Freq_Hz(rx, offset, d, limits))
         Set_Cell_Text(row, C::Tx_Freq, Hz_To_Freq_Text(Calc_Tx_Freq_Hz(moved, offset, d, limits)));
+}
+
+bool CHANNEL_INFO_FORM::Stored_On_833_Raster(int row) const
+{
+    // The row is stored after every change, so its record still holds the mode and step of
+    // before the change being handled.
+    const int channel = Channel_Of_Row(row);
+    const int digits = 2 * Channel_Info_Each_Len;
+    if (!Row_Shows_Record.value(row, false) || channel < 0 || Channel_Info_Hex.size() < digits * (channel + 1))
+        return false;
+    const QStringList shown = Record_Cell_Texts(Channel_Record_From_Hex(Channel_Info_Hex.mid(digits * channel, digits)));
+    return !Mode_List_FM.contains(shown[C::Mode]) && shown[C::Step] == QLatin1String("8.33k");
 }
 
 void CHANNEL_INFO_FORM::Set_New_Channel_Defaults(int row, const QString &rx_text)

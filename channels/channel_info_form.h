@@ -169,6 +169,8 @@ public:
     void Duplex_Item_Changed(QTableWidgetItem *item);
     void Offset_Freq_Item_Changed(QTableWidgetItem *item);
     void Mode_Or_Step_Item_Changed(QTableWidgetItem *item);
+    // Whether the row's stored record is an AM channel with step 8.33k.
+    bool Stored_On_833_Raster(int row) const;
     void Squelch_Type_Item_Changed(QTableWidgetItem *item);
     void Tone_Encode_Type_Item_Changed(QTableWidgetItem *item);
     void Tone_Decode_Type_Item_Changed(QTableWidgetItem *item);

@@ -72,6 +72,7 @@ private slots:
     void modeChangeKeepsOneRaster();
     void modeOrStepChangeKeepsFrequencies_data();
     void modeOrStepChangeKeepsFrequencies();
+    void modeAndStepPickedOnRandomRecords();
     void rxEditPutsStepOnModeList_data();
     void rxEditPutsStepOnModeList();
     void comboEditor();
@@ -452,6 +453,12 @@ void Tst_Channel_Page::modeOrStepChangeKeepsFrequencies_data()
                                                 << 173500000 << 174000000 << 2;
     QTest::newRow("on both rasters") << 0 << 118025000 << 118025000 << 0 << 2 << 4 << step << "2.5k"
                                      << 118025000 << 118025000 << 0;
+    QTest::newRow("off every raster, AM 8.33k") << 0 << 145000100 << 145000100 << 0 << 2 << 4 << step << "25k"
+                                                << 145000100 << 145000100 << 9;
+    QTest::newRow("off every raster, to AM") << 1 << 145000100 << 145000100 << 0 << 0 << 2 << mode << "AM"
+                                             << 145000100 << 145000100 << 2;
+    QTest::newRow("an 8.33 kHz frequency stored with FM") << 0 << 118008333 << 118008333 << 0 << 0 << 9 << step
+                                                          << "12.5k" << 118008333 << 118008333 << 6;
     // An 8.33 kHz channel that leaves that raster moves onto the new one; a transmit frequency
     // that followed it follows, one of its own stays.
     QTest::newRow("airband, step 2.5k") << 0 << 118008333 << 118008333 << 0 << 2 << 4 << step << "2.5k"
@@ -520,6 +527,52 @@ void Tst_Channel_Page::modeOrStepChangeKeepsFrequencies()
     QCOMPARE(Record_Hex(*Image, channel), Channel_Record_To_Hex(expected));
     QCOMPARE(page->Cell_Text(row, C::Rx_Freq), Hz_To_Freq_Text(new_rx));
     QCOMPARE(page->Cell_Text(row, C::Tx_Freq), Hz_To_Freq_Text(new_tx));
+}
+
+// Records of noise on all three pages: a new mode and then a new step picked on each channel
+// write the mode and step bits and nothing else (a frequency may move only where the channel left
+// the 8.33 kHz raster).
+void Tst_Channel_Page::modeAndStepPickedOnRandomRecords()
+{
+    QRandomGenerator random(34);
+    QByteArray noise(Memory_Map::Channel_Record_Len * Memory_Map::Channel_Record_Count, '\0');
+    for (char &byte : noise)
+        byte = char(random.bounded(256));
+    QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Channel_Store, Bytes_To_Hex(noise)));
+    QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Channel_Present_Bitmap,
+                                            QString(2 * Memory_Map::Channel_Present_Bitmap_Len, QLatin1Char('F'))));
+    int picked = 0;
+    for (int kind = 0; kind < 3; ++kind) {
+        CHANNEL_INFO_FORM *page = Page(kind, Image);
+        for (int row = 0; row < page->Page_Row_Count(); row += kind == 0 ? 7 : 1) {
+            const int channel = page->Channel_Of_Row(row);
+            if (page->Cell_Text(row, C::Rx_Freq).isEmpty())
+                continue;
+            const QByteArray before = Hex_To_Bytes(page->Channel_Info_Hex.mid(96 * channel, 96));
+            const bool was_833 = page->Cell_Text(row, C::Step) == QLatin1String("8.33k");
+            for (int column : {int(C::Mode), int(C::Step)}) {
+                page->on_tableWidget_cellDoubleClicked(row, column);
+                QComboBox *combo = page->Cell_ComboBox;
+                QVERIFY(combo);
+                const int index = (qMax(0, combo->currentIndex()) + 1 + int(random.bounded(combo->count() - 1)))
+                                  % combo->count();
+                combo->setCurrentIndex(index);
+                emit combo->activated(index);
+                ++picked;
+            }
+            const QByteArray after = Hex_To_Bytes(page->Channel_Info_Hex.mid(96 * channel, 96));
+            const bool left_833 = was_833 && page->Cell_Text(row, C::Step) != QLatin1String("8.33k");
+            const QString where = QStringLiteral("page %1 row %2").arg(kind).arg(row);
+            if (after.left(8) != before.left(8))
+                QVERIFY2(left_833, qPrintable(where));
+            QVERIFY2(after.mid(8, 28) == before.mid(8, 28), qPrintable(where));
+            QVERIFY2((after.at(36) & 0x0F) == (before.at(36) & 0x0F), qPrintable(where));
+            QVERIFY2((after.at(37) & 0xF8) == (before.at(37) & 0xF8), qPrintable(where));
+            QVERIFY2(after.mid(38) == before.mid(38), qPrintable(where));
+        }
+        page->Save_Windows_Data_To_Ram(Image);
+    }
+    QVERIFY(picked > 250);
 }
 
 void Tst_Channel_Page::rxEditPutsStepOnModeList_data()
