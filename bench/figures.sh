@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Prints the figures a user feels most, each the best of several runs (default 3):
-# the link ratios to the wire time at 921600 baud, the language switch with every page and the
-# row operations in the full channel table.
+# the link ratios to the wire time at 921600 baud, the language switch with every page, the
+# row operations in the full channel table and the CSV import of a full table and of long fields.
 #   bash bench/figures.sh [runs] [build dir]
 set -euo pipefail
 runs=${1:-3}
@@ -27,3 +27,6 @@ row "F6 every page, ratio" "$(best "$out/link.*" '^F6 ' ratio)" "1.10"
 row "language switch every page, ms" "$(awk '/^language switch/ { print $3 }' "$out"/app.* | sort -g | head -1)" "150"
 row "delete row 1 of 1000, ms" "$(awk '/^delete row 1 of 1000/ { print $6 }' "$out"/app.* | sort -g | head -1)" "30"
 row "insert at row 1 of 1000, ms" "$(awk '/^insert at row 1 of 1000/ { print $7 }' "$out"/app.* | sort -g | head -1)" "30"
+row "CSV import 999 lines, ms" "$(awk '/^CSV import, 999 lines/ { print $5 }' "$out"/app.* | sort -g | head -1)" "300"
+row "CSV import 1 MB name, ms" "$(awk '/^CSV import, 1 MB name/ { print $6 }' "$out"/app.* | sort -g | head -1)" "100"
+row "CSV import 4 MB of fields, ms" "$(awk '/^CSV import, 4 MB of fields/ { print $7 }' "$out"/app.* | sort -g | head -1)" "300"

@@ -330,6 +330,45 @@ bool Bench_Channel_Rows(Bench_Context &context)
     return exported && imported && Dialog_Answer::Pending() == 0;
 }
 
+// CSV files that are all long fields: the import costs the time of the file's size. One line
+// whose name is 1 MB, and a file near the 4 MiB limit of four lines with a long name and comment.
+bool Bench_CSV_Long_Fields(Bench_Context &context)
+{
+    Run_Folder folder;
+    if (!folder.Is_Valid())
+        return false;
+    DATA_FILE_READ_WRITE image(context.Dir.filePath("TempFile.Dat"));
+    if (!image.Read_All_File_Data_To_Ram(context.Document_Path))
+        return false;
+    CHANNEL_INFO_FORM page(nullptr, CHANNEL_INFO_FORM::Memory);
+    page.Set_Windows_Data_From_SP_Read(&image, false);
+    const QByteArray header = QByteArray(Chirp_CSV_Header) + "\n";
+    const QByteArray fields = ",145.500000,,0.600000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,";
+    QByteArray four = header;
+    for (int location = 0; location < 4; ++location)
+        four += QByteArray::number(location) + ',' + QByteArray(500000, 'M') + fields + QByteArray(500000, 'c') + ",,,,\n";
+    const struct
+    {
+        const char *Name;
+        QByteArray Text;
+    } files[] = {{"CSV import, 1 MB name", header + "3," + QByteArray(1000000, 'N') + fields + ",,,,,\n"},
+                 {"CSV import, 4 MB of fields", four}};
+    bool all = true;
+    for (const auto &file : files) {
+        const QString path = context.Dir.filePath("long.csv");
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(file.Text) != file.Text.size())
+            return false;
+        out.close();
+        Accept_Next_Box();
+        QElapsedTimer timer;
+        timer.start();
+        all = page.Import_CHIRP_CSV(path) && all;
+        Report_Per_Run(file.Name, timer.nsecsElapsed(), 1);
+    }
+    return all && Dialog_Answer::Pending() == 0;
+}
+
 // The 64 zone and scan-list tables with every list full (128 present channels each): hydrate of
 // all 64 and their save pass, the work they add to every load and save of the main window.
 bool Bench_Zone_Tables(Bench_Context &context)
@@ -478,6 +517,7 @@ const Section Sections[] = {
     {"main window", Bench_Main_Window},
     {"channel page", Bench_Channel_Page},
     {"channel rows", Bench_Channel_Rows},
+    {"csv long fields", Bench_CSV_Long_Fields},
     {"zone tables", Bench_Zone_Tables},
     {"settings pages", Bench_Settings_Pages},
     {"firmware", Bench_Firmware},

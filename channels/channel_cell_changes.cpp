@@ -41,22 +41,8 @@ void CHANNEL_INFO_FORM::on_tableWidget_itemChanged(QTableWidgetItem *item)
 
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Storing the row also tells the zone and scan-list tables that show it.
     Save_One_Channel_Row(item);
-
-    const int row = item->row();
-    static const QList<int> Shown_By_Tables = {C::Rx_Freq, C::Tx_Freq, C::Name,  C::Duplex,
-                                               C::Offset_Freq, C::Mode, C::Power, C::Squelch_Type};
-    if (Channel_Type == Memory && Shown_By_Tables.contains(c) && row >= 0 && row < Channel_Mem_Count) {
-        int result = -1;
-        const quint32 zones = quint32(Decoder_Get_One_Channel_Zone_Flag_Bitmap(row));
-        for (int i = 0; i < 32; ++i)
-            if (zones & (quint32(1) << i))
-                emit Zone_CH_List_Update_One_Display_Signal(result, i, row);
-        const quint32 lists = quint32(Decoder_Get_One_Channel_ScanList_Flag_Bitmap(row));
-        for (int i = 0; i < 32; ++i)
-            if (lists & (quint32(1) << i))
-                emit Scan_CH_List_Update_One_Display_Signal(result, i, row);
-    }
 }
 
 QString CHANNEL_INFO_FORM::Normalize_Rx_Freq_Text(const QString &rx_text, const QString &mode_text,
@@ -99,14 +85,46 @@ void CHANNEL_INFO_FORM::Rx_Freq_Item_Changed(QTableWidgetItem *item)
 
 void CHANNEL_INFO_FORM::Mode_Or_Step_Item_Changed(QTableWidgetItem *item)
 {
-    // One rule for a channel's raster: a new mode or step puts its receive frequency on it again.
     const int row = item->row();
-    if (item->column() == C::Mode && Mode_List_FM.contains(item->text())
-        && !Step_List_FM.contains(Cell_Text(row, C::Step)))
+    const QString mode = Cell_Text(row, C::Mode);
+    if (item->column() == C::Mode && Mode_List_FM.contains(mode) && !Step_List_FM.contains(Cell_Text(row, C::Step)))
         Set_Cell_Text(row, C::Step, QLatin1String(Mode_Change_FM_Step));
-    QTableWidgetItem *rx = ui->tableWidget->item(row, C::Rx_Freq);
-    if (rx && !rx->text().isEmpty() && !Cell_Text(row, C::Tx_Freq).isEmpty())
-        Rx_Freq_Item_Changed(rx);
+
+    // The frequencies keep their bytes: a stored value outside the receive range or off every
+    // raster, or a transmit frequency of its own, is not this change's to correct. Only a receive
+    // frequency of the 8.33 kHz raster the channel leaves moves onto the new one, and a transmit
+    // frequency that followed it moves along.
+    const QString rx_text = Cell_Text(row, C::Rx_Freq);
+    const QString tx_text = Cell_Text(row, C::Tx_Freq);
+    const bool am_833 = !Mode_List_FM.contains(mode) && Cell_Text(row, C::Step) == QLatin1String("8.33k");
+    if (rx_text.isEmpty() || tx_text.isEmpty() || am_833 || !Stored_On_833_Raster(row))
+        return;
+    const Channel_Freq_Limits limits = Freq_Limits();
+    const qint64 rx = Freq_Text_To_Hz(rx_text);
+    if (rx < limits.Freq_Limit_Left || rx > limits.Freq_Limit_Right || Normalize_Rx_Freq_Hz(rx, limits, true) != rx)
+        return;
+    const qint64 moved = Normalize_Rx_Freq_Hz(rx, limits, false);
+    if (moved == rx)
+        return;
+    Set_Cell_Text(row, C::Rx_Freq, Hz_To_Freq_Text(moved));
+    const int d = Duplex_List.indexOf(Cell_Text(row, C::Duplex));
+    if (d > 2)
+        return;
+    const qint64 offset = Freq_Text_To_Hz(Cell_Text(row, C::Offset_Freq));
+    if (Freq_Text_To_Hz(tx_text) == Calc_Tx_Freq_Hz(rx, offset, d, limits))
+        Set_Cell_Text(row, C::Tx_Freq, Hz_To_Freq_Text(Calc_Tx_Freq_Hz(moved, offset, d, limits)));
+}
+
+bool CHANNEL_INFO_FORM::Stored_On_833_Raster(int row) const
+{
+    // The row is stored after every change, so its record still holds the mode and step of
+    // before the change being handled.
+    const int channel = Channel_Of_Row(row);
+    const int digits = 2 * Channel_Info_Each_Len;
+    if (!Row_Shows_Record.value(row, false) || channel < 0 || Channel_Info_Hex.size() < digits * (channel + 1))
+        return false;
+    const QStringList shown = Record_Cell_Texts(Channel_Record_From_Hex(Channel_Info_Hex.mid(digits * channel, digits)));
+    return !Mode_List_FM.contains(shown[C::Mode]) && shown[C::Step] == QLatin1String("8.33k");
 }
 
 void CHANNEL_INFO_FORM::Set_New_Channel_Defaults(int row, const QString &rx_text)

@@ -23,7 +23,7 @@ Chirp_Channel_Cells CHANNEL_INFO_FORM::Row_Chirp_Cells(int row) const
     Chirp_Channel_Cells cells;
     cells.Rx_Freq = text(C::Rx_Freq);
     cells.Tx_Freq = text(C::Tx_Freq);
-    cells.Name = text(C::Name);
+    cells.Name = Cell_Text(row, C::Name);
     cells.Duplex = text(C::Duplex);
     cells.Offset = text(C::Offset_Freq);
     cells.Step = text(C::Step);
@@ -51,7 +51,7 @@ bool CHANNEL_INFO_FORM::Export_CHIRP_CSV(const QString &path)
     for (int row = 0; row < Channel_Mem_Count; ++row) {
         if (!Is_Channel_Exportable(row, Channel_Mem_Count, Channel_Flag_Hex, Cell_Text(row, C::Rx_Freq)))
             continue;
-        data += Chirp_Row_To_Line(Channel_Cells_To_Chirp_Row(row, Row_Chirp_Cells(row), *this)).toUtf8() + '\n';
+        data += Chirp_Row_To_Line(Channel_Cells_To_Chirp_Row(row, Row_Chirp_Cells(row), *this, Freq_Limits())).toUtf8() + '\n';
         ++exported;
     }
     // Nothing is written, and an existing file stays as it was, when there is nothing to export.
@@ -93,7 +93,7 @@ void CHANNEL_INFO_FORM::Fill_Row_From_Chirp_Cells(int row, const Chirp_Channel_C
     set(C::Mode, cells.Mode);
     set(C::Step, cells.Step);
     item(C::Rx_Freq)->setText(cells.Rx_Freq);
-    Mode_Or_Step_Item_Changed(item(C::Mode));
+    Rx_Freq_Item_Changed(item(C::Rx_Freq));
 
     set(C::Duplex, cells.Duplex);
     set(C::Offset_Freq, cells.Offset);

@@ -642,10 +642,14 @@ void CHANNEL_INFO_FORM::Save_One_Channel_Row(QTableWidgetItem *item)
     const int channel = Channel_Of_Row(row);
     One_Channel_Hex = Encoder_One_Channel_Info_From_Table(channel);
     const int record_digits = 2 * Channel_Info_Each_Len;
+    bool listed_changed = false;
     if (Channel_Type == Memory) {
-        if (Read_Wirte_Temp_File && Channel_Record_Whole.value(channel, false))
-            Read_Wirte_Temp_File->Write_String_To_Ram_File(Channel_Info_Store_Addr + channel * Channel_Info_Each_Len,
-                                                           One_Channel_Hex);
+        if (Read_Wirte_Temp_File && Channel_Record_Whole.value(channel, false)) {
+            const int address = Channel_Info_Store_Addr + channel * Channel_Info_Each_Len;
+            listed_changed = Channel_Listed_Fields_Differ(
+                Read_Wirte_Temp_File->Read_String_From_Ram_File(address, Channel_Info_Each_Len), One_Channel_Hex);
+            Read_Wirte_Temp_File->Write_String_To_Ram_File(address, One_Channel_Hex);
+        }
         Update_One_Channel_Flag(true, channel);
         Scan_Mark_Hex = Encoder_One_Channel_Scan_Mark(Scan_Mark_Hex, channel, Cell_Text(row, Channel_Column::Scan_Mark));
     }
@@ -656,4 +660,21 @@ void CHANNEL_INFO_FORM::Save_One_Channel_Row(QTableWidgetItem *item)
     Chosen_Row = -1;
     Chosen_Column = -1;
     HorizontalScrollBar_Value_Changed(ui->tableWidget->horizontalScrollBar()->value());
+    // The tables draw their rows from the record in the image: whatever edit changed a field
+    // they show (a step change can move the frequency), every list holding the channel redraws it.
+    if (listed_changed && channel < Channel_Mem_Count)
+        Tell_Lists_Channel_Changed(channel);
+}
+
+void CHANNEL_INFO_FORM::Tell_Lists_Channel_Changed(int channel)
+{
+    int result = -1;
+    const quint32 zones = quint32(Decoder_Get_One_Channel_Zone_Flag_Bitmap(channel));
+    for (int i = 0; i < 32; ++i)
+        if (zones & (quint32(1) << i))
+            emit Zone_CH_List_Update_One_Display_Signal(result, i, channel);
+    const quint32 lists = quint32(Decoder_Get_One_Channel_ScanList_Flag_Bitmap(channel));
+    for (int i = 0; i < 32; ++i)
+        if (lists & (quint32(1) << i))
+            emit Scan_CH_List_Update_One_Display_Signal(result, i, channel);
 }

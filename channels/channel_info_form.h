@@ -116,7 +116,11 @@ public:
     QString Encoder_One_Channel_Scan_Mark(QString scan_mark_hex, int channel, const QString &mark_text) const;
 
     // Row storage and membership helpers.
+    // Encodes and stores a row; the memory page writes it into the image at once and, when a
+    // field the zone and scan-list tables show changed, asks every table holding the channel to
+    // redraw it.
     void Save_One_Channel_Row(QTableWidgetItem *item);
+    void Tell_Lists_Channel_Changed(int channel);
     // The memory page's link words and list counts (Zone_Flag_Hex, ScanList_Flag_Hex,
     // Zone_Member_Counts, ScanList_Member_Counts) and the lists that refused a channel.
     const Channel_Membership &Membership() const { return Membership_Data; }
@@ -167,6 +171,8 @@ public:
     void Duplex_Item_Changed(QTableWidgetItem *item);
     void Offset_Freq_Item_Changed(QTableWidgetItem *item);
     void Mode_Or_Step_Item_Changed(QTableWidgetItem *item);
+    // Whether the row's stored record is an AM channel with step 8.33k.
+    bool Stored_On_833_Raster(int row) const;
     void Squelch_Type_Item_Changed(QTableWidgetItem *item);
     void Tone_Encode_Type_Item_Changed(QTableWidgetItem *item);
     void Tone_Decode_Type_Item_Changed(QTableWidgetItem *item);

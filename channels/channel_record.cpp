@@ -222,6 +222,27 @@ QByteArray Hex_To_Bytes(const QString &hex)
     return bytes;
 }
 
+bool Channel_Listed_Fields_Differ(const QString &record_hex, const QString &other_hex)
+{
+    auto bytes = [](const QString &hex) {
+        QByteArray b = Hex_To_Bytes(hex).left(Off::Record_Len);
+        return b + QByteArray(Off::Record_Len - b.size(), char(0xFF));
+    };
+    const QByteArray a = bytes(record_hex);
+    const QByteArray b = bytes(other_hex);
+    const struct
+    {
+        int Byte;
+        int Mask;
+    } Listed[] = {{Off::Mode_Power, 0x1F}, {Off::Squelch_Encode_Type, 0x1C}};
+    if (a.left(Off::Offset_Freq) != b.left(Off::Offset_Freq))  // both frequencies and the name
+        return true;
+    for (const auto &field : Listed)
+        if ((a.at(field.Byte) ^ b.at(field.Byte)) & field.Mask)
+            return true;
+    return false;
+}
+
 Channel_Record Channel_Record_From_Hex(const QString &hex) { return Decode_Channel_Record(Hex_To_Bytes(hex)); }
 
 QString Channel_Record_To_Hex(const Channel_Record &record) { return Bytes_To_Hex(Encode_Channel_Record(record)); }

@@ -82,6 +82,10 @@ QByteArray Encode_Channel_Record(const Channel_Record &record);
 // every bit of the other fields stays as it was.
 void Put_Channel_Field(QByteArray &record, Channel_Field field, const Channel_Record &values);
 
+// Whether two records differ in a field the zone and scan-list tables show of a channel: the
+// frequencies, the name, the mode, the power and the squelch type.
+bool Channel_Listed_Fields_Differ(const QString &record_hex, const QString &other_hex);
+
 Channel_Record Channel_Record_From_Hex(const QString &hex);
 QString Channel_Record_To_Hex(const Channel_Record &record);
 

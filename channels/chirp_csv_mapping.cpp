@@ -171,8 +171,10 @@ QString Error_Text(const char *source)
 
 QString CSV_Quote_Field(const QString &field)
 {
-    if (!field.contains(QLatin1Char('"')) && !field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('\n'))
-        && !field.contains(QLatin1Char('\r')))
+    // Blanks at either end would be trimmed from an unquoted field.
+    const bool blank_end = !field.isEmpty() && (Is_Blank(field.front()) || Is_Blank(field.back()));
+    if (!blank_end && !field.contains(QLatin1Char('"')) && !field.contains(QLatin1Char(','))
+        && !field.contains(QLatin1Char('\n')) && !field.contains(QLatin1Char('\r')))
         return field;
     QString quoted = field;
     quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
@@ -269,7 +271,8 @@ Chirp_Row Chirp_Row_From_Fields(const QStringList &fields, const Chirp_Columns &
     auto at = [&fields](int column) { return column >= 0 ? fields.value(column).trimmed() : QString(); };
     Chirp_Row row;
     row.Location = at(columns.Location);
-    row.Name = at(columns.Name);
+    // Split as it stands: an unquoted name comes trimmed, a quoted one keeps its blanks.
+    row.Name = columns.Name >= 0 ? fields.value(columns.Name) : QString();
     row.Frequency = at(columns.Frequency);
     row.Duplex = at(columns.Duplex);
     row.Offset = at(columns.Offset);
@@ -528,21 +531,41 @@ QString Chirp_DCS_Text(const QString &code)
     return DCS_Code_List().contains(text) ? text : QString();
 }
 
-Chirp_Row Channel_Cells_To_Chirp_Row(int location, const Chirp_Channel_Cells &cells, const Channel_Value_Lists &lists)
+Chirp_Row Channel_Cells_To_Chirp_Row(int location, const Chirp_Channel_Cells &cells, const Channel_Value_Lists &lists,
+                                     const Channel_Freq_Limits &limits)
 {
     Chirp_Row row;
     row.Location = QString::number(location);
-    row.Name = cells.Name.trimmed();
+    // As the cell holds it: blanks around a name are the name's (the quoting keeps them).
+    row.Name = cells.Name;
     row.Frequency = cells.Rx_Freq.trimmed();
     const int duplex = lists.Duplex_List.indexOf(cells.Duplex.trimmed());
     if (lists.Rx_Only_List.indexOf(cells.Rx_Only.trimmed()) == 1) {
         // CHIRP has no receive-only flag: its duplex "off" is a channel that never transmits.
         row.Duplex = QStringLiteral("off");
-        row.Offset = QStringLiteral("0.000000");
+        row.Offset = cells.Offset.trimmed();
     } else {
-        row.Duplex = duplex == 1 ? QStringLiteral("-") : duplex == 2 ? QStringLiteral("+")
-                                                       : duplex == 3 ? QStringLiteral("split") : QString();
-        row.Offset = duplex == 3 ? cells.Tx_Freq.trimmed() : cells.Offset.trimmed();
+        // What is stored goes out: a transmit frequency that receive and offset do not give as
+        // the import reads them (the table put it on a band edge, or a document holds it so) is
+        // written as a split.
+        const qint64 rx = Freq_Text_To_Hz(cells.Rx_Freq.trimmed());
+        const qint64 tx = Freq_Text_To_Hz(cells.Tx_Freq.trimmed());
+        const qint64 offset = Freq_Text_To_Hz(cells.Offset.trimmed());
+        bool given = false;
+        if (duplex == 1 || duplex == 2) {
+            const qint64 plain = duplex == 1 ? rx - offset : rx + offset;
+            given = tx == plain && Normalize_Offset_Freq_Hz(offset, limits) == offset
+                    && Calc_Tx_Freq_Hz(rx, offset, duplex, limits) == plain;
+        } else if (duplex != 3) {
+            given = tx == rx;
+        }
+        if (!given) {
+            row.Duplex = QStringLiteral("split");
+            row.Offset = cells.Tx_Freq.trimmed();
+        } else {
+            row.Duplex = duplex == 1 ? QStringLiteral("-") : duplex == 2 ? QStringLiteral("+") : QString();
+            row.Offset = cells.Offset.trimmed();
+        }
     }
     const Chirp_Tone_Fields tone = Tone_To_Chirp_Fields(cells, lists);
     row.Tone = tone.Tone;
@@ -594,7 +617,7 @@ Chirp_Import_Channel Chirp_Row_To_Channel_Cells(const Chirp_Row &row, int channe
         if (!Is_Decimal_Text(row.Offset))
             return fail(QT_TRANSLATE_NOOP("CHANNEL_INFO_FORM", "收发分离缺少发射频率"));
         cells.Duplex = lists.Duplex_List.value(3);
-        cells.Offset = QStringLiteral("0.000000");
+        // The file has no offset for a split: the channel keeps the offset a new channel has.
         cells.Tx_Freq = row.Offset;
     } else {
         if (!row.Offset.isEmpty() && !Is_Decimal_Text(row.Offset))

@@ -16,7 +16,8 @@ struct Channel_Freq_Limits;
 // ---- CSV text -------------------------------------------------------------------------------
 
 // Encloses a field in double quotes, doubling inner quotes, when it holds a quote, a comma, a
-// line feed or a carriage return; any other field is returned unchanged.
+// line feed or a carriage return or begins or ends with a blank; any other field is returned
+// unchanged.
 QString CSV_Quote_Field(const QString &field);
 
 // The fields of one line (RFC 4180): a quote at the start of a field opens it, "" inside quotes
@@ -81,8 +82,9 @@ QString Chirp_Row_To_Line(const Chirp_Row &row);
 
 // ---- Field mapping --------------------------------------------------------------------------
 
-// The cell texts of one channel row that the CSV carries (trimmed display texts). On the import
-// side an empty text means "leave the cell as the new-channel defaults made it".
+// The cell texts of one channel row that the CSV carries (trimmed display texts, the name as it
+// stands). On the import side an empty text means "leave the cell as the new-channel defaults
+// made it".
 struct Chirp_Channel_Cells
 {
     QString Rx_Freq;       // column 0
@@ -142,8 +144,11 @@ QString Chirp_CTCSS_Text(const QString &tone);
 QString Chirp_DCS_Text(const QString &code);
 
 // One export line's fields from a row's cells; location is the row number. A receive-only
-// channel is written with Duplex "off" and Offset 0.000000, whatever its duplex cell says.
-Chirp_Row Channel_Cells_To_Chirp_Row(int location, const Chirp_Channel_Cells &cells, const Channel_Value_Lists &lists);
+// channel is written with Duplex "off" and its offset, whatever its duplex cell says. A channel
+// whose transmit frequency is not what its duplex and offset give (one the table put on a band
+// edge) is written as a split with that transmit frequency, so the import stores it again.
+Chirp_Row Channel_Cells_To_Chirp_Row(int location, const Chirp_Channel_Cells &cells, const Channel_Value_Lists &lists,
+                                     const Channel_Freq_Limits &limits);
 
 // One import line read into cell texts. Not Ok, with Error saying why, for a Location that is
 // not an integer or not a memory row, a Frequency or Offset that is not a decimal number, a

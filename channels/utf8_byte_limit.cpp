@@ -1,5 +1,7 @@
 #include "channels/utf8_byte_limit.h"
 
+#include "channels/channel_record.h"
+
 namespace {
 
 int Utf8_Length(const QString &text)
@@ -11,15 +13,8 @@ int Utf8_Length(const QString &text)
 
 void Utf8_Chop_To_Byte_Limit(QString &text, int limit)
 {
-    int bytes = Utf8_Length(text);
-    while (!text.isEmpty() && bytes > limit) {
-        int units = 1;
-        const int last = text.size() - 1;
-        if (last > 0 && text.at(last).isLowSurrogate() && text.at(last - 1).isHighSurrogate())
-            units = 2;
-        text.chop(units);
-        bytes = Utf8_Length(text);
-    }
+    // One walk from the front over at most limit characters, whatever the text's length.
+    text = Channel_Name_Fit(text, qMax(0, limit));
 }
 
 QString Text_Within_Units(const QString &text, int max_units)

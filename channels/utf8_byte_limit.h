@@ -6,8 +6,9 @@
 
 // The radio stores names as UTF-8 in fixed fields: an ASCII character takes 1 byte, a Chinese one 3.
 
-// Removes characters from the end until the text's UTF-8 length is at most limit. A surrogate pair
-// goes as one character, so the cut never leaves half a character behind.
+// Cuts the text to its longest front part of whole characters whose UTF-8 length is at most
+// limit (Channel_Name_Fit). A surrogate pair goes as one character, so the cut never leaves half
+// a character behind; the time depends on the limit, not on the text's length.
 void Utf8_Chop_To_Byte_Limit(QString &text, int limit);
 
 // The text cut to at most max_units UTF-16 units, as a line edit's maximum length counts them; a

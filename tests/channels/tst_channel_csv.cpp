@@ -3,15 +3,18 @@
 #include "run_folder.h"
 #include "test_files.h"
 
+#include "channels/channel_frequency.h"
 #include "channels/channel_info_form.h"
 #include "channels/channel_record.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -99,6 +102,90 @@ QStringList With_Line(QStringList lines, int location, const QString &line)
     return lines;
 }
 
+// Varied channels of every kind the table makes, one per row of a full table: receive frequencies
+// on the band edges and anywhere in the range (on their mode's raster), every duplex kind with
+// offsets from the smallest to the largest (some reach past a transmit band's edge, where the
+// table puts the transmit frequency on the edge), receive-only channels, every step of every
+// mode, every power and scan mark, every tone combination the CHIRP layout names, and names
+// with commas, quotes, blanks, other scripts and characters outside the basic plane. Fields the
+// layout does not carry keep a new channel's values.
+struct Varied_Channel
+{
+    Channel_Record Record;
+    int Scan_Mark = 0;
+    bool Comes_Back_Split = false;  // its transmit frequency is not what duplex and offset give
+};
+
+QVector<Varied_Channel> Varied_Channels(int count, const Channel_Freq_Limits &limits)
+{
+    QRandomGenerator random(34);
+    const quint32 edges[] = {108000000, 585000000, 135997500, 136000000, 136002500, 173997500, 174000000,
+                             174003125, 285000000, 299996875, 300000000, 399997500, 400000000, 469996875,
+                             470000000, 470003125, 519996875, 520000000, 520002500, 118008333, 136008333,
+                             173508333};
+    const quint32 offsets[] = {0, 2500, 3125, 600000, 1600000, 5000000, 10000000, 99996875, 100000000};
+    const QStringList names = {QStringLiteral("Rep, North"), QStringLiteral("Say \"hi\""), QStringLiteral(" lead"),
+                               QStringLiteral("trail  "), QStringLiteral("一二三四五六七八"),
+                               QStringLiteral("Ελληνικά"), QString::fromUtf8("\xF0\x9F\x93\xBB Radio"),
+                               QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWX"), QStringLiteral("a\tb"), QStringLiteral("X")};
+    // Tone encode and decode types as the layout names them: TSQL, Cross Tone->Tone, Tone, DTCS,
+    // Cross DTCS->DTCS, DTCS->, ->DTCS, Tone->DTCS, DTCS->Tone, ->Tone, TSQL-R, DTCS-R.
+    const int tones[][3] = {{1, 1, 1}, {1, 1, 0}, {1, 0, 0}, {2, 2, 1}, {2, 2, 0}, {2, 0, 0},
+                            {0, 2, 0}, {1, 2, 0}, {2, 1, 0}, {0, 1, 0}, {0, 3, 0}, {0, 4, 0}};
+    const int ctcss = CTCSS_Tone_List().size();
+    const int dcs = DCS_Code_List().size();
+    QVector<Varied_Channel> channels(count);
+    for (int i = 0; i < count; ++i) {
+        Channel_Record &r = channels[i].Record;
+        r.Mode = i % 4;
+        const bool am = r.Mode >= 2;
+        r.Step = int(random.bounded(12));
+        if (!am && r.Step == 4)
+            r.Step = 9;  // FM has no 8.33k
+        const bool raster_833 = am && r.Step == 4;
+        const qint64 wanted = i % 3 == 0 ? edges[(i / 3) % (sizeof edges / sizeof edges[0])]
+                                         : 108000000 + qint64(random.bounded(477000001));
+        r.Rx_Freq_Hz = quint32(Normalize_Rx_Freq_Hz(wanted, limits, raster_833));
+        r.Name = Channel_Name_Fit(names.at(i % names.size()) + (i % 7 ? QString::number(i) : QString()));
+        r.Offset_Freq_Hz = offsets[(i / 5) % (sizeof offsets / sizeof offsets[0])];
+        switch (i % 5) {
+        case 0: r.Duplex = 0; break;
+        case 1: r.Duplex = 1; break;
+        case 2: r.Duplex = 2; break;
+        case 3: r.Duplex = 3; break;
+        default: r.Duplex = 0; r.Rx_Only = 1; break;
+        }
+        if (r.Duplex == 3) {
+            r.Offset_Freq_Hz = 600000;  // a split keeps the offset a new channel has
+            r.Tx_Freq_Hz = quint32(Normalize_Tx_Freq_Hz(
+                limits.Freq_Tx_Limit_Left_1 + qint64(random.bounded(quint32(limits.Freq_Tx_Limit_Right_2 - limits.Freq_Tx_Limit_Left_1 + 1))),
+                limits));
+        } else {
+            r.Tx_Freq_Hz = quint32(Calc_Tx_Freq_Hz(r.Rx_Freq_Hz, r.Offset_Freq_Hz, r.Duplex, limits));
+            const qint64 plain = r.Duplex == 1 ? qint64(r.Rx_Freq_Hz) - r.Offset_Freq_Hz
+                                 : r.Duplex == 2 ? qint64(r.Rx_Freq_Hz) + r.Offset_Freq_Hz : r.Rx_Freq_Hz;
+            channels[i].Comes_Back_Split = plain != r.Tx_Freq_Hz;
+        }
+        r.Power = int(random.bounded(3));
+        channels[i].Scan_Mark = int(random.bounded(3));
+        if (i % 3 != 1) {
+            const int *t = tones[random.bounded(int(sizeof tones / sizeof tones[0]))];
+            r.Squelch_Type = 1;
+            r.Tone_Encode_Type = t[0];
+            r.Tone_Decode_Type = t[1];
+            auto code = [&](int type) {
+                return type == 0 ? 0 : int(random.bounded(type == 2 || type == 4 ? dcs : ctcss));
+            };
+            r.Encode_Tone = code(r.Tone_Encode_Type);
+            r.Decode_Tone = t[2] ? r.Encode_Tone : code(r.Tone_Decode_Type);
+            if (!t[2] && r.Tone_Encode_Type == r.Tone_Decode_Type && r.Encode_Tone == r.Decode_Tone)
+                r.Decode_Tone = (r.Decode_Tone + 1) % (r.Tone_Decode_Type == 2 ? dcs : ctcss);
+            r.DCS_Polarity = int(random.bounded(4));
+        }
+    }
+    return channels;
+}
+
 QStringList Row_Texts(CHANNEL_INFO_FORM *page, int row)
 {
     QStringList texts;
@@ -123,6 +210,9 @@ private slots:
     void olderLayouts();
     void exportLines();
     void exportThenImportGivesTheSameChannels();
+    void everyChannelComesBackByteExact();
+    void transmitOnABandEdgeComesBack_data();
+    void transmitOnABandEdgeComesBack();
     void receiveOnlyRoundTrip_data();
     void receiveOnlyRoundTrip();
     void everyLineIsCounted_data();
@@ -130,6 +220,8 @@ private slots:
     void refusedFilesChangeNothing_data();
     void refusedFilesChangeNothing();
     void importClearsMemberships();
+    void longFieldsImportInTheTimeOfTheirSize_data();
+    void longFieldsImportInTheTimeOfTheirSize();
     void exportFailures();
 
 private:
@@ -329,6 +421,116 @@ void Tst_Channel_Csv::exportThenImportGivesTheSameChannels()
              Image->Read_String_From_Ram_File(Memory_Map::Scan_Mark_Bitmap, Memory_Map::Scan_Mark_Bitmap_Len));
 }
 
+// A full table of varied channels, exported and imported into a fresh document through the page
+// and a file, gives every record, presence bit and scan mark back byte for byte; a channel whose
+// transmit frequency the table put on a band edge comes back as a split channel on the same
+// frequencies.
+void Tst_Channel_Csv::everyChannelComesBackByteExact()
+{
+    CHANNEL_INFO_FORM *page = New_Page(Image);
+    Channel_Freq_Limits limits;
+    limits.Freq_Limit_Left = page->Freq_Limit_Left;
+    limits.Freq_Limit_Right = page->Freq_Limit_Right;
+    limits.Offset_Freq_Limit_Left = page->Offset_Freq_Limit_Left;
+    limits.Offset_Freq_Limit_Right = page->Offset_Freq_Limit_Right;
+    limits.Freq_Tx_Limit_Left_1 = page->Freq_Tx_Limit_Left_1;
+    limits.Freq_Tx_Limit_Right_1 = page->Freq_Tx_Limit_Right_1;
+    limits.Freq_Tx_Limit_Left_2 = page->Freq_Tx_Limit_Left_2;
+    limits.Freq_Tx_Limit_Right_2 = page->Freq_Tx_Limit_Right_2;
+    const QVector<Varied_Channel> channels = Varied_Channels(1000, limits);
+    QString records;
+    QString marks = Image->Read_String_From_Ram_File(Memory_Map::Scan_Mark_Bitmap, Memory_Map::Scan_Mark_Bitmap_Len);
+    for (int ch = 0; ch < channels.size(); ++ch) {
+        records += Channel_Record_To_Hex(channels[ch].Record);
+        Scan_Mark_Set(marks, ch, channels[ch].Scan_Mark);
+    }
+    QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Channel_Store, records));
+    QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Scan_Mark_Bitmap, marks));
+    QString present = Image->Read_String_From_Ram_File(Memory_Map::Channel_Present_Bitmap, 128);
+    for (int ch = 0; ch < 1000; ++ch)
+        Channel_Flag_Set(present, ch, true);
+    QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Channel_Present_Bitmap, present));
+    page->Set_Windows_Data_From_SP_Read(Image, false);
+    const QString path = Folder->File(QStringLiteral("full.csv"));
+    QVERIFY(page->Export_CHIRP_CSV(path));
+
+    DATA_FILE_READ_WRITE *fresh = New_Image();
+    QVERIFY(fresh);
+    CHANNEL_INFO_FORM *again = New_Page(fresh);
+    Accept_Box();
+    QVERIFY(again->Import_CHIRP_CSV(path));
+    QVERIFY2(Boxes().last().contains(QStringLiteral("已导入 1000 行，跳过 0 行。")), qPrintable(Boxes().last()));
+    again->Save_Windows_Data_To_Ram(fresh);
+    int split = 0;
+    for (int ch = 0; ch < channels.size(); ++ch) {
+        Channel_Record expected = channels[ch].Record;
+        if (channels[ch].Comes_Back_Split) {
+            ++split;
+            expected.Duplex = 3;
+            expected.Offset_Freq_Hz = 600000;
+        }
+        QCOMPARE(fresh->Read_String_From_Ram_File(Memory_Map::Channel_Store + 48 * ch, 48), Channel_Record_To_Hex(expected));
+    }
+    QVERIFY(split > 10);
+    QCOMPARE(fresh->Read_String_From_Ram_File(Memory_Map::Scan_Mark_Bitmap, Memory_Map::Scan_Mark_Bitmap_Len), marks);
+    QCOMPARE(fresh->Read_String_From_Ram_File(Memory_Map::Channel_Present_Bitmap, 128), present);
+    // Exported again, the file is the same.
+    const QString second = Folder->File(QStringLiteral("again.csv"));
+    QVERIFY(again->Export_CHIRP_CSV(second));
+    QCOMPARE(Read_File(second), Read_File(path));
+}
+
+void Tst_Channel_Csv::transmitOnABandEdgeComesBack_data()
+{
+    QTest::addColumn<QString>("rx");
+    QTest::addColumn<QString>("duplex");
+    QTest::addColumn<QString>("offset");
+    QTest::addColumn<QString>("tx");
+    QTest::addColumn<QString>("exported");  // Duplex,Offset of the line
+    QTest::newRow("plus past band 1") << "173.5" << "正差频" << "0.6" << "174.000000" << "split,174.000000";
+    QTest::newRow("minus below band 2") << "364.9175" << "负差频" << "0" << "400.000000" << "split,400.000000";
+    QTest::newRow("minus below band 1") << "136.5" << "负差频" << "1" << "136.000000" << "split,136.000000";
+    QTest::newRow("plus past band 2") << "519.5" << "正差频" << "5" << "520.000000" << "split,520.000000";
+    QTest::newRow("between the bands") << "285" << "正差频" << "0.0025" << "174.000000" << "split,174.000000";
+    QTest::newRow("no offset, below band 1") << "120" << "正差频" << "0" << "136.000000" << "split,136.000000";
+    QTest::newRow("inside band 1") << "145.5" << "负差频" << "0.6" << "144.900000" << "-,0.600000";
+}
+
+// The channels typed into the page: the transmit frequency the table stored is the one
+// that comes back from the file.
+void Tst_Channel_Csv::transmitOnABandEdgeComesBack()
+{
+    QFETCH(QString, rx);
+    QFETCH(QString, duplex);
+    QFETCH(QString, offset);
+    QFETCH(QString, tx);
+    QFETCH(QString, exported);
+    CHANNEL_INFO_FORM *page = New_Page(Image);
+    QVERIFY(Import(page, QByteArray(Header21) + "\n1,Keep,145.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"));
+    page->Set_Cell_Text(5, C::Rx_Freq, rx);
+    page->Set_Cell_Text(5, C::Duplex, duplex);
+    page->Set_Cell_Text(5, C::Offset_Freq, offset);
+    QCOMPARE(page->Cell_Text(5, C::Tx_Freq), tx);
+    const QString path = Folder->File(QStringLiteral("edge.csv"));
+    QVERIFY(page->Export_CHIRP_CSV(path));
+    const QString line = QString::fromUtf8(Read_File(path)).split(QLatin1Char('\n')).value(2);
+    QCOMPARE(line.section(QLatin1Char(','), 3, 4), exported);
+
+    DATA_FILE_READ_WRITE *fresh = New_Image();
+    QVERIFY(fresh);
+    CHANNEL_INFO_FORM *again = New_Page(fresh);
+    Accept_Box();
+    QVERIFY(again->Import_CHIRP_CSV(path));
+    QVERIFY2(Boxes().last().contains(QStringLiteral("已导入 2 行，跳过 0 行。")), qPrintable(Boxes().last()));
+    QCOMPARE(again->Cell_Text(5, C::Rx_Freq), page->Cell_Text(5, C::Rx_Freq));
+    QCOMPARE(again->Cell_Text(5, C::Tx_Freq), tx);
+    const Channel_Record before = Channel_Record_From_Hex(Image->Read_String_From_Ram_File(Memory_Map::Channel_Store + 48 * 5, 48));
+    const Channel_Record after = Channel_Record_From_Hex(fresh->Read_String_From_Ram_File(Memory_Map::Channel_Store + 48 * 5, 48));
+    QCOMPARE(after.Rx_Freq_Hz, before.Rx_Freq_Hz);
+    QCOMPARE(after.Tx_Freq_Hz, before.Tx_Freq_Hz);
+    QCOMPARE(after.Name, before.Name);
+}
+
 void Tst_Channel_Csv::receiveOnlyRoundTrip_data()
 {
     QTest::addColumn<QByteArray>("line");
@@ -344,10 +546,10 @@ void Tst_Channel_Csv::receiveOnlyRoundTrip_data()
                                << "只接收";
     QTest::newRow("marked on the page, with an offset")
         << QByteArray("7,Rpt,146.940000,-,0.600000,Tone,100.0,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,") << true
-        << "7,Rpt,146.940000,off,0.000000,Tone,100.0,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,," << "只接收";
+        << "7,Rpt,146.940000,off,0.600000,Tone,100.0,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,," << "只接收";
     QTest::newRow("marked on the page, split")
         << QByteArray("8,Split,145.000000,split,435.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,") << true
-        << "8,Split,145.000000,off,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,," << "只接收";
+        << "8,Split,145.000000,off,0.600000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,," << "只接收";
     QTest::newRow("a repeater may transmit")
         << QByteArray("7,Rpt,146.940000,-,0.600000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,") << false
         << "7,Rpt,146.940000,-,0.600000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,," << "关闭";
@@ -513,6 +715,41 @@ void Tst_Channel_Csv::importClearsMemberships()
     QCOMPARE(log, QStringList{"del:1:5"});
     QVERIFY(page->Cell_Text(5, C::Rx_Freq).isEmpty());
     QCOMPARE(Decode_Link_Word(Image->Read_String_From_Ram_File(Memory_Map::Zone_Link_Words + 4 * 5, 4)), 0u);
+}
+
+void Tst_Channel_Csv::longFieldsImportInTheTimeOfTheirSize_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("name");
+    const QByteArray tail = ",145.500000,,0.600000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W,,,,,\n";
+    const QByteArray header = QByteArray(Header21) + "\n";
+    QTest::newRow("1 MB name") << header + "3," + QByteArray(1000000, 'N') + tail << QString(24, QLatin1Char('N'));
+    QTest::newRow("1 MB quoted Chinese name")
+        << header + "3,\"" + QString(330000, QChar(0x4E2D)).toUtf8() + "\"" + tail << QString(8, QChar(0x4E2D));
+    // Just under the size limit: a long name and a long comment on each of four lines.
+    QByteArray four = header;
+    for (int location = 0; location < 4; ++location)
+        four += QByteArray::number(location) + "," + QByteArray(500000, 'M')
+                + ",145.500000,,0.600000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W," + QByteArray(500000, 'c')
+                + ",,,,\n";
+    QTest::newRow("4 MB of long fields") << four << QString(24, QLatin1Char('M'));
+}
+
+// A long field costs the time of its length, not of its square: a file near the size limit
+// imports in well under a second (a quadratic cut took minutes, before the progress showed).
+void Tst_Channel_Csv::longFieldsImportInTheTimeOfTheirSize()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, name);
+    QVERIFY(file.size() <= Chirp_CSV_Max_Bytes);
+    CHANNEL_INFO_FORM *page = New_Page(Image);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(Import(page, file));
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed < 5000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    QCOMPARE(page->Cell_Text(3, C::Name), name);
+    QCOMPARE(page->Cell_Text(3, C::Rx_Freq), QStringLiteral("145.500000"));
 }
 
 void Tst_Channel_Csv::exportFailures()

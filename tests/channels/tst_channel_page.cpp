@@ -70,6 +70,9 @@ private slots:
     void derivedCells();
     void toneColours();
     void modeChangeKeepsOneRaster();
+    void modeOrStepChangeKeepsFrequencies_data();
+    void modeOrStepChangeKeepsFrequencies();
+    void modeAndStepPickedOnRandomRecords();
     void rxEditPutsStepOnModeList_data();
     void rxEditPutsStepOnModeList();
     void comboEditor();
@@ -413,6 +416,163 @@ void Tst_Channel_Page::modeChangeKeepsOneRaster()
     QCOMPARE(page->Cell_Text(4, C::Step), QStringLiteral("25k"));
     QCOMPARE(page->Cell_Text(4, C::Rx_Freq), QStringLiteral("118.007500"));
     QCOMPARE(Channel_Record_From_Hex(Record_Hex(*Image, 4)).Rx_Freq_Hz, quint32(118007500));
+}
+
+void Tst_Channel_Page::modeOrStepChangeKeepsFrequencies_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("rx");
+    QTest::addColumn<int>("tx");
+    QTest::addColumn<int>("duplex");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("pick");
+    QTest::addColumn<int>("new_rx");
+    QTest::addColumn<int>("new_tx");
+    QTest::addColumn<int>("new_step");
+    const int mode = C::Mode;
+    const int step = C::Step;
+    // Stored frequencies the receive range or the transmit rule would not give: a mode or step
+    // change leaves them as they are.
+    QTest::newRow("below the range, FM-N") << 0 << 50000000 << 50000000 << 0 << 0 << 2 << mode << "FM-N"
+                                           << 50000000 << 50000000 << 2;
+    QTest::newRow("below the range, step") << 0 << 50000000 << 50000000 << 0 << 0 << 2 << step << "12.5k"
+                                           << 50000000 << 50000000 << 6;
+    QTest::newRow("VFO below the range") << 1 << 50000000 << 50000000 << 0 << 0 << 2 << mode << "AM"
+                                         << 50000000 << 50000000 << 2;
+    QTest::newRow("CALL below the range") << 2 << 50000000 << 50000000 << 0 << 0 << 2 << step << "25k"
+                                          << 50000000 << 50000000 << 9;
+    QTest::newRow("above the range, AM 8.33k") << 0 << 600008333 << 600008333 << 0 << 2 << 4 << step << "25k"
+                                               << 600008333 << 600008333 << 9;
+    QTest::newRow("transmit apart, duplex off") << 0 << 145500000 << 146100000 << 0 << 0 << 2 << mode << "FM-N"
+                                                << 145500000 << 146100000 << 2;
+    QTest::newRow("CALL transmit apart") << 2 << 145500000 << 146100000 << 0 << 0 << 2 << step << "6.25k"
+                                         << 145500000 << 146100000 << 3;
+    QTest::newRow("plus offset on a band edge") << 0 << 173500000 << 174000000 << 2 << 0 << 2 << mode << "FM-N"
+                                                << 173500000 << 174000000 << 2;
+    QTest::newRow("on both rasters") << 0 << 118025000 << 118025000 << 0 << 2 << 4 << step << "2.5k"
+                                     << 118025000 << 118025000 << 0;
+    QTest::newRow("off every raster, AM 8.33k") << 0 << 145000100 << 145000100 << 0 << 2 << 4 << step << "25k"
+                                                << 145000100 << 145000100 << 9;
+    QTest::newRow("off every raster, to AM") << 1 << 145000100 << 145000100 << 0 << 0 << 2 << mode << "AM"
+                                             << 145000100 << 145000100 << 2;
+    QTest::newRow("an 8.33 kHz frequency stored with FM") << 0 << 118008333 << 118008333 << 0 << 0 << 9 << step
+                                                          << "12.5k" << 118008333 << 118008333 << 6;
+    // An 8.33 kHz channel that leaves that raster moves onto the new one; a transmit frequency
+    // that followed it follows, one of its own stays.
+    QTest::newRow("airband, step 2.5k") << 0 << 118008333 << 118008333 << 0 << 2 << 4 << step << "2.5k"
+                                        << 118007500 << 118007500 << 0;
+    QTest::newRow("airband to FM") << 0 << 118008333 << 118008333 << 0 << 3 << 4 << mode << "FM"
+                                   << 118007500 << 118007500 << 9;
+    QTest::newRow("VFO airband") << 1 << 118008333 << 118008333 << 0 << 2 << 4 << step << "25k"
+                                 << 118007500 << 118007500 << 9;
+    QTest::newRow("airband, transmit apart") << 0 << 118008333 << 146100000 << 0 << 2 << 4 << step << "25k"
+                                             << 118007500 << 146100000 << 9;
+    QTest::newRow("airband plus offset") << 0 << 136008333 << 136608333 << 2 << 2 << 4 << step << "2.5k"
+                                         << 136007500 << 136607500 << 0;
+    QTest::newRow("airband split") << 2 << 136008333 << 145000000 << 3 << 2 << 4 << mode << "FM-N"
+                                   << 136007500 << 145000000 << 9;
+}
+
+// A mode or step picked in its combo writes the mode or step (and the 25k an FM mode needs); the
+// frequencies keep their bytes unless the new raster has no place for the receive frequency. The
+// memory page writes the record at once, the VFO and CALL pages with their save.
+void Tst_Channel_Page::modeOrStepChangeKeepsFrequencies()
+{
+    QFETCH(int, kind);
+    QFETCH(int, rx);
+    QFETCH(int, tx);
+    QFETCH(int, duplex);
+    QFETCH(int, mode);
+    QFETCH(int, step);
+    QFETCH(int, column);
+    QFETCH(QString, pick);
+    QFETCH(int, new_rx);
+    QFETCH(int, new_tx);
+    QFETCH(int, new_step);
+    const int row = kind == 0 ? 12 : kind == 1 ? 0 : 1;
+    const int channel = kind == 0 ? 12 : kind == 1 ? 1000 : 1003;
+    Channel_Record record;
+    record.Rx_Freq_Hz = quint32(rx);
+    record.Tx_Freq_Hz = quint32(tx);
+    record.Name = QStringLiteral("KEEP");
+    record.Offset_Freq_Hz = duplex == 2 ? quint32(tx - rx) : 600000;
+    record.Duplex = duplex;
+    record.Mode = mode;
+    record.Step = step;
+    record.Power = 2;
+    QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Channel_Store + 48 * channel, Channel_Record_To_Hex(record)));
+    QString bitmap = Image->Read_String_From_Ram_File(Memory_Map::Channel_Present_Bitmap, 128);
+    Channel_Flag_Set(bitmap, channel, true);
+    QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Channel_Present_Bitmap, bitmap));
+
+    CHANNEL_INFO_FORM *page = Page(kind, Image);
+    page->on_tableWidget_cellDoubleClicked(row, column);
+    QComboBox *combo = page->Cell_ComboBox;
+    QVERIFY(combo);
+    const int index = combo->findText(pick);
+    QVERIFY(index >= 0);
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+
+    Channel_Record expected = record;
+    if (column == C::Mode)
+        expected.Mode = page->Mode_List.indexOf(pick);
+    expected.Step = new_step;
+    expected.Rx_Freq_Hz = quint32(new_rx);
+    expected.Tx_Freq_Hz = quint32(new_tx);
+    QCOMPARE(page->Channel_Info_Hex.mid(96 * channel, 96), Channel_Record_To_Hex(expected));
+    page->Save_Windows_Data_To_Ram(Image);
+    QCOMPARE(Record_Hex(*Image, channel), Channel_Record_To_Hex(expected));
+    QCOMPARE(page->Cell_Text(row, C::Rx_Freq), Hz_To_Freq_Text(new_rx));
+    QCOMPARE(page->Cell_Text(row, C::Tx_Freq), Hz_To_Freq_Text(new_tx));
+}
+
+// Records of noise on all three pages: a new mode and then a new step picked on each channel
+// write the mode and step bits and nothing else (a frequency may move only where the channel left
+// the 8.33 kHz raster).
+void Tst_Channel_Page::modeAndStepPickedOnRandomRecords()
+{
+    QRandomGenerator random(34);
+    QByteArray noise(Memory_Map::Channel_Record_Len * Memory_Map::Channel_Record_Count, '\0');
+    for (char &byte : noise)
+        byte = char(random.bounded(256));
+    QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Channel_Store, Bytes_To_Hex(noise)));
+    QVERIFY(Image->Write_String_To_Ram_File(Memory_Map::Channel_Present_Bitmap,
+                                            QString(2 * Memory_Map::Channel_Present_Bitmap_Len, QLatin1Char('F'))));
+    int picked = 0;
+    for (int kind = 0; kind < 3; ++kind) {
+        CHANNEL_INFO_FORM *page = Page(kind, Image);
+        for (int row = 0; row < page->Page_Row_Count(); row += kind == 0 ? 7 : 1) {
+            const int channel = page->Channel_Of_Row(row);
+            if (page->Cell_Text(row, C::Rx_Freq).isEmpty())
+                continue;
+            const QByteArray before = Hex_To_Bytes(page->Channel_Info_Hex.mid(96 * channel, 96));
+            const bool was_833 = page->Cell_Text(row, C::Step) == QLatin1String("8.33k");
+            for (int column : {int(C::Mode), int(C::Step)}) {
+                page->on_tableWidget_cellDoubleClicked(row, column);
+                QComboBox *combo = page->Cell_ComboBox;
+                QVERIFY(combo);
+                const int index = (qMax(0, combo->currentIndex()) + 1 + int(random.bounded(combo->count() - 1)))
+                                  % combo->count();
+                combo->setCurrentIndex(index);
+                emit combo->activated(index);
+                ++picked;
+            }
+            const QByteArray after = Hex_To_Bytes(page->Channel_Info_Hex.mid(96 * channel, 96));
+            const bool left_833 = was_833 && page->Cell_Text(row, C::Step) != QLatin1String("8.33k");
+            const QString where = QStringLiteral("page %1 row %2").arg(kind).arg(row);
+            if (after.left(8) != before.left(8))
+                QVERIFY2(left_833, qPrintable(where));
+            QVERIFY2(after.mid(8, 28) == before.mid(8, 28), qPrintable(where));
+            QVERIFY2((after.at(36) & 0x0F) == (before.at(36) & 0x0F), qPrintable(where));
+            QVERIFY2((after.at(37) & 0xF8) == (before.at(37) & 0xF8), qPrintable(where));
+            QVERIFY2(after.mid(38) == before.mid(38), qPrintable(where));
+        }
+        page->Save_Windows_Data_To_Ram(Image);
+    }
+    QVERIFY(picked > 250);
 }
 
 void Tst_Channel_Page::rxEditPutsStepOnModeList_data()

@@ -32,6 +32,8 @@ private slots:
     void putOneField();
     void nameFit_data();
     void nameFit();
+    void listedFields_data();
+    void listedFields();
     void presence();
     void scanMark_data();
     void scanMark();
@@ -270,6 +272,38 @@ void Tst_Channel_Record::putOneField()
                                          "DB FD FF FF 99 9A FE 1F 09 F3 FD 5A"));
     Put_Channel_Field(record, Channel_Field(field), values);
     QCOMPARE(Bytes_To_Hex(record), written);
+}
+
+void Tst_Channel_Record::listedFields_data()
+{
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("bits");  // flipped in the new-channel record
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("receive frequency") << 3 << 0x01 << true;
+    QTest::newRow("transmit frequency") << 4 << 0x80 << true;
+    QTest::newRow("last name byte") << 31 << 0x41 << true;
+    QTest::newRow("offset") << 33 << 0x01 << false;
+    QTest::newRow("step") << 36 << 0x10 << false;
+    QTest::newRow("mode") << 37 << 0x04 << true;
+    QTest::newRow("power") << 37 << 0x18 << true;
+    QTest::newRow("receive only") << 37 << 0x20 << false;
+    QTest::newRow("squelch type") << 38 << 0x10 << true;
+    QTest::newRow("encode tone type") << 38 << 0x20 << false;
+    QTest::newRow("decode tone type") << 39 << 0x01 << false;
+    QTest::newRow("APRS") << 46 << 0x01 << false;
+}
+
+void Tst_Channel_Record::listedFields()
+{
+    QFETCH(int, byte);
+    QFETCH(int, bits);
+    QFETCH(bool, listed);
+    const QString record = Hex(New_Channel_Hex);
+    QByteArray other = Hex_To_Bytes(record);
+    other[byte] = char(other.at(byte) ^ bits);
+    QCOMPARE(Channel_Listed_Fields_Differ(record, Bytes_To_Hex(other)), listed);
+    QCOMPARE(Channel_Listed_Fields_Differ(Bytes_To_Hex(other), record), listed);
+    QVERIFY(!Channel_Listed_Fields_Differ(record, record));
 }
 
 void Tst_Channel_Record::nameFit_data()

@@ -13,6 +13,7 @@
 #include "zones/list_block_codec.h"
 #include "zones/list_table_page.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QMessageBox>
@@ -106,6 +107,8 @@ private slots:
     void missingListIsNamedAsMissing();
     void renumberedChannelsKeepTheirSlots_data();
     void renumberedChannelsKeepTheirSlots();
+    void everyShownChangeReachesTheTables_data();
+    void everyShownChangeReachesTheTables();
 
 private:
     // Writes a document of the given text into "Data Files" and opens it in the window.
@@ -535,6 +538,77 @@ void Tst_Channel_Rows_With_Tables::renumberedChannelsKeepTheirSlots()
     QCOMPARE(members(Window->Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Zone_Lists, 256)), zone);
     QCOMPARE(members(Window->Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Scan_Lists, 256)), scan);
     QCOMPARE(members(List_Table(*Window, true, 0)->Member_List_Text()), zone);
+}
+
+void Tst_Channel_Rows_With_Tables::everyShownChangeReachesTheTables_data()
+{
+    QTest::addColumn<QStringList>("edits");  // "column=text", in order
+    QTest::newRow("step moves an 8.33 kHz frequency") << QStringList{"6=2.5k"};
+    QTest::newRow("FM moves it and takes 25k") << QStringList{"7=FM"};
+    QTest::newRow("receive frequency typed") << QStringList{"0=137.5"};
+    QTest::newRow("name typed") << QStringList{"2=TOWER"};
+    QTest::newRow("duplex off") << QStringList{"3=关闭"};
+    QTest::newRow("offset typed") << QStringList{"4=1"};
+    QTest::newRow("split, transmit typed") << QStringList{"3=收发分离", "1=145.5"};
+    QTest::newRow("power") << QStringList{"8=低功"};
+    QTest::newRow("squelch type") << QStringList{"14=数模亚音"};
+}
+
+// Channel 7, an 8.33 kHz channel with a plus offset, in zone 0 and scan list 2: after each edit
+// through the page, every table row that holds it shows what the page shows.
+void Tst_Channel_Rows_With_Tables::everyShownChangeReachesTheTables()
+{
+    QFETCH(QStringList, edits);
+    constexpr int Ch = 7;
+    Memory mem;
+    mem.Clear_Presence();
+    mem.Put_Channel(Ch, 0, QByteArray());
+    Channel_Record record;
+    record.Rx_Freq_Hz = 136008333;
+    record.Tx_Freq_Hz = 136608333;
+    record.Offset_Freq_Hz = 600000;
+    record.Name = QStringLiteral("AIR");
+    record.Duplex = 2;
+    record.Mode = 2;
+    record.Step = 4;
+    record.Power = 2;
+    mem.Put(Memory_Map::Channel_Store + 48 * Ch, Hex_To_Bytes(Channel_Record_To_Hex(record)));
+    mem.Put_Slot(Memory_Map::Zone_Lists, 0, 0, Ch);
+    mem.Put_Link(Memory_Map::Zone_Link_Words, Ch, 0x1);
+    mem.Put_Slot(Memory_Map::Scan_Lists, 2, 5, Ch);
+    mem.Put_Slot(Memory_Map::Scan_Lists, 2, 90, Ch);
+    mem.Put_Link(Memory_Map::Scan_List_Link_Words, Ch, 0x4);
+    mem.Put(Memory_Map::Layout_Header, QByteArray::fromHex("524346470200FFFF2000") + QByteArray(22, char(0xFF)));
+    QVERIFY(Open_Document(QStringLiteral("shown.PF"), mem.Text()));
+    auto *memory = qobject_cast<CHANNEL_INFO_FORM *>(Window->Page(Memory_Channel_Page));
+    QVERIFY(memory);
+    const QList<QPair<QTableWidget *, int>> shown = {{List_Table(*Window, true, 0)->Table(), 0},
+                                                     {List_Table(*Window, false, 2)->Table(), 5},
+                                                     {List_Table(*Window, false, 2)->Table(), 90}};
+    QCOMPARE(shown[0].first->item(0, 1)->text(), QStringLiteral("136.008333"));
+
+    for (const QString &edit : edits) {
+        const int column = edit.section(QLatin1Char('='), 0, 0).toInt();
+        const QString text = QCoreApplication::translate("CHANNEL_INFO_FORM", edit.section(QLatin1Char('='), 1).toUtf8());
+        memory->on_tableWidget_cellDoubleClicked(Ch, column);
+        if (QComboBox *combo = memory->Cell_ComboBox) {
+            const int index = combo->findText(text);
+            QVERIFY2(index >= 0, qPrintable(edit));
+            combo->setCurrentIndex(index);
+            emit combo->activated(index);
+        } else {
+            memory->Set_Cell_Text(Ch, column, text);
+        }
+    }
+    const QString record_hex = Window->Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Channel_Store + 48 * Ch, 48);
+    QVERIFY(record_hex != Channel_Record_To_Hex(record));
+    for (const auto &table : shown) {
+        const int row = table.second;
+        QCOMPARE(table.first->item(row, 0)->text(), QString::number(Ch));
+        int list_column = 1;
+        for (int column : {int(C::Rx_Freq), int(C::Tx_Freq), int(C::Name), int(C::Mode), int(C::Power), int(C::Squelch_Type)})
+            QCOMPARE(table.first->item(row, list_column++)->text(), memory->Cell_Text(Ch, column));
+    }
 }
 
 QTEST_MAIN(Tst_Channel_Rows_With_Tables)

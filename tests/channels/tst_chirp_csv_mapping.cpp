@@ -388,9 +388,10 @@ private slots:
         Chirp_Channel_Cells cells = Cells(1, 1, 1, "88.5", "88.5");
         cells.Name = "Rep, \"North\"";
         cells.Duplex = lists.Duplex_List.at(1);
+        cells.Tx_Freq = "144.900000";
         cells.Scan_Mark = lists.Scan_Mark_List.at(1);
         cells.Power = lists.Power_List.at(1);
-        QCOMPARE(Chirp_Row_To_Line(Channel_Cells_To_Chirp_Row(7, cells, lists)),
+        QCOMPARE(Chirp_Row_To_Line(Channel_Cells_To_Chirp_Row(7, cells, lists, Channel_Freq_Limits())),
                  QString("7,\"Rep, \"\"North\"\"\",145.500000,-,0.600000,TSQL,88.5,88.5,023,NN,023,Tone->Tone,"
                          "FM,12.50,S,10W,,,,,"));
 
@@ -401,21 +402,75 @@ private slots:
         cells.Step = "8.33k";
         cells.Scan_Mark = lists.Scan_Mark_List.at(2);
         cells.Power = "";
-        QCOMPARE(Chirp_Row_To_Line(Channel_Cells_To_Chirp_Row(999, cells, lists)),
+        QCOMPARE(Chirp_Row_To_Line(Channel_Cells_To_Chirp_Row(999, cells, lists, Channel_Freq_Limits())),
                  QString("999,CH-001,145.500000,split,440.000000,,88.5,88.5,023,NN,023,Tone->Tone,NAM,9.00,P,5W,,,,,"));
+
+        // Blanks around a name are kept by quoting it.
+        cells.Name = " Lead\t";
+        QCOMPARE(Chirp_Row_To_Line(Channel_Cells_To_Chirp_Row(3, cells, lists, Channel_Freq_Limits())).section(',', 1, 1),
+                 QString("\" Lead\t\""));
+        const QStringList header = CSV_Split_Line(Chirp_CSV_Header);
+        QCOMPARE(Chirp_Row_From_Fields(CSV_Split_Line("3,\" Lead\t\",145.5"), Chirp_Header_Columns(header)).Name,
+                 QString(" Lead\t"));
+        QCOMPARE(Chirp_Row_From_Fields(CSV_Split_Line("3,  Lead  ,145.5"), Chirp_Header_Columns(header)).Name,
+                 QString("Lead"));
+    }
+
+    // The transmit frequency goes out as it is stored: as receive and offset when they give it
+    // the way the import reads them, else as a split.
+    void Export_Transmit_data()
+    {
+        QTest::addColumn<QString>("rx");
+        QTest::addColumn<QString>("tx");
+        QTest::addColumn<int>("duplex");
+        QTest::addColumn<QString>("offset");
+        QTest::addColumn<QString>("fields");  // Duplex|Offset as exported
+        QTest::newRow("simplex") << "145.500000" << "145.500000" << 0 << "0.600000" << "|0.600000";
+        QTest::newRow("simplex, transmit of its own") << "145.500000" << "146.100000" << 0 << "0.600000"
+                                                      << "split|146.100000";
+        QTest::newRow("minus") << "145.500000" << "144.900000" << 1 << "0.600000" << "-|0.600000";
+        QTest::newRow("plus") << "435.000000" << "440.000000" << 2 << "5.000000" << "+|5.000000";
+        QTest::newRow("plus, put on the edge of band 1") << "173.500000" << "174.000000" << 2 << "0.600000"
+                                                         << "split|174.000000";
+        QTest::newRow("minus, put on the edge of band 2") << "364.917500" << "400.000000" << 1 << "0.002500"
+                                                          << "split|400.000000";
+        QTest::newRow("minus, transmit of its own") << "145.500000" << "145.500000" << 1 << "0.600000"
+                                                    << "split|145.500000";
+        QTest::newRow("offset off its raster") << "145.500000" << "146.101000" << 2 << "0.601000"
+                                               << "split|146.101000";
+        QTest::newRow("plus, outside both bands") << "108.000000" << "108.600000" << 2 << "0.600000"
+                                                  << "split|108.600000";
+        QTest::newRow("split") << "145.500000" << "440.000000" << 3 << "0.600000" << "split|440.000000";
+    }
+
+    void Export_Transmit()
+    {
+        QFETCH(QString, rx);
+        QFETCH(QString, tx);
+        QFETCH(int, duplex);
+        QFETCH(QString, offset);
+        QFETCH(QString, fields);
+        const Channel_Value_Lists lists = Lists();
+        Chirp_Channel_Cells cells = Cells(0, 0, 0, "67.0", "67.0");
+        cells.Rx_Freq = rx;
+        cells.Tx_Freq = tx;
+        cells.Duplex = lists.Duplex_List.at(duplex);
+        cells.Offset = offset;
+        const Chirp_Row row = Channel_Cells_To_Chirp_Row(1, cells, lists, Channel_Freq_Limits());
+        QCOMPARE(row.Duplex + '|' + row.Offset, fields);
     }
 
     // A receive-only channel goes out as CHIRP's "off", whatever its duplex, and comes back
-    // receive-only; the offset column is written as CHIRP writes it for "off".
+    // receive-only with its offset.
     void Receive_Only_Export_data()
     {
         QTest::addColumn<int>("duplex");
         QTest::addColumn<int>("rx_only");
         QTest::addColumn<QString>("fields");  // Duplex|Offset as exported
-        QTest::newRow("simplex, receive only") << 0 << 1 << "off|0.000000";
-        QTest::newRow("minus, receive only") << 1 << 1 << "off|0.000000";
-        QTest::newRow("plus, receive only") << 2 << 1 << "off|0.000000";
-        QTest::newRow("split, receive only") << 3 << 1 << "off|0.000000";
+        QTest::newRow("simplex, receive only") << 0 << 1 << "off|0.600000";
+        QTest::newRow("minus, receive only") << 1 << 1 << "off|0.600000";
+        QTest::newRow("plus, receive only") << 2 << 1 << "off|0.600000";
+        QTest::newRow("split, receive only") << 3 << 1 << "off|0.600000";
         QTest::newRow("minus, may transmit") << 1 << 0 << "-|0.600000";
         QTest::newRow("split, may transmit") << 3 << 0 << "split|440.000000";
         QTest::newRow("no receive-only text") << 0 << -1 << "|0.600000";
@@ -429,9 +484,9 @@ private slots:
         const Channel_Value_Lists lists = Lists();
         Chirp_Channel_Cells cells = Cells(1, 1, 0, "88.5", "");
         cells.Duplex = lists.Duplex_List.at(duplex);
-        cells.Tx_Freq = duplex == 3 ? "440.000000" : cells.Rx_Freq;
+        cells.Tx_Freq = duplex == 3 ? "440.000000" : duplex == 1 ? "144.900000" : duplex == 2 ? "146.100000" : cells.Rx_Freq;
         cells.Rx_Only = lists.Rx_Only_List.value(rx_only);
-        const Chirp_Row row = Channel_Cells_To_Chirp_Row(15, cells, lists);
+        const Chirp_Row row = Channel_Cells_To_Chirp_Row(15, cells, lists, Channel_Freq_Limits());
         QCOMPARE(row.Duplex + '|' + row.Offset, fields);
 
         const QVector<CSV_Record> records =
@@ -441,6 +496,8 @@ private slots:
             Chirp_Row_From_Fields(records.at(1).Fields, Chirp_Header_Columns(records.at(0).Fields)), 1000, lists);
         QVERIFY2(back.Ok, qPrintable(back.Error));
         QCOMPARE(back.Cells.Rx_Only, rx_only == 1 ? lists.Rx_Only_List.at(1) : QString());
+        if (rx_only == 1)
+            QCOMPARE(back.Cells.Offset, cells.Offset);
     }
 
     void Import_Line_data()
@@ -455,7 +512,7 @@ private slots:
             << "0|146.520000||Simplex|关闭|0.000000|5k|FM|高功|||数模亚音|模拟|模拟|100.0|100.0|正向";
         QTest::newRow("split, hand-edited")
             << Header_21 << "12,,476.425,split,466.425,,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.5,S,5.0W,\"a, b\",,,,"
-            << "12|476.425|466.425||收发分离|0.000000|12.5k|FM-N|低功||跳过|载波|||||正向";
+            << "12|476.425|466.425||收发分离||12.5k|FM-N|低功||跳过|载波|||||正向";
         QTest::newRow("old 17 columns, DTCS 23")
             << Header_17 << "1,Link,145.6,-,0.6,DTCS,88.5,88.5,23,RN,FM,10.00,,,,,"
             << "1|145.6||Link|负差频|0.6|10k|FM|低功|||数模亚音|数字|数字|023|023|发反收正";
@@ -606,10 +663,12 @@ private slots:
             cells.Power = lists.Power_List.at(mode % 3);
             cells.Scan_Mark = lists.Scan_Mark_List.at(mode % 3);
             cells.Duplex = lists.Duplex_List.at(mode);
-            cells.Tx_Freq = mode == 3 ? "440.125000" : cells.Rx_Freq;
+            const char *const transmit[] = {"145.500000", "144.900000", "146.100000", "440.125000"};
+            cells.Tx_Freq = transmit[mode];
             cells.Name = QString::fromUtf8("名,\"x\"");
             const QString text = QString(Chirp_CSV_Header) + "\r\n"
-                                 + Chirp_Row_To_Line(Channel_Cells_To_Chirp_Row(42, cells, lists)) + "\r\n";
+                                 + Chirp_Row_To_Line(Channel_Cells_To_Chirp_Row(42, cells, lists, Channel_Freq_Limits()))
+                                 + "\r\n";
             const QVector<CSV_Record> records = CSV_Split_Text(text);
             QCOMPARE(records.size(), 2);
             const Chirp_Import_Channel back = Chirp_Row_To_Channel_Cells(
