@@ -9,11 +9,13 @@
 #include "shell/system_config.h"
 #include "ui_boot_picture_set_dialog.h"
 #include "update/boot_picture_bitmap.h"
+#include "update/picture_decode_size.h"
 
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsPixmapItem>
@@ -266,38 +268,40 @@ void Boot_Picture_Set_Dialog::on_pushButton_2_clicked()
 
 bool Boot_Picture_Set_Dialog::Picture_Open(const QString &path)
 {
-    // The declared size comes from the file's header, before anything is decoded.
-    QImageReader reader(path);
-    const QSize declared = reader.size();
-    const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
-    if (declared.isValid() && !Picture_Size_Usable(declared, bits)) {
+    const bool bmp = path.toLower().endsWith(QLatin1String(".bmp"));
+    auto not_loaded = [this, &path, bmp] {
+        if (bmp)
+            QMessageBox::warning(this, tr("图片加载失败"), tr("无法加载BMP图片文件: %1").arg(path));
+        else
+            QMessageBox::warning(this, tr("图片加载失败"), tr("无法加载图片文件: %1").arg(path));
+        return false;
+    };
+    // What the decoder will build is found from the headers, before anything is decoded.
+    QFile file(path);
+    QByteArray format;
+    QVector<Decoded_Picture> decoded;
+    if (!file.open(QIODevice::ReadOnly) || !Picture_Decode_Sizes(&file, &format, &decoded))
+        return not_loaded();
+    for (const Decoded_Picture &each : decoded) {
+        if (Picture_Size_Usable(each.Size, each.Bits_Per_Pixel))
+            continue;
         QMessageBox::warning(this, tr("图片过大"),
                              tr("图片过大，无法打开: %1\n尺寸: %2×%3 像素\n可打开的图片最大 %4×%4 像素，"
                                 "解码后不超过 %5 MB，请先缩小图片。")
                                  .arg(path)
-                                 .arg(declared.width())
-                                 .arg(declared.height())
+                                 .arg(each.Size.width())
+                                 .arg(each.Size.height())
                                  .arg(Picture_Max_Side)
                                  .arg(Picture_Max_Decoded_Bytes / (1024 * 1024)));
         return false;
     }
 
-    QPixmap picture;
-    if (path.toLower().endsWith(QLatin1String(".bmp"))) {
-        QImage image;
-        if (!image.load(path)) {
-            QMessageBox::warning(this, tr("图片加载失败"), tr("无法加载BMP图片文件: %1").arg(path));
-            return false;
-        }
-        if (image.isNull()) {
-            QMessageBox::warning(this, tr("图片无效"), tr("选择的BMP图片文件无效或已损坏。"));
-            return false;
-        }
-        picture = QPixmap::fromImage(image);
-    } else if (!picture.load(path)) {
-        QMessageBox::warning(this, tr("图片加载失败"), tr("无法加载图片文件: %1").arg(path));
-        return false;
-    }
+    // Decoded from the same open file by the reader just measured.
+    QImageReader reader(&file, format);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return not_loaded();
+    const QPixmap picture = QPixmap::fromImage(image);
     if (picture.isNull()) {
         QMessageBox::warning(this, tr("图片无效"), tr("选择的图片文件无效或已损坏。"));
         return false;
