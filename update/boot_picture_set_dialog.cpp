@@ -21,11 +21,13 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QSaveFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
@@ -55,6 +57,18 @@ const char Progress_Style[] =
     "QProgressBar {    border: 1px solid #cccccc;    border-radius: 3px;    background-color: white;    text-align: center;"
     "    color: #333333;    font-size: 12px;    font-weight: bold;    text-shadow: 0.5px 0.5px 1px white;}"
     "QProgressBar::chunk {    background-color: #1E90FF;    border-radius: 2px;    border: none;}";
+
+// The writer takes its format from the suffix: a name without one it knows gets the chosen
+// filter's first, as the document and CSV saves add theirs; a suffix the user typed stays.
+QString With_Picture_Suffix(const QString &path, const QString &filter)
+{
+    const QByteArray typed = QFileInfo(path).suffix().toLower().toLatin1();
+    if (!typed.isEmpty() && QImageWriter::supportedImageFormats().contains(typed))
+        return path;
+    const QRegularExpressionMatch pattern = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+    const QString suffix = pattern.hasMatch() ? pattern.captured(1) : QStringLiteral("png");
+    return path + (path.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + suffix;
+}
 
 void Pump_Events()
 {
@@ -347,10 +361,12 @@ void Boot_Picture_Set_Dialog::on_pushButton_3_clicked()
         QMessageBox::warning(this, tr("错误"), tr("无法获取裁剪后的图片"));
         return;
     }
-    const QString path = QFileDialog::getSaveFileName(this, tr("保存开机图片"), QString::fromLatin1(Picture_Folder),
-                                                      tr("PNG图片 (*.png);;JPEG图片 (*.jpg *.jpeg);;BMP图片 (*.bmp)"));
+    QString filter;
+    QString path = QFileDialog::getSaveFileName(this, tr("保存开机图片"), QString::fromLatin1(Picture_Folder),
+                                                tr("PNG图片 (*.png);;JPEG图片 (*.jpg *.jpeg);;BMP图片 (*.bmp)"), &filter);
     if (path.isEmpty())
         return;
+    path = With_Picture_Suffix(path, filter);
     // The picture writer never learns that the bytes its file still buffers fail to reach the
     // disk when it closes, and neither does a commit: the flush is checked on its own.
     QSaveFile file(path);

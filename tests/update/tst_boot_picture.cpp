@@ -497,31 +497,48 @@ private slots:
         QCOMPARE(Sim_Received_Frames(Sim_Read_Log(log), "E4").size(), blocks_sent);
     }
 
-    // The framed picture saved in the format its name asks for; a disk that fills while it is
-    // written leaves no file behind and is told, never reported as saved.
+    // The framed picture saved in the format its name asks for; a name without a picture suffix
+    // gets the one of the chosen filter, a suffix typed stays whatever the filter; a disk that
+    // fills while it is written leaves no file behind and is told, never reported as saved.
     void Save_Framed_Picture_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("filter"); // empty: the one the dialog offers first (PNG)
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QByteArray>("format");
         QTest::addColumn<bool>("full_disk");
-        QTest::newRow("png") << "saved.png" << false;
-        QTest::newRow("jpeg, upper-case suffix") << "saved.JPG" << false;
-        QTest::newRow("bmp") << "saved.bmp" << false;
+        const QString png = QString::fromUtf8("PNG图片 (*.png)");
+        const QString jpeg = QString::fromUtf8("JPEG图片 (*.jpg *.jpeg)");
+        const QString bmp = QString::fromUtf8("BMP图片 (*.bmp)");
+        QTest::newRow("png") << "saved.png" << QString() << "saved.png" << QByteArray("png") << false;
+        QTest::newRow("jpeg, upper-case suffix") << "saved.JPG" << QString() << "saved.JPG" << QByteArray("jpeg") << false;
+        QTest::newRow("bmp") << "saved.bmp" << QString() << "saved.bmp" << QByteArray("bmp") << false;
+        QTest::newRow("no suffix, first filter") << "saved" << QString() << "saved.png" << QByteArray("png") << false;
+        QTest::newRow("no suffix, PNG") << "saved" << png << "saved.png" << QByteArray("png") << false;
+        QTest::newRow("no suffix, JPEG") << "saved" << jpeg << "saved.jpg" << QByteArray("jpeg") << false;
+        QTest::newRow("no suffix, BMP") << "saved" << bmp << "saved.bmp" << QByteArray("bmp") << false;
+        QTest::newRow("a dot but no picture suffix") << "club.v2" << jpeg << "club.v2.jpg" << QByteArray("jpeg") << false;
+        QTest::newRow("a typed suffix stays under another filter") << "saved.bmp" << png << "saved.bmp" << QByteArray("bmp")
+                                                                  << false;
 #ifdef Q_OS_UNIX
-        QTest::newRow("png on a full disk") << "saved.png" << true;
+        QTest::newRow("png on a full disk") << "saved.png" << QString() << "saved.png" << QByteArray("png") << true;
 #endif
     }
 
     void Save_Framed_Picture()
     {
         QFETCH(QString, name);
+        QFETCH(QString, filter);
+        QFETCH(QString, saved);
+        QFETCH(QByteArray, format);
         QFETCH(bool, full_disk);
         Sim_Work_Dir dir;
         Boot_Picture_Set_Dialog dialog;
         dialog.show();
         QVERIFY(dialog.Picture_Open(Picture_File(dir.Path(), 240, 320, QColor(30, 60, 90), QColor(255, 0, 0))));
-        const QString saved = dir.File(name);
+        const QString path = dir.File(saved);
         Dialog_Answer::Clear();
-        Dialog_Answer::File_Dialog(saved);
+        Dialog_Answer::File_Dialog(dir.File(name), filter);
         Dialog_Answer::Accept_Message_Box();
         {
 #ifdef Q_OS_UNIX
@@ -535,14 +552,16 @@ private slots:
         QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
         if (full_disk) {
             QCOMPARE(Dialog_Answer::Seen_Boxes().first(), QString::fromUtf8("错误|图片保存失败"));
-            QVERIFY(!QFile::exists(saved));
+            QVERIFY(!QFile::exists(path));
             return;
         }
-        QVERIFY2(Dialog_Answer::Seen_Boxes().first().startsWith(QString::fromUtf8("成功|")),
+        QVERIFY2(Dialog_Answer::Seen_Boxes().first().startsWith(QString::fromUtf8("成功|图片保存成功！\n保存路径: ") + path + "\n"),
                  qPrintable(Dialog_Answer::Seen_Boxes().first()));
-        QImage image;
-        QVERIFY(image.load(saved));
-        QCOMPARE(image.size(), QSize(240, 320));
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), format);
+        QCOMPARE(reader.size(), QSize(240, 320));
+        // Nothing else was written: not the name as typed, when it differs.
+        QCOMPARE(QDir(dir.Path()).entryList({"saved*", "club*"}, QDir::Files), QStringList{saved});
     }
 
     void Write_Refused_Without_Picture()
