@@ -92,6 +92,8 @@ private slots:
     void comment_edit_holds_what_the_field_stores_data();
     void comment_edit_holds_what_the_field_stores();
     void beacon_channel_combo();
+    void beacon_channel_past_the_custom_ones_data();
+    void beacon_channel_past_the_custom_ones();
     void beacon_table_cells_data();
     void beacon_table_cells();
     void beacon_table_list_editor();
@@ -535,6 +537,43 @@ void Tst_Aprs_Pages::beacon_channel_combo()
     QCOMPARE(Child<QComboBox>(&page, "comboBox_11")->itemText(23), QString("45S"));
     QCOMPARE(Child<QComboBox>(&page, "comboBox_11")->itemText(50), QString("300S"));
     QCOMPARE(Child<QComboBox>(&page, "comboBox_8")->count(), 39);
+}
+
+// A stored beacon channel past the eight custom ones is shown as none of them, and 8 too, which is
+// the data of the "current channel" item: open and save store the channel as 0 and never turn the
+// current-channel byte on.
+void Tst_Aprs_Pages::beacon_channel_past_the_custom_ones_data()
+{
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("shown");  // item of comboBox_31
+    for (int channel : {8, 9, 255}) {
+        for (int current : {0x00, 0x40})
+            QTest::addRow("channel %d, current-channel byte %02X", channel, current) << channel << current << -1;
+        QTest::addRow("channel %d, current channel on", channel) << channel << 0x01 << 0;
+    }
+    QTest::newRow("channel 7") << 7 << 0x00 << 8;
+}
+
+void Tst_Aprs_Pages::beacon_channel_past_the_custom_ones()
+{
+    QFETCH(int, channel);
+    QFETCH(int, current);
+    QFETCH(int, shown);
+    QByteArray block = QByteArray::fromHex(APRS_Default_Block().toLatin1());
+    QCOMPARE(block.size(), Aprs_Len);
+    block[200] = char(channel);
+    block[235] = char(current);
+    DATA_FILE_READ_WRITE image;
+    Set_Image(image, Document(block));
+    APRS_FORM aprs;
+    aprs.Set_Windows_Data_From_SP_Read(&image);
+    QVERIFY(aprs.Save_Windows_Data_To_Ram(&image));
+    QByteArray expected = block;
+    expected[200] = char(channel <= 7 ? channel : 0);
+    QCOMPARE(All_Bytes(image, Aprs, Aprs_Len).toHex(), expected.toHex());
+    QCOMPARE(Child<QComboBox>(aprs.Encoder_Page, "comboBox_31")->currentIndex(), shown);
+    QCOMPARE(Child<QLabel>(aprs.Encoder_Page, "label_call_channel_hint")->isVisibleTo(aprs.Encoder_Page), shown == 0);
 }
 
 void Tst_Aprs_Pages::beacon_table_cells_data()
