@@ -107,6 +107,8 @@ private slots:
     void gps_keeps_one_system();
     void gps_change_taken_back_after_a_save();
     void gps_short_block_is_not_written();
+    void short_block_edit_is_told_data();
+    void short_block_edit_is_told();
 
 private:
     Run_Folder Folder;
@@ -958,6 +960,48 @@ void Tst_Aprs_Pages::gps_short_block_is_not_written()
     QCOMPARE(image.Ram_File_Text, before);
     QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
     QCOMPARE(Child<QComboBox>(&gps, "comboBox_1")->currentIndex(), 0);
+}
+
+// A document that holds the APRS block in part: open and save write nothing; an edit, a beacon
+// table cell included, is told and taken back, since it has no bytes to go to.
+void Tst_Aprs_Pages::short_block_edit_is_told_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("nothing edited") << QString();
+    QTest::newRow("beacon frequency") << "frequency";
+    QTest::newRow("comment") << "comment";
+}
+
+void Tst_Aprs_Pages::short_block_edit_is_told()
+{
+    QFETCH(QString, edit);
+    const QByteArray block = QByteArray::fromHex(APRS_Default_Block().toLatin1());
+    DATA_FILE_READ_WRITE image;
+    Set_Image(image, Make_Document(0x15300, Aprs + Aprs_Len / 2, [&block](int a) {
+                  return quint8(a >= Aprs ? block.at(a - Aprs) : 0x00);
+              }));
+    const QString before = image.Ram_File_Text;
+    APRS_FORM aprs;
+    aprs.Set_Windows_Data_From_SP_Read(&image);
+    auto *table = Child<QTableWidget>(aprs.Encoder_Page, "tableWidget");
+    if (edit == QLatin1String("frequency"))
+        table->item(3, 0)->setText("145.5");
+    else if (edit == QLatin1String("comment"))
+        Child<QLineEdit>(aprs.Encoder_Page, "lineEdit_24")->setText("QRV");
+    Dialog_Answer::Clear();
+    if (!edit.isEmpty())
+        Dialog_Answer::Accept_Message_Box();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Encoder_APRS_Setting_Data: the APRS block"));
+    QVERIFY(!aprs.Save_Windows_Data_To_Ram(&image));
+    QCOMPARE(image.Ram_File_Text, before);
+    QCOMPARE(Dialog_Answer::Pending(), 0);
+    QCOMPARE(Dialog_Answer::Seen_Boxes().size(), edit.isEmpty() ? 0 : 1);
+    QCOMPARE(table->item(3, 0)->text(), QString());
+    QCOMPARE(Child<QLineEdit>(aprs.Encoder_Page, "lineEdit_24")->text(), QString());
+    // Said once: the next save finds the page as the document has it.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Encoder_APRS_Setting_Data: the APRS block"));
+    QVERIFY(!aprs.Save_Windows_Data_To_Ram(&image));
+    QCOMPARE(Dialog_Answer::Seen_Boxes().size(), edit.isEmpty() ? 0 : 1);
 }
 
 QTEST_MAIN(Tst_Aprs_Pages)

@@ -422,8 +422,7 @@ void Tst_Page_Choices::Missing_Lines()
             faults << Name_Of(widget) + QStringLiteral(": the edit was not stored and nobody was told");
     }
     // These pages still drop an edit of a block the document lacks without a word.
-    static const QList<int> Still_Silent = {APRS_Page,
-                                            FM_Radio_Page};
+    static const QList<int> Still_Silent = {FM_Radio_Page};
     if (Still_Silent.contains(page))
         QEXPECT_FAIL("", "the page does not tell yet that an edit cannot be stored", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 12).join(QLatin1Char('\n'))));
