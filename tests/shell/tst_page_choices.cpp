@@ -317,7 +317,7 @@ void Tst_Page_Choices::Missing_Lines_data()
         {GPS_Page, 0, "GPS", {function, {Aprs_Settings, Aprs_Settings_Len}}},
         {APRS_Page, 0, "APRS", {{Aprs_Settings, Aprs_Settings_Len}}},
         {FM_Radio_Page, 0, "FM radio",
-         {{Fm_Memories, Fm_Memory_Len * Fm_Memory_Count}, {Fm_Present_Bitmap, Fm_Present_Bitmap_Len}, function}},
+         {{Fm_Memories, Fm_Memory_Len * Fm_Memory_Count}, {Fm_Present_Bitmap, Fm_Present_Bitmap_Len}, function, mode}},
         {Bluetooth_Page, 0, "Bluetooth", {function, mode}},
         {Spectrum_Page, 0, "spectrum", {mode}},
         {Zone_Set_Page, 0, "zone names", {{Zone_Names, Zone_Names_Len}, {Zone_Band, Zone_Band_Len}}},
@@ -421,10 +421,6 @@ void Tst_Page_Choices::Missing_Lines()
         if (!whole_edit && !told)
             faults << Name_Of(widget) + QStringLiteral(": the edit was not stored and nobody was told");
     }
-    // These pages still drop an edit of a block the document lacks without a word.
-    static const QList<int> Still_Silent = {FM_Radio_Page};
-    if (Still_Silent.contains(page))
-        QEXPECT_FAIL("", "the page does not tell yet that an edit cannot be stored", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 12).join(QLatin1Char('\n'))));
 }
 
