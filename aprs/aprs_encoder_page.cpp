@@ -184,8 +184,14 @@ void APRS_ENCODER_PAGE::Set_Page_Data_From_APRS_Setting_Data(const APRS_Setting_
 {
     ui->lineEdit_3->setText(data->Dest_Call_Sign);
     ui->comboBox_5->setCurrentIndex(data->Dest_SSID);
-    const int key = data->Beacon_Use_Current_Channel == 1 ? APRS_Current_Channel_Key : data->Beacon_Channel;
-    ui->comboBox_31->setCurrentIndex(ui->comboBox_31->findData(key));
+    // A custom channel is looked for among the custom items only: a stored 8 is no custom channel,
+    // though it is the data of the current-channel item.
+    int beacon_channel = -1;
+    if (data->Beacon_Use_Current_Channel == 1)
+        beacon_channel = ui->comboBox_31->findData(APRS_Current_Channel_Key);
+    else if (data->Beacon_Channel >= 0 && data->Beacon_Channel < APRS_Beacon_Channel_Count)
+        beacon_channel = ui->comboBox_31->findData(data->Beacon_Channel);
+    ui->comboBox_31->setCurrentIndex(beacon_channel);
     Update_Current_Channel_Hint();
     ui->comboBox_6->setCurrentIndex(data->Beacon_Type);
     ui->comboBox_7->setCurrentIndex(data->Manual_Beacon_Mode);

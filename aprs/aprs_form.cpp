@@ -4,8 +4,11 @@
 #include "aprs/aprs_decoder_page.h"
 #include "aprs/aprs_encoder_page.h"
 #include "aprs/aprs_tnc_page.h"
+#include "image/data_file_read_write.h"
+#include "image/memory_map.h"
 #include "shell/page_registry.h"
 #include "shell/page_teardown.h"
+#include "shell/unstored_edit.h"
 
 #include <QMetaObject>
 #include <QStackedWidget>
@@ -18,6 +21,13 @@ const bool Registered = Register_Page(APRS_Page, [] {
     hooks.Select_Sub_Page = Page_Call(&APRS_FORM::Select_Sub_Page);
     return hooks;
 }());
+
+QString Stored_Block(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File)
+{
+    return Read_Wirte_Temp_File
+               ? Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Aprs_Settings, Memory_Map::Aprs_Settings_Len)
+               : QString();
+}
 
 }  // namespace
 
@@ -74,13 +84,24 @@ void APRS_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *Read_Wirte_T
     Decoder_APRS_Setting_Data(Read_Wirte_Temp_File, &Setting_Data);
     Record_Loaded = true;
     Set_Page_Data_From_APRS_Setting_Data();
+    const QString stored = Stored_Block(Read_Wirte_Temp_File);
+    Unstored_Baseline = stored.size() == 2 * Memory_Map::Aprs_Settings_Len ? QString() : Edit_Widget_State(this);
 }
 
 bool APRS_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File)
 {
     // Before the first load the sub-pages hold only their defaults: nothing of the image to write.
-    if (!Record_Loaded)
+    if (!Record_Loaded || !Read_Wirte_Temp_File)
         return false;
+    if (Stored_Block(Read_Wirte_Temp_File).size() != 2 * Memory_Map::Aprs_Settings_Len) {
+        // Edits with no bytes to go to: the pages show the document again and say so.
+        if (!Unstored_Baseline.isNull() && Edit_Widget_State(this) != Unstored_Baseline) {
+            Set_Windows_Data_From_SP_Read(Read_Wirte_Temp_File);
+            Tell_Edits_Not_Stored(this);
+        }
+        // The encoder leaves such a block alone and logs why.
+        return Encoder_APRS_Setting_Data(Read_Wirte_Temp_File, &Setting_Data);
+    }
     Get_Page_Data_To_APRS_Setting_Data();
     return Encoder_APRS_Setting_Data(Read_Wirte_Temp_File, &Setting_Data);
 }

@@ -45,6 +45,8 @@ private:
     Layout_Holder *Layout = nullptr;
     APRS_Setting_Data Setting_Data;
     bool Record_Loaded = false;
+    // The widgets as loaded from a block the document holds only in part (null when it is whole).
+    QString Unstored_Baseline;
 };
 
 #endif

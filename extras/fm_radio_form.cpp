@@ -7,6 +7,7 @@
 #include "shell/scroll_bar_style.h"
 #include "shell/page_registry.h"
 #include "shell/page_teardown.h"
+#include "shell/unstored_edit.h"
 #include "ui_fm_radio_form.h"
 
 #include <algorithm>
@@ -120,9 +121,10 @@ void FM_RADIO_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Te
         values.Vfo_Frequency = ui->lineEdit_65->text();
     QString functions = Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Function_Settings, Memory_Map::Function_Settings_Len);
     QString modes = Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Mode_Settings, Memory_Map::Mode_Settings_Len);
-    // A block the image does not hold whole is not written back.
+    // A block the image does not hold whole is not written back; an edit that needed it is told.
     const bool functions_whole = Holds(functions, Memory_Map::Function_Settings_Len);
     const bool modes_whole = Holds(modes, Memory_Map::Mode_Settings_Len);
+    bool unstored = Loaded && ((Switch_Touched && !functions_whole) || ((Mode_Touched || Vfo_Touched) && !modes_whole));
     Encode_Fm_Settings(values, functions, modes);
     if (functions_whole)
         Read_Wirte_Temp_File->Write_String_To_Ram_File(Memory_Map::Function_Settings, functions.toUpper());
@@ -130,13 +132,18 @@ void FM_RADIO_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Te
         Read_Wirte_Temp_File->Write_String_To_Ram_File(Memory_Map::Mode_Settings, modes.toUpper());
 
     FM_CH_Used_Bitmap = Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Fm_Present_Bitmap, Bitmap_Len);
-    if (!Holds(FM_CH_Used_Bitmap, Bitmap_Len))
-        return;
+    const bool bitmap_whole = Holds(FM_CH_Used_Bitmap, Bitmap_Len);
     for (int n = 0; n < Memory_Count; ++n) {
         QLineEdit *frequency = Frequency_Edits[n];
         QLineEdit *name = Name_Edits[n];
         if (!Memory_Touched[n] && Loaded)
             continue;
+        // A memory goes only where both its bit and its whole record can.
+        const int address = Memory_Map::Fm_Memories + n * Record_Len;
+        if (!bitmap_whole || !Holds(Read_Wirte_Temp_File->Read_String_From_Ram_File(address, Record_Len), Record_Len)) {
+            unstored = unstored || Loaded;
+            continue;
+        }
         // What is still being typed counts as the row's own rules would take it.
         if (frequency->text().isEmpty() && !name->text().isEmpty())
             Name_lineEdit_editingFinished(frequency, name);
@@ -144,7 +151,13 @@ void FM_RADIO_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Te
             Freq_lineEdit_editingFinished(frequency, name, Default_Name(n));
         Encoder_FM_Radio_One_CH(frequency, name, n, Read_Wirte_Temp_File);
     }
-    Read_Wirte_Temp_File->Write_String_To_Ram_File(Memory_Map::Fm_Present_Bitmap, FM_CH_Used_Bitmap);
+    if (bitmap_whole)
+        Read_Wirte_Temp_File->Write_String_To_Ram_File(Memory_Map::Fm_Present_Bitmap, FM_CH_Used_Bitmap);
+    if (unstored) {
+        // The page shows the document again, with what could be stored.
+        Set_Windows_Data_From_SP_Read(Read_Wirte_Temp_File);
+        Tell_Edits_Not_Stored(this);
+    }
 }
 
 void FM_RADIO_FORM::Encoder_FM_Radio_One_CH(QLineEdit *Freq_Line_Edit, QLineEdit *Name_Line_Eidit, int CH_Num,

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTableWidget>
 
 void Tell_Edits_Not_Stored(QWidget *page)
 {
@@ -27,5 +28,13 @@ QString Edit_Widget_State(const QWidget *page)
         state += edit->text() + QLatin1Char('\n');
     for (const QAbstractSpinBox *box : page->findChildren<QAbstractSpinBox *>())
         state += box->text() + QLatin1Char('\n');
+    for (const QTableWidget *table : page->findChildren<QTableWidget *>()) {
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QTableWidgetItem *item = table->item(row, column);
+                state += (item ? item->text() : QString()) + QLatin1Char('\n');
+            }
+        }
+    }
     return state;
 }

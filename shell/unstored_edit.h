@@ -9,7 +9,7 @@ class QWidget;
 // (a part of) the block that holds them. The page then shows again what the document holds.
 void Tell_Edits_Not_Stored(QWidget *page);
 
-// What every edit widget of the page shows (choices, boxes, texts): a page that holds a block the
+// What every edit widget of the page shows (choices, boxes, texts, table cells): a page that holds a block the
 // document lacks in part keeps this at its load, and a save that finds it changed has edits it
 // cannot store.
 QString Edit_Widget_State(const QWidget *page);

@@ -1424,10 +1424,6 @@ p, li { white-space: pre-wrap; }
         <translation>图片无效</translation>
     </message>
     <message>
-        <source>选择的BMP图片文件无效或已损坏。</source>
-        <translation>选择的BMP图片文件无效或已损坏。</translation>
-    </message>
-    <message>
         <source>无法加载图片文件: %1</source>
         <translation>无法加载图片文件: %1</translation>
     </message>

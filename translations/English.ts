@@ -1424,10 +1424,6 @@ Hint: zoom with the mouse wheel,
         <translation>Invalid Picture</translation>
     </message>
     <message>
-        <source>选择的BMP图片文件无效或已损坏。</source>
-        <translation>The chosen BMP picture file is invalid or damaged.</translation>
-    </message>
-    <message>
         <source>无法加载图片文件: %1</source>
         <translation>Cannot load the picture file: %1</translation>
     </message>

@@ -9,21 +9,25 @@
 #include "shell/system_config.h"
 #include "ui_boot_picture_set_dialog.h"
 #include "update/boot_picture_bitmap.h"
+#include "update/picture_decode_size.h"
 
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QSaveFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
@@ -53,6 +57,18 @@ const char Progress_Style[] =
     "QProgressBar {    border: 1px solid #cccccc;    border-radius: 3px;    background-color: white;    text-align: center;"
     "    color: #333333;    font-size: 12px;    font-weight: bold;    text-shadow: 0.5px 0.5px 1px white;}"
     "QProgressBar::chunk {    background-color: #1E90FF;    border-radius: 2px;    border: none;}";
+
+// The writer takes its format from the suffix: a name without one it knows gets the chosen
+// filter's first, as the document and CSV saves add theirs; a suffix the user typed stays.
+QString With_Picture_Suffix(const QString &path, const QString &filter)
+{
+    const QByteArray typed = QFileInfo(path).suffix().toLower().toLatin1();
+    if (!typed.isEmpty() && QImageWriter::supportedImageFormats().contains(typed))
+        return path;
+    const QRegularExpressionMatch pattern = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+    const QString suffix = pattern.hasMatch() ? pattern.captured(1) : QStringLiteral("png");
+    return path + (path.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + suffix;
+}
 
 void Pump_Events()
 {
@@ -266,38 +282,40 @@ void Boot_Picture_Set_Dialog::on_pushButton_2_clicked()
 
 bool Boot_Picture_Set_Dialog::Picture_Open(const QString &path)
 {
-    // The declared size comes from the file's header, before anything is decoded.
-    QImageReader reader(path);
-    const QSize declared = reader.size();
-    const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
-    if (declared.isValid() && !Picture_Size_Usable(declared, bits)) {
+    const bool bmp = path.toLower().endsWith(QLatin1String(".bmp"));
+    auto not_loaded = [this, &path, bmp] {
+        if (bmp)
+            QMessageBox::warning(this, tr("图片加载失败"), tr("无法加载BMP图片文件: %1").arg(path));
+        else
+            QMessageBox::warning(this, tr("图片加载失败"), tr("无法加载图片文件: %1").arg(path));
+        return false;
+    };
+    // What the decoder will build is found from the headers, before anything is decoded.
+    QFile file(path);
+    QByteArray format;
+    QVector<Decoded_Picture> decoded;
+    if (!file.open(QIODevice::ReadOnly) || !Picture_Decode_Sizes(&file, &format, &decoded))
+        return not_loaded();
+    for (const Decoded_Picture &each : decoded) {
+        if (Picture_Size_Usable(each.Size, each.Bits_Per_Pixel))
+            continue;
         QMessageBox::warning(this, tr("图片过大"),
                              tr("图片过大，无法打开: %1\n尺寸: %2×%3 像素\n可打开的图片最大 %4×%4 像素，"
                                 "解码后不超过 %5 MB，请先缩小图片。")
                                  .arg(path)
-                                 .arg(declared.width())
-                                 .arg(declared.height())
+                                 .arg(each.Size.width())
+                                 .arg(each.Size.height())
                                  .arg(Picture_Max_Side)
                                  .arg(Picture_Max_Decoded_Bytes / (1024 * 1024)));
         return false;
     }
 
-    QPixmap picture;
-    if (path.toLower().endsWith(QLatin1String(".bmp"))) {
-        QImage image;
-        if (!image.load(path)) {
-            QMessageBox::warning(this, tr("图片加载失败"), tr("无法加载BMP图片文件: %1").arg(path));
-            return false;
-        }
-        if (image.isNull()) {
-            QMessageBox::warning(this, tr("图片无效"), tr("选择的BMP图片文件无效或已损坏。"));
-            return false;
-        }
-        picture = QPixmap::fromImage(image);
-    } else if (!picture.load(path)) {
-        QMessageBox::warning(this, tr("图片加载失败"), tr("无法加载图片文件: %1").arg(path));
-        return false;
-    }
+    // Decoded from the same open file by the reader just measured.
+    QImageReader reader(&file, format);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return not_loaded();
+    const QPixmap picture = QPixmap::fromImage(image);
     if (picture.isNull()) {
         QMessageBox::warning(this, tr("图片无效"), tr("选择的图片文件无效或已损坏。"));
         return false;
@@ -343,10 +361,12 @@ void Boot_Picture_Set_Dialog::on_pushButton_3_clicked()
         QMessageBox::warning(this, tr("错误"), tr("无法获取裁剪后的图片"));
         return;
     }
-    const QString path = QFileDialog::getSaveFileName(this, tr("保存开机图片"), QString::fromLatin1(Picture_Folder),
-                                                      tr("PNG图片 (*.png);;JPEG图片 (*.jpg *.jpeg);;BMP图片 (*.bmp)"));
+    QString filter;
+    QString path = QFileDialog::getSaveFileName(this, tr("保存开机图片"), QString::fromLatin1(Picture_Folder),
+                                                tr("PNG图片 (*.png);;JPEG图片 (*.jpg *.jpeg);;BMP图片 (*.bmp)"), &filter);
     if (path.isEmpty())
         return;
+    path = With_Picture_Suffix(path, filter);
     // The picture writer never learns that the bytes its file still buffers fail to reach the
     // disk when it closes, and neither does a commit: the flush is checked on its own.
     QSaveFile file(path);

@@ -92,6 +92,8 @@ private slots:
     void comment_edit_holds_what_the_field_stores_data();
     void comment_edit_holds_what_the_field_stores();
     void beacon_channel_combo();
+    void beacon_channel_past_the_custom_ones_data();
+    void beacon_channel_past_the_custom_ones();
     void beacon_table_cells_data();
     void beacon_table_cells();
     void beacon_table_list_editor();
@@ -105,6 +107,8 @@ private slots:
     void gps_keeps_one_system();
     void gps_change_taken_back_after_a_save();
     void gps_short_block_is_not_written();
+    void short_block_edit_is_told_data();
+    void short_block_edit_is_told();
 
 private:
     Run_Folder Folder;
@@ -537,6 +541,43 @@ void Tst_Aprs_Pages::beacon_channel_combo()
     QCOMPARE(Child<QComboBox>(&page, "comboBox_8")->count(), 39);
 }
 
+// A stored beacon channel past the eight custom ones is shown as none of them, and 8 too, which is
+// the data of the "current channel" item: open and save store the channel as 0 and never turn the
+// current-channel byte on.
+void Tst_Aprs_Pages::beacon_channel_past_the_custom_ones_data()
+{
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("shown");  // item of comboBox_31
+    for (int channel : {8, 9, 255}) {
+        for (int current : {0x00, 0x40})
+            QTest::addRow("channel %d, current-channel byte %02X", channel, current) << channel << current << -1;
+        QTest::addRow("channel %d, current channel on", channel) << channel << 0x01 << 0;
+    }
+    QTest::newRow("channel 7") << 7 << 0x00 << 8;
+}
+
+void Tst_Aprs_Pages::beacon_channel_past_the_custom_ones()
+{
+    QFETCH(int, channel);
+    QFETCH(int, current);
+    QFETCH(int, shown);
+    QByteArray block = QByteArray::fromHex(APRS_Default_Block().toLatin1());
+    QCOMPARE(block.size(), Aprs_Len);
+    block[200] = char(channel);
+    block[235] = char(current);
+    DATA_FILE_READ_WRITE image;
+    Set_Image(image, Document(block));
+    APRS_FORM aprs;
+    aprs.Set_Windows_Data_From_SP_Read(&image);
+    QVERIFY(aprs.Save_Windows_Data_To_Ram(&image));
+    QByteArray expected = block;
+    expected[200] = char(channel <= 7 ? channel : 0);
+    QCOMPARE(All_Bytes(image, Aprs, Aprs_Len).toHex(), expected.toHex());
+    QCOMPARE(Child<QComboBox>(aprs.Encoder_Page, "comboBox_31")->currentIndex(), shown);
+    QCOMPARE(Child<QLabel>(aprs.Encoder_Page, "label_call_channel_hint")->isVisibleTo(aprs.Encoder_Page), shown == 0);
+}
+
 void Tst_Aprs_Pages::beacon_table_cells_data()
 {
     QTest::addColumn<QString>("typed");
@@ -919,6 +960,48 @@ void Tst_Aprs_Pages::gps_short_block_is_not_written()
     QCOMPARE(image.Ram_File_Text, before);
     QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
     QCOMPARE(Child<QComboBox>(&gps, "comboBox_1")->currentIndex(), 0);
+}
+
+// A document that holds the APRS block in part: open and save write nothing; an edit, a beacon
+// table cell included, is told and taken back, since it has no bytes to go to.
+void Tst_Aprs_Pages::short_block_edit_is_told_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("nothing edited") << QString();
+    QTest::newRow("beacon frequency") << "frequency";
+    QTest::newRow("comment") << "comment";
+}
+
+void Tst_Aprs_Pages::short_block_edit_is_told()
+{
+    QFETCH(QString, edit);
+    const QByteArray block = QByteArray::fromHex(APRS_Default_Block().toLatin1());
+    DATA_FILE_READ_WRITE image;
+    Set_Image(image, Make_Document(0x15300, Aprs + Aprs_Len / 2, [&block](int a) {
+                  return quint8(a >= Aprs ? block.at(a - Aprs) : 0x00);
+              }));
+    const QString before = image.Ram_File_Text;
+    APRS_FORM aprs;
+    aprs.Set_Windows_Data_From_SP_Read(&image);
+    auto *table = Child<QTableWidget>(aprs.Encoder_Page, "tableWidget");
+    if (edit == QLatin1String("frequency"))
+        table->item(3, 0)->setText("145.5");
+    else if (edit == QLatin1String("comment"))
+        Child<QLineEdit>(aprs.Encoder_Page, "lineEdit_24")->setText("QRV");
+    Dialog_Answer::Clear();
+    if (!edit.isEmpty())
+        Dialog_Answer::Accept_Message_Box();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Encoder_APRS_Setting_Data: the APRS block"));
+    QVERIFY(!aprs.Save_Windows_Data_To_Ram(&image));
+    QCOMPARE(image.Ram_File_Text, before);
+    QCOMPARE(Dialog_Answer::Pending(), 0);
+    QCOMPARE(Dialog_Answer::Seen_Boxes().size(), edit.isEmpty() ? 0 : 1);
+    QCOMPARE(table->item(3, 0)->text(), QString());
+    QCOMPARE(Child<QLineEdit>(aprs.Encoder_Page, "lineEdit_24")->text(), QString());
+    // Said once: the next save finds the page as the document has it.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Encoder_APRS_Setting_Data: the APRS block"));
+    QVERIFY(!aprs.Save_Windows_Data_To_Ram(&image));
+    QCOMPARE(Dialog_Answer::Seen_Boxes().size(), edit.isEmpty() ? 0 : 1);
 }
 
 QTEST_MAIN(Tst_Aprs_Pages)

@@ -1,3 +1,4 @@
+#include "dialog_answer.h"
 #include "extras/fm_radio_block.h"
 #include "extras/fm_radio_form.h"
 #include "page_widgets.h"
@@ -55,6 +56,18 @@ bool Owned(int address)
     return (address >= Fm_Memories && address < Fm_Memories + 0x400)
            || (address >= Fm_Present_Bitmap && address < Fm_Present_Bitmap + 4) || address == Mode_Settings + 9
            || (address >= Mode_Settings + 18 && address < Mode_Settings + 22) || address == Function_Settings + 4;
+}
+
+// The document without its lines of 32 bytes from first up to last.
+QString Without_Lines(const QString &text, int first, int last)
+{
+    QString out;
+    for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const int address = line.left(8).toInt(nullptr, 16);
+        if (address < first || address > last)
+            out += line + QLatin1Char('\n');
+    }
+    return out;
 }
 
 } // namespace
@@ -311,6 +324,64 @@ private slots:
         reopened.Save_Windows_Data_To_Ram(&image);
         QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Fm_Memories, 32), QString(64, 'F'));
         QCOMPARE(image.Read_String_From_Ram_File(Memory_Map::Fm_Present_Bitmap, 1), QString("20"));
+    }
+
+    // A document that lacks some of the page's lines: an edit that needs them is told, and the page
+    // shows the document again; an edit whose bytes are all there is stored without a word.
+    void Edits_Of_Missing_Lines_data()
+    {
+        using namespace Memory_Map;
+        QTest::addColumn<int>("first"); // the lines missing
+        QTest::addColumn<int>("last");
+        QTest::addColumn<bool>("switch_picked");
+        QTest::addColumn<int>("memory"); // typed into, or -1
+        QTest::addColumn<bool>("told");
+        const int memory_3 = Fm_Memories + 3 * 32;
+        QTest::newRow("switch block missing, switch picked") << Function_Settings << Function_Settings + 255 << true << -1
+                                                             << true;
+        QTest::newRow("switch block missing, memory typed") << Function_Settings << Function_Settings + 255 << false << 3
+                                                            << false;
+        QTest::newRow("record missing, its memory typed") << memory_3 << memory_3 << false << 3 << true;
+        QTest::newRow("record missing, another memory typed") << memory_3 << memory_3 << false << 4 << false;
+        QTest::newRow("bitmap missing, memory typed") << Fm_Present_Bitmap << Fm_Present_Bitmap << false << 4 << true;
+    }
+    void Edits_Of_Missing_Lines()
+    {
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(bool, switch_picked);
+        QFETCH(int, memory);
+        QFETCH(bool, told);
+        DATA_FILE_READ_WRITE image;
+        Extras_Fixture::Load(image, Without_Lines(Erased_Document(), first, last));
+        FM_RADIO_FORM page;
+        page.Set_Windows_Data_From_SP_Read(&image);
+        if (switch_picked)
+            Pick(page.findChild<QComboBox *>("comboBox_1"), 1);
+        if (memory >= 0) {
+            Type(Frequency(page, memory), "95");
+            emit Frequency(page, memory)->editingFinished();
+        }
+        Dialog_Answer::Clear();
+        if (told)
+            Dialog_Answer::Accept_Message_Box();
+        page.Save_Windows_Data_To_Ram(&image);
+        QCOMPARE(Dialog_Answer::Pending(), 0);
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), told ? 1 : 0);
+        if (switch_picked)
+            QCOMPARE(page.findChild<QComboBox *>("comboBox_1")->currentIndex(), 0); // a missing byte reads 0
+        if (memory < 0)
+            return;
+        const QString record = image.Read_String_From_Ram_File(Memory_Map::Fm_Memories + 32 * memory, 4);
+        const QString bitmap = image.Read_String_From_Ram_File(Memory_Map::Fm_Present_Bitmap, 1);
+        if (told) {
+            QVERIFY(Frequency(page, memory)->text().isEmpty());
+            QVERIFY(record.isEmpty() || record == QString(8, 'F'));
+            QVERIFY(bitmap.isEmpty() || bitmap == QString("FF"));
+        } else {
+            QCOMPARE(Frequency(page, memory)->text(), QString("95.0"));
+            QCOMPARE(record, QString("05A995C0"));
+        }
     }
 
     // A text that is no finite number counts as 0 in the memories and the VFO edit alike, and the

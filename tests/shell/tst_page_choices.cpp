@@ -159,6 +159,8 @@ private slots:
     void Choices();
     void Missing_Lines_data();
     void Missing_Lines();
+    void One_Value_Blocks_data();
+    void One_Value_Blocks();
 };
 
 void Tst_Page_Choices::Choices_data()
@@ -317,7 +319,7 @@ void Tst_Page_Choices::Missing_Lines_data()
         {GPS_Page, 0, "GPS", {function, {Aprs_Settings, Aprs_Settings_Len}}},
         {APRS_Page, 0, "APRS", {{Aprs_Settings, Aprs_Settings_Len}}},
         {FM_Radio_Page, 0, "FM radio",
-         {{Fm_Memories, Fm_Memory_Len * Fm_Memory_Count}, {Fm_Present_Bitmap, Fm_Present_Bitmap_Len}, function}},
+         {{Fm_Memories, Fm_Memory_Len * Fm_Memory_Count}, {Fm_Present_Bitmap, Fm_Present_Bitmap_Len}, function, mode}},
         {Bluetooth_Page, 0, "Bluetooth", {function, mode}},
         {Spectrum_Page, 0, "spectrum", {mode}},
         {Zone_Set_Page, 0, "zone names", {{Zone_Names, Zone_Names_Len}, {Zone_Band, Zone_Band_Len}}},
@@ -421,12 +423,48 @@ void Tst_Page_Choices::Missing_Lines()
         if (!whole_edit && !told)
             faults << Name_Of(widget) + QStringLiteral(": the edit was not stored and nobody was told");
     }
-    // These pages still drop an edit of a block the document lacks without a word.
-    static const QList<int> Still_Silent = {APRS_Page,
-                                            FM_Radio_Page};
-    if (Still_Silent.contains(page))
-        QEXPECT_FAIL("", "the page does not tell yet that an edit cannot be stored", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 12).join(QLatin1Char('\n'))));
+}
+
+// Blocks whose every byte holds one value, for each of the 256: open and save change nothing but
+// what the page always rewrites, whichever special item or code that value may equal.
+void Tst_Page_Choices::One_Value_Blocks_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("argument");
+    QTest::addColumn<Rewritten>("rewritten");
+    for (const Settings_Page &page : Settings_Pages())
+        QTest::newRow(page.Name) << int(page.Id) << page.Argument << page.Rewrites;
+}
+
+void Tst_Page_Choices::One_Value_Blocks()
+{
+    QFETCH(int, page);
+    QFETCH(int, argument);
+    QFETCH(Rewritten, rewritten);
+    Run_Folder folder;
+    QVERIFY(folder.Is_Valid());
+    for (const QString &key : {Settings_Key::FUNCTION_GPS(), Settings_Key::FUNCTION_BT(), Settings_Key::FUNCTION_WX(),
+                               Settings_Key::FUNCTION_FM_RADIO(), Settings_Key::FUNCTION_SCRAMBLE(),
+                               Settings_Key::FUNCTION_VFO(), Settings_Key::FUNCTION_NOISE_CANCEL()})
+        folder.Set_Setting(key, 1);
+    Page_Under_Test under;
+    under.Hooks = Find_Page_Hooks(Page_Id(page));
+    QVERIFY(under.Hooks && under.Hooks->Create && under.Hooks->Load && under.Hooks->Save);
+    under.Page = under.Hooks->Create(under.Holder.get(), argument);
+    QVERIFY(under.Page);
+
+    QStringList faults;
+    for (int value = 0; value < 256 && faults.size() < 12; ++value) {
+        const QString filled = Image_Text_Filled_By([value](int) { return quint8(value); });
+        DATA_FILE_READ_WRITE image = Image_Of(filled);
+        under.Load(image);
+        under.Save(image);
+        const QString changed = Differences(filled, image.Ram_File_Text, rewritten);
+        if (!changed.isEmpty())
+            faults << QStringLiteral("every byte 0x%1: load and save changed %2").arg(value, 2, 16, QLatin1Char('0')).arg(changed);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(Tst_Page_Choices)

@@ -1,12 +1,13 @@
 // The whole program on the road of a document: every page and table created, the shell's own open,
 // save, hydrate and language passes, and the simulated radio. The default documents are fixed
-// points; a document of random bytes changes on its first save only inside the blocks the pages
-// own or the save patches write, and never again after that; a radio read, written back and read
-// again is unchanged.
+// points; a document of random bytes, or of one value in every byte, changes on its first save only
+// where the save patches write or a page puts a stored value right, and never again after that; a
+// radio read, written back and read again is unchanged.
 
 #include "dialog_answer.h"
 #include "radio_round_trip.h"
 #include "run_folder.h"
+#include "settings_fixtures.h"
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
 #include "test_files.h"
@@ -14,6 +15,7 @@
 
 #include "image/memory_map.h"
 #include "shell/mainwindow.h"
+#include "shell/save_patches.h"
 #include "shell/settings_keys.h"
 #include "tests/image/image_fixtures.h"
 
@@ -21,6 +23,7 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -151,12 +154,39 @@ QStringList Differences(const Fixture::Parsed_Document &a, const Fixture::Parsed
                                                          "page's block: ").arg(outside) + runs.join(", "))); \
     } while (false)
 
-QByteArray Random_Document(quint32 seed)
+// What a first save may change inside the blocks: the save patches, and the few stored values the
+// pages put right (the README lists them); every other byte stays as the document holds it.
+bool Put_Right(int address)
+{
+    static const QVector<Settings_Page> pages = Settings_Pages();
+    if (address >= Memory_Map::Vfo_Copy_A && address < Memory_Map::Weather_Channels + Memory_Map::Weather_Channels_Len)
+        return true;
+    if (address >= Memory_Map::Fill_Area && address < Memory_Map::Fill_Area + Memory_Map::Fill_Area_Len)
+        return true;
+    if (Mode_Block_Zero_Bytes().contains(address - Memory_Map::Mode_Settings))
+        return true;
+    return std::any_of(pages.begin(), pages.end(), [address](const Settings_Page &page) { return page.Rewrites(address); });
+}
+
+// Fails the test when a first save changed a byte it must keep.
+#define COMPARE_BUT_WHAT_IS_PUT_RIGHT(original_bytes, saved_bytes)                                             \
+    do {                                                                                                     \
+        const auto before = Fixture::Parse_Document(original_bytes, 0x10000);                                \
+        const auto after = Fixture::Parse_Document(saved_bytes, 0x10000);                                    \
+        QVERIFY(before.Ok &&after.Ok);                                                                       \
+        int kept_not = 0;                                                                                    \
+        const QStringList runs = Differences(before, after, [](int a) { return !Put_Right(a); }, &kept_not); \
+        QVERIFY2(kept_not == 0, qPrintable(QStringLiteral("the first save changed %1 bytes nobody edited: ") \
+                                               .arg(kept_not) + runs.join(", ")));                          \
+    } while (false)
+
+// A document of random bytes; with a value from 0 to 255, of that value in every byte instead.
+QByteArray Random_Document(quint32 seed, int value = -1)
 {
     QRandomGenerator random(seed);
     QByteArray bytes(End - Start, '\0');
     for (int i = 0; i < bytes.size(); ++i)
-        bytes[i] = char(random.bounded(256));
+        bytes[i] = char(value >= 0 ? value : int(random.bounded(256)));
     const QByteArray header = Fixture::Current_Header();
     bytes.replace(Memory_Map::Layout_Header - Start, header.size(), header);
     return Make_Document(Start, End, [&bytes](int a) { return quint8(bytes.at(a - Start)); });
@@ -259,20 +289,25 @@ void Tst_Whole_Round_Trip::Default_Documents_Are_Fixed_Points()
 void Tst_Whole_Round_Trip::Random_Documents_Settle_On_The_First_Save_data()
 {
     QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("value");  // every byte, or -1: random bytes
     QTest::addColumn<QString>("language");
-    QTest::newRow("seed 19") << 19u << "CHINESE";
-    QTest::newRow("seed 2718, English") << 2718u << "ENGLISH";
+    QTest::newRow("seed 19") << 19u << -1 << "CHINESE";
+    QTest::newRow("seed 2718, English") << 2718u << -1 << "ENGLISH";
+    // 8 is the data of the APRS current-channel item.
+    QTest::newRow("every byte 0x08") << 0u << 0x08 << "CHINESE";
+    QTest::newRow("every byte 0x01, English") << 0u << 0x01 << "ENGLISH";
 }
 
 void Tst_Whole_Round_Trip::Random_Documents_Settle_On_The_First_Save()
 {
     QFETCH(quint32, seed);
+    QFETCH(int, value);
     QFETCH(QString, language);
     Run_Folder folder;
     QVERIFY(folder.Is_Valid());
     folder.Set_Setting(Settings_Key::LANGUAGE(), language);
     const QString path = folder.File(QStringLiteral("Data Files/random.PF"));
-    const QByteArray original = Random_Document(seed);
+    const QByteArray original = Random_Document(seed, value);
     QVERIFY(Write_File(path, original));
 
     auto window = Window_With_Every_Page();
@@ -281,6 +316,7 @@ void Tst_Whole_Round_Trip::Random_Documents_Settle_On_The_First_Save()
     QVERIFY(window->Save_Windows_Data_To_File(first));
     const QByteArray once = Read_File(first);
     COMPARE_OUTSIDE_OWNED_BLOCKS(original, once);
+    COMPARE_BUT_WHAT_IS_PUT_RIGHT(original, once);
 
     // Directly again, after showing every page, after a hydrate, after a language switch there and
     // back, and after a fresh open of the saved document: nothing moves any more.
@@ -338,9 +374,10 @@ void Tst_Whole_Round_Trip::Pages_Created_After_The_Open()
     const QString first = folder.File(QStringLiteral("Data Files/first.PF"));
     QVERIFY(window.Save_Windows_Data_To_File(first));
     const QByteArray once = Read_File(first);
-    if (seed)
+    if (seed) {
         COMPARE_OUTSIDE_OWNED_BLOCKS(original, once);
-    else
+        COMPARE_BUT_WHAT_IS_PUT_RIGHT(original, once);
+    } else
         COMPARE_DOCUMENTS(original, once, "load and save of the default document");
     const QString again = folder.File(QStringLiteral("Data Files/again.PF"));
     window.Open_Data_File(first, true);

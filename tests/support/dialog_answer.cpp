@@ -84,9 +84,9 @@ void Dialog_Answer::Accept_Message_Box()
     });
 }
 
-void Dialog_Answer::File_Dialog(const QString &path)
+void Dialog_Answer::File_Dialog(const QString &path, const QString &name_filter)
 {
-    Next([path](QWidget *modal) {
+    Next([path, name_filter](QWidget *modal) {
         auto *dialog = qobject_cast<QFileDialog *>(modal);
         if (!dialog) {
             qWarning("Dialog_Answer: expected a file dialog, got %s", modal->metaObject()->className());
@@ -97,6 +97,8 @@ void Dialog_Answer::File_Dialog(const QString &path)
             dialog->reject();
             return;
         }
+        if (!name_filter.isEmpty())
+            dialog->selectNameFilter(name_filter);
         dialog->selectFile(path);
         // selectFile leaves the name field alone while that field has the focus, which it may or
         // may not have by now: set the name there too.

@@ -17,8 +17,9 @@ public:
     static void Next(std::function<void(QWidget *modal)> answer);
     // The next message box is accepted with its default (or only) button; its title and text are kept.
     static void Accept_Message_Box();
-    // The next file dialog returns path (an empty path cancels it).
-    static void File_Dialog(const QString &path);
+    // The next file dialog returns path (an empty path cancels it), with name_filter chosen when
+    // one is given.
+    static void File_Dialog(const QString &path, const QString &name_filter = QString());
 
     // Titles and texts of the message boxes answered so far, oldest first ("title|text").
     static QStringList Seen_Boxes();

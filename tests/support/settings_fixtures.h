@@ -66,20 +66,33 @@ inline quint8 Fill_Byte(Fill_Kind kind, int address)
     return quint8(x * 2246822519u >> 24);
 }
 
-inline QString Filled_Image_Text(Fill_Kind kind)
+// The default document with every byte of the blocks above set by fill(address).
+template <typename Fill> QString Image_Text_Filled_By(Fill fill)
 {
+    static const QString base = [] {
+        DATA_FILE_READ_WRITE image;
+        image.Load_On_Demand = false;
+        if (!image.Read_All_File_Data_To_Ram(QStringLiteral("Default/Default_CN.PF")))
+            qFatal("the default document does not load");
+        return image.Ram_File_Text;
+    }();
     DATA_FILE_READ_WRITE image;
     image.Load_On_Demand = false;
-    if (!image.Read_All_File_Data_To_Ram(QStringLiteral("Default/Default_CN.PF")))
-        qFatal("the default document does not load");
+    image.Ram_File_Text = base;
+    image.Build_Addr_Index();
     for (const Area &area : Settings_Areas) {
         QByteArray bytes(area.Length, '\0');
         for (int i = 0; i < area.Length; ++i)
-            bytes[i] = char(Fill_Byte(kind, area.Address + i));
+            bytes[i] = char(fill(area.Address + i));
         if (!image.Write_String_To_Ram_File(area.Address, QString::fromLatin1(bytes.toHex().toUpper())))
             qFatal("the block at 0x%X cannot be filled", area.Address);
     }
     return image.Ram_File_Text;
+}
+
+inline QString Filled_Image_Text(Fill_Kind kind)
+{
+    return Image_Text_Filled_By([kind](int address) { return Fill_Byte(kind, address); });
 }
 
 // Bytes a page's Part has it rewrite on every save or load whatever the user did.

@@ -8,9 +8,11 @@
 #include "update/boot_picture_bitmap.h"
 #include "update/boot_picture_set_dialog.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsView>
+#include <QImageReader>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -52,21 +54,112 @@ QByteArray Png_Chunk(const char *type, const QByteArray &data)
     return chunk;
 }
 
-// A black 1-bit PNG: a few kilobytes on disk for a huge declared size.
-QString Black_Png_File(const QString &folder, int width, int height)
+// A black 1-bit PNG: a few kilobytes for a huge size.
+QByteArray Black_Png(int width, int height)
 {
     QByteArray header;
     QDataStream out(&header, QIODevice::WriteOnly);
     out << quint32(width) << quint32(height) << quint8(1) << quint8(0) << quint8(0) << quint8(0) << quint8(0);
     const int row = 1 + (width + 7) / 8; // filter byte, then the pixels
     const QByteArray pixels(qint64(row) * height, '\0');
-    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + Png_Chunk("IHDR", header)
-                           + Png_Chunk("IDAT", qCompress(pixels, 9).mid(4)) + Png_Chunk("IEND", QByteArray());
-    const QString path = folder + QString("/black-%1x%2.png").arg(width).arg(height);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + Png_Chunk("IHDR", header) + Png_Chunk("IDAT", qCompress(pixels, 9).mid(4))
+           + Png_Chunk("IEND", QByteArray());
+}
+
+QString Write_Picture(const QString &path, const QByteArray &bytes)
+{
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
     return path;
+}
+
+void Put_Le(QByteArray &bytes, quint32 value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.append(char(value >> (8 * i)));
+}
+
+// An icon whose directory declares a size of its own for each PNG it holds.
+QByteArray Icon(const QVector<QPair<QSize, QByteArray>> &pictures)
+{
+    QByteArray dir;
+    Put_Le(dir, 0, 2);
+    Put_Le(dir, 1, 2);
+    Put_Le(dir, quint32(pictures.size()), 2);
+    QByteArray data;
+    const int first = 6 + 16 * pictures.size();
+    for (const auto &picture : pictures) {
+        dir.append(char(picture.first.width() & 0xFF));
+        dir.append(char(picture.first.height() & 0xFF));
+        dir.append(QByteArray(2, '\0'));
+        Put_Le(dir, 1, 2);  // planes
+        Put_Le(dir, 32, 2); // bits per pixel
+        Put_Le(dir, quint32(picture.second.size()), 4);
+        Put_Le(dir, quint32(first + data.size()), 4);
+        data += picture.second;
+    }
+    return dir + data;
+}
+
+// A GIF of one black frame in a logical screen of its own size.
+QByteArray Gif(const QSize &screen, const QSize &frame)
+{
+    QByteArray gif("GIF89a");
+    Put_Le(gif, quint32(screen.width()), 2);
+    Put_Le(gif, quint32(screen.height()), 2);
+    gif += QByteArray::fromHex("800000" "000000FFFFFF"); // a global table of two colours
+    gif += QByteArray::fromHex("21F90400000000" "00");   // a graphic control extension
+    gif += ',';
+    Put_Le(gif, 0, 4);
+    Put_Le(gif, quint32(frame.width()), 2);
+    Put_Le(gif, quint32(frame.height()), 2);
+    gif += QByteArray::fromHex("0002024C0100" "3B");     // one pixel of LZW data, the trailer
+    return gif;
+}
+
+// A 1-bit bitmap stored top-down (a negative height), with data for its first rows only.
+QByteArray Top_Down_Bmp(int width, int height, int data_bytes)
+{
+    QByteArray bmp("BM");
+    Put_Le(bmp, quint32(62 + data_bytes), 4);
+    Put_Le(bmp, 0, 4);
+    Put_Le(bmp, 62, 4);
+    Put_Le(bmp, 40, 4);
+    Put_Le(bmp, quint32(width), 4);
+    Put_Le(bmp, quint32(-height), 4);
+    Put_Le(bmp, 1, 2);
+    Put_Le(bmp, 1, 2);
+    for (int field = 0; field < 4; ++field)
+        Put_Le(bmp, 0, 4);
+    Put_Le(bmp, 2, 4); // colours used
+    Put_Le(bmp, 0, 4);
+    bmp += QByteArray::fromHex("00000000FFFFFF00");
+    return bmp + QByteArray(data_bytes, '\0');
+}
+
+// An SVG of 16 x 16 pixels that holds a picture of its own.
+QByteArray Svg_Holding(const QByteArray &png)
+{
+    return "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='16' height='16'>"
+           "<image width='16' height='16' xlink:href='data:image/png;base64,"
+           + png.toBase64() + "'/></svg>";
+}
+
+QByteArray Encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QImage Filled(int width, int height, const QColor &colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
 }
 
 // The pixel of the crop at (x, y) as stored in the bitmap (rows bottom-up, low byte first).
@@ -214,22 +307,44 @@ private slots:
         QCOMPARE(Picture_Size_Usable(size, bits), usable);
     }
 
-    // A picture whose header declares a size far beyond the frame is refused before it is decoded;
-    // the picture shown before stays.
+    // A picture that would decode far beyond the frame is refused before it is decoded, whatever its
+    // header or directory declares and whatever its name says; the picture shown before stays. A
+    // file of a kind the dialog does not offer is not decoded at all (an SVG decodes the pictures
+    // it holds at their own size).
     void Huge_Picture_Refused_data()
     {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("height");
-        QTest::newRow("16000 x 16000") << 16000 << 16000;
-        QTest::newRow("too wide") << 8193 << 16;
-        QTest::newRow("too tall") << 16 << 8193;
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("box"); // the title and the start of the text
+        QTest::addColumn<QString>("size"); // the size the box names
+        const QString too_large = QString::fromUtf8("图片过大|图片过大，无法打开: ");
+        QTest::newRow("16000 x 16000") << "black.png" << Black_Png(16000, 16000) << too_large << "16000×16000";
+        QTest::newRow("too wide") << "black.png" << Black_Png(8193, 16) << too_large << "8193×16";
+        QTest::newRow("too tall") << "black.png" << Black_Png(16, 8193) << too_large << "16×8193";
+        QTest::newRow("icon declaring 16 x 16 for a PNG of 16000 x 16000")
+            << "huge.ico" << Icon({{QSize(16, 16), Black_Png(16000, 16000)}}) << too_large << "16000×16000";
+        QTest::newRow("icon declaring 16 x 16 for a PNG one column too wide")
+            << "wide.ico" << Icon({{QSize(16, 16), Black_Png(8193, 16)}}) << too_large << "8193×16";
+        QTest::newRow("icon named .png") << "icon.png" << Icon({{QSize(16, 16), Black_Png(8193, 16)}}) << too_large
+                                         << "8193×16";
+        QTest::newRow("GIF frame of 16 x 16 in a screen of 16000 x 16000")
+            << "screen.gif" << Gif(QSize(16000, 16000), QSize(16, 16)) << too_large << "16000×16000";
+        QTest::newRow("GIF frame of 9000 x 16 in a screen of 0 x 16")
+            << "frame.gif" << Gif(QSize(0, 16), QSize(9000, 16)) << too_large << "9000×16";
+        QTest::newRow("top-down bitmap of 16000 x 16000")
+            << "top-down.bmp" << Top_Down_Bmp(16000, 16000, 65536) << too_large << "16000×16000";
+        QTest::newRow("SVG named .png holding a PNG of 16000 x 16000")
+            << "drawing.png" << Svg_Holding(Black_Png(16000, 16000)) << QString::fromUtf8("图片加载失败|无法加载图片文件: ")
+            << QString();
     }
     void Huge_Picture_Refused()
     {
-        QFETCH(int, width);
-        QFETCH(int, height);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, box);
+        QFETCH(QString, size);
         Sim_Work_Dir dir;
-        const QString path = Black_Png_File(dir.Path(), width, height);
+        const QString path = Write_Picture(dir.File(name), bytes);
         QVERIFY(QFileInfo(path).size() < 1024 * 1024);
         Boot_Picture_Set_Dialog dialog;
         const QString shown = Picture_File(dir.Path(), 200, 300, Qt::green);
@@ -242,12 +357,41 @@ private slots:
         QVERIFY(!dialog.Picture_Open(path));
         QVERIFY(timer.elapsed() < 2000);
         QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
-        const QString box = Dialog_Answer::Seen_Boxes().first();
-        QVERIFY2(box.startsWith(QString::fromUtf8("图片过大|图片过大，无法打开: ") + path), qPrintable(box));
-        QVERIFY2(box.contains(QString("%1×%2").arg(width).arg(height)), qPrintable(box));
+        const QString seen = Dialog_Answer::Seen_Boxes().first();
+        QVERIFY2(seen.startsWith(box + path), qPrintable(seen));
+        QVERIFY2(seen.contains(size), qPrintable(seen));
         QVERIFY(dialog.findChild<QLabel *>("statusLabel")->text().contains("picture-200x300.png"));
         QVERIFY(dialog.Picture());
         QCOMPARE(dialog.Picture()->pixmap().size(), QSize(200, 300));
+    }
+
+    // Every kind the dialog offers opens at the size its decoder builds, told by content, not name.
+    void Offered_Kinds_Open_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("jpeg") << "photo.jpg" << Encoded(Filled(120, 90, Qt::red), "JPEG") << QSize(120, 90);
+        QTest::newRow("bmp, upper-case suffix") << "plain.BMP" << Encoded(Filled(30, 20, Qt::blue), "BMP") << QSize(30, 20);
+        QTest::newRow("top-down bmp") << "top-down.bmp" << Top_Down_Bmp(30, 20, 4 * 20) << QSize(30, 20);
+        QTest::newRow("gif") << "small.gif" << Gif(QSize(30, 20), QSize(30, 20)) << QSize(30, 20);
+        // The first picture is the one shown, at its PNG's own size.
+        QTest::newRow("icon of two PNGs")
+            << "two.ico" << Icon({{QSize(16, 16), Encoded(Filled(40, 30, Qt::red), "PNG")},
+                                  {QSize(32, 32), Encoded(Filled(64, 64, Qt::blue), "PNG")}})
+            << QSize(40, 30);
+        QTest::newRow("png named .gif") << "really-png.gif" << Encoded(Filled(50, 60, Qt::red), "PNG") << QSize(50, 60);
+    }
+    void Offered_Kinds_Open()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, size);
+        Sim_Work_Dir dir;
+        Boot_Picture_Set_Dialog dialog;
+        QVERIFY(dialog.Picture_Open(Write_Picture(dir.File(name), bytes)));
+        QCOMPARE(dialog.Picture()->pixmap().size(), size);
+        QVERIFY(dialog.findChild<QLabel *>("statusLabel")->text().contains(QString("%1×%2").arg(size.width()).arg(size.height())));
     }
 
     void Upload_To_Radio()
@@ -353,31 +497,48 @@ private slots:
         QCOMPARE(Sim_Received_Frames(Sim_Read_Log(log), "E4").size(), blocks_sent);
     }
 
-    // The framed picture saved in the format its name asks for; a disk that fills while it is
-    // written leaves no file behind and is told, never reported as saved.
+    // The framed picture saved in the format its name asks for; a name without a picture suffix
+    // gets the one of the chosen filter, a suffix typed stays whatever the filter; a disk that
+    // fills while it is written leaves no file behind and is told, never reported as saved.
     void Save_Framed_Picture_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("filter"); // empty: the one the dialog offers first (PNG)
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QByteArray>("format");
         QTest::addColumn<bool>("full_disk");
-        QTest::newRow("png") << "saved.png" << false;
-        QTest::newRow("jpeg, upper-case suffix") << "saved.JPG" << false;
-        QTest::newRow("bmp") << "saved.bmp" << false;
+        const QString png = QString::fromUtf8("PNG图片 (*.png)");
+        const QString jpeg = QString::fromUtf8("JPEG图片 (*.jpg *.jpeg)");
+        const QString bmp = QString::fromUtf8("BMP图片 (*.bmp)");
+        QTest::newRow("png") << "saved.png" << QString() << "saved.png" << QByteArray("png") << false;
+        QTest::newRow("jpeg, upper-case suffix") << "saved.JPG" << QString() << "saved.JPG" << QByteArray("jpeg") << false;
+        QTest::newRow("bmp") << "saved.bmp" << QString() << "saved.bmp" << QByteArray("bmp") << false;
+        QTest::newRow("no suffix, first filter") << "saved" << QString() << "saved.png" << QByteArray("png") << false;
+        QTest::newRow("no suffix, PNG") << "saved" << png << "saved.png" << QByteArray("png") << false;
+        QTest::newRow("no suffix, JPEG") << "saved" << jpeg << "saved.jpg" << QByteArray("jpeg") << false;
+        QTest::newRow("no suffix, BMP") << "saved" << bmp << "saved.bmp" << QByteArray("bmp") << false;
+        QTest::newRow("a dot but no picture suffix") << "club.v2" << jpeg << "club.v2.jpg" << QByteArray("jpeg") << false;
+        QTest::newRow("a typed suffix stays under another filter") << "saved.bmp" << png << "saved.bmp" << QByteArray("bmp")
+                                                                  << false;
 #ifdef Q_OS_UNIX
-        QTest::newRow("png on a full disk") << "saved.png" << true;
+        QTest::newRow("png on a full disk") << "saved.png" << QString() << "saved.png" << QByteArray("png") << true;
 #endif
     }
 
     void Save_Framed_Picture()
     {
         QFETCH(QString, name);
+        QFETCH(QString, filter);
+        QFETCH(QString, saved);
+        QFETCH(QByteArray, format);
         QFETCH(bool, full_disk);
         Sim_Work_Dir dir;
         Boot_Picture_Set_Dialog dialog;
         dialog.show();
         QVERIFY(dialog.Picture_Open(Picture_File(dir.Path(), 240, 320, QColor(30, 60, 90), QColor(255, 0, 0))));
-        const QString saved = dir.File(name);
+        const QString path = dir.File(saved);
         Dialog_Answer::Clear();
-        Dialog_Answer::File_Dialog(saved);
+        Dialog_Answer::File_Dialog(dir.File(name), filter);
         Dialog_Answer::Accept_Message_Box();
         {
 #ifdef Q_OS_UNIX
@@ -391,14 +552,16 @@ private slots:
         QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
         if (full_disk) {
             QCOMPARE(Dialog_Answer::Seen_Boxes().first(), QString::fromUtf8("错误|图片保存失败"));
-            QVERIFY(!QFile::exists(saved));
+            QVERIFY(!QFile::exists(path));
             return;
         }
-        QVERIFY2(Dialog_Answer::Seen_Boxes().first().startsWith(QString::fromUtf8("成功|")),
+        QVERIFY2(Dialog_Answer::Seen_Boxes().first().startsWith(QString::fromUtf8("成功|图片保存成功！\n保存路径: ") + path + "\n"),
                  qPrintable(Dialog_Answer::Seen_Boxes().first()));
-        QImage image;
-        QVERIFY(image.load(saved));
-        QCOMPARE(image.size(), QSize(240, 320));
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), format);
+        QCOMPARE(reader.size(), QSize(240, 320));
+        // Nothing else was written: not the name as typed, when it differs.
+        QCOMPARE(QDir(dir.Path()).entryList({"saved*", "club*"}, QDir::Files), QStringList{saved});
     }
 
     void Write_Refused_Without_Picture()
