@@ -221,7 +221,7 @@ QByteArray Sim_Bootloader::Answer(quint8 command, const QByteArray &payload, QSt
             Flash[int(addr) + i] = data.at(i);
             Held.setBit(int(addr) + i);
         }
-        return Reply(0xE6, QByteArrayLiteral("WF OK") + payload.left(6));
+        return Reply(0xE6, Clone_Frame::Write_Ack_Text() + payload.left(6));
     }
     case 0xE5:
         *changed = true;

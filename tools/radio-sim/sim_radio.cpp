@@ -212,7 +212,7 @@ void Sim_Apply_Faults(const QList<Sim_Fault> &faults, int ordinal, quint8 comman
     if (Sim_Fault_Active(faults, Sim_Fault::Empty_Block, ordinal) && command == 0xE6 && payload.size() >= 6)
         reply->bytes = Clone_Frame::Build(Clone_Frame::Radio_Head(), 0xE4, payload.left(4) + QByteArray(2, '\0'));
     if (Sim_Fault_Active(faults, Sim_Fault::Wrong_Echo, ordinal) && command == 0xE4 && payload.size() >= 6) {
-        QByteArray ack = QByteArrayLiteral("WF OK") + payload.left(6);
+        QByteArray ack = Clone_Frame::Write_Ack_Text() + payload.left(6);
         ack[8] = char(quint8(ack.at(8)) ^ 0x01); // another address
         reply->bytes = Clone_Frame::Build(Clone_Frame::Radio_Head(), 0xE6, ack);
     }
@@ -305,7 +305,7 @@ QByteArray Sim_Radio::Answer(quint8 command, const QByteArray &payload, QString 
             Held.setBit(int(addr) + i);
         }
         Wrote_Since_End = true;
-        QByteArray ack = QByteArrayLiteral("WF OK");
+        QByteArray ack = Clone_Frame::Write_Ack_Text();
         if (Options.echo)
             ack += payload.left(6);
         return Reply_Frame(0xE6, ack);
