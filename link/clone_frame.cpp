@@ -1,6 +1,35 @@
 #include "link/clone_frame.h"
 
+#include "image/hex_convert.h"
+
 namespace Clone_Frame {
+
+namespace {
+
+// The bytes of a text of hex-digit pairs. Any other text (an odd length, a character that is no
+// hex digit) gives false and takes the pair-by-pair reading, which keeps its old results.
+bool Hex_Pairs_To_Bytes(const QChar *text, int size, QByteArray *bytes)
+{
+    if (size < 0 || size % 2 != 0)
+        return false;
+    bytes->resize(size / 2);
+    char *out = bytes->data();
+    for (int i = 0; i < size; i += 2) {
+        const int high = Hex_Digit_Value(text[i]);
+        const int low = Hex_Digit_Value(text[i + 1]);
+        if (high < 0 || low < 0)
+            return false;
+        out[i / 2] = char((high << 4) | low);
+    }
+    return true;
+}
+
+QString Upper_Hex(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toHex().toUpper());
+}
+
+} // namespace
 
 quint8 Lrc(const QByteArray &payload)
 {
@@ -67,6 +96,156 @@ bool Parse(const QByteArray &frame, const QByteArray &head, quint8 *command, QBy
     *command = quint8(frame.at(head.size()));
     *payload = data;
     return true;
+}
+
+QString Lrc_Text(int init, QString hex)
+{
+    hex.remove(QLatin1Char(' '));
+    if (hex.size() % 2 != 0)
+        return QString();
+    int sum = init;
+    QByteArray bytes;
+    if (Hex_Pairs_To_Bytes(hex.constData(), hex.size(), &bytes)) {
+        for (char c : qAsConst(bytes))
+            sum += quint8(c);
+    } else {
+        for (int i = 0; i < hex.size(); i += 2) {
+            bool ok = false;
+            const int b = hex.midRef(i, 2).toInt(&ok, 16);
+            if (ok)
+                sum += b;
+        }
+    }
+    return Upper_Hex(QByteArray(1, char((-sum) & 0xFF)));
+}
+
+QString Escape_Text(QString hex)
+{
+    hex.remove(QLatin1Char(' '));
+    QByteArray bytes;
+    if (Hex_Pairs_To_Bytes(hex.constData(), hex.size(), &bytes))
+        return Upper_Hex(Escape(bytes));
+    hex = hex.toUpper();
+    QString out;
+    out.reserve(hex.size() * 2);
+    for (int i = 0; i + 1 < hex.size(); i += 2) {
+        const int b = hex.midRef(i, 2).toInt(nullptr, 16);
+        const int v = (b + 0x80) & 0xFF;
+        if (v > 0xF9)
+            out += QStringLiteral("FF0") + QString::number(v & 0x0F, 16);
+        else
+            out += QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0'));
+    }
+    return out.toUpper();
+}
+
+QString Unescape_Text(QString hex)
+{
+    hex.remove(QLatin1Char(' '));
+    // Head and command (8 digits) stay as they are, the tail (2 digits) is written anew.
+    QByteArray escaped;
+    if (hex.size() >= 10 && Hex_Pairs_To_Bytes(hex.constData() + 8, hex.size() - 10, &escaped)) {
+        QByteArray plain;
+        if (!Unescape(escaped, &plain))
+            return QString(); // a lone FF before the tail cannot be un-escaped
+        return hex.left(8).toUpper() + Upper_Hex(plain) + QStringLiteral("FD");
+    }
+    QString out = hex.left(8);
+    const int end = hex.size() - 2; // the final FD
+    for (int i = 8; i < end; i += 2) {
+        const int e = hex.midRef(i, 2).toInt(nullptr, 16);
+        int b;
+        if (e == 0xFF) {
+            i += 2;
+            if (i >= end)
+                return QString(); // a lone FF before the tail cannot be un-escaped
+            b = (hex.midRef(i, 2).toInt(nullptr, 16) + 0x70) & 0xFF;
+        } else {
+            b = (e - 0x80) & 0xFF;
+        }
+        out += QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0'));
+    }
+    out += QStringLiteral("FD");
+    return out.toUpper();
+}
+
+QString Pc_Frame_Text(const QString &command_hex, const QString &payload_hex)
+{
+    return Upper_Hex(Pc_Head()) + command_hex.toUpper() + Escape_Text(payload_hex + Lrc_Text(0, payload_hex))
+           + QStringLiteral("FD");
+}
+
+Rx_Frame Check_Rx_Frame(const QString &rx_text)
+{
+    Rx_Frame out;
+    QString text = rx_text;
+    while (text.size() >= 4 && text.midRef(2, 2) == QLatin1String("FE"))
+        text.remove(0, 2);
+    if (text == Time_Out_Text()) {
+        out.Result = Rx_Check::Time_Out;
+        return out;
+    }
+    if (text.size() < 10 || !text.startsWith(Upper_Hex(Radio_Head())) || !text.endsWith(QLatin1String("FD"))) {
+        out.Result = Rx_Check::Head_Tail;
+        return out;
+    }
+    // Head (3 bytes), command, payload, LRC, tail; an empty text could not be un-escaped.
+    const QString plain = Unescape_Text(text);
+    const int bytes = plain.size() / 2;
+    if (bytes < 6 || plain.size() % 2 != 0) {
+        out.Result = Rx_Check::Lrc;
+        return out;
+    }
+    if (Lrc_Text(0, plain.mid(8, 2 * (bytes - 6))) != plain.midRef(2 * (bytes - 2), 2)) {
+        out.Result = Rx_Check::Lrc;
+        return out;
+    }
+    return Checked_Rx_Frame(plain);
+}
+
+Rx_Frame Checked_Rx_Frame(const QString &unescaped)
+{
+    Rx_Frame out;
+    out.Result = Rx_Check::Ok;
+    out.Frame = unescaped;
+    out.Command = unescaped.mid(6, 2);
+    out.Payload = QByteArray::fromHex(unescaped.mid(8, qMax(0, unescaped.size() - 12)).toLatin1());
+    return out;
+}
+
+Reply_Key Reply_To(quint8 command, const QByteArray &head)
+{
+    Reply_Key key;
+    key.Command = command;
+    key.Head = head;
+    return key;
+}
+
+Reply_Key Any_Reply()
+{
+    Reply_Key key;
+    key.Any = true;
+    return key;
+}
+
+Reply_Key Write_Ack_Of(const QByteArray &block_head)
+{
+    Reply_Key key = Reply_To(0xE6, Write_Ack_Text());
+    key.Echo = block_head;
+    return key;
+}
+
+bool Answers(const Reply_Key &key, const Rx_Frame &frame)
+{
+    if (frame.Result != Rx_Check::Ok)
+        return false;
+    if (key.Any)
+        return true;
+    if (frame.Command.toUInt(nullptr, 16) != key.Command || !frame.Payload.startsWith(key.Head))
+        return false;
+    if (key.Echo.isEmpty() || frame.Payload.size() == key.Head.size())
+        return true;
+    return frame.Payload.mid(key.Head.size(), key.Echo.size()) == key.Echo;
 }
 
 Protection_Flags Identity_Protection_Flags(const QString &frame_hex)

@@ -4,15 +4,19 @@
 #include <QByteArray>
 #include <QString>
 
-// Byte-level form of the clone-protocol frame, shared by the program and the simulated radio.
-// The QString operations of Serial (Get_LRC, Tx_Frame_Add_FF, Rx_Frame_Remove_FF) are the ones the
-// exchanges use; these work on raw bytes for peers that never hold frames as text.
+// The clone-protocol frame, shared by every run that talks to the radio (read and write, option
+// information, boot picture, update) and by the simulated radio: on raw bytes for peers that never
+// hold frames as text, and on the upper-case hex text the runs hold (Serial's Get_LRC,
+// Tx_Frame_Add_FF and Rx_Frame_Remove_FF are these).
 namespace Clone_Frame {
 
 // Head of a frame from the program to the radio, and of one from the radio to the program.
 inline QByteArray Pc_Head() { return QByteArray::fromHex("FEFEEEEF"); }
 inline QByteArray Radio_Head() { return QByteArray::fromHex("FEEFEE"); }
 constexpr char Tail = char(0xFD);
+
+// Text of the radio's acknowledgement of a write block (E6).
+inline QByteArray Write_Ack_Text() { return QByteArrayLiteral("WF OK"); }
 
 // Model identifier sent with the identify command.
 inline QByteArray Model_Id() { return QByteArrayLiteral("KVR-27P"); }
@@ -32,6 +36,50 @@ QByteArray Build(const QByteArray &head, quint8 command, const QByteArray &paylo
 // Splits a received frame that starts with the given head and ends with FD into command and
 // payload, checking its LRC; false for any frame that fails.
 bool Parse(const QByteArray &frame, const QByteArray &head, quint8 *command, QByteArray *payload);
+
+// Text forms: hex digit pairs in, upper-case hex out; spaces are ignored. A pair that is no hex
+// number counts as 00 and an odd last digit is left out; an LRC of an odd digit count is empty.
+QString Lrc_Text(int init, QString hex);
+QString Escape_Text(QString hex);
+// A received frame: head and command kept, the body un-escaped, the tail written anew; empty for
+// a lone FF before the tail.
+QString Unescape_Text(QString hex);
+
+// Frame text to the radio: "FEFEEEEF" + command + the escaped payload and LRC + "FD".
+QString Pc_Frame_Text(const QString &command_hex, const QString &payload_hex);
+
+// What the serial wrapper hands on when the wait for a reply runs out.
+inline QString Time_Out_Text() { return QStringLiteral("Rx Time Out"); }
+
+// The checks every received text passes, in order: leading FE bytes shrink to one; the time-out
+// text; head FE EF EE and tail FD; un-escaping; the LRC over the bytes after the command.
+enum class Rx_Check { Ok, Time_Out, Head_Tail, Lrc };
+struct Rx_Frame
+{
+    Rx_Check Result = Rx_Check::Time_Out;
+    QString Frame;      // un-escaped, upper-case hex without spaces (Ok only)
+    QString Command;    // two hex digits (Ok only)
+    QByteArray Payload; // between the command and the LRC (Ok only)
+};
+Rx_Frame Check_Rx_Frame(const QString &rx_text);
+// The parts of a frame that passed the checks, from its un-escaped text.
+Rx_Frame Checked_Rx_Frame(const QString &unescaped);
+
+// What a reply must be to answer a request: its command, and the payload bytes it begins with
+// where it names what it answers (the address of a read block, an information item); a write
+// acknowledgement that goes on past "WF OK" must echo the block sent.
+struct Reply_Key
+{
+    bool Any = false;       // any frame answers (a command whose reply is not looked at)
+    quint8 Command = 0;
+    QByteArray Head;
+    QByteArray Echo;
+};
+Reply_Key Reply_To(quint8 command, const QByteArray &head = QByteArray());
+Reply_Key Any_Reply();
+// E6 "WF OK", with or without the echo of block_head (address and length, 6 bytes).
+Reply_Key Write_Ack_Of(const QByteArray &block_head);
+bool Answers(const Reply_Key &key, const Rx_Frame &frame);
 
 // Read- and write-protection flags of an un-escaped identity reply given as hex text.
 struct Protection_Flags

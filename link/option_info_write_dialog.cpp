@@ -2,7 +2,6 @@
 
 #include "link/serial.h"
 #include "link/serial_write_prefix.h"
-#include "link/sp_read_write_process_form.h"
 #include "shell/page_registry.h"
 #include "shell/page_teardown.h"
 #include "shell/settings_keys.h"
@@ -26,7 +25,6 @@ Option_Info_Write_Dialog::Option_Info_Write_Dialog(QWidget *parent)
     , ui(new Ui::Option_Info_Write_Dialog)
 {
     ui->setupUi(this);
-    Retry_Times = 0;
     Port_List_Ready = false;
     Settings_Ready = false;
     {
@@ -246,9 +244,9 @@ void Option_Info_Write_Dialog::on_pushButton_clicked()
         } else {
             Write_Accepted = false;
             Result_Code = 0;
-            const QString prepare = QStringLiteral("00");
-            Retry_Times = 0;
-            Com_Serial->Send_Frame(SP_READ_WRITE_PROCESS_FORM::Build_Tx_Frame(QStringLiteral("C0"), prepare));
+            Exchange.Begin(Com_Serial, Retry_Max_Times);
+            // Whatever the radio answers to the preparation is not looked at.
+            Exchange.Send(QStringLiteral("C0"), QStringLiteral("00"), Clone_Frame::Any_Reply());
             QEventLoop pause;
             QTimer::singleShot(200, &pause, &QEventLoop::quit);
             pause.exec();
@@ -257,9 +255,8 @@ void Option_Info_Write_Dialog::on_pushButton_clicked()
 
             const QByteArray block = Option_Info_Block(mode, ui->lineEdit->text(), ui->spinBox->value(),
                                                        ui->spinBox_2->value(), ui->spinBox_3->value());
-            Retry_Times = 0;
-            Com_Serial->Send_Frame(SP_READ_WRITE_PROCESS_FORM::Build_Tx_Frame(
-                QStringLiteral("E8"), QString::fromLatin1(Write_Command_Payload(block).toHex().toUpper())));
+            Exchange.Send(QStringLiteral("E8"), QString::fromLatin1(Write_Command_Payload(block).toHex().toUpper()),
+                          Clone_Frame::Reply_To(0xE8));
             QTimer slice;
             slice.start(10);
             while (Result_Code == 0)
@@ -270,6 +267,7 @@ void Option_Info_Write_Dialog::on_pushButton_clicked()
                 ui->lineEdit->setText(Advance_Serial_Number(ui->lineEdit->text()));
         }
     }
+    Exchange.Begin(nullptr, 0);
     delete Com_Serial;
     Com_Serial = nullptr;
     for (QWidget *w : {static_cast<QWidget *>(ui->pushButton), static_cast<QWidget *>(ui->spinBox),
@@ -279,72 +277,33 @@ void Option_Info_Write_Dialog::on_pushButton_clicked()
     Port_List_Ready = true;
 }
 
-void Option_Info_Write_Dialog::Retry_Or_End(int result)
-{
-    if (Retry_Times < quint8(qBound(0, Retry_Max_Times, 255))) {
-        Com_Serial->Resend_Last_Frame();
-        ++Retry_Times;
-    } else {
-        Retry_Times = 0;
-        Result_Code = result;
-    }
-}
-
-bool Option_Info_Write_Dialog::Clone_Protocol_Rx_TOT_Check(QString frame)
-{
-    if (frame != QLatin1String("Rx Time Out"))
-        return true;
-    Retry_Or_End(5);
-    return false;
-}
-
-bool Option_Info_Write_Dialog::Clone_Protocol_Rx_Frame_Head_Tail_Check(QString frame)
-{
-    if (frame.startsWith(QLatin1String("FEEFEE")) && frame.endsWith(QLatin1String("FD")))
-        return true;
-    Retry_Or_End(6);
-    return false;
-}
-
-bool Option_Info_Write_Dialog::Clone_Protocol_Rx_Frame_LRC_Check(QString frame)
-{
-    if (frame.size() >= 12 && frame.size() % 2 == 0
-        && frame.mid(frame.size() - 4, 2).compare(Serial::Get_LRC(0, frame.mid(8, frame.size() - 12)),
-                                                   Qt::CaseInsensitive) == 0)
-        return true;
-    Retry_Or_End(6);
-    return false;
-}
-
 void Option_Info_Write_Dialog::Clone_Protocol(QString Rx_Frame)
 {
     if (!Com_Serial || Result_Code != 0)
         return;
-    if (!Clone_Protocol_Rx_TOT_Check(Rx_Frame))
+    Clone_Frame::Rx_Frame frame;
+    switch (Exchange.Receive(Rx_Frame, &frame)) {
+    case Link_Exchange::Received::Frame:
+        break;
+    case Link_Exchange::Received::Left_Over:
+    case Link_Exchange::Received::Resent:
         return;
-    QString frame = Rx_Frame;
-    while (frame.size() >= 4 && frame.midRef(2, 2) == QLatin1String("FE"))
-        frame.remove(0, 2);
-    if (!Clone_Protocol_Rx_Frame_Head_Tail_Check(frame))
+    case Link_Exchange::Received::Time_Out:
+        Result_Code = 5;
         return;
-    const QString plain = Serial::Rx_Frame_Remove_FF(frame);
-    if (!Clone_Protocol_Rx_Frame_LRC_Check(plain))
-        return;
-    const QString command = plain.mid(6, 2);
-    if (command == QLatin1String("E4")) {
-        // The radio is still busy: wait for its verdict, but not for ever.
-        if (Retry_Times < quint8(qBound(0, Retry_Max_Times, 255))) {
-            ++Retry_Times;
-            Com_Serial->Wait_Next_Frame();
-        } else {
-            Retry_Times = 0;
-            Result_Code = 6;
-        }
+    case Link_Exchange::Received::Bad_Frame:
+        Result_Code = 6;
         return;
     }
-    Retry_Times = 0;
+    const QString &command = frame.Command;
+    if (command == QLatin1String("E4")) {
+        // The radio is still busy: wait for its verdict, but not for ever.
+        if (!Exchange.Wait_Longer())
+            Result_Code = 6;
+        return;
+    }
     if (command == QLatin1String("E8")) {
-        Clone_Protocol_RX_0xE8(plain);
+        Clone_Protocol_RX_0xE8(frame.Frame);
         Result_Code = 1;
     } else {
         Result_Code = 6;

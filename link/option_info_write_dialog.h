@@ -1,6 +1,8 @@
 #ifndef OPTION_INFO_WRITE_DIALOG_H
 #define OPTION_INFO_WRITE_DIALOG_H
 
+#include "link/link_exchange.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QDialog>
@@ -58,10 +60,6 @@ public slots:
     void on_checkBox_stateChanged(int state);
 
 private:
-    bool Clone_Protocol_Rx_TOT_Check(QString frame);
-    bool Clone_Protocol_Rx_Frame_Head_Tail_Check(QString frame);
-    bool Clone_Protocol_Rx_Frame_LRC_Check(QString frame);
-    void Retry_Or_End(int result);
     enum class Setting_Widget { Hw_0, Hw_1, Hw_2, Mode };
     void Save_Batch_Update_Settings();
     void Setting_Changed(Setting_Widget widget);
@@ -72,7 +70,7 @@ private:
     QTimer *Port_Timer = nullptr;
     bool Port_List_Ready = false;
     Serial *Com_Serial = nullptr;
-    quint8 Retry_Times = 0;
+    Link_Exchange Exchange;
     bool Settings_Ready = false;
     bool Write_Accepted = false;
     unsigned Touched = 0; // the settings widgets the user changed

@@ -1,6 +1,5 @@
 #include "link/serial.h"
 
-#include "image/hex_convert.h"
 #include "link/clone_frame.h"
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
@@ -12,10 +11,12 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <poll.h>
+#include <sys/ioctl.h>
 #endif
 
 namespace {
@@ -25,37 +26,17 @@ constexpr quint16 Cable_Vendor = 0x2E3C;
 constexpr quint16 Cable_Product = 0x9900;
 const char Info_Prefix[] = "[Serial info]:";
 
-// The bytes of a text of hex-digit pairs. Any other text (an odd length, a character that is no
-// hex digit) gives false and takes the codec's pair-by-pair reading, which keeps its old results.
-bool Hex_Pairs_To_Bytes(const QChar *text, int size, QByteArray *bytes)
-{
-    if (size < 0 || size % 2 != 0)
-        return false;
-    bytes->resize(size / 2);
-    char *out = bytes->data();
-    for (int i = 0; i < size; i += 2) {
-        const int high = Hex_Digit_Value(text[i]);
-        const int low = Hex_Digit_Value(text[i + 1]);
-        if (high < 0 || low < 0)
-            return false;
-        out[i / 2] = char((high << 4) | low);
-    }
-    return true;
-}
-
-QString Upper_Hex(const QByteArray &bytes)
-{
-    return QString::fromLatin1(bytes.toHex().toUpper());
-}
-
 } // namespace
 
 Serial::Serial(QObject *parent)
     : QObject(parent)
 {
     std::memset(Rx_Buffer, 0, sizeof(Rx_Buffer));
+    Clock.start();
     Rx_Timer = new QTimer(this);
     Rx_Timer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early, and a reply at the end of the wait would be lost.
+    Rx_Timer->setTimerType(Qt::PreciseTimer);
     connect(Rx_Timer, &QTimer::timeout, this, &Serial::timerUpDate);
 }
 
@@ -183,6 +164,8 @@ bool Serial::Open_Port(QString port, int baud, int dataBits, int parity, int sto
     }
     Serial_Port = new QSerialPort(this);
     Serial_Port->setPortName(port);
+    Line_Baud = baud;
+    Tx_Pending = false;
     Serial_Port->setReadBufferSize(1024);
 
     if (!Serial_Port->open(QIODevice::ReadWrite)) {
@@ -208,6 +191,7 @@ bool Serial::Open_Port(QString port, int baud, int dataBits, int parity, int sto
     Clear_Rx_Buffer();
     connect(Serial_Port, &QSerialPort::readyRead, this, &Serial::readMyCom);
     connect(Serial_Port, &QSerialPort::errorOccurred, this, &Serial::Port_Error);
+    connect(Serial_Port, &QSerialPort::bytesWritten, this, &Serial::Port_Bytes_Written);
     emit serial_event_report_signal(QLatin1String(Info_Prefix) + tr("串口 ") + port + tr(":打开成功!!!"));
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return true;
@@ -229,8 +213,32 @@ bool Serial::Is_Open() const
     return Serial_Port && Serial_Port->isOpen();
 }
 
+qint64 Serial::Line_Ms(qint64 bytes) const
+{
+    return Line_Baud > 0 ? (bytes * 10 * 1000 + Line_Baud - 1) / Line_Baud : 0;
+}
+
+void Serial::Start_Wait(qint64 ms)
+{
+    ms = qMax<qint64>(0, ms);
+    Wait_End_Ns = Clock.nsecsElapsed() + ms * 1000000;
+    Rx_Timer->start(int(qMin<qint64>(ms, INT_MAX)));
+}
+
+void Serial::Start_Frame_Wait()
+{
+    const qint64 ms = Wait_Frame_Ms + Line_Ms(Last_Tx_Bytes);
+    Frame_End_Ns = Clock.nsecsElapsed() + ms * 1000000;
+    Start_Wait(ms);
+}
+
 void Serial::Send_Frame(QString hex, bool secret)
 {
+    ++Tx_Count;
+    // What is still at the port answers an earlier frame: the reply to this one starts afresh.
+    const qint64 left_over = Rx_Count + (Is_Open() ? Input_Pending() : 0);
+    if (left_over > 0)
+        qInfo("Send_Frame: %lld bytes left over from an earlier frame dropped", static_cast<long long>(left_over));
     Clear_Rx_Buffer();
     QString spaceless = hex;
     spaceless.remove(QLatin1Char(' '));
@@ -239,15 +247,31 @@ void Serial::Send_Frame(QString hex, bool secret)
     Last_Tx_Frame = spaceless;
     Last_Tx_Secret = secret;
     const QByteArray bytes = QByteArray::fromHex(spaceless.toLatin1());
+    Last_Tx_Bytes = bytes.size();
+    Tx_Pending = false;
     if (Is_Open()) {
         Serial_Port->flush();
         Serial_Port->clearError();
         Serial_Port->clear(QSerialPort::AllDirections);
         Serial_Port->setReadBufferSize(Rx_Buffer_Size);
         Serial_Port->write(bytes);
+        // Hand the frame to the driver now; should the port keep some of it, the wait starts
+        // again once the port has taken the rest.
+        Serial_Port->flush();
+        Tx_Pending = Serial_Port->bytesToWrite() > 0;
     }
     // On a closed port the wait still runs out, so the caller sees a time-out and not silence.
-    Rx_Timer->start(Wait_Frame_Ms);
+    Start_Frame_Wait();
+}
+
+void Serial::Port_Bytes_Written()
+{
+    if (!Tx_Pending || !Serial_Port || Serial_Port->bytesToWrite() > 0)
+        return;
+    Tx_Pending = false;
+    // Nothing has come yet: the frame wait counts from now.
+    if (Rx_Count == 0 && Rx_Timer->isActive())
+        Start_Frame_Wait();
 }
 
 void Serial::Resend_Last_Frame()
@@ -257,8 +281,26 @@ void Serial::Resend_Last_Frame()
 
 void Serial::Wait_Next_Frame()
 {
-    Clear_Rx_Buffer();
-    Rx_Timer->start(Wait_Frame_Ms);
+    Start_Frame_Wait();
+}
+
+void Serial::Keep_Waiting()
+{
+    const qint64 rest_ms = (Frame_End_Ns - Clock.nsecsElapsed() + 999999) / 1000000;
+    Start_Wait(qMax<qint64>(rest_ms, Wait_Bytes_Ms));
+}
+
+qint64 Serial::Input_Pending() const
+{
+    if (!Serial_Port)
+        return 0;
+    qint64 pending = Serial_Port->bytesAvailable();
+#ifdef Q_OS_UNIX
+    int queued = 0;
+    if (Serial_Port->isOpen() && ::ioctl(int(Serial_Port->handle()), FIONREAD, &queued) == 0 && queued > 0)
+        pending += queued;
+#endif
+    return pending;
 }
 
 void Serial::Close_Port()
@@ -274,27 +316,60 @@ void Serial::readMyCom()
 {
     if (!Is_Open())
         return;
-    Rx_Timer->stop();
     const qint64 room = Rx_Buffer_Size - Rx_Count;
-    if (room > 0) {
-        const qint64 got = Serial_Port->read(Rx_Buffer + Rx_Count, room);
-        if (got > 0)
-            Rx_Count += int(got);
+    qint64 got = 0;
+    if (room > 0)
+        got = Serial_Port->read(Rx_Buffer + Rx_Count, room);
+    if (got <= 0 && room > 0)
+        return; // nothing new: the wait in hand goes on
+    Rx_Timer->stop();
+    const int searched = Rx_Count;
+    Rx_Count += int(qMax<qint64>(0, got));
+    // Each frame ends at its first FD (none occurs inside an escaped frame) and is handed on once;
+    // what follows it belongs to the next one.
+    const quint64 sent = Tx_Count;
+    int from = searched;
+    while (Rx_Count > 0) {
+        const void *tail = std::memchr(Rx_Buffer + from, 0xFD, size_t(Rx_Count - from));
+        if (!tail)
+            break;
+        const int length = int(static_cast<const char *>(tail) - Rx_Buffer) + 1;
+        const QString frame = QString::fromLatin1(QByteArray(Rx_Buffer, length).toHex().toUpper());
+        std::memmove(Rx_Buffer, Rx_Buffer + length, size_t(Rx_Count - length));
+        Rx_Count -= length;
+        from = 0;
+        emit serial_rx_one_frame_signal(frame);
+        // A frame sent meanwhile started its own wait, and what was held then is gone.
+        if (Tx_Count != sent || !Is_Open())
+            return;
     }
-    if (Rx_Count == 0 || quint8(Rx_Buffer[Rx_Count - 1]) != 0xFD) {
-        Rx_Timer->start(Wait_Bytes_Ms);
-        return;
-    }
-    const QString frame = QString::fromLatin1(QByteArray::fromRawData(Rx_Buffer, Rx_Count).toHex().toUpper());
-    emit serial_rx_one_frame_signal(frame);
+    if (Rx_Count > 0)
+        Start_Wait(Wait_Bytes_Ms);
 }
 
 void Serial::timerUpDate()
 {
+    // A timer may still fire a little before its time.
+    const qint64 early_ns = Wait_End_Ns - Clock.nsecsElapsed();
+    if (early_ns > 0) {
+        Rx_Timer->start(int((early_ns + 999999) / 1000000));
+        return;
+    }
+    // Bytes that reached the port in time count, even when their notice is still on its way.
+    if (Is_Open() && Rx_Count < Rx_Buffer_Size) {
+        if (Serial_Port->bytesAvailable() > 0) {
+            readMyCom();
+            return;
+        }
+        if (Input_Pending() > 0) {
+            Start_Wait(Wait_Bytes_Ms);
+            return;
+        }
+    }
     Rx_Timer->stop();
     emit serial_error_report_signal(QLatin1String(Info_Prefix)
                                     + tr("串口操作超时，请检查线缆连接，重新开关机对讲机后，再次尝试！！！\n"));
-    emit serial_rx_one_frame_signal(QStringLiteral("Rx Time Out"));
+    emit serial_rx_one_frame_signal(Clone_Frame::Time_Out_Text());
 }
 
 namespace {
@@ -339,71 +414,15 @@ void Serial::Port_Error(QSerialPort::SerialPortError error)
 
 QString Serial::Get_LRC(int init, QString hex)
 {
-    hex.remove(QLatin1Char(' '));
-    if (hex.size() % 2 != 0)
-        return QString();
-    int sum = init;
-    QByteArray bytes;
-    if (Hex_Pairs_To_Bytes(hex.constData(), hex.size(), &bytes)) {
-        for (char c : qAsConst(bytes))
-            sum += quint8(c);
-    } else {
-        for (int i = 0; i < hex.size(); i += 2) {
-            bool ok = false;
-            const int b = hex.midRef(i, 2).toInt(&ok, 16);
-            if (ok)
-                sum += b;
-        }
-    }
-    return Upper_Hex(QByteArray(1, char((-sum) & 0xFF)));
+    return Clone_Frame::Lrc_Text(init, hex);
 }
 
 QString Serial::Tx_Frame_Add_FF(QString hex)
 {
-    hex.remove(QLatin1Char(' '));
-    QByteArray bytes;
-    if (Hex_Pairs_To_Bytes(hex.constData(), hex.size(), &bytes))
-        return Upper_Hex(Clone_Frame::Escape(bytes));
-    hex = hex.toUpper();
-    QString out;
-    out.reserve(hex.size() * 2);
-    for (int i = 0; i + 1 < hex.size(); i += 2) {
-        const int b = hex.midRef(i, 2).toInt(nullptr, 16);
-        const int v = (b + 0x80) & 0xFF;
-        if (v > 0xF9)
-            out += QStringLiteral("FF0") + QString::number(v & 0x0F, 16);
-        else
-            out += QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0'));
-    }
-    return out.toUpper();
+    return Clone_Frame::Escape_Text(hex);
 }
 
 QString Serial::Rx_Frame_Remove_FF(QString hex)
 {
-    hex.remove(QLatin1Char(' '));
-    // Head and command (8 digits) stay as they are, the tail (2 digits) is written anew.
-    QByteArray escaped;
-    if (hex.size() >= 10 && Hex_Pairs_To_Bytes(hex.constData() + 8, hex.size() - 10, &escaped)) {
-        QByteArray plain;
-        if (!Clone_Frame::Unescape(escaped, &plain))
-            return QString(); // a lone FF before the tail cannot be un-escaped
-        return hex.left(8).toUpper() + Upper_Hex(plain) + QStringLiteral("FD");
-    }
-    QString out = hex.left(8);
-    const int end = hex.size() - 2; // the final FD
-    for (int i = 8; i < end; i += 2) {
-        const int e = hex.midRef(i, 2).toInt(nullptr, 16);
-        int b;
-        if (e == 0xFF) {
-            i += 2;
-            if (i >= end)
-                return QString(); // a lone FF before the tail cannot be un-escaped
-            b = (hex.midRef(i, 2).toInt(nullptr, 16) + 0x70) & 0xFF;
-        } else {
-            b = (e - 0x80) & 0xFF;
-        }
-        out += QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0'));
-    }
-    out += QStringLiteral("FD");
-    return out.toUpper();
+    return Clone_Frame::Unescape_Text(hex);
 }

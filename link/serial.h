@@ -1,6 +1,7 @@
 #ifndef SERIAL_H
 #define SERIAL_H
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
@@ -12,6 +13,11 @@ class QTimer;
 // The one wrapper around the radio's programming cable: finds its ports, opens one, sends a
 // frame given as hex text and hands back each reply frame as upper-case hex text, or the
 // pseudo-frame "Rx Time Out" when the line stays silent.
+//
+// The waits never end early and count from when the frame has left: the frame wait starts once
+// the port has taken every byte of the frame and adds the frame's own time on the line (10 bits a
+// byte at the port's rate); a timer that fires before its time is started again for the rest, and
+// bytes already at the port when it runs out count as arrived in time.
 class Serial : public QObject
 {
     Q_OBJECT
@@ -32,6 +38,11 @@ public:
     void Resend_Last_Frame();
     // Restarts the frame wait without sending, for a reply that announces a later one.
     void Wait_Next_Frame();
+    // Goes on waiting for the reply to the frame in flight after a frame that was not its reply:
+    // the rest of its wait, at least the byte wait.
+    void Keep_Waiting();
+    // Line time of a frame of this many bytes at the rate of the last open, in milliseconds.
+    qint64 Line_Ms(qint64 bytes) const;
     // Empties the receive buffer without sending, for a wait on a frame the peer sends unasked.
     void Clear_Receive() { Clear_Rx_Buffer(); }
     void Close_Port();
@@ -63,9 +74,14 @@ public slots:
 
 private slots:
     void Port_Error(QSerialPort::SerialPortError error);
+    void Port_Bytes_Written();
 
 private:
     void Clear_Rx_Buffer();
+    void Start_Wait(qint64 ms);
+    void Start_Frame_Wait();
+    // Bytes that reached the port and were not read yet.
+    qint64 Input_Pending() const;
 
     QSerialPort *Serial_Port = nullptr;
     QTimer *Rx_Timer = nullptr;
@@ -76,6 +92,14 @@ private:
     char Rx_Buffer[Rx_Buffer_Size];
     int Wait_Frame_Ms = 200;
     int Wait_Bytes_Ms = 200;
+
+    int Line_Baud = 0;
+    QElapsedTimer Clock;
+    qint64 Wait_End_Ns = 0;      // when the running wait is over
+    qint64 Frame_End_Ns = 0;     // when the frame wait of the frame in flight is over
+    qint64 Last_Tx_Bytes = 0;
+    bool Tx_Pending = false;     // the port still holds bytes of the frame in flight
+    quint64 Tx_Count = 0;        // frames sent, to tell a send made while frames are handed on
 };
 
 #endif

@@ -144,12 +144,6 @@ QString SP_READ_WRITE_PROCESS_FORM::Sanitize_Hex(const QString &text)
     return out;
 }
 
-QString SP_READ_WRITE_PROCESS_FORM::Build_Tx_Frame(const QString &command, const QString &payload)
-{
-    return QStringLiteral("FE FE EE EF ") + command + Serial::Tx_Frame_Add_FF(payload + Serial::Get_LRC(0, payload))
-        + QStringLiteral("FD");
-}
-
 int SP_READ_WRITE_PROCESS_FORM::SP_Read(QString port, int baud)
 {
     return Clone_Start(port, baud);
@@ -193,10 +187,10 @@ int SP_READ_WRITE_PROCESS_FORM::Clone_Start(QString port, int baud)
 
     Result_Code = 0;
     Device_Answered = false;
-    Retry_Times = 0;
+    Exchange.Begin(Com_Serial, Retry_Max_Times);
     Show_Connect_Status();
     Run_Step = Step::Identify;
-    Send_Command(QStringLiteral("E0"), Ascii_Hex("KVR-27P"));
+    Send_Command(QStringLiteral("E0"), Ascii_Hex("KVR-27P"), Clone_Frame::Reply_To(0xE1));
 
     QTimer slice;
     slice.start(10);
@@ -205,6 +199,7 @@ int SP_READ_WRITE_PROCESS_FORM::Clone_Start(QString port, int baud)
 
     Run_Step = Step::Idle;
     Close_Temp_Files();
+    Exchange.Begin(nullptr, 0);
     delete Com_Serial;
     Com_Serial = nullptr;
     return Result_Code;
@@ -241,8 +236,8 @@ void SP_READ_WRITE_PROCESS_FORM::Show_Connect_Status()
 {
     if (Device_Answered)
         return;
-    if (Retry_Times != 0)
-        ui->label->setText(tr("重试：%1/%2").arg(Retry_Times).arg(Retry_Max_Times));
+    if (Exchange.Resends() != 0)
+        ui->label->setText(tr("重试：%1/%2").arg(Exchange.Resends()).arg(Retry_Max_Times));
     else
         ui->label->setText(tr("连接设备中："));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -264,17 +259,37 @@ void SP_READ_WRITE_PROCESS_FORM::Close_Temp_Files()
         Tx_Temp_File.close();
 }
 
-void SP_READ_WRITE_PROCESS_FORM::Send_Command(const QString &command, const QString &payload, bool secret)
+void SP_READ_WRITE_PROCESS_FORM::Send_Command(const QString &command, const QString &payload,
+                                              const Clone_Frame::Reply_Key &reply, bool secret)
 {
     if (Com_Serial)
-        Com_Serial->Send_Frame(Build_Tx_Frame(command, payload), secret);
+        Exchange.Send(command, payload, reply, secret);
 }
 
 void SP_READ_WRITE_PROCESS_FORM::Send_Range_Start()
 {
     Run_Step = Step::Start;
-    Send_Command(Process_Mode == 1 ? QStringLiteral("E3") : QStringLiteral("E2"),
-                 Hex_Field(Addr_Start, 8) + Hex_Field(Addr_Stop, 8));
+    const quint8 command = Process_Mode == 1 ? 0xE3 : 0xE2;
+    Send_Command(QString::number(command, 16).toUpper(), Hex_Field(Addr_Start, 8) + Hex_Field(Addr_Stop, 8),
+                 Clone_Frame::Reply_To(command));
+}
+
+void SP_READ_WRITE_PROCESS_FORM::Send_Read_Request()
+{
+    const QString head = Hex_Field(Current_Addr, 8);
+    // Only the block of the address asked for answers.
+    Send_Command(QStringLiteral("E6"), head + Hex_Field(Current_Len, 4),
+                 Clone_Frame::Reply_To(0xE4, QByteArray::fromHex(head.toLatin1())));
+}
+
+Clone_Frame::Reply_Key SP_READ_WRITE_PROCESS_FORM::Write_Ack() const
+{
+    return Clone_Frame::Write_Ack_Of(QByteArray::fromHex(Last_Tx_Block_Head.toLatin1()));
+}
+
+void SP_READ_WRITE_PROCESS_FORM::Send_Write_Block(const QString &payload)
+{
+    Send_Command(QStringLiteral("E4"), payload, Write_Ack());
 }
 
 void SP_READ_WRITE_PROCESS_FORM::End_Run(int result)
@@ -288,14 +303,10 @@ void SP_READ_WRITE_PROCESS_FORM::End_Run(int result)
 
 void SP_READ_WRITE_PROCESS_FORM::Retry_Or_End(int result)
 {
-    if (Retry_Times < quint8(Retry_Max_Times)) {
-        Com_Serial->Resend_Last_Frame();
-        ++Retry_Times;
+    if (Exchange.Retry())
         Show_Connect_Status();
-    } else {
-        Retry_Times = 0;
+    else
         End_Run(result);
-    }
 }
 
 void SP_READ_WRITE_PROCESS_FORM::Port_Lost(QString port)
@@ -306,58 +317,33 @@ void SP_READ_WRITE_PROCESS_FORM::Port_Lost(QString port)
     End_Run(Result_Time_Out);
 }
 
-// Receive checks ---------------------------------------------------------------------------
-
-bool SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_Rx_TOT_Check(QString Rx_Frame)
-{
-    if (Rx_Frame != QLatin1String("Rx Time Out"))
-        return true;
-    Retry_Or_End(Result_Time_Out);
-    return false;
-}
-
-bool SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_Rx_Frame_Head_Tail_Check(QString Rx_Frame)
-{
-    if (Rx_Frame.startsWith(QLatin1String("FEEFEE")) && Rx_Frame.endsWith(QLatin1String("FD")))
-        return true;
-    Retry_Or_End(Result_Bad_Frame);
-    return false;
-}
-
-bool SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_Rx_Frame_LRC_Check(QString Rx_Frame_Remove_FF)
-{
-    const QString &f = Rx_Frame_Remove_FF;
-    // Head, command, LRC and tail at least; an empty text is a frame that could not be un-escaped.
-    if (f.size() >= 12 && f.size() % 2 == 0) {
-        const QString received = f.mid(f.size() - 4, 2);
-        const QString computed = Serial::Get_LRC(0, f.mid(8, f.size() - 12));
-        if (received.compare(computed, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    Retry_Or_End(Result_Bad_Frame);
-    return false;
-}
-
 // Dispatcher and handlers ------------------------------------------------------------------
 
 void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol(QString Rx_Frame)
 {
     if (Run_Step == Step::Idle || Result_Code != 0 || !Com_Serial)
         return; // a frame queued before the run ended
-    if (!Clone_Protocol_Rx_TOT_Check(Rx_Frame))
+    Clone_Frame::Rx_Frame frame;
+    switch (Exchange.Receive(Rx_Frame, &frame)) {
+    case Link_Exchange::Received::Frame:
+        break;
+    case Link_Exchange::Received::Left_Over:
         return;
-    QString frame = Rx_Frame;
-    while (frame.size() >= 4 && frame.midRef(2, 2) == QLatin1String("FE"))
-        frame.remove(0, 2);
-    if (!Clone_Protocol_Rx_Frame_Head_Tail_Check(frame))
+    case Link_Exchange::Received::Resent:
+        Show_Connect_Status();
         return;
-    const QString plain = Serial::Rx_Frame_Remove_FF(frame);
-    if (!Clone_Protocol_Rx_Frame_LRC_Check(plain))
+    case Link_Exchange::Received::Time_Out:
+        End_Run(Result_Time_Out);
         return;
+    case Link_Exchange::Received::Bad_Frame:
+        End_Run(Result_Bad_Frame);
+        return;
+    }
+    const QString &plain = frame.Frame;
 
-    // The retry count restarts only in a handler that takes the run a step further, so a radio
-    // that keeps asking for repeats cannot hold the run for ever.
-    const QString command = plain.mid(6, 2);
+    // The resend count restarts only with the next request, so a radio that keeps asking for
+    // repeats cannot hold the run for ever.
+    const QString &command = frame.Command;
     if (command == QLatin1String("EE")) {
         Clone_Protocol_Rx_0xEE(plain);
         return;
@@ -396,7 +382,6 @@ void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol(QString Rx_Frame)
 void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE1(QString Rx_Frame)
 {
     Device_Answered = true;
-    Retry_Times = 0;
     const Clone_Frame::Protection_Flags flags = Clone_Frame::Identity_Protection_Flags(Rx_Frame);
     const bool protected_run = Process_Mode == 1 ? flags.Write_Protected : flags.Read_Protected;
     Identity_Frame = Rx_Frame;
@@ -431,9 +416,8 @@ void SP_READ_WRITE_PROCESS_FORM::Password_Input_Get(QString Password)
     const QByteArray latin = Password.left(8).toLatin1();
     for (int i = 0; i < latin.size(); ++i)
         bytes.replace(i * 2, 2, Hex_Field(quint8(latin.at(i)), 2));
-    Retry_Times = 0;
     Send_Command(QStringLiteral("E7"), (Process_Mode == 1 ? QStringLiteral("01") : QStringLiteral("00")) + bytes,
-                 true);
+                 Clone_Frame::Reply_To(0xE7), true);
 }
 
 void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE7(QString Rx_Frame)
@@ -445,7 +429,6 @@ void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE7(QString Rx_Frame)
         End_Run(Result_Wrong_Password);
         return;
     }
-    Retry_Times = 0;
     // A protected radio identifies itself too, so the information page never keeps the previous one.
     emit Clone_Read_Write_Notice(QStringLiteral("RX_Frame:") + Identity_Frame.toUpper());
     Send_Range_Start();
@@ -465,9 +448,8 @@ void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE2(QString)
     Current_Addr = Addr_Start;
     // The first request is cut to the range like every later one.
     Current_Len = int(qMin<qint64>(Read_Frame_Data_Len, qint64(Addr_Stop) - Addr_Start + 1));
-    Retry_Times = 0;
     Run_Step = Step::Transfer;
-    Send_Command(QStringLiteral("E6"), Hex_Field(Current_Addr, 8) + Hex_Field(Current_Len, 4));
+    Send_Read_Request();
     Set_Process_Status(tr("读频中："), 0);
 }
 
@@ -513,11 +495,10 @@ void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE4(QString Rx_Frame)
     Save_Rx_Data_To_Temp_File(Rx_Frame);
     if (Result_Code != 0)
         return;
-    Retry_Times = 0;
     Current_Addr += Current_Len;
     Current_Len = int(qBound<qint64>(0, qint64(Addr_Stop) + 1 - Current_Addr, Read_Frame_Data_Len));
     if (Current_Len != 0) {
-        Send_Command(QStringLiteral("E6"), Hex_Field(Current_Addr, 8) + Hex_Field(Current_Len, 4));
+        Send_Read_Request();
         Show_Progress(Current_Addr);
         return;
     }
@@ -530,7 +511,7 @@ void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE4(QString Rx_Frame)
     }
     Rx_Temp_File.close();
     Run_Step = Step::End;
-    Send_Command(QStringLiteral("E5"), Ascii_Hex("Read Complete"));
+    Send_Command(QStringLiteral("E5"), Ascii_Hex("Read Complete"), Clone_Frame::Reply_To(0xE5));
     Show_Progress(qint64(Addr_Stop) + 1);
 }
 
@@ -604,29 +585,22 @@ void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE3(QString)
         End_Run(Result_File_Failed);
         return;
     }
-    Retry_Times = 0;
     Run_Step = Step::Transfer;
-    Send_Command(QStringLiteral("E4"), payload);
+    Send_Write_Block(payload);
     Set_Process_Status(tr("写频中："), 0);
 }
 
 void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE6(QString Rx_Frame)
 {
-    if (!Rx_Frame.startsWith(QLatin1String("FEEFEEE65746204F4B"), Qt::CaseInsensitive)) {
-        qWarning("Clone_Protocol_RX_0xE6: block %s not acknowledged", qUtf8Printable(Last_Tx_Block_Head));
-        Retry_Or_End(Result_Bad_Frame);
-        return;
-    }
-    if (Rx_Frame.size() / 2 > 11 && Rx_Frame.mid(18, 12).compare(Last_Tx_Block_Head, Qt::CaseInsensitive) != 0) {
-        qWarning("Clone_Protocol_RX_0xE6: acknowledgement of %s for block %s", qUtf8Printable(Rx_Frame.mid(18, 12)),
+    if (!Clone_Frame::Answers(Write_Ack(), Clone_Frame::Checked_Rx_Frame(Rx_Frame))) {
+        qWarning("Clone_Protocol_RX_0xE6: %s for block %s", qUtf8Printable(Rx_Frame.mid(8, 22)),
                  qUtf8Printable(Last_Tx_Block_Head));
         Retry_Or_End(Result_Bad_Frame);
         return;
     }
-    Retry_Times = 0;
     QString payload;
     if (Next_Write_Block(&payload)) {
-        Send_Command(QStringLiteral("E4"), payload);
+        Send_Write_Block(payload);
         qint64 addr = 0;
         Parse_Hex(Last_Tx_Block_Head.left(8), &addr);
         if (ui->label->text() != tr("写频中："))
@@ -636,13 +610,12 @@ void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE6(QString Rx_Frame)
     }
     Tx_Temp_File.close();
     Run_Step = Step::End;
-    Send_Command(QStringLiteral("E5"), Ascii_Hex("Write Complete"));
+    Send_Command(QStringLiteral("E5"), Ascii_Hex("Write Complete"), Clone_Frame::Reply_To(0xE5));
     Show_Progress(qint64(Addr_Stop) + 1);
 }
 
 void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE5(QString)
 {
-    Retry_Times = 0;
     // The result first: the status display pumps events, and a late frame must not turn the
     // acknowledged end into a failure.
     End_Run(Result_Done);

@@ -1,6 +1,7 @@
 #ifndef SP_READ_WRITE_PROCESS_FORM_H
 #define SP_READ_WRITE_PROCESS_FORM_H
 
+#include "link/link_exchange.h"
 #include "shell/radio_link_hooks.h"
 
 #include <QByteArray>
@@ -43,8 +44,6 @@ public:
                                      qint64 save_len, qint64 retry_max);
     // Write-block payload text: lower-case hex digits upper-cased, anything else not hex becomes F.
     static QString Sanitize_Hex(const QString &text);
-    // Frame text to the radio: "FE FE EE EF " + command + escaped payload and LRC + "FD".
-    static QString Build_Tx_Frame(const QString &command, const QString &payload);
 
     int Result_Code = 0;
     int Process_Mode = 0;
@@ -59,9 +58,6 @@ signals:
     void Clone_Read_Write_Notice(QString Notic);
 
 public slots:
-    bool Clone_Protocol_Rx_TOT_Check(QString Rx_Frame);
-    bool Clone_Protocol_Rx_Frame_Head_Tail_Check(QString Rx_Frame);
-    bool Clone_Protocol_Rx_Frame_LRC_Check(QString Rx_Frame_Remove_FF);
     void Clone_Protocol(QString Rx_Frame);
     void Clone_Protocol_RX_0xE1(QString Rx_Frame);
     void Clone_Protocol_RX_0xE2(QString Rx_Frame);
@@ -82,8 +78,13 @@ private:
     enum class Step { Idle, Identify, Password, Start, Transfer, End };
 
     void Save_Rx_Data_To_Temp_File(QString frame);
-    void Send_Command(const QString &command, const QString &payload, bool secret = false);
+    void Send_Command(const QString &command, const QString &payload, const Clone_Frame::Reply_Key &reply,
+                      bool secret = false);
     void Send_Range_Start();
+    void Send_Read_Request();
+    void Send_Write_Block(const QString &payload);
+    // The acknowledgement of the block last sent.
+    Clone_Frame::Reply_Key Write_Ack() const;
     void Retry_Or_End(int result);
     void End_Run(int result);
     bool Next_Write_Block(QString *payload);
@@ -94,7 +95,8 @@ private:
     Ui::SP_READ_WRITE_PROCESS_FORM *ui;
     Serial *Com_Serial = nullptr;
     quint8 Last_Process_Value = 0;
-    quint8 Retry_Times = 0;
+    // The request in flight, its resends and the replies it takes.
+    Link_Exchange Exchange;
     bool Device_Answered = false;
     int Current_Addr = 0;
     int Current_Len = 0;

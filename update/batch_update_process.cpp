@@ -203,6 +203,7 @@ void Batch_Update_Process::Update_Finish()
         delete Serial_Port;
         Serial_Port = nullptr;
     }
+    Link.Begin(nullptr, 0);
     Run_Ended = true;
     if (!Finished_Sent) {
         Finished_Sent = true;
@@ -226,29 +227,30 @@ bool Batch_Update_Process::Wait_While(const std::function<bool()> &busy)
 
 void Batch_Update_Process::Send_Command_Frame(const QString &command_hex, const QString &payload_hex)
 {
-    Retry_Count = 0;
     if (Serial_Port)
-        Serial_Port->Send_Frame(Update_Frame::Pc_Frame(command_hex, payload_hex));
+        Link.Send(command_hex, payload_hex, Update_Frame::Reply_Key_Of(command_hex, payload_hex));
 }
 
 bool Batch_Update_Process::Resend_In_Flight()
 {
-    if (Retry_Count < Retry_Max) {
-        if (Serial_Port)
-            Serial_Port->Resend_Last_Frame();
-        ++Retry_Count;
-        return true;
-    }
-    Retry_Count = 0;
-    return false;
+    return Link.Retry();
 }
 
-QString Batch_Update_Process::MCU_Program_Protocol_Check(const QString &Rx_Frame)
+QString Batch_Update_Process::MCU_Program_Protocol_Check(const QString &Rx_Frame, Clone_Frame::Rx_Frame *checked)
 {
-    const Update_Frame::Checked checked = Update_Frame::Check_Frame(Rx_Frame);
-    if (checked.Result != Update_Frame::Check::Ok && !Resend_In_Flight())
+    switch (Link.Receive(Rx_Frame, checked)) {
+    case Link_Exchange::Received::Frame:
+        return checked->Frame;
+    case Link_Exchange::Received::Left_Over:
+        return QString();
+    case Link_Exchange::Received::Resent:
+        break;
+    case Link_Exchange::Received::Time_Out:
+    case Link_Exchange::Received::Bad_Frame:
         MCU_OP_Status = Mcu_Failed;
-    return Update_Frame::Check_Text(checked);
+        break;
+    }
+    return Update_Frame::Check_Text(*checked);
 }
 
 // ---- bootloader -----------------------------------------------------------------------------
@@ -257,10 +259,11 @@ void Batch_Update_Process::MCU_Program_OP_Waiting_Connect_Protocol(QString Rx_Fr
 {
     if (Serial_Port)
         Serial_Port->Clear_Receive();
-    const QString frame = MCU_Program_Protocol_Check(Rx_Frame);
-    if (frame.startsWith(QLatin1String("ERROR")))
+    Clone_Frame::Rx_Frame checked;
+    const QString frame = MCU_Program_Protocol_Check(Rx_Frame, &checked);
+    if (frame.isEmpty() || frame.startsWith(QLatin1String("ERROR")))
         return;
-    if (frame.mid(6, 2) == QLatin1String("9C")) {
+    if (checked.Command == QLatin1String("9C")) {
         ++Connect_Count;
         MCU_OP_Status = Mcu_Connected;
     } else {
@@ -270,14 +273,15 @@ void Batch_Update_Process::MCU_Program_OP_Waiting_Connect_Protocol(QString Rx_Fr
 
 void Batch_Update_Process::MCU_Program_OP_Read_Info_Protocol(QString Rx_Frame)
 {
-    const QString frame = MCU_Program_Protocol_Check(Rx_Frame);
-    if (frame.startsWith(QLatin1String("ERROR")))
+    Clone_Frame::Rx_Frame checked;
+    const QString frame = MCU_Program_Protocol_Check(Rx_Frame, &checked);
+    if (frame.isEmpty() || frame.startsWith(QLatin1String("ERROR")))
         return;
-    const QString command = frame.mid(6, 2);
+    const QString &command = checked.Command;
     if (command == QLatin1String("0C"))
         Read_Info_RX_0C();
     else if (command == QLatin1String("1C"))
-        Read_Info_RX_1C(Update_Frame::Check_Frame(Rx_Frame).Payload);
+        Read_Info_RX_1C(checked.Payload);
     else
         MCU_OP_Status = Mcu_Failed;
 }
@@ -346,11 +350,12 @@ void Batch_Update_Process::Read_Info_RX_1C(const QByteArray &payload)
 
 void Batch_Update_Process::MCU_Program_OP_Update_Firmware_Protocol(QString Rx_Frame)
 {
-    const QString frame = MCU_Program_Protocol_Check(Rx_Frame);
-    if (frame.startsWith(QLatin1String("ERROR")))
+    Clone_Frame::Rx_Frame checked;
+    const QString frame = MCU_Program_Protocol_Check(Rx_Frame, &checked);
+    if (frame.isEmpty() || frame.startsWith(QLatin1String("ERROR")))
         return;
-    const QString command = frame.mid(6, 2);
-    const QByteArray payload = Update_Frame::Check_Frame(Rx_Frame).Payload;
+    const QString &command = checked.Command;
+    const QByteArray &payload = checked.Payload;
     // Each reply belongs to one step; one that arrives in another is unexpected.
     if (command == QLatin1String("2C") && MCU_OP_Status == Mcu_Writing) {
         Firmware_RX_2C();
@@ -421,13 +426,16 @@ void Batch_Update_Process::EEPROM_FLASH_Program_OP_Protocol(QString Rx_Frame)
         Flash_OP_Status = Flash_Failed;
         return;
     }
-    const QString frame = MCU_Program_Protocol_Check(Rx_Frame);
+    Clone_Frame::Rx_Frame checked;
+    const QString frame = MCU_Program_Protocol_Check(Rx_Frame, &checked);
+    if (frame.isEmpty())
+        return;
     if (frame.startsWith(QLatin1String("ERROR"))) {
         Flash_OP_Status = Flash_Failed;
         return;
     }
-    const QString command = frame.mid(6, 2);
-    const QByteArray payload = Update_Frame::Check_Frame(Rx_Frame).Payload;
+    const QString &command = checked.Command;
+    const QByteArray &payload = checked.Payload;
     if (command == QLatin1String("E2"))
         Flash_RX_E2();
     else if (command == QLatin1String("E3"))
@@ -437,7 +445,7 @@ void Batch_Update_Process::EEPROM_FLASH_Program_OP_Protocol(QString Rx_Frame)
     else if (command == QLatin1String("E5"))
         Flash_RX_E5();
     else if (command == QLatin1String("E6"))
-        Flash_RX_E6(frame);
+        Flash_RX_E6(checked);
     else if (command == QLatin1String("EE"))
         Flash_RX_EE();
     else
@@ -559,19 +567,18 @@ void Batch_Update_Process::Flash_Write_End()
     Send_Command_Frame(QStringLiteral("E5"), Update_Frame::Flash_End_Payload());
 }
 
-void Batch_Update_Process::Flash_RX_E6(const QString &frame)
+void Batch_Update_Process::Flash_RX_E6(const Clone_Frame::Rx_Frame &frame)
 {
     if (Flash_OP_Status != Flash_Writing) {
         Flash_OP_Status = Flash_Failed;
         return;
     }
-    if (!Update_Frame::Flash_Ack_Matches(frame, Expected_E6_Ack)) {
+    if (!Clone_Frame::Answers(Clone_Frame::Write_Ack_Of(QByteArray::fromHex(Expected_E6_Ack.toLatin1())), frame)) {
         if (!Resend_In_Flight())
             Flash_OP_Status = Flash_Failed;
         return;
     }
     Flash_Acked_Bytes += Flash_Block_Size;
-    Retry_Count = 0;
     quint64 total = 0;
     for (const Flash_Dat_Record &b : Flash_Write_Blocks)
         total += quint64(b.Data.size());
@@ -651,6 +658,7 @@ void Batch_Update_Process::Run()
 
     Retry_Max = 5;
     Serial_Port = new Serial(this);
+    Link.Begin(Serial_Port, int(Retry_Max));
     // A port that goes away mid-run fails the step in hand; nothing waits on it any more.
     connect(Serial_Port, &Serial::serial_port_lost_signal, this, [this] {
         MCU_OP_Status = Mcu_Failed;
@@ -775,7 +783,7 @@ void Batch_Update_Process::Report_Up_To_Date()
 bool Batch_Update_Process::Connect_And_Read_Info()
 {
     Connect_Count = 0;
-    Retry_Count = 0;
+    Link.Await_Unasked();
     Serial_Port->Clear_Receive();
     // The radio speaks first: its bootloader announces itself.
     if (!Exchange(

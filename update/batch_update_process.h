@@ -1,6 +1,7 @@
 #ifndef BATCH_UPDATE_PROCESS_H
 #define BATCH_UPDATE_PROCESS_H
 
+#include "link/link_exchange.h"
 #include "update/flash_dat_file.h"
 #include "update/update_keys.h"
 #include "update/update_report.h"
@@ -106,7 +107,9 @@ private:
     void Report_Up_To_Date();
     void Update_Finish();
 
-    QString MCU_Program_Protocol_Check(const QString &Rx_Frame);
+    // The receive check and the retry rule: the un-escaped frame (its parts in *checked), "ERROR:..."
+    // after a failure, or empty for a frame left over from an earlier request, which is dropped.
+    QString MCU_Program_Protocol_Check(const QString &Rx_Frame, Clone_Frame::Rx_Frame *checked);
     // Sends the frame in flight again; false, and the count starts again, once the resends are
     // used up.
     bool Resend_In_Flight();
@@ -128,7 +131,7 @@ private:
     void Flash_RX_E3();
     void Flash_RX_E4(const QByteArray &payload);
     void Flash_RX_E5();
-    void Flash_RX_E6(const QString &frame);
+    void Flash_RX_E6(const Clone_Frame::Rx_Frame &frame);
     void Flash_RX_EE();
 
     void Report(char type, const QString &text);
@@ -157,7 +160,8 @@ private:
     bool Flash_End_Sent = false;
     QDateTime Start_Time;
     QDateTime Phase_Start_Time;
-    quint8 Retry_Count = 0;
+    // The request in flight, its resends and the replies it takes.
+    Link_Exchange Link;
     quint32 Retry_Max = 5;
     quint32 Connect_Count = 0;
     QString Connect_Time;

@@ -2,7 +2,6 @@
 
 #include "image/hex_convert.h"
 #include "link/serial.h"
-#include "link/sp_read_write_process_form.h"
 #include "shell/page_registry.h"
 #include "shell/page_teardown.h"
 #include "shell/settings_keys.h"
@@ -39,7 +38,6 @@ namespace {
 const char Picture_Folder[] = "./Boot Picture/";
 const char Model_Name_Hex[] = "4B 56 52 2D 32 37 50"; // "KVR-27P"
 const char Read_Complete_Hex[] = "52 65 61 64 20 43 6F 6D 70 6C 65 74 65";
-const char Write_Ack_Head[] = "FEEFEEE657462" "04F4B"; // E6 "WF OK"
 
 constexpr int Result_Done = 1;
 constexpr int Result_Data_Short = 4;
@@ -472,9 +470,9 @@ void Boot_Picture_Set_Dialog::on_pushButton_clicked()
                 QMessageBox::warning(this, tr("出错"), tr("设备连接失败！"), QMessageBox::Yes);
             } else {
                 Result = 0;
-                Retry_Count = 0;
+                Exchange.Begin(Serial_Port, Retry_Max_Times);
                 Step = Upload_Step::Identify;
-                Send(QStringLiteral("E0"), QString::fromLatin1(Model_Name_Hex));
+                Send(QStringLiteral("E0"), QString::fromLatin1(Model_Name_Hex), Clone_Frame::Reply_To(0xE1));
                 while (Result == 0)
                     Pump_Events();
                 Step = Upload_Step::Idle;
@@ -482,6 +480,7 @@ void Boot_Picture_Set_Dialog::on_pushButton_clicked()
                     Upload_Failure_Show();
             }
         }
+        Exchange.Begin(nullptr, 0);
         delete Serial_Port;
         Serial_Port = nullptr;
     }
@@ -523,74 +522,49 @@ void Boot_Picture_Set_Dialog::closeEvent(QCloseEvent *event)
         QDialog::closeEvent(event);
 }
 
-void Boot_Picture_Set_Dialog::Send(const QString &command, const QString &payload)
+void Boot_Picture_Set_Dialog::Send(const QString &command, const QString &payload, const Clone_Frame::Reply_Key &reply)
 {
-    Serial_Port->Send_Frame(SP_READ_WRITE_PROCESS_FORM::Build_Tx_Frame(command, QString(payload).remove(' ')));
+    Exchange.Send(command, QString(payload).remove(' '), reply);
 }
 
 void Boot_Picture_Set_Dialog::Send_Data_Block(int address, int length)
 {
     Last_Block_Head = Int_To_Hex_String(address, 8) + Int_To_Hex_String(length, 4);
     const int offset = address - Range_Start;
-    Send(QStringLiteral("E4"), Last_Block_Head + QString::fromLatin1(Bmp_Data.mid(offset, length).toHex().toUpper()));
+    Send(QStringLiteral("E4"), Last_Block_Head + QString::fromLatin1(Bmp_Data.mid(offset, length).toHex().toUpper()),
+         Clone_Frame::Write_Ack_Of(QByteArray::fromHex(Last_Block_Head.toLatin1())));
     ui->label->setText(tr("写频中："));
     ui->progressBar->setValue(int(quint32(address - Range_Start) * 100u / quint32(Range_End - Range_Start + 1)));
 }
 
 void Boot_Picture_Set_Dialog::Retry_Or_End(int result)
 {
-    if (Retry_Count < Retry_Max_Times) {
-        Serial_Port->Resend_Last_Frame();
-        ++Retry_Count;
-    } else {
+    if (!Exchange.Retry())
         Result = result;
-        Retry_Count = 0;
-    }
-}
-
-bool Boot_Picture_Set_Dialog::Clone_Protocol_Rx_TOT_Check(const QString &Rx_Frame)
-{
-    if (Rx_Frame != QLatin1String("Rx Time Out"))
-        return true;
-    Retry_Or_End(Result_Time_Out);
-    return false;
-}
-
-bool Boot_Picture_Set_Dialog::Clone_Protocol_Rx_Frame_Head_Tail_Check(const QString &Rx_Frame)
-{
-    if (Rx_Frame.startsWith(QLatin1String("FEEFEE")) && Rx_Frame.endsWith(QLatin1String("FD")))
-        return true;
-    Retry_Or_End(Result_Bad_Frame);
-    return false;
-}
-
-bool Boot_Picture_Set_Dialog::Clone_Protocol_Rx_Frame_LRC_Check(const QString &Rx_Frame)
-{
-    if (Rx_Frame.size() >= 12 && Rx_Frame.size() % 2 == 0) {
-        const QString received = Rx_Frame.mid(Rx_Frame.size() - 4, 2);
-        if (received.compare(Serial::Get_LRC(0, Rx_Frame.mid(8, Rx_Frame.size() - 12)), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    Retry_Or_End(Result_Bad_Frame);
-    return false;
 }
 
 void Boot_Picture_Set_Dialog::Clone_Protocol(QString Rx_Frame)
 {
     if (!Serial_Port || Result != 0)
         return;
-    if (!Clone_Protocol_Rx_TOT_Check(Rx_Frame))
+    Clone_Frame::Rx_Frame frame;
+    switch (Exchange.Receive(Rx_Frame, &frame)) {
+    case Link_Exchange::Received::Frame:
+        break;
+    case Link_Exchange::Received::Left_Over:
+    case Link_Exchange::Received::Resent:
         return;
-    while (Rx_Frame.size() >= 4 && Rx_Frame.midRef(2, 2) == QLatin1String("FE"))
-        Rx_Frame.remove(0, 2);
-    if (!Clone_Protocol_Rx_Frame_Head_Tail_Check(Rx_Frame))
+    case Link_Exchange::Received::Time_Out:
+        Result = Result_Time_Out;
         return;
-    const QString plain = Serial::Rx_Frame_Remove_FF(Rx_Frame);
-    if (!Clone_Protocol_Rx_Frame_LRC_Check(plain))
+    case Link_Exchange::Received::Bad_Frame:
+        Result = Result_Bad_Frame;
         return;
-    // The retry count restarts only in a handler that takes the upload a step further, so a radio
-    // that keeps refusing a block cannot hold the upload for ever.
-    const QString command = plain.mid(6, 2);
+    }
+    const QString &plain = frame.Frame;
+    // The resend count restarts only with the next request, so a radio that keeps refusing a
+    // block cannot hold the upload for ever.
+    const QString &command = frame.Command;
     const char *expected = "";
     switch (Step) {
     case Upload_Step::Identify: expected = "E1"; break;
@@ -619,14 +593,13 @@ void Boot_Picture_Set_Dialog::Clone_Protocol(QString Rx_Frame)
 
 void Boot_Picture_Set_Dialog::Clone_Protocol_RX_0xE1(QString)
 {
-    Retry_Count = 0;
     Step = Upload_Step::Start;
-    Send(QStringLiteral("E3"), Int_To_Hex_String(Range_Start, 8) + Int_To_Hex_String(Range_End, 8));
+    Send(QStringLiteral("E3"), Int_To_Hex_String(Range_Start, 8) + Int_To_Hex_String(Range_End, 8),
+         Clone_Frame::Reply_To(0xE3));
 }
 
 void Boot_Picture_Set_Dialog::Clone_Protocol_RX_0xE3(QString)
 {
-    Retry_Count = 0;
     if (Bmp_Data.size() < Minimum_Bitmap_Len) {
         Result = Result_Data_Short;
         return;
@@ -639,13 +612,11 @@ void Boot_Picture_Set_Dialog::Clone_Protocol_RX_0xE3(QString)
 void Boot_Picture_Set_Dialog::Clone_Protocol_RX_0xE6(QString Rx_Frame)
 {
     // 11 bytes: no echo; longer: the echo must name the block just sent.
-    const bool acknowledged = Rx_Frame.startsWith(QLatin1String(Write_Ack_Head))
-                              && (Rx_Frame.size() <= 22 || Rx_Frame.mid(18, 12) == Last_Block_Head);
-    if (!acknowledged) {
+    if (!Clone_Frame::Answers(Clone_Frame::Write_Ack_Of(QByteArray::fromHex(Last_Block_Head.toLatin1())),
+                              Clone_Frame::Checked_Rx_Frame(Rx_Frame))) {
         Retry_Or_End(Result_Bad_Frame);
         return;
     }
-    Retry_Count = 0;
     bool ok = false;
     int length = Last_Block_Head.right(4).toInt(&ok, 16);
     if (!ok || length == 0)
@@ -657,13 +628,12 @@ void Boot_Picture_Set_Dialog::Clone_Protocol_RX_0xE6(QString Rx_Frame)
     } else {
         ui->progressBar->setValue(100);
         Step = Upload_Step::End;
-        Send(QStringLiteral("E5"), QString::fromLatin1(Read_Complete_Hex));
+        Send(QStringLiteral("E5"), QString::fromLatin1(Read_Complete_Hex), Clone_Frame::Reply_To(0xE5));
     }
 }
 
 void Boot_Picture_Set_Dialog::Clone_Protocol_RX_0xE5(QString)
 {
-    Retry_Count = 0;
     Result = Result_Done;
     ui->label->setText(tr("写频完成："));
 }

@@ -1,6 +1,8 @@
 #ifndef BOOT_PICTURE_SET_DIALOG_H
 #define BOOT_PICTURE_SET_DIALOG_H
 
+#include "link/link_exchange.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QPixmap>
@@ -67,11 +69,8 @@ private:
     void Picture_Info_Refresh();
     void Crop_Frame_Center();
 
-    bool Clone_Protocol_Rx_TOT_Check(const QString &Rx_Frame);
-    bool Clone_Protocol_Rx_Frame_Head_Tail_Check(const QString &Rx_Frame);
-    bool Clone_Protocol_Rx_Frame_LRC_Check(const QString &Rx_Frame);
     void Retry_Or_End(int result);
-    void Send(const QString &command, const QString &payload);
+    void Send(const QString &command, const QString &payload, const Clone_Frame::Reply_Key &reply);
     void Send_Data_Block(int address, int length);
     void Set_Upload_Widgets_Enabled(bool enabled);
     void Upload_Failure_Show();
@@ -95,7 +94,7 @@ private:
     int Result = 0;
     int Mode = 0;
     Serial *Serial_Port = nullptr;
-    quint8 Retry_Count = 0;
+    Link_Exchange Exchange;
     int Current_Address = Range_Start;
     QString Last_Block_Head;
     bool Uploading = false;

@@ -1,7 +1,6 @@
 #include "update/update_frames.h"
 
 #include "image/hex_convert.h"
-#include "link/serial.h"
 
 namespace Update_Frame {
 
@@ -28,59 +27,41 @@ int Info_Item_Length(int item)
     return item >= 0 && item < Info_Item_Count ? lengths[item] : -1;
 }
 
-QString Pc_Frame(const QString &command_hex, const QString &payload_hex)
-{
-    const QString lrc = Serial::Get_LRC(0, payload_hex);
-    return QStringLiteral("FEFEEEEF") + command_hex.toUpper() + Serial::Tx_Frame_Add_FF(payload_hex + lrc)
-           + QStringLiteral("FD");
-}
-
-Checked Check_Frame(const QString &rx_frame)
-{
-    Checked out;
-    QString text = rx_frame;
-    while (text.size() >= 4 && text.midRef(2, 2) == QLatin1String("FE"))
-        text.remove(0, 2);
-    if (text == QLatin1String("Rx Time Out")) {
-        out.Result = Check::Time_Out;
-        return out;
-    }
-    if (!text.startsWith(QLatin1String("FEEFEE")) || !text.endsWith(QLatin1String("FD")) || text.size() < 10) {
-        out.Result = Check::Head_Tail;
-        return out;
-    }
-    const QString plain = Serial::Rx_Frame_Remove_FF(text);
-    // Head (3), command, payload, LRC, tail.
-    const int bytes = plain.size() / 2;
-    if (bytes < 6) {
-        out.Result = Check::Lrc;
-        return out;
-    }
-    const QString payload = plain.mid(8, 2 * (bytes - 6));
-    if (Serial::Get_LRC(0, payload) != plain.mid(2 * (bytes - 2), 2)) {
-        out.Result = Check::Lrc;
-        return out;
-    }
-    out.Result = Check::Ok;
-    out.Frame = plain;
-    out.Command = plain.mid(6, 2);
-    out.Payload = QByteArray::fromHex(payload.toLatin1());
-    return out;
-}
-
-QString Check_Text(const Checked &checked)
+QString Check_Text(const Clone_Frame::Rx_Frame &checked)
 {
     switch (checked.Result) {
-    case Check::Ok:
+    case Clone_Frame::Rx_Check::Ok:
         return checked.Frame;
-    case Check::Time_Out:
+    case Clone_Frame::Rx_Check::Time_Out:
         return QStringLiteral("ERROR:TOT");
-    case Check::Head_Tail:
+    case Clone_Frame::Rx_Check::Head_Tail:
         return QStringLiteral("ERROR:HEAD TAIL");
-    case Check::Lrc:
+    case Clone_Frame::Rx_Check::Lrc:
         break;
     }
     return QStringLiteral("ERROR:LRC");
+}
+
+Clone_Frame::Reply_Key Reply_Key_Of(const QString &command_hex, const QString &payload_hex)
+{
+    const quint8 command = quint8(command_hex.toUInt(nullptr, 16));
+    const QByteArray payload = QByteArray::fromHex(payload_hex.toLatin1());
+    switch (command) {
+    case 0xC0:
+    case 0xC2:
+    case 0xC3:
+    case 0xC4:
+        // The bootloader answers Cn with nC.
+        return Clone_Frame::Reply_To(quint8(((command & 0x0F) << 4) | (command >> 4)));
+    case 0xC1:
+        return Clone_Frame::Reply_To(0x1C, payload.left(1));
+    case 0xE6:
+        return Clone_Frame::Reply_To(0xE4, payload.left(4));
+    case 0xE4:
+        return Clone_Frame::Write_Ack_Of(payload.left(6));
+    default:
+        return Clone_Frame::Reply_To(command);
+    }
 }
 
 QString Time_Field(const QTime &time)
@@ -177,15 +158,6 @@ QString Flash_Block_Payload(const Flash_Dat_Record &block, QString *expected_ack
     if (expected_ack)
         *expected_ack = head;
     return head + QString::fromLatin1(block.Data.toHex().toUpper());
-}
-
-bool Flash_Ack_Matches(const QString &frame, const QString &expected_ack)
-{
-    if (!frame.startsWith(QLatin1String("FEEFEEE65746204F4B")))
-        return false;
-    if (frame.size() > 2 * 11)
-        return frame.mid(18, 12) == expected_ack;
-    return true;
 }
 
 QString Flash_End_Payload()

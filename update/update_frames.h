@@ -1,6 +1,7 @@
 #ifndef UPDATE_FRAMES_H
 #define UPDATE_FRAMES_H
 
+#include "link/clone_frame.h"
 #include "update/flash_dat_file.h"
 
 #include <QByteArray>
@@ -8,9 +9,9 @@
 #include <QString>
 #include <QTime>
 
-// The frames of the bootloader and flash-data exchanges as pure functions on hex text: the
-// clone-protocol frame (head, escaping, LRC over the payload, tail) with the update's commands.
-// Numbers in payloads are big-endian.
+// The payloads of the bootloader and flash-data exchanges as pure functions on hex text; the
+// frame around them (head, escaping, LRC over the payload, tail) and its receive check are the
+// clone protocol's (link/clone_frame.h). Numbers in payloads are big-endian.
 namespace Update_Frame {
 
 // Device-information items of C1/1C and the length of each item's data.
@@ -21,23 +22,13 @@ constexpr quint32 Serial_Write_Addr = 0x080FF880;
 constexpr int Serial_Write_Len = 11;
 constexpr int Flash_Read_Chunk = 32;
 
-// "FEFEEEEF" + command + Tx_Frame_Add_FF(payload + LRC) + "FD".
-QString Pc_Frame(const QString &command_hex, const QString &payload_hex);
-
-enum class Check { Ok, Time_Out, Head_Tail, Lrc };
-struct Checked
-{
-    Check Result = Check::Time_Out;
-    QString Frame;    // un-escaped, upper-case hex without spaces (Ok only)
-    QString Command;  // two hex digits
-    QByteArray Payload;
-};
-// The checks every received frame passes: leading FE bytes shrink to one; "Rx Time Out"; head
-// FE EF EE and tail FD; un-escaping; the LRC over the bytes after the command.
-Checked Check_Frame(const QString &rx_frame);
 // Result text of the worker's frame layer: the un-escaped frame, or "ERROR:TOT", "ERROR:HEAD TAIL",
 // "ERROR:LRC".
-QString Check_Text(const Checked &checked);
+QString Check_Text(const Clone_Frame::Rx_Frame &checked);
+// The reply that answers a request of the update: 0C to C0, 1C naming the item to C1, 2C to C2,
+// 3C to C3, 4C to C4, E8 to E8; E2, E3 and E5 to themselves, E4 naming the address to a read
+// request E6, and "WF OK" (echoing the block when it echoes) to a write block E4.
+Clone_Frame::Reply_Key Reply_Key_Of(const QString &command_hex, const QString &payload_hex);
 
 // Local time of day as six digits hhmmss, sent as three bytes.
 QString Time_Field(const QTime &time);
@@ -70,9 +61,6 @@ bool Parse_Flash_Read_Reply(const QByteArray &payload, QByteArray *data, quint32
 // E4 write block: address, length, data; *expected_ack gets the address and length (12 digits).
 // Empty for a block of 0 bytes or more than 512.
 QString Flash_Block_Payload(const Flash_Dat_Record &block, QString *expected_ack);
-// E6 acknowledgement of a write block, on the un-escaped frame text: "WF OK", and when the frame
-// carries more, the echoed address and length equal to expected_ack.
-bool Flash_Ack_Matches(const QString &frame, const QString &expected_ack);
 // E5 payload, also at the end of a write: the text "Read Complete".
 QString Flash_End_Payload();
 

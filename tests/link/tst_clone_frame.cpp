@@ -1,4 +1,5 @@
-// The clone-protocol frame codec, the identity-flag search and the checks of transfer settings.
+// The clone-protocol frame codec shared by every run (building, the receive check, the replies that
+// answer a request), the identity-flag search and the checks of transfer settings.
 
 #include "link/clone_frame.h"
 #include "link/serial.h"
@@ -6,11 +7,18 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(Clone_Frame::Rx_Check)
+
 namespace {
 
 QString Spaced_To_Plain(QString text)
 {
     return text.remove(QLatin1Char(' '));
+}
+
+QString Radio_Frame(quint8 command, const QByteArray &payload)
+{
+    return QString::fromLatin1(Clone_Frame::Build(Clone_Frame::Radio_Head(), command, payload).toHex().toUpper());
 }
 
 } // namespace
@@ -43,7 +51,7 @@ private slots:
         QFETCH(QString, lrc);
         QFETCH(QString, frame);
         QCOMPARE(Serial::Get_LRC(0, payload), lrc);
-        QCOMPARE(Spaced_To_Plain(SP_READ_WRITE_PROCESS_FORM::Build_Tx_Frame(command, payload)), Spaced_To_Plain(frame));
+        QCOMPARE(Clone_Frame::Pc_Frame_Text(command, payload), Spaced_To_Plain(frame));
         const QByteArray bytes = Clone_Frame::Build(Clone_Frame::Pc_Head(), quint8(command.toInt(nullptr, 16)),
                                                     QByteArray::fromHex(payload.toLatin1()));
         QCOMPARE(QString::fromLatin1(bytes.toHex().toUpper()), Spaced_To_Plain(frame));
@@ -166,6 +174,93 @@ private slots:
         QByteArray payload;
         QCOMPARE(Clone_Frame::Parse(QByteArray::fromHex(frame.toLatin1()), Clone_Frame::Radio_Head(), &command, &payload),
                  valid);
+    }
+
+    void receive_checks_data()
+    {
+        QTest::addColumn<QString>("rx");
+        QTest::addColumn<Clone_Frame::Rx_Check>("result");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QByteArray>("payload");
+        using Clone_Frame::Rx_Check;
+        const QString c3 = Radio_Frame(0x3C, QByteArray::fromHex("0102FAFB0102FAFB"));
+        QTest::newRow("3C with escaped bytes") << c3 << Rx_Check::Ok << "3C" << QByteArray::fromHex("0102FAFB0102FAFB");
+        QTest::newRow("leading FE bytes shrink to one") << "FEFE" + c3 << Rx_Check::Ok << "3C"
+                                                        << QByteArray::fromHex("0102FAFB0102FAFB");
+        QTest::newRow("one other byte in front of the head") << "00" + c3.mid(2) << Rx_Check::Head_Tail << ""
+                                                             << QByteArray();
+        QTest::newRow("9C announcement") << Radio_Frame(0x9C, QByteArray(1, '\0')) << Rx_Check::Ok << "9C"
+                                         << QByteArray(1, '\0');
+        QTest::newRow("empty payload") << Radio_Frame(0x2C, QByteArray()) << Rx_Check::Ok << "2C" << QByteArray();
+        QTest::newRow("time-out") << "Rx Time Out" << Rx_Check::Time_Out << "" << QByteArray();
+        QTest::newRow("PC head") << QString(c3).replace(0, 6, QStringLiteral("FEEEEF")) << Rx_Check::Head_Tail << ""
+                                 << QByteArray();
+        QTest::newRow("no tail") << c3.left(c3.size() - 2) << Rx_Check::Head_Tail << "" << QByteArray();
+        QString bad = c3;
+        bad[bad.size() - 4] = bad.at(bad.size() - 4) == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
+        QTest::newRow("LRC") << bad << Rx_Check::Lrc << "" << QByteArray();
+        QTest::newRow("too short for an LRC") << "FEEFEEFD" << Rx_Check::Head_Tail << "" << QByteArray();
+        QTest::newRow("head and tail only") << "FEEFEEE1FD" << Rx_Check::Lrc << "" << QByteArray();
+        QTest::newRow("lone FF before the tail") << "FEEFEEE580FFFD" << Rx_Check::Lrc << "" << QByteArray();
+    }
+
+    void receive_checks()
+    {
+        QFETCH(QString, rx);
+        QFETCH(Clone_Frame::Rx_Check, result);
+        QFETCH(QString, command);
+        QFETCH(QByteArray, payload);
+        const Clone_Frame::Rx_Frame checked = Clone_Frame::Check_Rx_Frame(rx);
+        QCOMPARE(checked.Result, result);
+        QCOMPARE(checked.Command, command);
+        QCOMPARE(checked.Payload, payload);
+        if (result == Clone_Frame::Rx_Check::Ok) {
+            QVERIFY(checked.Frame.startsWith(QLatin1String("FEEFEE") + command));
+            const Clone_Frame::Rx_Frame again = Clone_Frame::Checked_Rx_Frame(checked.Frame);
+            QCOMPARE(again.Command, command);
+            QCOMPARE(again.Payload, payload);
+        }
+    }
+
+    // Whether a reply answers a request: its command, the bytes it names, the echo of a block.
+    void replies_answering_requests_data()
+    {
+        QTest::addColumn<QString>("request");  // how the key is made
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<bool>("answers");
+        const QByteArray block = QByteArray::fromHex("000080000400");
+        QTest::newRow("acknowledgement without echo") << "ack 000080000400" << Radio_Frame(0xE6, "WF OK") << true;
+        QTest::newRow("acknowledgement with the echo")
+            << "ack 000080000400" << Radio_Frame(0xE6, "WF OK" + block) << true;
+        QTest::newRow("acknowledgement of another block")
+            << "ack 000080000400" << Radio_Frame(0xE6, "WF OK" + QByteArray::fromHex("000084000400")) << false;
+        QTest::newRow("part of an echo") << "ack 000080000400" << Radio_Frame(0xE6, "WF OK" + block.left(2)) << false;
+        QTest::newRow("another text") << "ack 000080000400" << Radio_Frame(0xE6, "WF NG") << false;
+        QTest::newRow("the block asked for") << "E4 00008400"
+                                             << Radio_Frame(0xE4, QByteArray::fromHex("000084000002AABB")) << true;
+        QTest::newRow("a block of another address")
+            << "E4 00008400" << Radio_Frame(0xE4, QByteArray::fromHex("000080000002AABB")) << false;
+        QTest::newRow("another command") << "E2" << Radio_Frame(0xE1, QByteArray(10, '\0')) << false;
+        QTest::newRow("the command alone") << "E2" << Radio_Frame(0xE2, QByteArray(8, '\1')) << true;
+        QTest::newRow("any reply") << "any" << Radio_Frame(0x0C, QByteArray()) << true;
+        QTest::newRow("no reply is no answer") << "any" << "Rx Time Out" << false;
+        QTest::newRow("a damaged reply is no answer") << "E2" << "FEEFEEE281FD" << false;
+    }
+
+    void replies_answering_requests()
+    {
+        QFETCH(QString, request);
+        QFETCH(QString, reply);
+        QFETCH(bool, answers);
+        Clone_Frame::Reply_Key key;
+        if (request == QLatin1String("any"))
+            key = Clone_Frame::Any_Reply();
+        else if (request.startsWith(QLatin1String("ack ")))
+            key = Clone_Frame::Write_Ack_Of(QByteArray::fromHex(request.mid(4).toLatin1()));
+        else
+            key = Clone_Frame::Reply_To(quint8(request.left(2).toUInt(nullptr, 16)),
+                                        QByteArray::fromHex(request.mid(3).toLatin1()));
+        QCOMPARE(Clone_Frame::Answers(key, Clone_Frame::Check_Rx_Frame(reply)), answers);
     }
 
     void identity_flags_data()

@@ -1,5 +1,6 @@
 // Read and write runs of the progress form against the simulated radio on a pseudo-terminal.
 
+#include "clock_phase.h"
 #include "dialog_answer.h"
 #include "full_disk.h"
 #include "sim_radio_process.h"
@@ -82,6 +83,8 @@ private:
         auto *form = new SP_READ_WRITE_PROCESS_FORM(&window, mode);
         QSignalSpy notices(form, &SP_READ_WRITE_PROCESS_FORM::Clone_Read_Write_Notice);
         form->show();
+        if (Just_Before_Run)
+            Just_Before_Run();
         QElapsedTimer clock;
         clock.start();
         outcome.result = mode == 1 ? form->SP_Write(sim.Device_Path(), 921600) : form->SP_Read(sim.Device_Path(), 921600);
@@ -98,6 +101,9 @@ private:
     }
 
     static QString Working_File() { return QStringLiteral("TempFile.Dat"); }
+
+    // Runs right before the read or write starts.
+    std::function<void()> Just_Before_Run;
 
     static void Answer_Password(const QString &text)
     {
@@ -118,6 +124,7 @@ private slots:
     {
         QVERIFY2(!Sim_Radio_Process::Program().isEmpty(), "radio-sim is needed");
         Dialog_Answer::Clear();
+        Just_Before_Run = nullptr;
     }
 
     void cleanup()
@@ -267,6 +274,69 @@ private slots:
             QCOMPARE(missing, 0);
             QVERIFY(Sim_Record_Bytes(Working_File(), Start, Length, &wanted, &missing));
             QVERIFY(bytes == wanted);
+        }
+    }
+
+    // A reply that comes 960 ms after the request is taken by a wait of 1000 ms. The run starts
+    // where a coarse timer would end the first wait 50 ms early.
+    void reply_within_the_wait_is_taken()
+    {
+        Sim_Work_Dir dir({{QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), 1000},
+                          {QStringLiteral("SP_READ_WRITE_ADDR_STOP"), 0x83FF}});
+        Just_Before_Run = [] { Wait_For_Clock_Phase(1000, 560, 600); };
+        const Run_Outcome run = Run(dir, 0, {QStringLiteral("--latency=960:1")});
+        QCOMPARE(run.result, 1);
+        QCOMPARE(Sim_Received_Frames(run.log, QStringLiteral("E0")).size(), 1);
+    }
+
+    // After a time-out the request goes again and both copies may be answered; a reply counts only
+    // for the request in flight, and what answers an earlier one is dropped: a late identity
+    // reply and its copy's; a block and an acknowledgement sent once more while later ones are
+    // asked for; and, without echo, a late acknowledgement, its copy's and a lost next block
+    // (the write must not end as done with that block missing).
+    void late_replies_never_answer_the_next_request_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("sim");
+        QTest::addColumn<QString>("counted");
+        QTest::addColumn<int>("count");
+
+        // Frames the radio receives: 1 E0, 2 E2 or E3, 3.. the four blocks, then E5.
+        QTest::newRow("identity reply late, then its copy's")
+            << 0 << QStringList{"--latency=300:1", "--latency=50:2"} << "E0" << 2;
+        QTest::newRow("read block once more, later")
+            << 0 << QStringList{"--fault=again:3", "--again-after=100", "--latency=60:4-"} << "E6" << 4;
+        QTest::newRow("acknowledgement once more, later")
+            << 1 << QStringList{"--fault=again:3", "--again-after=100", "--latency=60:4-"} << "E4" << 4;
+        QTest::newRow("no echo: acknowledgement late, its copy's, next block lost")
+            << 1 << QStringList{"--no-echo", "--latency=300:3", "--latency=50:4", "--fault=lost:5"} << "E4" << 6;
+    }
+
+    void late_replies_never_answer_the_next_request()
+    {
+        QFETCH(int, mode);
+        QFETCH(QStringList, sim);
+        QFETCH(QString, counted);
+        QFETCH(int, count);
+        Sim_Work_Dir dir({{QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), 200}});
+        const QString after = dir.File(QStringLiteral("after.PF"));
+        QVERIFY(Write_File(Working_File(), Make_Document(Start, Stop + 1, Pattern_A)));
+        const Run_Outcome run = Run(dir, mode, sim << QStringLiteral("--out=") + after);
+        QCOMPARE(run.result, 1);
+        QCOMPARE(Sim_Received_Frames(run.log, counted).size(), count);
+        QCOMPARE(Sim_Received_Frames(run.log, mode == 1 ? QStringLiteral("E3") : QStringLiteral("E2")).size(), 1);
+        QByteArray bytes;
+        QByteArray wanted;
+        int missing = -1;
+        if (mode == 1) {
+            QVERIFY(Sim_Record_Bytes(after, Start, Length, &bytes, &missing));
+            QCOMPARE(missing, 0);
+            QVERIFY(Sim_Record_Bytes(Working_File(), Start, Length, &wanted, &missing));
+            QVERIFY(bytes == wanted);
+        } else {
+            QVERIFY(Sim_Record_Bytes(Working_File(), Start, Length, &bytes, &missing));
+            QCOMPARE(missing, 0);
+            QVERIFY(bytes == QByteArray(Length, char(0xFF)));
         }
     }
 

@@ -262,6 +262,9 @@ private slots:
         QTest::newRow("damaged replies: 6 after the resends") << "--fault=lrc:2-" << 6 << 4;
         QTest::newRow("one damaged reply is asked again") << "--fault=lrc:2" << 1 << 2;
         QTest::newRow("reply after extra FE bytes") << "--fault=lead:2" << 1 << 1;
+        // The reply to the preparation comes after the pause, while the write is in flight: it
+        // is dropped, and the write's own reply counts.
+        QTest::newRow("preparation answered after the pause") << "--latency=400:1" << 1 << 1;
     }
 
     void failed_writes()

@@ -1,10 +1,11 @@
 // The serial wrapper on a real QSerialPort against the simulated radio's pseudo-terminal.
 
+#include "clock_phase.h"
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
 
+#include "link/clone_frame.h"
 #include "link/serial.h"
-#include "link/sp_read_write_process_form.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -14,10 +15,14 @@
 
 namespace {
 
+QString Hex(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toHex().toUpper());
+}
+
 QString Identify_Frame()
 {
-    return SP_READ_WRITE_PROCESS_FORM::Build_Tx_Frame(QStringLiteral("E0"),
-                                                      QString::fromLatin1(QByteArray("KVR-27P").toHex().toUpper()));
+    return Hex(Clone_Frame::Build(Clone_Frame::Pc_Head(), 0xE0, Clone_Frame::Model_Id()));
 }
 
 } // namespace
@@ -165,6 +170,64 @@ private slots:
         QVERIFY(frames.last().at(0).toString().startsWith(QStringLiteral("FEEFEEE1")));
     }
 
+    // The waits never end before their time. Each run starts the wait where a coarse timer would
+    // end it early (a 1000 ms wait 50 ms early, a 400 ms byte wait 20 ms early).
+    void reply_near_the_end_of_the_frame_wait_is_taken()
+    {
+        Sim_Work_Dir dir({{QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), 1000}});
+        Sim_Radio_Process sim;
+        QVERIFY2(sim.Start({QStringLiteral("--latency=975")}), qPrintable(sim.Error()));
+        Serial serial;
+        QSignalSpy frames(&serial, &Serial::serial_rx_one_frame_signal);
+        QVERIFY(serial.Serial_Init(sim.Device_Path(), 921600));
+        Wait_For_Clock_Phase(1000, 600, 700);
+        serial.Send_Frame(Identify_Frame());
+        QVERIFY(frames.wait(3000));
+        QVERIFY2(frames.first().at(0).toString().startsWith(QStringLiteral("FEEFEEE1")),
+                 qPrintable(frames.first().at(0).toString()));
+    }
+
+    void reply_in_pieces_near_the_end_of_the_byte_wait_is_taken()
+    {
+        Sim_Work_Dir dir({{QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), 1000},
+                          {QStringLiteral("SERIAL_READ_WAIT_BYTES_MS"), 400}});
+        Sim_Radio_Process sim;
+        QVERIFY2(sim.Start({QStringLiteral("--fault=split:1"), QStringLiteral("--split-gap=385")}), qPrintable(sim.Error()));
+        Serial serial;
+        QSignalSpy frames(&serial, &Serial::serial_rx_one_frame_signal);
+        QVERIFY(serial.Serial_Init(sim.Device_Path(), 921600));
+        // The first piece comes at once: the byte wait starts at this phase too.
+        Wait_For_Clock_Phase(200, 45, 70);
+        serial.Send_Frame(Identify_Frame());
+        QVERIFY(frames.wait(3000));
+        QVERIFY2(frames.first().at(0).toString().startsWith(QStringLiteral("FEEFEEE1")),
+                 qPrintable(frames.first().at(0).toString()));
+        QCOMPARE(frames.size(), 1);
+    }
+
+    // A frame longer on the line than the wait: 512 bytes that all go escaped make a frame of
+    // 1038 bytes, 1.08 s at 9600 baud, and the wait counts from when it has left.
+    void frame_wait_counts_from_when_the_frame_has_left()
+    {
+        Sim_Work_Dir dir({{QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), 1000}});
+        Sim_Radio_Process sim;
+        QVERIFY2(sim.Start({QStringLiteral("--pace=9600")}), qPrintable(sim.Error()));
+        Serial serial;
+        QSignalSpy frames(&serial, &Serial::serial_rx_one_frame_signal);
+        QVERIFY(serial.Serial_Init(sim.Device_Path(), 9600));
+        serial.Send_Frame(Identify_Frame());
+        QVERIFY(frames.wait(3000));
+        QVERIFY(frames.first().at(0).toString().startsWith(QStringLiteral("FEEFEEE1")));
+        const QByteArray block = QByteArray::fromHex("007D00000200") + QByteArray(512, char(0x7B));
+        const QByteArray frame = Clone_Frame::Build(Clone_Frame::Pc_Head(), 0xE4, block);
+        QCOMPARE(frame.size(), 1038);
+        serial.Send_Frame(Hex(frame));
+        QVERIFY(frames.wait(4000));
+        QCOMPARE(frames.size(), 2);
+        QVERIFY2(frames.last().at(0).toString().startsWith(QStringLiteral("FEEFEEE6")),
+                 qPrintable(frames.last().at(0).toString()));
+    }
+
     void missing_wait_keys_mean_no_wait()
     {
         Sim_Work_Dir dir({{QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), QVariant()},
@@ -194,7 +257,7 @@ private slots:
             const QString password_hex =
                 (QString::fromLatin1(password.toHex().toUpper()) + QString(16, QLatin1Char('F'))).left(16);
             const QString frame =
-                SP_READ_WRITE_PROCESS_FORM::Build_Tx_Frame(QStringLiteral("E7"), QStringLiteral("00") + password_hex);
+                Hex(Clone_Frame::Build(Clone_Frame::Pc_Head(), 0xE7, QByteArray::fromHex("00" + password_hex.toLatin1())));
             serial.Send_Frame(frame, true);
             serial.Resend_Last_Frame();
             if (!password.isEmpty())

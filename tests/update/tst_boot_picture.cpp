@@ -445,6 +445,71 @@ private slots:
         QVERIFY2(QString(ranges.first()).remove(' ').contains("80FF0D808080FF0FD97F"), qPrintable(ranges.first()));
     }
 
+    // The wait for a block's acknowledgement counts from when the block has left the line. A
+    // picture in RGB(123, 110, 220), whose pixel bytes 7B 7B all go escaped, makes frames of about
+    // a thousand bytes, over a second at 9600 baud and longer than the wait: the first block is
+    // sent once and acknowledged, and the second follows (the radio goes at the fourth frame it
+    // takes, which ends the run there).
+    void Block_Wait_Counts_Its_Line_Time()
+    {
+        Sim_Work_Dir dir({{"SERIAL_READ_WAIT_FRAME_MS", 500}});
+        Sim_Radio_Process sim;
+        const QString log = dir.File("sim.log");
+        QVERIFY2(sim.Start({"--pace=9600", "--fault=hangup:4", "--log=" + log}), qPrintable(sim.Error()));
+        sim.Offer_As_Cable_Port();
+        Boot_Picture_Set_Dialog dialog;
+        dialog.show();
+        QVERIFY(dialog.Picture_Open(Picture_File(dir.Path(), 240, 320, QColor(123, 110, 220))));
+        QCOMPARE(Bitmap_Pixel(dialog.Rgb565_Bmp_Build(), 10, 10), quint16(0x7B7B));
+        QComboBox *ports = dialog.findChild<QComboBox *>("comboBox");
+        QTRY_COMPARE_WITH_TIMEOUT(ports->count(), 1, 3000);
+        ports->setCurrentIndex(0);
+        QTRY_VERIFY(dialog.findChild<QPushButton *>("pushButton")->isEnabled());
+        Dialog_Answer::Clear();
+        Dialog_Answer::Accept_Message_Box();
+        QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton"), Qt::LeftButton);
+        QCOMPARE(dialog.Run_Result(), 5);
+        QVERIFY(sim.Stop());
+        const QStringList blocks = Sim_Received_Frames(Sim_Read_Log(log), "E4");
+        QCOMPARE(blocks.size(), 2);
+        QVERIFY2(blocks.at(0).size() > 1900, qPrintable(QString::number(blocks.at(0).size() / 2)));
+        // Escaped heads: 007D0000 0200, then 007D0200 0200.
+        QCOMPARE(blocks.at(0).mid(10, 14), QString("80FF0D80808280"));
+        QCOMPARE(blocks.at(1).mid(10, 14), QString("80FF0D82808280"));
+    }
+
+    // An acknowledgement that comes once more, later, answers no later block: every block goes
+    // once and the picture is written whole.
+    void Repeated_Acknowledgement_Answers_No_Later_Block()
+    {
+        Sim_Work_Dir dir({{"SERIAL_READ_WAIT_FRAME_MS", 250}});
+        Sim_Radio_Process sim;
+        const QString out = dir.File("radio.PF");
+        const QString log = dir.File("sim.log");
+        QVERIFY2(sim.Start({"--fault=again:3", "--again-after=100", "--latency=30:4-8", "--out=" + out, "--log=" + log}),
+                 qPrintable(sim.Error()));
+        sim.Offer_As_Cable_Port();
+        Boot_Picture_Set_Dialog dialog;
+        dialog.show();
+        QVERIFY(dialog.Picture_Open(Picture_File(dir.Path(), 240, 320, QColor(30, 60, 90))));
+        QComboBox *ports = dialog.findChild<QComboBox *>("comboBox");
+        QTRY_COMPARE_WITH_TIMEOUT(ports->count(), 1, 3000);
+        ports->setCurrentIndex(0);
+        QTRY_VERIFY(dialog.findChild<QPushButton *>("pushButton")->isEnabled());
+        Dialog_Answer::Clear();
+        QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton"), Qt::LeftButton);
+        QCOMPARE(dialog.Run_Result(), 1);
+        QVERIFY(Dialog_Answer::Seen_Boxes().isEmpty());
+        const QByteArray expected = dialog.Rgb565_Bmp_Build();
+        QVERIFY(sim.Stop());
+        QCOMPARE(Sim_Received_Frames(Sim_Read_Log(log), "E4").size(), 301);
+        QByteArray flash;
+        int missing = 0;
+        QVERIFY(Sim_Record_Bytes(out, Boot_Picture_Set_Dialog::Range_Start, expected.size(), &flash, &missing));
+        QCOMPARE(missing, 0);
+        QVERIFY(flash == expected);
+    }
+
     // A failed upload ends with its result and the failure box, never as written: a silent radio;
     // an end reply before the last block (no acknowledged end: the picture is not in the radio);
     // a radio that acknowledges another block every time (the block goes again only as often as

@@ -1,4 +1,4 @@
-// The frames of the bootloader and flash-data exchanges.
+// The payloads of the bootloader and flash-data exchanges and the replies that answer them.
 
 #include "link/clone_frame.h"
 #include "update/update_frames.h"
@@ -6,8 +6,6 @@
 #include <QTest>
 
 using namespace Update_Frame;
-
-Q_DECLARE_METATYPE(Update_Frame::Check)
 
 namespace {
 
@@ -23,63 +21,53 @@ class Tst_Update_Frames : public QObject
     Q_OBJECT
 
 private slots:
-    void pc_frames_data()
+    // The reply each request waits for, and the worker's text for a received frame.
+    void replies_data()
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("payload");
-        QTest::newRow("C0 00") << "C0" << "00";
-        QTest::newRow("C1 item 00 at 14:05:09") << "C1" << "00140509";
-        QTest::newRow("escaped bytes") << "E4" << "7A7D7F80FF007917";
-        QTest::newRow("empty payload") << "E5" << "";
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<bool>("answers");
+        QTest::newRow("C0 by 0C") << "C0" << "00" << Radio_Frame(0x0C, QByteArray()) << true;
+        QTest::newRow("C0 not by C0") << "C0" << "00" << Radio_Frame(0xC0, QByteArray()) << false;
+        QTest::newRow("C1 by its item") << "C1" << "03140509" << Radio_Frame(0x1C, QByteArray(1, '\3') + "x") << true;
+        QTest::newRow("C1 not by another item") << "C1" << "03140509" << Radio_Frame(0x1C, QByteArray(1, '\2') + "x")
+                                                << false;
+        QTest::newRow("C2 by 2C") << "C2" << "000100010002AABB" << Radio_Frame(0x2C, QByteArray()) << true;
+        QTest::newRow("C3 by 3C") << "C3" << "140509" << Radio_Frame(0x3C, QByteArray(8, '\0')) << true;
+        QTest::newRow("C4 by 4C") << "C4" << "00" << Radio_Frame(0x4C, QByteArray("\0OK", 3)) << true;
+        QTest::newRow("E8 by E8") << "E8" << "00" << Radio_Frame(0xE8, "\2OK") << true;
+        QTest::newRow("E2 by E2") << "E2" << "0045400000454002" << Radio_Frame(0xE2, QByteArray()) << true;
+        QTest::newRow("E5 by E5") << "E5" << Flash_End_Payload() << Radio_Frame(0xE5, QByteArray()) << true;
+        QTest::newRow("E6 by its block") << "E6" << "004540200020"
+                                         << Radio_Frame(0xE4, QByteArray::fromHex("004540200001AA")) << true;
+        QTest::newRow("E6 not by another block") << "E6" << "004540200020"
+                                                 << Radio_Frame(0xE4, QByteArray::fromHex("004540000001AA")) << false;
+        QTest::newRow("E4 by WF OK") << "E4" << "000010000002A1B2" << Radio_Frame(0xE6, "WF OK") << true;
+        QTest::newRow("E4 by its echo") << "E4" << "000010000002A1B2"
+                                        << Radio_Frame(0xE6, "WF OK" + QByteArray::fromHex("000010000002")) << true;
+        QTest::newRow("E4 not by another echo") << "E4" << "000010000002A1B2"
+                                                << Radio_Frame(0xE6, "WF OK" + QByteArray::fromHex("000010010002"))
+                                                << false;
     }
 
-    void pc_frames()
+    void replies()
     {
-        // The same frame as the clone protocol's byte codec builds.
         QFETCH(QString, command);
         QFETCH(QString, payload);
-        const QByteArray bytes = Clone_Frame::Build(Clone_Frame::Pc_Head(), quint8(command.toUInt(nullptr, 16)),
-                                                    QByteArray::fromHex(payload.toLatin1()));
-        QCOMPARE(Pc_Frame(command, payload), QString::fromLatin1(bytes.toHex().toUpper()));
+        QFETCH(QString, reply);
+        QFETCH(bool, answers);
+        const Clone_Frame::Rx_Frame checked = Clone_Frame::Check_Rx_Frame(reply);
+        QCOMPARE(Clone_Frame::Answers(Reply_Key_Of(command, payload), checked), answers);
+        QCOMPARE(Check_Text(checked), checked.Frame);
     }
 
-    void checks_data()
+    void check_texts()
     {
-        QTest::addColumn<QString>("rx");
-        QTest::addColumn<Check>("result");
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<QByteArray>("payload");
-        const QString c3 = Radio_Frame(0x3C, QByteArray::fromHex("0102FAFB0102FAFB"));
-        QTest::newRow("3C with escaped bytes") << c3 << Check::Ok << "3C" << QByteArray::fromHex("0102FAFB0102FAFB");
-        QTest::newRow("leading FE bytes shrink to one") << "FEFE" + c3 << Check::Ok << "3C"
-                                                        << QByteArray::fromHex("0102FAFB0102FAFB");
-        QTest::newRow("9C announcement") << Radio_Frame(0x9C, QByteArray(1, '\0')) << Check::Ok << "9C"
-                                         << QByteArray(1, '\0');
-        QTest::newRow("empty payload") << Radio_Frame(0x2C, QByteArray()) << Check::Ok << "2C" << QByteArray();
-        QTest::newRow("time-out") << "Rx Time Out" << Check::Time_Out << "" << QByteArray();
-        QTest::newRow("PC head") << QString(c3).replace(0, 6, QStringLiteral("FEEEEF")) << Check::Head_Tail << ""
-                                 << QByteArray();
-        QTest::newRow("no tail") << c3.left(c3.size() - 2) << Check::Head_Tail << "" << QByteArray();
-        QString bad = c3;
-        bad[bad.size() - 4] = bad.at(bad.size() - 4) == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
-        QTest::newRow("LRC") << bad << Check::Lrc << "" << QByteArray();
-        QTest::newRow("too short for an LRC") << "FEEFEEFD" << Check::Head_Tail << "" << QByteArray();
-    }
-
-    void checks()
-    {
-        QFETCH(QString, rx);
-        QFETCH(Check, result);
-        QFETCH(QString, command);
-        QFETCH(QByteArray, payload);
-        const Checked checked = Check_Frame(rx);
-        QCOMPARE(checked.Result, result);
-        QCOMPARE(checked.Command, command);
-        QCOMPARE(checked.Payload, payload);
-        if (result == Check::Ok)
-            QVERIFY(Check_Text(checked).startsWith(QLatin1String("FEEFEE") + command));
-        else
-            QVERIFY(Check_Text(checked).startsWith(QLatin1String("ERROR:")));
+        QCOMPARE(Check_Text(Clone_Frame::Check_Rx_Frame(QStringLiteral("Rx Time Out"))), QStringLiteral("ERROR:TOT"));
+        QCOMPARE(Check_Text(Clone_Frame::Check_Rx_Frame(QStringLiteral("FEEEEFE580FD"))),
+                 QStringLiteral("ERROR:HEAD TAIL"));
+        QCOMPARE(Check_Text(Clone_Frame::Check_Rx_Frame(QStringLiteral("FEEFEEE581FD"))), QStringLiteral("ERROR:LRC"));
     }
 
     void bootloader_payloads()
@@ -188,26 +176,6 @@ private slots:
         QVERIFY(Flash_Block_Payload({0x1000, QByteArray()}, &ack).isEmpty());
         QVERIFY(Flash_Block_Payload({0x1000, QByteArray(513, 'x')}, &ack).isEmpty());
         QCOMPARE(Flash_Block_Payload({0x1000, QByteArray(512, 'x')}, &ack).size(), 12 + 1024);
-    }
-
-    void acknowledgements_data()
-    {
-        QTest::addColumn<QByteArray>("payload");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("text only") << QByteArray("WF OK") << true;
-        QTest::newRow("with the right echo") << QByteArray("WF OK") + QByteArray::fromHex("000010000002") << true;
-        QTest::newRow("with another address") << QByteArray("WF OK") + QByteArray::fromHex("000010010002") << false;
-        QTest::newRow("with a part of an echo") << QByteArray("WF OK") + QByteArray::fromHex("0000") << false;
-        QTest::newRow("another text") << QByteArray("WF NG") << false;
-    }
-
-    void acknowledgements()
-    {
-        QFETCH(QByteArray, payload);
-        QFETCH(bool, accepted);
-        const Checked checked = Check_Frame(Radio_Frame(0xE6, payload));
-        QCOMPARE(checked.Result, Check::Ok);
-        QCOMPARE(Flash_Ack_Matches(checked.Frame, QStringLiteral("000010000002")), accepted);
     }
 };
 

@@ -319,6 +319,43 @@ private slots:
         QCOMPARE(log.filter(QRegularExpression(QStringLiteral("^RX FEFEEEEFC1"))).size(), 7 + 2 + 7);
     }
 
+    // A reply counts only for the request in flight: an information item answered once more,
+    // later; a firmware packet answered after its wait, then its copy, and the next packet lost
+    // (the copy's reply must not pass for that packet's).
+    void late_replies_never_answer_the_next_request_data()
+    {
+        QTest::addColumn<QStringList>("sim_options");
+        QTest::addColumn<QString>("counted");
+        QTest::addColumn<int>("count");
+        // Requests: C0, C1 00 to 06, three C2, C3, E3, E4, E5, C0, C1 00 to 06.
+        QTest::newRow("information item once more, later")
+            << QStringList{"--fault=again:3", "--again-after=100", "--latency=40:4-"} << "C1" << 14;
+        QTest::newRow("packet answered late, then its copy, the next lost")
+            << QStringList{"--latency=300:10", "--latency=50:11", "--fault=lost:12"} << "C2" << 5;
+    }
+
+    void late_replies_never_answer_the_next_request()
+    {
+        QFETCH(QStringList, sim_options);
+        QFETCH(QString, counted);
+        QFETCH(int, count);
+        Radio radio;
+        QVERIFY2(radio.Start(sim_options), qPrintable(radio.Sim.Error()));
+        Update_Run run(radio.Sim.Device_Path());
+        Update_Run_Args args;
+        args.Firmware = radio.Firmware;
+        args.Flash_Files << radio.Write(QStringLiteral("a.Dat"), Dat_Of(0x3000, 96, 4));
+        QVERIFY(run.Run(args));
+        QVERIFY2(run.Errors().isEmpty(), qPrintable(run.Errors().join(QLatin1Char('\n'))));
+        QCOMPARE(run.States, (QList<int>{1, 0, 4, 5, 6, 8}));
+        QVERIFY(radio.Sim.Stop());
+        QCOMPARE(radio.Flash(0x3000, 96), Bytes(96, 4));
+        const QStringList log = Read_Lines(radio.Sim_Log);
+        QCOMPARE(log.filter(QRegularExpression(QStringLiteral("^RX FEFEEEEF") + counted)).size(), count);
+        QCOMPARE(log.filter(QRegularExpression(QStringLiteral("^RX FEFEEEEFC3"))).size(), 1);
+        QVERIFY(log.join(QLatin1Char('\n')).contains(QStringLiteral("firmware verified")));
+    }
+
     // An end reply to a data block is no acknowledged end: the blocks after it were never written.
     void stray_end_reply_during_flash_data_fails()
     {

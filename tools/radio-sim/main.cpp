@@ -16,6 +16,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -35,7 +36,39 @@ QString Masked(const QByteArray &frame)
     return hex;
 }
 
-int Run_Update_Mode(const QCommandLineParser &parser, const QList<Sim_Fault> &faults, int pace, int latency,
+// How replies go on the line: their pauses, their pace, and the later copy some get.
+struct Reply_Timing
+{
+    QList<Sim_Latency> latencies;
+    int pace = 0;
+    int split_gap_ms = 30;
+    int again_after_ms = 300;
+};
+
+// The reply to the ordinal-th frame: after its pause, in one piece or two, and once more later
+// where a fault asks for it.
+void Deliver(Sim_Line &line, const Sim_Reply &reply, int ordinal, const Reply_Timing &timing,
+             const std::function<void(const QString &)> &note)
+{
+    const int pause = Sim_Latency_Of(timing.latencies, ordinal);
+    if (pause > 0)
+        line.Pause(pause);
+    if (reply.bytes.isEmpty())
+        return;
+    line.Send(reply.bytes, timing.pace, reply.split, timing.split_gap_ms);
+    note(QStringLiteral("TX %1").arg(QString::fromLatin1(reply.bytes.toHex().toUpper())));
+    if (reply.again)
+        line.Send_Later(reply.bytes, timing.again_after_ms, timing.pace);
+}
+
+void Note_Later_Sends(Sim_Line &line, const std::function<void(const QString &)> &note)
+{
+    line.Sent_Later = [note](const QByteArray &bytes) {
+        note(QStringLiteral("TX %1 again").arg(QString::fromLatin1(bytes.toHex().toUpper())));
+    };
+}
+
+int Run_Update_Mode(const QCommandLineParser &parser, const QList<Sim_Fault> &faults, const Reply_Timing &timing,
                     const QString &log_path, const QCommandLineOption &, const QCommandLineOption &keys_opt,
                     const QCommandLineOption &firmware_opt, const QCommandLineOption &flash_in_opt,
                     const QCommandLineOption &flash_out_opt, const QCommandLineOption &serial_out_opt,
@@ -123,19 +156,24 @@ int Run_Update_Mode(const QCommandLineParser &parser, const QList<Sim_Fault> &fa
             since_rate.start();
         if (since_rate.elapsed() >= announce_delay) {
             const QByteArray frame = boot.Announcement();
-            line.Send(frame, pace, false);
+            line.Send(frame, timing.pace, false);
             note(QStringLiteral("TX %1").arg(QString::fromLatin1(frame.toHex().toUpper())));
             announce = false;
         }
     };
 
+    Note_Later_Sends(line, note);
     int ordinal = 0;
     while (!Stop_Requested) {
         QByteArray frame;
-        const Sim_Line::Wait wait = line.Next_Frame(&frame, pace, &Stop_Requested, idle);
+        const Sim_Line::Wait wait = line.Next_Frame(&frame, timing.pace, &Stop_Requested, idle);
         if (wait != Sim_Line::Wait::Frame)
             break;
         ++ordinal;
+        if (Sim_Fault_Active(faults, Sim_Fault::Lost, ordinal)) {
+            note(QStringLiteral("RX %1 #%2 lost").arg(QString::fromLatin1(frame.toHex().toUpper())).arg(ordinal));
+            continue;
+        }
         QString remark;
         const Sim_Reply reply = boot.Handle_Frame(frame, ordinal, &remark);
         note(QStringLiteral("RX %1 #%2%3").arg(QString::fromLatin1(frame.toHex().toUpper())).arg(ordinal).arg(remark));
@@ -144,12 +182,7 @@ int Run_Update_Mode(const QCommandLineParser &parser, const QList<Sim_Fault> &fa
             line.Close();
             break;
         }
-        if (latency > 0)
-            Sim_Line::Sleep_Ms(latency);
-        if (!reply.bytes.isEmpty()) {
-            line.Send(reply.bytes, pace, reply.split);
-            note(QStringLiteral("TX %1").arg(QString::fromLatin1(reply.bytes.toHex().toUpper())));
-        }
+        Deliver(line, reply, ordinal, timing, note);
         if (reply.memory_changed)
             save();
     }
@@ -171,7 +204,12 @@ int main(int argc, char **argv)
     const QCommandLineOption option_out_opt(QStringLiteral("option-out"), QStringLiteral("Where written option information goes (hex text)."), QStringLiteral("file"));
     const QCommandLineOption log_opt(QStringLiteral("log"), QStringLiteral("Log of frames received and sent."), QStringLiteral("file"));
     const QCommandLineOption pace_opt(QStringLiteral("pace"), QStringLiteral("Carry bytes no faster than this baud rate (0: unpaced)."), QStringLiteral("baud"), QStringLiteral("0"));
-    const QCommandLineOption latency_opt(QStringLiteral("latency"), QStringLiteral("Pause before each reply."), QStringLiteral("ms"), QStringLiteral("0"));
+    const QCommandLineOption latency_opt(QStringLiteral("latency"),
+        QStringLiteral("Pause before each reply (MS), or before the replies to the requests named as for --fault "
+                       "(MS:N); repeatable, the last that names a request counts."),
+        QStringLiteral("ms[:N]"));
+    const QCommandLineOption split_gap_opt(QStringLiteral("split-gap"), QStringLiteral("Pause between the two pieces of a split reply."), QStringLiteral("ms"), QStringLiteral("30"));
+    const QCommandLineOption again_opt(QStringLiteral("again-after"), QStringLiteral("How long after a reply its copy goes (fault again)."), QStringLiteral("ms"), QStringLiteral("300"));
     const QCommandLineOption identity_opt(QStringLiteral("identity"), QStringLiteral("Identity reply: short (42 bytes), medium (87), long (90) or a byte count."), QStringLiteral("kind"), QStringLiteral("long"));
     const QCommandLineOption model_opt(QStringLiteral("model"), QStringLiteral("Model text of the identity reply."), QStringLiteral("text"), QStringLiteral("KVR-27P"));
     const QCommandLineOption sw_opt(QStringLiteral("software"), QStringLiteral("Software version text (8 characters)."), QStringLiteral("text"), QStringLiteral("V3.09.21"));
@@ -184,7 +222,8 @@ int main(int argc, char **argv)
     const QCommandLineOption strict_opt(QStringLiteral("strict-baud"), QStringLiteral("Answer clone commands only at 921600 baud and option commands only at 9600."));
     const QCommandLineOption fault_opt(QStringLiteral("fault"),
         QStringLiteral("Fault on the replies to the requests numbered N (N, N-M, N- or *; every received frame counts): "
-                       "silent, lrc, ee, echo, e5, hangup, lead, split, addr, empty. Repeatable, e.g. --fault=lrc:3."),
+                       "silent, lrc, ee, echo, e5, hangup, lead, split, addr, empty, again (the reply once more, later), "
+                       "lost (the request never reaches the radio). Repeatable, e.g. --fault=lrc:3."),
         QStringLiteral("kind:N"));
     // Update mode: the radio's bootloader and its device flash.
     const QCommandLineOption update_opt(QStringLiteral("update"), QStringLiteral("Update mode: the bootloader at 115200 baud and the 8 MiB device flash."));
@@ -200,7 +239,8 @@ int main(int argc, char **argv)
     const QCommandLineOption short_item_opt(QStringLiteral("short-item"), QStringLiteral("Answer this device-information item one byte short."), QStringLiteral("n"));
     const QCommandLineOption wrong_verify_opt(QStringLiteral("wrong-verify"), QStringLiteral("Answer the verify command with two different values."));
     const QCommandLineOption greeting_opt(QStringLiteral("greeting"), QStringLiteral("Command byte the bootloader announces itself with (hex)."), QStringLiteral("hex"), QStringLiteral("9C"));
-    parser.addOptions({in_opt, out_opt, option_out_opt, log_opt, pace_opt, latency_opt, identity_opt, model_opt, sw_opt,
+    parser.addOptions({in_opt, out_opt, option_out_opt, log_opt, pace_opt, latency_opt, split_gap_opt, again_opt,
+                       identity_opt, model_opt, sw_opt,
                        hw_opt, sn_opt, rpw_opt, wpw_opt, no_echo_opt, refuse_opt, strict_opt, fault_opt, update_opt,
                        keys_opt, firmware_opt, flash_in_opt, flash_out_opt, serial_out_opt, announce_opt,
                        no_announce_opt, device_fw_opt, device_model_opt, short_item_opt, wrong_verify_opt,
@@ -236,12 +276,23 @@ int main(int argc, char **argv)
             options.faults.append(fault);
         }
     }
-    const int pace = parser.value(pace_opt).toInt();
-    const int latency = parser.value(latency_opt).toInt();
+    Reply_Timing timing;
+    for (const QString &text : parser.values(latency_opt)) {
+        Sim_Latency latency;
+        if (!Sim_Parse_Latency(text, &latency)) {
+            std::fprintf(stderr, "radio-sim: bad latency %s\n", qPrintable(text));
+            return 2;
+        }
+        timing.latencies.append(latency);
+    }
+    timing.pace = parser.value(pace_opt).toInt();
+    timing.split_gap_ms = parser.value(split_gap_opt).toInt();
+    timing.again_after_ms = parser.value(again_opt).toInt();
+    const int pace = timing.pace;
     const bool strict = parser.isSet(strict_opt);
 
     if (parser.isSet(update_opt))
-        return Run_Update_Mode(parser, options.faults, pace, latency, parser.value(log_opt), update_opt, keys_opt,
+        return Run_Update_Mode(parser, options.faults, timing, parser.value(log_opt), update_opt, keys_opt,
                                firmware_opt, flash_in_opt, flash_out_opt, serial_out_opt, announce_opt,
                                no_announce_opt, device_fw_opt, device_model_opt, short_item_opt, wrong_verify_opt,
                                greeting_opt);
@@ -288,6 +339,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "radio-sim: cannot write %s: %s\n", qPrintable(out_path), qPrintable(why));
     };
 
+    Note_Later_Sends(line, note);
     int ordinal = 0;
     while (!Stop_Requested) {
         QByteArray frame;
@@ -302,6 +354,10 @@ int main(int argc, char **argv)
             note(QStringLiteral("RX %1 #%2 ignored at %3 baud").arg(Masked(frame)).arg(ordinal).arg(speed));
             continue;
         }
+        if (Sim_Fault_Active(options.faults, Sim_Fault::Lost, ordinal)) {
+            note(QStringLiteral("RX %1 #%2 lost").arg(Masked(frame)).arg(ordinal));
+            continue;
+        }
         const Sim_Reply reply = radio.Handle_Frame(frame, ordinal, &remark);
         note(QStringLiteral("RX %1 #%2%3").arg(Masked(frame)).arg(ordinal).arg(remark));
         if (reply.hang_up) {
@@ -309,12 +365,7 @@ int main(int argc, char **argv)
             line.Close();
             break;
         }
-        if (latency > 0)
-            Sim_Line::Sleep_Ms(latency);
-        if (!reply.bytes.isEmpty()) {
-            line.Send(reply.bytes, pace, reply.split);
-            note(QStringLiteral("TX %1").arg(QString::fromLatin1(reply.bytes.toHex().toUpper())));
-        }
+        Deliver(line, reply, ordinal, timing, note);
         if (reply.memory_changed) {
             if (Sim_Radio::Is_Option_Command(command) && parser.isSet(option_out_opt))
                 radio.Save_Option_Info(parser.value(option_out_opt));

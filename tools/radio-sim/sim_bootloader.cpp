@@ -158,14 +158,10 @@ QByteArray Sim_Bootloader::Answer(quint8 command, const QByteArray &payload, QSt
         const int length = int(Be(payload, 4, 2));
         const QByteArray data = payload.mid(6);
         if (number == 1) {
-            Packets_Received = 0;
-            Packets_Good = 0;
-            Packets_Bad = false;
-            Received_Sum = 0;
+            Packets.clear();
+            Packets_Good.clear();
         }
-        ++Packets_Received;
-        for (char c : data)
-            Received_Sum = Received_Sum * 31 + quint8(c);
+        Packets.insert(number, data);
         // The packet is good when the firmware's own packet, enciphered with this run's key, is
         // what arrived (for a single-word packet the cipher has no inverse).
         const QByteArray expected = Expected_Packet(number);
@@ -173,19 +169,22 @@ QByteArray Sim_Bootloader::Answer(quint8 command, const QByteArray &payload, QSt
                                                       Options.keys);
         const bool good = Options.has_expected_payload && count == Packets_Expected && length == data.size()
                           && length == expected.size() && QString::fromLatin1(data.toHex().toUpper()) == sent;
-        if (good)
-            ++Packets_Good;
-        else
-            Packets_Bad = true;
+        Packets_Good.insert(number, good);
         *log += good ? QStringLiteral(" packet %1/%2 good").arg(number).arg(count)
                      : QStringLiteral(" packet %1/%2 BAD").arg(number).arg(count);
         return Reply(0x2C, QByteArray(1, '\0'));
     }
     case 0xC3: {
-        const bool verified = !Packets_Bad && Packets_Good == Packets_Expected && Packets_Received == Packets_Expected;
+        quint32 received_sum = 0;
+        for (const QByteArray &data : qAsConst(Packets)) {
+            for (char c : data)
+                received_sum = received_sum * 31 + quint8(c);
+        }
+        const bool verified = Packets.size() == Packets_Expected && !Packets_Good.values().contains(false)
+                              && (Packets.isEmpty() || Packets.lastKey() == Packets_Expected);
         *log += verified ? QStringLiteral(" firmware verified") : QStringLiteral(" firmware NOT verified");
-        const quint32 second = verified && !Options.wrong_verify ? Received_Sum : ~Received_Sum;
-        return Reply(0x3C, Be_Bytes(Received_Sum, 4) + Be_Bytes(second, 4));
+        const quint32 second = verified && !Options.wrong_verify ? received_sum : ~received_sum;
+        return Reply(0x3C, Be_Bytes(received_sum, 4) + Be_Bytes(second, 4));
     }
     case 0xE8:
         if (payload.size() == 6 + 4 + 2 + Update_Frame::Serial_Write_Len && payload.left(6) == Options.keys.Serial_Write_Prefix
@@ -222,7 +221,7 @@ QByteArray Sim_Bootloader::Answer(quint8 command, const QByteArray &payload, QSt
             Flash[int(addr) + i] = data.at(i);
             Held.setBit(int(addr) + i);
         }
-        return Reply(0xE6, QByteArrayLiteral("WF OK") + payload.left(6));
+        return Reply(0xE6, Clone_Frame::Write_Ack_Text() + payload.left(6));
     }
     case 0xE5:
         *changed = true;

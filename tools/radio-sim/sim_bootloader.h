@@ -7,6 +7,7 @@
 #include <QBitArray>
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 // The radio in update mode, without any I/O: its bootloader (announcement, device information,
@@ -58,10 +59,10 @@ private:
     QBitArray Held;
     QString Packet_Key;
     int Packets_Expected = 0;
-    int Packets_Good = 0;
-    int Packets_Received = 0;
-    bool Packets_Bad = false;
-    quint32 Received_Sum = 0;
+    // The packets of the firmware write by number: a packet sent again takes the place of its
+    // earlier copy, as the flash it goes to is the same.
+    QMap<int, QByteArray> Packets;
+    QMap<int, bool> Packets_Good;
     QByteArray Serial_Written;
 };
 

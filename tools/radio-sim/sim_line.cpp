@@ -101,6 +101,40 @@ void Sim_Line::Sleep_Ms(int ms)
     Sleep_Until_Ns(Now_Ns() + qint64(ms) * 1000000);
 }
 
+void Sim_Line::Send_Later(const QByteArray &bytes, int ms, int pace_baud)
+{
+    const Scheduled send{Now_Ns() + qint64(ms) * 1000000, bytes, pace_baud};
+    int at = 0;
+    while (at < Later.size() && Later.at(at).due_ns <= send.due_ns)
+        ++at;
+    Later.insert(at, send);
+}
+
+qint64 Sim_Line::Send_Due()
+{
+    while (!Later.isEmpty()) {
+        const qint64 wait = Later.first().due_ns - Now_Ns();
+        if (wait > 0)
+            return wait;
+        const Scheduled send = Later.takeFirst();
+        if (Master >= 0 && Send(send.bytes, send.pace_baud, false) && Sent_Later)
+            Sent_Later(send.bytes);
+    }
+    return -1;
+}
+
+void Sim_Line::Pause(int ms)
+{
+    const qint64 end = Now_Ns() + qint64(ms) * 1000000;
+    for (;;) {
+        const qint64 next = Send_Due();
+        const qint64 now = Now_Ns();
+        if (now >= end)
+            return;
+        Sleep_Until_Ns(next < 0 ? end : qMin(end, now + next));
+    }
+}
+
 Sim_Line::Wait Sim_Line::Next_Frame(QByteArray *frame, int pace_baud, const volatile std::sig_atomic_t *stop,
                                     const std::function<void()> &idle)
 {
@@ -116,8 +150,12 @@ Sim_Line::Wait Sim_Line::Next_Frame(QByteArray *frame, int pace_baud, const vola
         }
         if (*stop)
             return Wait::Stopped;
+        const qint64 next_send = Send_Due();
+        int timeout = idle ? 20 : 100;
+        if (next_send >= 0)
+            timeout = int(qMin<qint64>(timeout, (next_send + 999999) / 1000000));
         pollfd p = {Master, POLLIN, 0};
-        const int r = poll(&p, 1, idle ? 20 : 100);
+        const int r = poll(&p, 1, timeout);
         if (r < 0) {
             if (errno == EINTR)
                 continue;
@@ -155,14 +193,14 @@ bool Sim_Line::Write_All(const char *data, int size)
     return true;
 }
 
-bool Sim_Line::Send(const QByteArray &bytes, int pace_baud, bool split)
+bool Sim_Line::Send(const QByteArray &bytes, int pace_baud, bool split, int split_gap_ms)
 {
     const int half = split ? bytes.size() / 2 : bytes.size();
     if (pace_baud <= 0) {
         if (!Write_All(bytes.constData(), half))
             return false;
         if (half < bytes.size()) {
-            Sleep_Ms(30);
+            Sleep_Ms(split_gap_ms);
             return Write_All(bytes.constData() + half, bytes.size() - half);
         }
         return true;
@@ -178,7 +216,7 @@ bool Sim_Line::Send(const QByteArray &bytes, int pace_baud, bool split)
             return false;
         off += n;
         if (off == half && half < bytes.size()) {
-            Sleep_Ms(30);
+            Sleep_Ms(split_gap_ms);
             start = Now_Ns() - Line_Ns(off, pace_baud);
         }
     }

@@ -2,6 +2,7 @@
 #define SIM_LINE_H
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <csignal>
@@ -28,7 +29,15 @@ public:
     // idle, when given, runs whenever the line has been quiet for a moment (about 20 ms).
     Wait Next_Frame(QByteArray *frame, int pace_baud, const volatile std::sig_atomic_t *stop,
                     const std::function<void()> &idle = nullptr);
-    bool Send(const QByteArray &bytes, int pace_baud, bool split);
+    // split: in two pieces, split_gap_ms apart.
+    bool Send(const QByteArray &bytes, int pace_baud, bool split, int split_gap_ms = 30);
+    // Sends the bytes once ms have passed, while the radio goes on with its frames (a reply that
+    // comes again late). Due sends go out while a frame is awaited and during Pause.
+    void Send_Later(const QByteArray &bytes, int ms, int pace_baud);
+    // Sleeps for ms, sending what falls due meanwhile.
+    void Pause(int ms);
+    // Called with every scheduled send as it goes out.
+    std::function<void(const QByteArray &)> Sent_Later;
     // The baud rate the program set on its end of the line (0 when unknown).
     int Line_Speed() const;
 
@@ -36,6 +45,16 @@ public:
 
 private:
     bool Write_All(const char *data, int size);
+    // Sends what is due; the nanoseconds to the next scheduled send (-1: none).
+    qint64 Send_Due();
+
+    struct Scheduled
+    {
+        qint64 due_ns;
+        QByteArray bytes;
+        int pace_baud;
+    };
+    QList<Scheduled> Later;
 
     int Master = -1;
     int Own_Slave = -1;   // held open so the master sees no hang-up between the program's runs

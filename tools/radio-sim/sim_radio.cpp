@@ -51,9 +51,53 @@ Sim_Radio::Sim_Radio(const Sim_Options &options)
 {
 }
 
+bool Sim_Parse_Ordinals(const QString &text, int *first, int *last)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\*|(\\d+)(-(\\d*))?)$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return false;
+    if (m.captured(1) == QLatin1String("*")) {
+        *first = 1;
+        *last = INT_MAX;
+    } else {
+        *first = m.captured(2).toInt();
+        if (m.captured(3).isEmpty())
+            *last = *first;
+        else
+            *last = m.captured(4).isEmpty() ? INT_MAX : m.captured(4).toInt();
+    }
+    return *first >= 1 && *last >= *first;
+}
+
+bool Sim_Parse_Latency(const QString &text, Sim_Latency *latency)
+{
+    const int colon = text.indexOf(QLatin1Char(':'));
+    bool ok = false;
+    latency->ms = text.left(colon).toInt(&ok);
+    if (!ok || latency->ms < 0)
+        return false;
+    if (colon < 0) {
+        latency->first = 1;
+        latency->last = INT_MAX;
+        return true;
+    }
+    return Sim_Parse_Ordinals(text.mid(colon + 1), &latency->first, &latency->last);
+}
+
+int Sim_Latency_Of(const QList<Sim_Latency> &latencies, int ordinal)
+{
+    int ms = 0;
+    for (const Sim_Latency &l : latencies) {
+        if (ordinal >= l.first && ordinal <= l.last)
+            ms = l.ms;
+    }
+    return ms;
+}
+
 bool Sim_Radio::Parse_Fault(const QString &text, Sim_Fault *fault)
 {
-    static const QRegularExpression form(QStringLiteral("^([a-z0-9]+):(\\*|(\\d+)(-(\\d*))?)$"));
+    static const QRegularExpression form(QStringLiteral("^([a-z0-9]+):(.*)$"));
     const QRegularExpressionMatch m = form.match(text);
     if (!m.hasMatch())
         return false;
@@ -61,7 +105,7 @@ bool Sim_Radio::Parse_Fault(const QString &text, Sim_Fault *fault)
         {"silent", Sim_Fault::Silent}, {"lrc", Sim_Fault::Bad_Lrc}, {"ee", Sim_Fault::Repeat_Request},
         {"echo", Sim_Fault::Wrong_Echo}, {"e5", Sim_Fault::Stray_End}, {"hangup", Sim_Fault::Hang_Up},
         {"lead", Sim_Fault::Lead_Byte}, {"split", Sim_Fault::Split}, {"addr", Sim_Fault::Wrong_Address},
-        {"empty", Sim_Fault::Empty_Block},
+        {"empty", Sim_Fault::Empty_Block}, {"again", Sim_Fault::Again}, {"lost", Sim_Fault::Lost},
     };
     bool known = false;
     for (const auto &k : kinds) {
@@ -70,19 +114,7 @@ bool Sim_Radio::Parse_Fault(const QString &text, Sim_Fault *fault)
             known = true;
         }
     }
-    if (!known)
-        return false;
-    if (m.captured(2) == QLatin1String("*")) {
-        fault->first = 1;
-        fault->last = INT_MAX;
-    } else {
-        fault->first = m.captured(3).toInt();
-        if (m.captured(4).isEmpty())
-            fault->last = fault->first;
-        else
-            fault->last = m.captured(5).isEmpty() ? INT_MAX : m.captured(5).toInt();
-    }
-    return fault->first >= 1 && fault->last >= fault->first;
+    return known && Sim_Parse_Ordinals(m.captured(2), &fault->first, &fault->last);
 }
 
 bool Sim_Radio::Load_Document(const QString &path, QString *error)
@@ -180,7 +212,7 @@ void Sim_Apply_Faults(const QList<Sim_Fault> &faults, int ordinal, quint8 comman
     if (Sim_Fault_Active(faults, Sim_Fault::Empty_Block, ordinal) && command == 0xE6 && payload.size() >= 6)
         reply->bytes = Clone_Frame::Build(Clone_Frame::Radio_Head(), 0xE4, payload.left(4) + QByteArray(2, '\0'));
     if (Sim_Fault_Active(faults, Sim_Fault::Wrong_Echo, ordinal) && command == 0xE4 && payload.size() >= 6) {
-        QByteArray ack = QByteArrayLiteral("WF OK") + payload.left(6);
+        QByteArray ack = Clone_Frame::Write_Ack_Text() + payload.left(6);
         ack[8] = char(quint8(ack.at(8)) ^ 0x01); // another address
         reply->bytes = Clone_Frame::Build(Clone_Frame::Radio_Head(), 0xE6, ack);
     }
@@ -194,6 +226,7 @@ void Sim_Apply_Faults(const QList<Sim_Fault> &faults, int ordinal, quint8 comman
     if (Sim_Fault_Active(faults, Sim_Fault::Lead_Byte, ordinal))
         reply->bytes.prepend(char(0xFE));
     reply->split = Sim_Fault_Active(faults, Sim_Fault::Split, ordinal);
+    reply->again = Sim_Fault_Active(faults, Sim_Fault::Again, ordinal);
 }
 
 QByteArray Sim_Radio::Reply_Frame(quint8 command, const QByteArray &payload) const
@@ -272,7 +305,7 @@ QByteArray Sim_Radio::Answer(quint8 command, const QByteArray &payload, QString 
             Held.setBit(int(addr) + i);
         }
         Wrote_Since_End = true;
-        QByteArray ack = QByteArrayLiteral("WF OK");
+        QByteArray ack = Clone_Frame::Write_Ack_Text();
         if (Options.echo)
             ack += payload.left(6);
         return Reply_Frame(0xE6, ack);

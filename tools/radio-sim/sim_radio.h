@@ -14,12 +14,29 @@ struct Sim_Fault
 {
     // Wrong_Address: a read request is answered with the block one byte further on, as its address says.
     // Empty_Block: a read request is answered with a block of length 0.
+    // Again: the reply goes once more, later, while the radio goes on with the next frames.
+    // Lost: the request never reaches the radio: nothing is done and nothing is answered.
     enum Kind { Silent, Bad_Lrc, Repeat_Request, Wrong_Echo, Stray_End, Hang_Up, Lead_Byte, Split, Wrong_Address,
-                Empty_Block };
+                Empty_Block, Again, Lost };
     Kind kind = Silent;
     int first = 1;
     int last = 1;
 };
+
+// A pause before the replies to the requests numbered First..Last (counted as for faults).
+struct Sim_Latency
+{
+    int ms = 0;
+    int first = 1;
+    int last = 1;
+};
+
+// "N", "N-M", "N-" or "*" as the range of request numbers it names.
+bool Sim_Parse_Ordinals(const QString &text, int *first, int *last);
+// "MS" (every reply) or "MS:N" (the replies named as for faults).
+bool Sim_Parse_Latency(const QString &text, Sim_Latency *latency);
+// The pause before the reply to the ordinal-th request: the last entry that names it.
+int Sim_Latency_Of(const QList<Sim_Latency> &latencies, int ordinal);
 
 struct Sim_Options
 {
@@ -43,6 +60,7 @@ struct Sim_Reply
     QByteArray bytes;           // empty: no reply
     bool hang_up = false;
     bool split = false;         // send in two parts with a pause between
+    bool again = false;         // send once more, later
     bool memory_changed = false;
 };
 
