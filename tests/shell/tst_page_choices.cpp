@@ -157,6 +157,8 @@ private slots:
 
     void Choices_data();
     void Choices();
+    void Every_Item_Kept_data();
+    void Every_Item_Kept();
     void Missing_Lines_data();
     void Missing_Lines();
 };
@@ -282,6 +284,81 @@ void Tst_Page_Choices::Choices()
                                choice.Box ? choice.Box->itemText(shown) : QStringLiteral("(clicked twice)"),
                                Differences(changed.Ram_File_Text, direct.Ram_File_Text));
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 12).join(QLatin1Char('\n'))));
+}
+
+// Every item of every combo box a user reaches is stored and shows again after a load: a codec
+// that accepts fewer values than the box holds items (a list grown on the page alone) fails here.
+void Tst_Page_Choices::Every_Item_Kept_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("argument");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("followers");
+    for (const Settings_Page &page : Settings_Pages()) {
+        QTest::addRow("%s", page.Name) << int(page.Id) << page.Argument << false << page.Followers;
+        QTest::addRow("%s, English", page.Name) << int(page.Id) << page.Argument << true << page.Followers;
+    }
+}
+
+void Tst_Page_Choices::Every_Item_Kept()
+{
+    QFETCH(int, page);
+    QFETCH(int, argument);
+    QFETCH(bool, english);
+    QFETCH(QStringList, followers);
+    // A box that only shows what another one selects stores nothing of its own.
+    QStringList shows_another;
+    for (const QString &follower : followers)
+        shows_another << follower.section(QLatin1Char('>'), 1);
+    Run_Folder folder;
+    QVERIFY(folder.Is_Valid());
+    for (const QString &key : {Settings_Key::FUNCTION_GPS(), Settings_Key::FUNCTION_BT(), Settings_Key::FUNCTION_WX(),
+                               Settings_Key::FUNCTION_FM_RADIO(), Settings_Key::FUNCTION_SCRAMBLE(),
+                               Settings_Key::FUNCTION_VFO(), Settings_Key::FUNCTION_NOISE_CANCEL()})
+        folder.Set_Setting(key, 1);
+    QTranslator translator;
+    if (english) {
+        QVERIFY(translator.load(QStringLiteral(KVR_APP_DIR "/Config/English.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto remove_translator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+    Page_Under_Test under;
+    under.Hooks = Find_Page_Hooks(Page_Id(page));
+    QVERIFY(under.Hooks && under.Hooks->Create && under.Hooks->Load && under.Hooks->Save);
+    under.Page = under.Hooks->Create(under.Holder.get(), argument);
+    QVERIFY(under.Page);
+    const QString erased = Filled_Image_Text(Erased);
+
+    QStringList faults;
+    int items = 0;
+    for (QComboBox *box : under.Page->findChildren<QComboBox *>()) {
+        DATA_FILE_READ_WRITE probe = Image_Of(erased);
+        under.Load(probe);
+        if (!Reachable(box, under.Page) || box->count() < 2 || shows_another.contains(Name_Of(box)))
+            continue;
+        for (int i = 0; i < box->count(); ++i) {
+            DATA_FILE_READ_WRITE image = Image_Of(erased);
+            under.Load(image);
+            if (!Reachable(box, under.Page))
+                break;
+            const QString text = box->itemText(i);
+            Pick(box, i);
+            under.Save(image);
+            under.Load(image);
+            ++items;
+            if (box->currentText() != text)
+                faults << QStringLiteral("%1: item %2 (%3) comes back as %4 (%5)")
+                              .arg(Name_Of(box))
+                              .arg(i)
+                              .arg(text)
+                              .arg(box->currentIndex())
+                              .arg(box->currentText());
+        }
+    }
+    if (items == 0)
+        QSKIP("the page's choices are no combo boxes");
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 12).join(QLatin1Char('\n'))));
 }
 
