@@ -2,6 +2,7 @@
 // Every such pair holds the same number, in both languages: an item added on the page alone
 // would be dropped on save, one added in the codec alone would show as no item.
 
+#include "english_translation.h"
 #include "run_folder.h"
 #include "window_pages.h"  // links every room, so every page registers itself
 
@@ -15,14 +16,11 @@
 #include "settings/key_settings_codec.h"
 #include "settings/sounds_settings_codec.h"
 #include "shell/page_registry.h"
-#include "shell/settings_keys.h"
 #include "signalling/five_tone_block.h"
 #include "signalling/two_tone_block.h"
 
 #include <QComboBox>
-#include <QScopeGuard>
 #include <QTableWidget>
-#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -232,16 +230,9 @@ void Tst_List_Lengths::Pages_Hold_What_Codecs_Take()
     Run_Folder folder;
     QVERIFY(folder.Is_Valid());
     // Every optional function offered: the lists are whole.
-    for (const QString &key : {Settings_Key::FUNCTION_GPS(), Settings_Key::FUNCTION_BT(), Settings_Key::FUNCTION_WX(),
-                               Settings_Key::FUNCTION_FM_RADIO(), Settings_Key::FUNCTION_SCRAMBLE(),
-                               Settings_Key::FUNCTION_VFO(), Settings_Key::FUNCTION_NOISE_CANCEL()})
-        folder.Set_Setting(key, 1);
-    QTranslator translator;
-    if (english) {
-        QVERIFY(translator.load(QStringLiteral(KVR_APP_DIR "/Config/English.qm")));
-        QCoreApplication::installTranslator(&translator);
-    }
-    const auto remove_translator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    folder.Offer_Optional_Functions(true);
+    English_Translation translation(english);
+    QVERIFY(translation.Ok());
 
     const List_Page page = List_Pages().at(index);
     const Page_Hooks *hooks = Find_Page_Hooks(page.Id);

@@ -5,14 +5,12 @@
 // nothing of its own; a change of one field leaves every other field showing what it showed.
 
 #include "dialog_answer.h"
+#include "english_translation.h"
 #include "run_folder.h"
 #include "settings_fixtures.h"
 #include "window_pages.h"  // links every room, so every page registers itself
 
-#include "shell/settings_keys.h"
 
-#include <QScopeGuard>
-#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -27,6 +25,15 @@ struct Page_Under_Test
     std::unique_ptr<QWidget> Holder{new QWidget};
     QWidget *Page = nullptr;
 
+    // The page of kind id built through its hooks; false when it has no load, save or creator.
+    bool Build(int id, int argument)
+    {
+        Hooks = Find_Page_Hooks(Page_Id(id));
+        if (!Hooks || !Hooks->Create || !Hooks->Load || !Hooks->Save)
+            return false;
+        Page = Hooks->Create(Holder.get(), argument);
+        return Page != nullptr;
+    }
     void Load(DATA_FILE_READ_WRITE &image) const
     {
         Hooks->Load(Page, &image, false);
@@ -207,23 +214,13 @@ void Tst_Page_Choices::Choices()
     QFETCH(QStringList, always_clean);
     Run_Folder folder;
     QVERIFY(folder.Is_Valid());
-    for (const QString &key : {Settings_Key::FUNCTION_GPS(), Settings_Key::FUNCTION_BT(), Settings_Key::FUNCTION_WX(),
-                               Settings_Key::FUNCTION_FM_RADIO(), Settings_Key::FUNCTION_SCRAMBLE(),
-                               Settings_Key::FUNCTION_VFO(), Settings_Key::FUNCTION_NOISE_CANCEL()})
-        folder.Set_Setting(key, functions ? 1 : 0);
+    folder.Offer_Optional_Functions(functions);
     const QString filled = Filled_Image_Text(Fill_Kind(fill));
-    QTranslator translator;
-    if (english) {
-        QVERIFY(translator.load(QStringLiteral(KVR_APP_DIR "/Config/English.qm")));
-        QCoreApplication::installTranslator(&translator);
-    }
-    const auto remove_translator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    English_Translation translation(english);
+    QVERIFY(translation.Ok());
 
     Page_Under_Test under;
-    under.Hooks = Find_Page_Hooks(Page_Id(page));
-    QVERIFY(under.Hooks && under.Hooks->Create && under.Hooks->Load && under.Hooks->Save);
-    under.Page = under.Hooks->Create(under.Holder.get(), argument);
-    QVERIFY(under.Page);
+    QVERIFY(under.Build(page, argument));
 
     // Open, then save: nothing changes but what the page always rewrites. The choices start from
     // the saved image, so that those rewrites are not taken for their work.
@@ -313,22 +310,12 @@ void Tst_Page_Choices::Every_Item_Kept()
         shows_another << follower.section(QLatin1Char('>'), 1);
     Run_Folder folder;
     QVERIFY(folder.Is_Valid());
-    for (const QString &key : {Settings_Key::FUNCTION_GPS(), Settings_Key::FUNCTION_BT(), Settings_Key::FUNCTION_WX(),
-                               Settings_Key::FUNCTION_FM_RADIO(), Settings_Key::FUNCTION_SCRAMBLE(),
-                               Settings_Key::FUNCTION_VFO(), Settings_Key::FUNCTION_NOISE_CANCEL()})
-        folder.Set_Setting(key, 1);
-    QTranslator translator;
-    if (english) {
-        QVERIFY(translator.load(QStringLiteral(KVR_APP_DIR "/Config/English.qm")));
-        QCoreApplication::installTranslator(&translator);
-    }
-    const auto remove_translator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    folder.Offer_Optional_Functions(true);
+    English_Translation translation(english);
+    QVERIFY(translation.Ok());
 
     Page_Under_Test under;
-    under.Hooks = Find_Page_Hooks(Page_Id(page));
-    QVERIFY(under.Hooks && under.Hooks->Create && under.Hooks->Load && under.Hooks->Save);
-    under.Page = under.Hooks->Create(under.Holder.get(), argument);
-    QVERIFY(under.Page);
+    QVERIFY(under.Build(page, argument));
     const QString erased = Filled_Image_Text(Erased);
 
     QStringList faults;
@@ -438,10 +425,7 @@ void Tst_Page_Choices::Missing_Lines()
     QFETCH(int, hole);
     Run_Folder folder;
     QVERIFY(folder.Is_Valid());
-    for (const QString &key : {Settings_Key::FUNCTION_GPS(), Settings_Key::FUNCTION_BT(), Settings_Key::FUNCTION_WX(),
-                               Settings_Key::FUNCTION_FM_RADIO(), Settings_Key::FUNCTION_SCRAMBLE(),
-                               Settings_Key::FUNCTION_VFO(), Settings_Key::FUNCTION_NOISE_CANCEL()})
-        folder.Set_Setting(key, 1);
+    folder.Offer_Optional_Functions(true);
     DATA_FILE_READ_WRITE source;
     source.Load_On_Demand = false;
     QVERIFY(source.Read_All_File_Data_To_Ram(QStringLiteral("Default/Default_CN.PF")));
@@ -452,10 +436,7 @@ void Tst_Page_Choices::Missing_Lines()
     QVERIFY(DATA_FILE_READ_WRITE::Check_Record_Lines(holed).What == LOAD_FAULT::None);
 
     Page_Under_Test under;
-    under.Hooks = Find_Page_Hooks(Page_Id(page));
-    QVERIFY(under.Hooks && under.Hooks->Create && under.Hooks->Load && under.Hooks->Save);
-    under.Page = under.Hooks->Create(under.Holder.get(), argument);
-    QVERIFY(under.Page);
+    QVERIFY(under.Build(page, argument));
 
     {
         DATA_FILE_READ_WRITE image = Image_Of(holed);
