@@ -9,6 +9,7 @@
 #include "shell/system_config.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QTimer>
@@ -412,7 +413,11 @@ void MainWindow::Set_Tree_Item_Pages(QTreeWidget *tree)
         item->setData(0, Tree_Page_Role, page == Branch ? QVariant() : QVariant(int(page)));
         item->setData(0, Tree_Argument_Role, argument);
     };
-    const int top_count = qMin(tree->topLevelItemCount(), int(sizeof Tree_Pages / sizeof Tree_Pages[0]));
+    const int table_count = int(sizeof Tree_Pages / sizeof Tree_Pages[0]);
+    if (tree->topLevelItemCount() != table_count)
+        qWarning() << "Set_Tree_Item_Pages: the tree has" << tree->topLevelItemCount() << "top-level items, the page table"
+                   << table_count;
+    const int top_count = qMin(tree->topLevelItemCount(), table_count);
     for (int i = 0; i < top_count; ++i) {
         QTreeWidgetItem *top = tree->topLevelItem(i);
         set(top, Tree_Pages[i].Page, 0);
