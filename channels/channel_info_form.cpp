@@ -5,6 +5,7 @@
 #include "channels/channel_record.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
+#include "shell/channel_store.h"
 #include "shell/option_select_settings.h"
 #include "shell/page_teardown.h"
 #include "shell/settings_keys.h"
@@ -173,20 +174,16 @@ void CHANNEL_INFO_FORM::Read_System_Config()
     Freq_Tx_Limit_Left_2 = i(Settings_Key::FREQ_TX_LIMIT_LEFT_2());
     Freq_Tx_Limit_Right_1 = i(Settings_Key::FREQ_TX_LIMIT_RIGHT_1());
     Freq_Tx_Limit_Right_2 = i(Settings_Key::FREQ_TX_LIMIT_RIGHT_2());
-    Channel_Info_Store_Addr = i(Settings_Key::CHANNEL_INFO_STORE_ADDR());
-    Channel_Info_Each_Len = i(Settings_Key::CHANNEL_INFO_EACH_LEN());
-    Channel_Mem_Count = i(Settings_Key::CHANNEL_MEM_COUNT());
-    Channel_Vfo_Count = i(Settings_Key::CHANNEL_VFO_COUNT());
-    Channel_Call_Count = i(Settings_Key::CHANNEL_CALL_COUNT());
+    // The save patches place the VFO copies and the weather channels by the same layout.
+    const Channel_Store_Layout store = Read_Channel_Store_Layout(settings);
+    Channel_Info_Store_Addr = store.Store_Addr;
+    Channel_Info_Each_Len = store.Record_Len;
+    Channel_Mem_Count = store.Mem_Count;
+    Channel_Vfo_Count = store.Vfo_Count;
+    Channel_Call_Count = store.Call_Count;
     const OPTION_SELECT_FLAGS flags = Read_Option_Select_Flags(settings);
     Function_GPS = flags.GPS;
     Function_Scramble = flags.SCRAMBLE;
-    // Counts beyond the link-word and bitmap blocks would address past them.
-    Channel_Mem_Count = qBound(0, Channel_Mem_Count, Memory_Map::Memory_Channel_Count);
-    Channel_Vfo_Count = qMax(0, Channel_Vfo_Count);
-    Channel_Call_Count = qMax(0, Channel_Call_Count);
-    if (Channel_Info_Each_Len <= 0)
-        Channel_Info_Each_Len = Memory_Map::Channel_Record_Len;
 }
 
 Channel_Freq_Limits CHANNEL_INFO_FORM::Freq_Limits() const

@@ -59,7 +59,8 @@ bool isScanRangeValid(const Scan_Range &range, const Spectrum_Limits &limits)
         return false;
     if (range.Low < limits.Left || range.High > limits.Right)
         return false;
-    if (range.Step < 0 || range.Step > 11 || range.Modulation < 0 || range.Modulation > 3)
+    if (range.Step < 0 || range.Step >= Spectrum_Step_Count || range.Modulation < 0
+        || range.Modulation >= Spectrum_Modulation_Count)
         return false;
     // 8.33 kHz steps go with AM only.
     return !(range.Step == Step_8k33 && range.Modulation <= 1);

@@ -24,6 +24,8 @@ constexpr int Scan_List_Mask = 48;
 constexpr int Spectrum_Mode_Count = 4;  // centre frequency, scan edges, zones, scan lists
 constexpr int Spectrum_Speed_Count = 5;
 constexpr int Spectrum_List_Count = 32; // scan edges, zones and scan lists alike
+constexpr int Spectrum_Step_Count = 12;      // the codes of Spectrum_Step_Texts
+constexpr int Spectrum_Modulation_Count = 4; // FM, FM-N, AM, AM-N
 constexpr int Spectrum_Custom_Edge_Value = 32;
 
 struct Spectrum_Limits

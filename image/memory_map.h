@@ -7,23 +7,30 @@
 
 namespace Memory_Map {
 
-// Channel records: memory channels 0..999, then the two VFO and two CALL channels.
+// Channel records: memory channels 0..999, then the two VFO and two CALL channels. The store
+// address, record length and counts are the presets of the settings file's channel store
+// (shell/channel_store.h), which the pages and the save patches follow.
 constexpr int Channel_Store = 0x8000;
 constexpr int Channel_Record_Len = 48;
 constexpr int Memory_Channel_Count = 1000;
-constexpr int Vfo_Channel_First = 1000;
-constexpr int Call_Channel_First = 1002;
-constexpr int Channel_Record_Count = 1004;
-constexpr int Vfo_A_Record = Channel_Store + Channel_Record_Len * 1000;   // 0x13B80
-constexpr int Vfo_B_Record = Channel_Store + Channel_Record_Len * 1001;   // 0x13BB0
-constexpr int Call_A_Record = Channel_Store + Channel_Record_Len * 1002;  // 0x13BE0
-constexpr int Call_B_Record = Channel_Store + Channel_Record_Len * 1003;  // 0x13C10
+constexpr int Vfo_Channel_Count = 2;
+constexpr int Call_Channel_Count = 2;
+constexpr int Vfo_Channel_First = Memory_Channel_Count;                    // 1000
+constexpr int Call_Channel_First = Vfo_Channel_First + Vfo_Channel_Count;  // 1002
+constexpr int Channel_Record_Count = Call_Channel_First + Call_Channel_Count;  // 1004
+constexpr int Vfo_A_Record = Channel_Store + Channel_Record_Len * Vfo_Channel_First;         // 0x13B80
+constexpr int Vfo_B_Record = Channel_Store + Channel_Record_Len * (Vfo_Channel_First + 1);   // 0x13BB0
+constexpr int Call_A_Record = Channel_Store + Channel_Record_Len * Call_Channel_First;        // 0x13BE0
+constexpr int Call_B_Record = Channel_Store + Channel_Record_Len * (Call_Channel_First + 1);  // 0x13C10
 
-constexpr int Vfo_Copy_A = 0x13C40;
-constexpr int Vfo_Copy_B = 0x13C70;
-constexpr int Weather_Channels = 0x13CA0;
+// Records of the same layout right behind the channel records, written by every save: copies of
+// the two VFO records, then the ten weather channels. They move with the channel store.
+constexpr int Vfo_Copy_Count = 2;
 constexpr int Weather_Channel_Count = 10;
-constexpr int Weather_Channels_Len = Weather_Channel_Count * Channel_Record_Len;  // 480
+constexpr int Vfo_Copy_A = Channel_Store + Channel_Record_Len * Channel_Record_Count;  // 0x13C40
+constexpr int Vfo_Copy_B = Vfo_Copy_A + Channel_Record_Len;                            // 0x13C70
+constexpr int Weather_Channels = Vfo_Copy_A + Channel_Record_Len * Vfo_Copy_Count;     // 0x13CA0
+constexpr int Weather_Channels_Len = Weather_Channel_Count * Channel_Record_Len;        // 480
 
 constexpr int Fm_Memories = 0x13E80;
 constexpr int Fm_Memory_Len = 32;

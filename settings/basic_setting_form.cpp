@@ -162,7 +162,7 @@ void BASIC_SETTING_FORM::Fill_ComboBox_Lists()
 
 void BASIC_SETTING_FORM::Set_Auto_Am_Mode(int value)
 {
-    if (value < 0 || value > 2)
+    if (value < 0 || value >= Combo(28)->count())
         value = 0;
     Auto_Am_Mode_Value = quint8(value);
     Combo(28)->setCurrentIndex(value);
@@ -171,7 +171,7 @@ void BASIC_SETTING_FORM::Set_Auto_Am_Mode(int value)
 int BASIC_SETTING_FORM::Get_Auto_Am_Mode() const
 {
     const int index = Combo(28)->currentIndex();
-    return index >= 0 && index <= 2 ? index : 0;
+    return index >= 0 ? index : 0;
 }
 
 void BASIC_SETTING_FORM::Select_Work_Mode(QComboBox *box, int code)

@@ -62,14 +62,21 @@ public:
     void Ensure_ScanList_Table_Form(int n);
     void Connect_Memory_Page_Signals();
     void Refresh_Zone_ScanList_Names();
+    // Each item of the page tree keeps the page it opens (Tree_Page_Role: a Page_Id, none on a
+    // branch) and the page's argument (Tree_Argument_Role: the table index or APRS sub-page).
+    static constexpr int Tree_Page_Role = Qt::UserRole;
+    static constexpr int Tree_Argument_Role = Qt::UserRole + 1;
+    static void Set_Tree_Item_Pages(QTreeWidget *tree);
+    // The item's Page_Id, -1 for a branch or no item.
+    static int Tree_Item_Page(const QTreeWidgetItem *item);
+    static QTreeWidgetItem *Find_Tree_Item(QTreeWidget *tree, Page_Id page);
+    // The branch whose children include the item of child_page.
+    static QTreeWidgetItem *Find_Tree_Branch(QTreeWidget *tree, Page_Id child_page);
     static QTreeWidgetItem *Find_Top_Level_Item(QTreeWidget *tree, const QString &text);
-    static void Expand_If_Child_Visible(QTreeWidget *tree, const QString &text);
+    static void Expand_If_Child_Visible(QTreeWidget *tree, Page_Id child_page);
     static void Ensure_Tree_Item_Children(QTreeWidgetItem *item);
-    static void Ensure_Zone_ScanList_Tree_Items(QTreeWidget *tree, const QString &zone_text,
-                                                const QString &scan_text);
-    static void Reset_Tree_Expansion(QTreeWidget *tree, const QString &a, const QString &b,
-                                     const QString &c, const QString &d, const QString &e,
-                                     const QString &f, bool apply);
+    static void Ensure_Zone_ScanList_Tree_Items(QTreeWidget *tree);
+    static void Reset_Tree_Expansion(QTreeWidget *tree, bool apply);
 
     void Save_Created_Forms_To_Ram();
     void HydrateCreatedFormsFromRam(bool resize);

@@ -2,9 +2,12 @@
 #include "shell/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "image/channel_record_layout.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
+#include "shell/channel_store.h"
 #include "shell/save_patches.h"
+#include "shell/system_config.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -341,62 +344,41 @@ bool MainWindow::Save_Windows_Data_To_File(const QString &path)
     return saved;
 }
 
+// The patches follow the channel store the channel pages place their records by.
 void MainWindow::Patch_VFO_Copies()
 {
-    const QString first = Read_Wirte_Temp_File->Read_String_From_Ram_File(0x13B80, 48);
-    Read_Wirte_Temp_File->Write_String_To_Ram_File(0x13C40, first.toUpper());
-    const QString second = Read_Wirte_Temp_File->Read_String_From_Ram_File(0x13BB0, 48);
-    Read_Wirte_Temp_File->Write_String_To_Ram_File(0x13C70, second.toUpper());
+    const Channel_Store_Layout store = Read_Channel_Store_Layout(System_Config());
+    for (int k = 0; k < qMin(Memory_Map::Vfo_Copy_Count, store.Vfo_Count); ++k) {
+        const QString record = Read_Wirte_Temp_File->Read_String_From_Ram_File(store.Vfo_Record_Addr(k), store.Record_Len);
+        Read_Wirte_Temp_File->Write_String_To_Ram_File(store.Vfo_Copy_Addr(k), record.toUpper());
+    }
 }
 
 void MainWindow::Patch_Mode_Block_Zero_Bytes()
 {
-    QString block = Read_Wirte_Temp_File->Read_String_From_Ram_File(0x15300, 256);
+    QString block = Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Mode_Settings,
+                                                                    Memory_Map::Mode_Settings_Len);
     for (int byte : Mode_Block_Zero_Bytes()) {
         if (2 * byte + 2 <= block.size())
             block.replace(2 * byte, 2, QStringLiteral("00"));
     }
-    Read_Wirte_Temp_File->Write_String_To_Ram_File(0x15300, block.toUpper());
+    Read_Wirte_Temp_File->Write_String_To_Ram_File(Memory_Map::Mode_Settings, block.toUpper());
 }
 
 void MainWindow::Patch_Weather_Channels()
 {
-    Read_Wirte_Temp_File->Write_String_To_Ram_File(0x13CA0,
-                                                   QString::fromLatin1(Weather_Channel_Records().toHex().toUpper()));
-}
-
-const QVector<int> &Mode_Block_Zero_Bytes()
-{
-    static const QVector<int> bytes{5, 6, 10, 11, 12, 13, 14, 15, 16, 17, 23};
-    return bytes;
-}
-
-QByteArray Weather_Channel_Records()
-{
-    static const quint32 Frequencies[10] = {162550000, 162400000, 162475000, 162425000, 162450000,
-                                            162500000, 162525000, 161650000, 161775000, 163275000};
-    // Offset 600000 Hz, step index 1, receive only, the rest as the radio keeps unused fields.
-    static const unsigned char Tail[16] = {0x00, 0x09, 0x27, 0xC0, 0x10, 0x20, 0x00, 0x00,
-                                           0x00, 0x00, 0x00, 0xFF, 0x00, 0xFF, 0xFE, 0xFF};
-    QByteArray records;
-    for (int i = 0; i < 10; ++i) {
-        QByteArray record(48, '\0');
-        for (int copy = 0; copy < 2; ++copy) {
-            for (int b = 0; b < 4; ++b)
-                record[4 * copy + b] = char((Frequencies[i] >> (24 - 8 * b)) & 0xFF);
-        }
-        const QByteArray name = QStringLiteral("WX-%1").arg(i + 1, 2, 10, QLatin1Char('0')).toLatin1();
-        record.replace(8, name.size(), name);
-        for (int b = 0; b < 16; ++b)
-            record[32 + b] = char(Tail[b]);
-        records += record;
-    }
-    return records;
+    const Channel_Store_Layout store = Read_Channel_Store_Layout(System_Config());
+    const QByteArray records = Weather_Channel_Records();
+    const int record_len = Channel_Record_Offset::Record_Len;
+    for (int k = 0; k < Memory_Map::Weather_Channel_Count; ++k)
+        Read_Wirte_Temp_File->Write_String_To_Ram_File(
+            store.Weather_Channel_Addr(k), QString::fromLatin1(records.mid(k * record_len, record_len).toHex().toUpper()));
 }
 
 void MainWindow::Patch_Fill_Area()
 {
-    Read_Wirte_Temp_File->Write_String_To_Ram_File(0x20000, QString(4096 * 2, QLatin1Char('F')));
+    Read_Wirte_Temp_File->Write_String_To_Ram_File(Memory_Map::Fill_Area,
+                                                   QString(Memory_Map::Fill_Area_Len * 2, QLatin1Char('F')));
 }
 
 // --- drag and drop ---

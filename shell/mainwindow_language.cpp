@@ -90,8 +90,7 @@ void MainWindow::Apply_Startup_Language(const QString &language)
     ui->centralwidget->hide();
     ui->retranslateUi(this);
     Update_Window_Title();
-    Reset_Tree_Expansion(ui->treeWidget, tr("区域"), tr("扫描列表"), tr("信令系统"), tr("APRS"),
-                         tr("对讲机基本设置"), tr("信道列表"), true);
+    Reset_Tree_Expansion(ui->treeWidget, true);
     RetranslateCreatedForms(true);
     Update_Tree_By_Features();
     ui->centralwidget->show();
@@ -140,8 +139,7 @@ void MainWindow::Switch_Language(const QString &language)
     ui->centralwidget->hide();
     ui->retranslateUi(this);
     Update_Window_Title();
-    Reset_Tree_Expansion(ui->treeWidget, tr("区域"), tr("扫描列表"), tr("信令系统"), tr("APRS"),
-                         tr("对讲机基本设置"), tr("信道列表"), false);
+    Reset_Tree_Expansion(ui->treeWidget, false);
     report(10);
     report(15);
     if (Read_Wirte_Temp_File && Read_Wirte_Temp_File->Ensure_Addr_Index_Ready())

@@ -9,6 +9,7 @@
 #include "shell/system_config.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QTimer>
@@ -298,97 +299,36 @@ void MainWindow::Show_Page(Page_Id id, int index)
 
 void MainWindow::on_treeWidget_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *)
 {
-    if (!current)
+    const int page = Tree_Item_Page(current);
+    if (page < 0)
+        return;  // a branch keeps the current page
+    const Page_Id id = Page_Id(page);
+    const int argument = current->data(0, Tree_Argument_Role).toInt();
+    Show_Page(id, argument);
+    const Page_Hooks *hooks = Find_Page_Hooks(id);
+    if (!hooks)
         return;
-    const QString text = current->text(0);
-    if (QTreeWidgetItem *parent = current->parent()) {
-        const QString parent_text = parent->text(0);
-        const int i = parent->indexOfChild(current);
-        if (parent_text == tr("区域") || parent_text == tr("扫描列表")) {
-            const bool zone = parent_text == tr("区域");
-            if (i < 1) {
-                Show_Page(zone ? Zone_Set_Page : ScanList_Set_Page);
-            } else if (i <= Table_Count) {
-                const Page_Id table_id = zone ? Zone_Table_Page : ScanList_Table_Page;
-                Show_Page(table_id, i - 1);
-                QWidget *table = zone ? Zone_Table(i - 1) : ScanList_Table(i - 1);
-                const Page_Hooks *hooks = Find_Page_Hooks(table_id);
-                if (table && hooks && hooks->Set_Title_Label)
-                    hooks->Set_Title_Label(table, text);
-            }
-        } else if (parent_text == tr("信道列表")) {
-            if (text == tr("存储信道"))
-                Show_Page(Memory_Channel_Page);
-            else if (text == tr("CALL信道"))
-                Show_Page(Call_Channel_Page);
-            else if (text == tr("VFO信道"))
-                Show_Page(Vfo_Channel_Page);
-        } else if (parent_text == tr("对讲机基本设置")) {
-            if (text == tr("功能设置"))
-                Show_Page(Basic_Setting_Page);
-            else if (text == tr("按键设置"))
-                Show_Page(Shortcuts_Setting_Page);
-            else if (text == tr("菜单设置"))
-                Show_Page(Option_Menu_Page);
-            else if (text == tr("显示设置"))
-                Show_Page(Display_Setting_Page);
-            else if (text == tr("音频设置"))
-                Show_Page(Sounds_Setting_Page);
-            else if (text == tr("其它设置"))
-                Show_Page(Other_Setting_Page);
-        } else if (parent_text == tr("APRS")) {
-            if (i >= 0 && i <= 3) {
-                Show_Page(APRS_Page);
-                const Page_Hooks *hooks = Find_Page_Hooks(APRS_Page);
-                if (Pages[APRS_Page] && hooks && hooks->Select_Sub_Page)
-                    hooks->Select_Sub_Page(Pages[APRS_Page], i);
-            }
-        } else if (parent_text == tr("信令系统")) {
-            if (text == tr("2-TONE"))
-                Show_Page(Two_Tone_Page);
-            else if (text == tr("5-TONE"))
-                Show_Page(Five_Tone_Page);
-            else if (text == tr("DTMF"))
-                Show_Page(Dtmf_Page);
-        }
-        return;
+    if (id == Zone_Table_Page || id == ScanList_Table_Page) {
+        QWidget *table = id == Zone_Table_Page ? Zone_Table(argument) : ScanList_Table(argument);
+        if (table && hooks->Set_Title_Label)
+            hooks->Set_Title_Label(table, current->text(0));
+    } else if (id == APRS_Page && Pages[APRS_Page] && hooks->Select_Sub_Page) {
+        hooks->Select_Sub_Page(Pages[APRS_Page], argument);
     }
-    if (text == tr("对讲机基本信息"))
-        Show_Page(Radio_Info_Page);
-    else if (text == tr("GPS"))
-        Show_Page(GPS_Page);
-    else if (text == tr("收音机"))
-        Show_Page(FM_Radio_Page);
-    else if (text == tr("蓝牙"))
-        Show_Page(Bluetooth_Page);
-    else if (text == tr("频谱"))
-        Show_Page(Spectrum_Page);
-    else if (text == tr("编程扫描边界"))
-        Show_Page(Scan_Edge_Set_Page);
 }
 
 void MainWindow::Zone_Name_Changed(uchar Zone_Index, QString New_Name)
 {
-    for (QTreeWidgetItemIterator it(ui->treeWidget); *it; ++it) {
-        QTreeWidgetItem *item = *it;
-        if (!item->parent() && item->text(0) == tr("区域")) {
-            if (Zone_Index + 1 < item->childCount())
-                item->child(Zone_Index + 1)->setText(0, New_Name);
-            return;
-        }
-    }
+    QTreeWidgetItem *zones = Find_Tree_Branch(ui->treeWidget, Zone_Set_Page);
+    if (zones && Zone_Index + 1 < zones->childCount())
+        zones->child(Zone_Index + 1)->setText(0, New_Name);
 }
 
 void MainWindow::ScanList_Name_Changed(uchar ScanList_Index, QString New_Name)
 {
-    for (QTreeWidgetItemIterator it(ui->treeWidget); *it; ++it) {
-        QTreeWidgetItem *item = *it;
-        if (!item->parent() && item->text(0) == tr("扫描列表")) {
-            if (ScanList_Index + 1 < item->childCount())
-                item->child(ScanList_Index + 1)->setText(0, New_Name);
-            return;
-        }
-    }
+    QTreeWidgetItem *scan_lists = Find_Tree_Branch(ui->treeWidget, ScanList_Set_Page);
+    if (scan_lists && ScanList_Index + 1 < scan_lists->childCount())
+        scan_lists->child(ScanList_Index + 1)->setText(0, New_Name);
 }
 
 void MainWindow::Refresh_Zone_ScanList_Names()
@@ -417,9 +357,79 @@ QTreeWidgetItem *MainWindow::Find_Top_Level_Item(QTreeWidget *tree, const QStrin
     return nullptr;
 }
 
-void MainWindow::Expand_If_Child_Visible(QTreeWidget *tree, const QString &text)
+int MainWindow::Tree_Item_Page(const QTreeWidgetItem *item)
 {
-    QTreeWidgetItem *item = Find_Top_Level_Item(tree, text);
+    if (!item)
+        return -1;
+    const QVariant page = item->data(0, Tree_Page_Role);
+    return page.isValid() ? page.toInt() : -1;
+}
+
+QTreeWidgetItem *MainWindow::Find_Tree_Item(QTreeWidget *tree, Page_Id page)
+{
+    if (!tree)
+        return nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if (Tree_Item_Page(*it) == page)
+            return *it;
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem *MainWindow::Find_Tree_Branch(QTreeWidget *tree, Page_Id child_page)
+{
+    QTreeWidgetItem *child = Find_Tree_Item(tree, child_page);
+    return child ? child->parent() : nullptr;
+}
+
+// What each item of the form's tree opens, in its order (tools/gen-mainwindow-ui.py writes the
+// tree); a branch opens nothing. Navigation goes by these, never by an item's text, which is a
+// translation or, for the table items, a list's name.
+void MainWindow::Set_Tree_Item_Pages(QTreeWidget *tree)
+{
+    if (!tree)
+        return;
+    const Page_Id Branch = Page_Id_Count;
+    static const struct
+    {
+        Page_Id Page;
+        QVector<Page_Id> Children;
+    } Tree_Pages[] = {
+        {Radio_Info_Page, {}},
+        {Branch, {Basic_Setting_Page, Display_Setting_Page, Sounds_Setting_Page, Shortcuts_Setting_Page,
+                  Other_Setting_Page, Option_Menu_Page}},
+        {Branch, {Memory_Channel_Page, Vfo_Channel_Page, Call_Channel_Page}},
+        {Branch, {Zone_Set_Page}},      // then the zone tables (Ensure_Zone_ScanList_Tree_Items)
+        {Branch, {ScanList_Set_Page}},  // then the scan-list tables
+        {Scan_Edge_Set_Page, {}},
+        {Branch, {Dtmf_Page, Two_Tone_Page, Five_Tone_Page}},
+        {FM_Radio_Page, {}},
+        {Branch, {APRS_Page, APRS_Page, APRS_Page, APRS_Page}},  // its four sub-pages
+        {GPS_Page, {}},
+        {Bluetooth_Page, {}},
+        {Spectrum_Page, {}},
+    };
+    auto set = [](QTreeWidgetItem *item, Page_Id page, int argument) {
+        item->setData(0, Tree_Page_Role, page == Branch ? QVariant() : QVariant(int(page)));
+        item->setData(0, Tree_Argument_Role, argument);
+    };
+    const int table_count = int(sizeof Tree_Pages / sizeof Tree_Pages[0]);
+    if (tree->topLevelItemCount() != table_count)
+        qWarning() << "Set_Tree_Item_Pages: the tree has" << tree->topLevelItemCount() << "top-level items, the page table"
+                   << table_count;
+    const int top_count = qMin(tree->topLevelItemCount(), table_count);
+    for (int i = 0; i < top_count; ++i) {
+        QTreeWidgetItem *top = tree->topLevelItem(i);
+        set(top, Tree_Pages[i].Page, 0);
+        for (int c = 0; c < qMin(top->childCount(), Tree_Pages[i].Children.size()); ++c)
+            set(top->child(c), Tree_Pages[i].Children.at(c), c);
+    }
+    Ensure_Zone_ScanList_Tree_Items(tree);
+}
+
+void MainWindow::Expand_If_Child_Visible(QTreeWidget *tree, Page_Id child_page)
+{
+    QTreeWidgetItem *item = Find_Tree_Branch(tree, child_page);
     if (!item)
         return;
     for (int i = 0; i < item->childCount(); ++i) {
@@ -438,31 +448,39 @@ void MainWindow::Ensure_Tree_Item_Children(QTreeWidgetItem *item)
         item->addChild(new QTreeWidgetItem(QStringList(QString())));
 }
 
-void MainWindow::Ensure_Zone_ScanList_Tree_Items(QTreeWidget *tree, const QString &zone_text,
-                                                 const QString &scan_text)
+// The 32 table items behind each list branch's settings item, each opening its table.
+void MainWindow::Ensure_Zone_ScanList_Tree_Items(QTreeWidget *tree)
 {
-    Ensure_Tree_Item_Children(Find_Top_Level_Item(tree, zone_text));
-    Ensure_Tree_Item_Children(Find_Top_Level_Item(tree, scan_text));
+    for (Page_Id settings : {Zone_Set_Page, ScanList_Set_Page}) {
+        QTreeWidgetItem *branch = Find_Tree_Branch(tree, settings);
+        Ensure_Tree_Item_Children(branch);
+        if (!branch)
+            continue;
+        const Page_Id table = settings == Zone_Set_Page ? Zone_Table_Page : ScanList_Table_Page;
+        for (int n = 0; n < Table_Count; ++n) {
+            branch->child(n + 1)->setData(0, Tree_Page_Role, int(table));
+            branch->child(n + 1)->setData(0, Tree_Argument_Role, n);
+        }
+    }
 }
 
-void MainWindow::Reset_Tree_Expansion(QTreeWidget *tree, const QString &a, const QString &b, const QString &c,
-                                      const QString &d, const QString &e, const QString &f, bool apply)
+// The zone, scan-list, signalling and APRS branches collapsed, the settings and channel
+// branches expanded, when apply is set; the table items ensured either way.
+void MainWindow::Reset_Tree_Expansion(QTreeWidget *tree, bool apply)
 {
     if (!tree)
         return;
     const bool animated = tree->isAnimated();
     tree->setAnimated(false);
-    Ensure_Zone_ScanList_Tree_Items(tree, a, b);
+    Ensure_Zone_ScanList_Tree_Items(tree);
     if (apply) {
-        const QStringList collapsed{a, b, c, d};
-        const QStringList expanded{e, f};
-        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-            if (!(*it)->parent() && collapsed.contains((*it)->text(0)))
-                (*it)->setExpanded(false);
+        for (Page_Id child : {Zone_Set_Page, ScanList_Set_Page, Dtmf_Page, APRS_Page}) {
+            if (QTreeWidgetItem *branch = Find_Tree_Branch(tree, child))
+                branch->setExpanded(false);
         }
-        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-            if (!(*it)->parent() && expanded.contains((*it)->text(0)))
-                (*it)->setExpanded(true);
+        for (Page_Id child : {Basic_Setting_Page, Memory_Channel_Page}) {
+            if (QTreeWidgetItem *branch = Find_Tree_Branch(tree, child))
+                branch->setExpanded(true);
         }
     }
     tree->setAnimated(animated);
@@ -704,26 +722,25 @@ void MainWindow::Apply_Feature_Flags_To_Forms(const OPTION_SELECT_FLAGS &flags)
 
 void MainWindow::Update_Tree_By_Features()
 {
+    const QTreeWidgetItem *aprs = Find_Tree_Branch(ui->treeWidget, APRS_Page);
     for (QTreeWidgetItemIterator it(ui->treeWidget); *it; ++it) {
         QTreeWidgetItem *item = *it;
-        const QString text = item->text(0);
-        const QString parent = item->parent() ? item->parent()->text(0) : QString();
-        const bool top = !item->parent();
+        const int page = Tree_Item_Page(item);
         bool hidden = false;
-        if (!top && text == tr("其它设置") && parent == tr("对讲机基本设置"))
+        if (page == Other_Setting_Page)
             hidden = true;
-        else if (top && (text == tr("APRS") || text == tr("GPS")))
+        else if (item == aprs || page == GPS_Page)
             hidden = !Function_GPS;
-        else if (top && text == tr("蓝牙"))
+        else if (page == Bluetooth_Page)
             hidden = !Function_BT;
-        else if (top && text == tr("收音机"))
+        else if (page == FM_Radio_Page)
             hidden = !Function_FM_RADIO;
-        else if (!top && text == tr("VFO信道") && parent == tr("信道列表"))
+        else if (page == Vfo_Channel_Page)
             hidden = !Function_VFO;
         item->setHidden(hidden);
     }
-    Expand_If_Child_Visible(ui->treeWidget, tr("信道列表"));
-    Expand_If_Child_Visible(ui->treeWidget, tr("对讲机基本设置"));
+    Expand_If_Child_Visible(ui->treeWidget, Memory_Channel_Page);
+    Expand_If_Child_Visible(ui->treeWidget, Basic_Setting_Page);
 }
 
 void MainWindow::Init_Image_And_Page_Tree()
@@ -737,8 +754,8 @@ void MainWindow::Init_Image_And_Page_Tree()
         // failed read must never become the document unasked.
         Read_Wirte_Temp_File->Load_On_Demand = false;
     }
-    Reset_Tree_Expansion(ui->treeWidget, tr("区域"), tr("扫描列表"), tr("信令系统"), tr("APRS"),
-                         tr("对讲机基本设置"), tr("信道列表"), true);
+    Set_Tree_Item_Pages(ui->treeWidget);
+    Reset_Tree_Expansion(ui->treeWidget, true);
     Update_Tree_By_Features();
 }
 
@@ -791,7 +808,7 @@ void MainWindow::Option_Select_Complete(bool Changed)
                     continue;
                 if (!first_visible)
                     first_visible = item;
-                if (item->text(0) == tr("对讲机基本信息")) {
+                if (Tree_Item_Page(item) == Radio_Info_Page) {
                     chosen = item;
                     break;
                 }
@@ -822,7 +839,7 @@ void MainWindow::Option_Select_Complete(bool Changed)
         Delete_Created_Forms();
         report(30);
         Ensure_Radio_Info_Form();
-        Ensure_Zone_ScanList_Tree_Items(ui->treeWidget, tr("区域"), tr("扫描列表"));
+        Ensure_Zone_ScanList_Tree_Items(ui->treeWidget);
         report(60);
         if (had_image) {
             Apply_Startup_Language(Current_Language);

@@ -7,10 +7,10 @@
 // What every save and radio write puts into the image whatever the pages hold; the default
 // documents are generated with the same contents.
 
-// The ten weather channel records WX-01 .. WX-10 (480 bytes) of the block at 0x13CA0.
+// The ten weather channel records WX-01 .. WX-10 (480 bytes), in the channel record layout.
 QByteArray Weather_Channel_Records();
 
-// The bytes of the 256-byte block at 0x15300 that every save sets to 0x00.
+// The bytes of the 256-byte mode-settings block that every save sets to 0x00.
 const QVector<int> &Mode_Block_Zero_Bytes();
 
 #endif

@@ -81,7 +81,7 @@ void fillModeCombo(QComboBox *selector, int code)
                                  QT_TRANSLATE_NOOP("SCAN_EDGE_SET_FORM", "AM-N")};
     for (int m = 0; m < Scan_Edge_Block::Mode_Count; ++m)
         selector->addItem(QCoreApplication::translate("SCAN_EDGE_SET_FORM", modes[m]), m);
-    selector->setCurrentIndex(code >= 0 && code <= 3 ? code : 0);
+    selector->setCurrentIndex(code >= 0 && code < Scan_Edge_Block::Mode_Count ? code : 0);
     selector->blockSignals(blocked);
 }
 

@@ -5,14 +5,12 @@
 // nothing of its own; a change of one field leaves every other field showing what it showed.
 
 #include "dialog_answer.h"
+#include "english_translation.h"
 #include "run_folder.h"
 #include "settings_fixtures.h"
 #include "window_pages.h"  // links every room, so every page registers itself
 
-#include "shell/settings_keys.h"
 
-#include <QScopeGuard>
-#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -27,6 +25,15 @@ struct Page_Under_Test
     std::unique_ptr<QWidget> Holder{new QWidget};
     QWidget *Page = nullptr;
 
+    // The page of kind id built through its hooks; false when it has no load, save or creator.
+    bool Build(int id, int argument)
+    {
+        Hooks = Find_Page_Hooks(Page_Id(id));
+        if (!Hooks || !Hooks->Create || !Hooks->Load || !Hooks->Save)
+            return false;
+        Page = Hooks->Create(Holder.get(), argument);
+        return Page != nullptr;
+    }
     void Load(DATA_FILE_READ_WRITE &image) const
     {
         Hooks->Load(Page, &image, false);
@@ -157,6 +164,8 @@ private slots:
 
     void Choices_data();
     void Choices();
+    void Every_Item_Kept_data();
+    void Every_Item_Kept();
     void Missing_Lines_data();
     void Missing_Lines();
     void One_Value_Blocks_data();
@@ -207,23 +216,13 @@ void Tst_Page_Choices::Choices()
     QFETCH(QStringList, always_clean);
     Run_Folder folder;
     QVERIFY(folder.Is_Valid());
-    for (const QString &key : {Settings_Key::FUNCTION_GPS(), Settings_Key::FUNCTION_BT(), Settings_Key::FUNCTION_WX(),
-                               Settings_Key::FUNCTION_FM_RADIO(), Settings_Key::FUNCTION_SCRAMBLE(),
-                               Settings_Key::FUNCTION_VFO(), Settings_Key::FUNCTION_NOISE_CANCEL()})
-        folder.Set_Setting(key, functions ? 1 : 0);
+    folder.Offer_Optional_Functions(functions);
     const QString filled = Filled_Image_Text(Fill_Kind(fill));
-    QTranslator translator;
-    if (english) {
-        QVERIFY(translator.load(QStringLiteral(KVR_APP_DIR "/Config/English.qm")));
-        QCoreApplication::installTranslator(&translator);
-    }
-    const auto remove_translator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    English_Translation translation(english);
+    QVERIFY(translation.Ok());
 
     Page_Under_Test under;
-    under.Hooks = Find_Page_Hooks(Page_Id(page));
-    QVERIFY(under.Hooks && under.Hooks->Create && under.Hooks->Load && under.Hooks->Save);
-    under.Page = under.Hooks->Create(under.Holder.get(), argument);
-    QVERIFY(under.Page);
+    QVERIFY(under.Build(page, argument));
 
     // Open, then save: nothing changes but what the page always rewrites. The choices start from
     // the saved image, so that those rewrites are not taken for their work.
@@ -284,6 +283,71 @@ void Tst_Page_Choices::Choices()
                                choice.Box ? choice.Box->itemText(shown) : QStringLiteral("(clicked twice)"),
                                Differences(changed.Ram_File_Text, direct.Ram_File_Text));
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 12).join(QLatin1Char('\n'))));
+}
+
+// Every item of every combo box a user reaches is stored and shows again after a load: a codec
+// that accepts fewer values than the box holds items (a list grown on the page alone) fails here.
+void Tst_Page_Choices::Every_Item_Kept_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("argument");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("followers");
+    for (const Settings_Page &page : Settings_Pages()) {
+        QTest::addRow("%s", page.Name) << int(page.Id) << page.Argument << false << page.Followers;
+        QTest::addRow("%s, English", page.Name) << int(page.Id) << page.Argument << true << page.Followers;
+    }
+}
+
+void Tst_Page_Choices::Every_Item_Kept()
+{
+    QFETCH(int, page);
+    QFETCH(int, argument);
+    QFETCH(bool, english);
+    QFETCH(QStringList, followers);
+    // A box that only shows what another one selects stores nothing of its own.
+    QStringList shows_another;
+    for (const QString &follower : followers)
+        shows_another << follower.section(QLatin1Char('>'), 1);
+    Run_Folder folder;
+    QVERIFY(folder.Is_Valid());
+    folder.Offer_Optional_Functions(true);
+    English_Translation translation(english);
+    QVERIFY(translation.Ok());
+
+    Page_Under_Test under;
+    QVERIFY(under.Build(page, argument));
+    const QString erased = Filled_Image_Text(Erased);
+
+    QStringList faults;
+    int items = 0;
+    for (QComboBox *box : under.Page->findChildren<QComboBox *>()) {
+        DATA_FILE_READ_WRITE probe = Image_Of(erased);
+        under.Load(probe);
+        if (!Reachable(box, under.Page) || box->count() < 2 || shows_another.contains(Name_Of(box)))
+            continue;
+        for (int i = 0; i < box->count(); ++i) {
+            DATA_FILE_READ_WRITE image = Image_Of(erased);
+            under.Load(image);
+            if (!Reachable(box, under.Page))
+                break;
+            const QString text = box->itemText(i);
+            Pick(box, i);
+            under.Save(image);
+            under.Load(image);
+            ++items;
+            if (box->currentText() != text)
+                faults << QStringLiteral("%1: item %2 (%3) comes back as %4 (%5)")
+                              .arg(Name_Of(box))
+                              .arg(i)
+                              .arg(text)
+                              .arg(box->currentIndex())
+                              .arg(box->currentText());
+        }
+    }
+    if (items == 0)
+        QSKIP("the page's choices are no combo boxes");
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 12).join(QLatin1Char('\n'))));
 }
 
@@ -363,10 +427,7 @@ void Tst_Page_Choices::Missing_Lines()
     QFETCH(int, hole);
     Run_Folder folder;
     QVERIFY(folder.Is_Valid());
-    for (const QString &key : {Settings_Key::FUNCTION_GPS(), Settings_Key::FUNCTION_BT(), Settings_Key::FUNCTION_WX(),
-                               Settings_Key::FUNCTION_FM_RADIO(), Settings_Key::FUNCTION_SCRAMBLE(),
-                               Settings_Key::FUNCTION_VFO(), Settings_Key::FUNCTION_NOISE_CANCEL()})
-        folder.Set_Setting(key, 1);
+    folder.Offer_Optional_Functions(true);
     DATA_FILE_READ_WRITE source;
     source.Load_On_Demand = false;
     QVERIFY(source.Read_All_File_Data_To_Ram(QStringLiteral("Default/Default_CN.PF")));
@@ -377,10 +438,7 @@ void Tst_Page_Choices::Missing_Lines()
     QVERIFY(DATA_FILE_READ_WRITE::Check_Record_Lines(holed).What == LOAD_FAULT::None);
 
     Page_Under_Test under;
-    under.Hooks = Find_Page_Hooks(Page_Id(page));
-    QVERIFY(under.Hooks && under.Hooks->Create && under.Hooks->Load && under.Hooks->Save);
-    under.Page = under.Hooks->Create(under.Holder.get(), argument);
-    QVERIFY(under.Page);
+    QVERIFY(under.Build(page, argument));
 
     {
         DATA_FILE_READ_WRITE image = Image_Of(holed);
@@ -444,10 +502,7 @@ void Tst_Page_Choices::One_Value_Blocks()
     QFETCH(Rewritten, rewritten);
     Run_Folder folder;
     QVERIFY(folder.Is_Valid());
-    for (const QString &key : {Settings_Key::FUNCTION_GPS(), Settings_Key::FUNCTION_BT(), Settings_Key::FUNCTION_WX(),
-                               Settings_Key::FUNCTION_FM_RADIO(), Settings_Key::FUNCTION_SCRAMBLE(),
-                               Settings_Key::FUNCTION_VFO(), Settings_Key::FUNCTION_NOISE_CANCEL()})
-        folder.Set_Setting(key, 1);
+    folder.Offer_Optional_Functions(true);
     Page_Under_Test under;
     under.Hooks = Find_Page_Hooks(Page_Id(page));
     QVERIFY(under.Hooks && under.Hooks->Create && under.Hooks->Load && under.Hooks->Save);

@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QStackedWidget>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 class Test_Page_Passes : public QObject
@@ -24,6 +25,8 @@ private slots:
     void cleanup();
     void navigation_data();
     void navigation();
+    void tree_items_open_their_pages_data();
+    void tree_items_open_their_pages();
     void pages_are_created_once();
     void membership_changes_reach_the_tables();
     void pass_orders();
@@ -131,6 +134,114 @@ void Test_Page_Passes::navigation()
         QCOMPARE(page->Title, item->text(0));
     if (shown == QLatin1String("APRS"))
         QCOMPARE(Log_Of(QStringLiteral("sub_page:")), QStringList({"APRS:3"}));
+}
+
+namespace {
+
+// One item of the page tree, in the tree's order: its source text and context (with %1 the list
+// number of a table item), and the page it shows ("" for a branch, which keeps the current page;
+// "APRS:n" for an APRS sub-page).
+struct Tree_Entry
+{
+    const char *Context;
+    const char *Source;
+    QString Shown;
+    int List = -1;
+
+    QString Text() const
+    {
+        const QString text = QCoreApplication::translate(Context, Source);
+        return List < 0 ? text : text.arg(List);
+    }
+};
+
+QVector<Tree_Entry> Expected_Tree()
+{
+    const char *const M = "MainWindow";
+    QVector<Tree_Entry> tree = {
+        {M, "对讲机基本信息", "Radio_Info"},  {M, "对讲机基本设置", ""},
+        {M, "功能设置", "Basic_Setting"},     {M, "显示设置", "Display_Setting"},
+        {M, "音频设置", "Sounds_Setting"},    {M, "按键设置", "Shortcuts_Setting"},
+        {M, "其它设置", "Other_Setting"},     {M, "菜单设置", "Option_Menu"},
+        {M, "信道列表", ""},                  {M, "存储信道", "Memory_Channel_Info"},
+        {M, "VFO信道", "Vfo_Channel_Info"},   {M, "CALL信道", "Call_Channel_Info"},
+        {M, "区域", ""},                      {M, "区域设置", "Zone_Set"},
+    };
+    for (int n = 0; n < 32; ++n)
+        tree.append({"ZONE_SET_FORM", "区域%1", QStringLiteral("Zone_Table_%1").arg(n), n});
+    tree += {{M, "扫描列表", ""}, {M, "扫描列表设置", "ScanList_Set"}};
+    for (int n = 0; n < 32; ++n)
+        tree.append({"SCANLIST_SET_FORM", "扫描列表%1", QStringLiteral("ScanList_Table_%1").arg(n), n});
+    tree += {{M, "编程扫描边界", "Scan_Edge_Set"}, {M, "信令系统", ""},     {M, "DTMF", "Dtmf"},
+             {M, "2-TONE", "Two_Tone"},            {M, "5-TONE", "Five_Tone"}, {M, "收音机", "FM_Radio"},
+             {M, "APRS", ""},                      {M, "基本设置", "APRS:0"}, {M, "发码设置", "APRS:1"},
+             {M, "解码设置", "APRS:2"},            {M, "TNC", "APRS:3"},      {M, "GPS", "GPS"},
+             {M, "蓝牙", "Bluetooth"},             {M, "频谱", "Spectrum"}};
+    return tree;
+}
+
+} // namespace
+
+// Every item of the tree shows its own page, whatever its text says: in either language, after
+// a switch, and with every item bearing the same text.
+void Test_Page_Passes::tree_items_open_their_pages_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("switch_to");
+    QTest::addColumn<QString>("same_text");
+    QTest::newRow("Chinese") << "CHINESE" << "" << "";
+    QTest::newRow("English") << "ENGLISH" << "" << "";
+    QTest::newRow("Chinese, then English") << "CHINESE" << "ENGLISH" << "";
+    QTest::newRow("English, then Chinese") << "ENGLISH" << "CHINESE" << "";
+    QTest::newRow("every item named alike") << "CHINESE" << "" << "APRS";
+}
+
+void Test_Page_Passes::tree_items_open_their_pages()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, switch_to);
+    QFETCH(QString, same_text);
+    Folder->Set_Setting(Settings_Key::LANGUAGE(), start);
+    QScopedPointer<MainWindow> window(Make_Window());
+    if (!switch_to.isEmpty())
+        window->Switch_Language(switch_to);
+    QTreeWidget *tree = Tree(window.data());
+    QList<QTreeWidgetItem *> items;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        items << *it;
+    const QVector<Tree_Entry> expected = Expected_Tree();
+    QCOMPARE(items.size(), expected.size());
+    if (!same_text.isEmpty()) {
+        for (QTreeWidgetItem *item : items)
+            item->setText(0, same_text);
+    }
+
+    auto *stack = window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QStringList faults;
+    for (int i = 0; i < items.size(); ++i) {
+        QTreeWidgetItem *item = items.at(i);
+        const Tree_Entry &entry = expected.at(i);
+        const QString text = same_text.isEmpty() ? entry.Text() : same_text;
+        if (item->text(0) != text)
+            faults << QStringLiteral("item %1 reads %2, not %3").arg(i).arg(item->text(0), text);
+        // Another page first, so that a branch shows it still and a page shows it is chosen.
+        const Page_Id before = entry.Shown == QLatin1String("Basic_Setting") ? Radio_Info_Page : Basic_Setting_Page;
+        window->Ensure_Page(before);
+        stack->setCurrentWidget(window->Page(before));
+        tree->setCurrentItem(nullptr);
+        Recording_Page::Log.clear();
+        tree->setCurrentItem(item);
+        auto *page = qobject_cast<Recording_Page *>(stack->currentWidget());
+        QString shown = page ? Recording_Page::Name_Of(page->Id, page->Argument) : QStringLiteral("no page");
+        if (page && page->Id == APRS_Page)
+            shown = Log_Of(QStringLiteral("sub_page:")).join(QLatin1Char(' '));
+        const QString wanted = entry.Shown.isEmpty() ? Recording_Page::Name_Of(before, 0) : entry.Shown;
+        if (shown != wanted)
+            faults << QStringLiteral("item %1 (%2) shows %3, not %4").arg(i).arg(entry.Text(), shown, wanted);
+        if (page && (page->Id == Zone_Table_Page || page->Id == ScanList_Table_Page) && page->Title != item->text(0))
+            faults << QStringLiteral("item %1 titles its table %2").arg(i).arg(page->Title);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 12).join(QLatin1Char('\n'))));
 }
 
 void Test_Page_Passes::pages_are_created_once()

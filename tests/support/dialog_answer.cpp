@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -64,24 +65,45 @@ void Dialog_Answer::Next(std::function<void(QWidget *modal)> answer)
     }
 }
 
+namespace {
+
+void Accept_Box(QWidget *modal)
+{
+    auto *box = qobject_cast<QMessageBox *>(modal);
+    if (!box) {
+        qWarning("Dialog_Answer: expected a message box, got %s", modal->metaObject()->className());
+        modal->close();
+        return;
+    }
+    Seen().append(box->windowTitle() + QLatin1Char('|') + box->text());
+    QAbstractButton *button = box->defaultButton();
+    if (!button && !box->buttons().isEmpty())
+        button = box->buttons().first();
+    if (button)
+        button->click();
+    else
+        box->accept();
+}
+
+void Accept_Box_After_Progress(QWidget *modal)
+{
+    // The answer waits, first in line, for the next modal widget after the progress dialog.
+    if (qobject_cast<QProgressDialog *>(modal))
+        Queue().prepend(Accept_Box_After_Progress);
+    else
+        Accept_Box(modal);
+}
+
+} // namespace
+
 void Dialog_Answer::Accept_Message_Box()
 {
-    Next([](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        if (!box) {
-            qWarning("Dialog_Answer: expected a message box, got %s", modal->metaObject()->className());
-            modal->close();
-            return;
-        }
-        Seen().append(box->windowTitle() + QLatin1Char('|') + box->text());
-        QAbstractButton *button = box->defaultButton();
-        if (!button && !box->buttons().isEmpty())
-            button = box->buttons().first();
-        if (button)
-            button->click();
-        else
-            box->accept();
-    });
+    Next(Accept_Box);
+}
+
+void Dialog_Answer::Accept_Message_Box_After_Progress()
+{
+    Next(Accept_Box_After_Progress);
 }
 
 void Dialog_Answer::File_Dialog(const QString &path, const QString &name_filter)

@@ -17,6 +17,9 @@ public:
     static void Next(std::function<void(QWidget *modal)> answer);
     // The next message box is accepted with its default (or only) button; its title and text are kept.
     static void Accept_Message_Box();
+    // The same, for an operation that shows a modal progress dialog before its box: progress
+    // dialogs that come first are let pass.
+    static void Accept_Message_Box_After_Progress();
     // The next file dialog returns path (an empty path cancels it), with name_filter chosen when
     // one is given.
     static void File_Dialog(const QString &path, const QString &name_filter = QString());

@@ -1,5 +1,7 @@
 #include "run_folder.h"
 
+#include "shell/settings_keys.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -37,6 +39,14 @@ void Run_Folder::Set_Setting(const QString &key, const QVariant &value) const
         settings.setValue(key, value);
     else
         settings.remove(key);
+}
+
+void Run_Folder::Offer_Optional_Functions(bool offered) const
+{
+    for (const QString &key : {Settings_Key::FUNCTION_GPS(), Settings_Key::FUNCTION_BT(), Settings_Key::FUNCTION_WX(),
+                               Settings_Key::FUNCTION_FM_RADIO(), Settings_Key::FUNCTION_SCRAMBLE(),
+                               Settings_Key::FUNCTION_VFO(), Settings_Key::FUNCTION_NOISE_CANCEL()})
+        Set_Setting(key, offered ? 1 : 0);
 }
 
 QVariant Run_Folder::Setting(const QString &key) const

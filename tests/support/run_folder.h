@@ -21,6 +21,8 @@ public:
 
     // Changes one key of ./Config/SYS_CONFIG.ini; an invalid value removes it.
     void Set_Setting(const QString &key, const QVariant &value) const;
+    // Every one of the seven optional functions offered, or none.
+    void Offer_Optional_Functions(bool offered) const;
     QVariant Setting(const QString &key) const;
 
 private:
