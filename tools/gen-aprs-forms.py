@@ -115,7 +115,7 @@ def encoder_cells(field):
         edit = line_edit(field[1], 16, 120, 140)
         edit.props = [(n, p_string(field[3]) if n == "text" else v) for n, v in edit.props]
         # Wide enough for the longest unit ("Meter") beside the arrow.
-        return [edit, Combo_Cell(field[2], 70, 80)]
+        return [edit, Combo_Cell(field[2], 74, 80)]
     raise ValueError(field)
 
 

@@ -1,8 +1,8 @@
 // Every text shows whole at the main window's default size, in both languages: row labels,
 // section headings, check boxes, buttons, the current texts of combo boxes, page-tree items, table
-// headers and cells, on every page and in the batch update window. A text needs the font's
-// horizontal advance (plus the style's own margins); it has its widget's contents rectangle, or
-// for items and header sections their visual rectangles, as far as the window shows them.
+// headers and cells, on every page and in the batch update window. A text needs the box it is
+// laid out in (plus the style's own margins); it has its widget's contents rectangle, or for items
+// and header sections their visual rectangles, as far as the window shows them.
 
 #include "dialog_answer.h"
 #include "run_folder.h"
@@ -108,11 +108,15 @@ int Item_Room(const QWidget *view, const Span &viewport, const Span &item, bool 
     return shows_every_column ? shown : shown + item.Width() - inside.Width();
 }
 
-int Advance(const QFontMetrics &metrics, const QString &text)
+// The width a widget lays a text out in: the box its lines are drawn in (QPainter::drawText, as
+// labels, buttons and combo boxes draw them), not the sum of the glyphs' advances, which leaves
+// out a glyph that reaches past its advance ("T" on the left, "r" on the right). The text is then
+// placed by its box, so a box wider than the room cuts a glyph even when the advances fit.
+int Advance(const QFontMetrics &metrics, const QString &text, int alignment = Qt::AlignLeft)
 {
     int widest = 0;
     for (const QString &line : text.split(QLatin1Char('\n')))
-        widest = qMax(widest, metrics.horizontalAdvance(line));
+        widest = qMax(widest, metrics.boundingRect(QRect(0, 0, 1 << 16, 1 << 16), alignment, line).width());
     return widest;
 }
 
@@ -210,7 +214,7 @@ private:
             document.setHtml(text);
             need = int(std::ceil(document.idealWidth()));
         } else {
-            need = Advance(label->fontMetrics(), text);
+            need = Advance(label->fontMetrics(), text, int(label->alignment() & Qt::AlignHorizontal_Mask));
         }
         Add(label, QString(), text, need, Room(label, area));
     }
