@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of pages at the main window's default size, on the offscreen platform:
 #
-#   bash tools/screenshots.sh [--language=ENGLISH|CHINESE] [--longest-items] [<out folder>] [<page>...]
+#   bash tools/screenshots.sh [--language=ENGLISH|CHINESE] [--longest-items] [--size=<w>x<h>] [<out folder>] [<page>...]
 #
 # By default the function settings and key settings pages in English, into build/screenshots.
 # --longest-items shows every combo box of a page with its widest item chosen.

@@ -1,13 +1,14 @@
 // Takes pictures of pages of the program at the main window's default size, as a user sees them
 // after starting it on its default document:
 //
-//   page-screenshots [--language=ENGLISH|CHINESE] [--longest-items] --out=<folder> <page>...
+//   page-screenshots [--language=ENGLISH|CHINESE] [--longest-items] [--size=<w>x<h>] --out=<folder> <page>...
 //
 // Run it in a run folder (Config/SYS_CONFIG.ini, Default/); tools/screenshots.sh prepares one and
 // uses the offscreen platform. A page is one of the names below; "batch-update" is the firmware
 // update window. Each picture is written as <folder>/<page>-<language>.png. With --longest-items
 // every combo box of the page shows its widest item first, as a user may have chosen it (the
-// picture is then <page>-<language>-longest.png).
+// picture is then <page>-<language>-longest.png). --size resizes the window first, as a user drags it
+// (the picture is then <page>-<language>-<w>x<h>.png).
 
 #include "shell/mainwindow.h"
 #include "shell/message_handler.h"
@@ -91,7 +92,8 @@ int Usage()
         names << entry.first;
     for (const auto &entry : APRS_Sub_Pages())
         names << entry.first;
-    QTextStream(stderr) << "usage: page-screenshots [--language=ENGLISH|CHINESE] [--longest-items] --out=<folder> "
+    QTextStream(stderr) << "usage: page-screenshots [--language=ENGLISH|CHINESE] [--longest-items] [--size=<w>x<h>] "
+                           "--out=<folder> "
                            "<page>...\n"
                         << "pages: " << names.join(QLatin1Char(' ')) << '\n';
     return 2;
@@ -107,6 +109,7 @@ int main(int argc, char *argv[])
     QString out;
     QStringList pages;
     bool longest = false;
+    QSize size;
     for (const QString &arg : application.arguments().mid(1)) {
         if (arg.startsWith(QLatin1String("--language=")))
             language = arg.mid(11).toUpper();
@@ -114,6 +117,12 @@ int main(int argc, char *argv[])
             out = arg.mid(6);
         else if (arg == QLatin1String("--longest-items"))
             longest = true;
+        else if (arg.startsWith(QLatin1String("--size="))) {
+            const QStringList wh = arg.mid(7).split(QLatin1Char('x'));
+            size = wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
+            if (size.isEmpty())
+                return Usage();
+        }
         else if (arg == QLatin1String("batch-update") || Page_Names().count(arg) || APRS_Sub_Pages().count(arg))
             pages << arg;
         else
@@ -133,10 +142,16 @@ int main(int argc, char *argv[])
     MainWindow window;
     window.show();
     Settle(1500); // the fade-in ends and builds the function settings page
+    if (size.isValid()) {
+        window.resize(size);
+        Settle(100);
+    }
     auto *stack = window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     bool ok = stack != nullptr;
     for (const QString &name : pages) {
-        const QString suffix = longest ? QStringLiteral("-longest.png") : QStringLiteral(".png");
+        QString suffix = longest ? QStringLiteral("-longest.png") : QStringLiteral(".png");
+        if (size.isValid())
+            suffix.prepend(QStringLiteral("-%1x%2").arg(size.width()).arg(size.height()));
         const QString file = QDir(out).filePath(name + QLatin1Char('-') + language.toLower() + suffix);
         QPixmap picture;
         if (name == QLatin1String("batch-update")) {
