@@ -1,5 +1,6 @@
-// The main window at the sizes a user gives it: the rows of a page keep their label and value
-// columns in line however wide the window is.
+// The main window at the sizes a user gives it: it keeps that size on every page (a page or a table
+// wider than the room scrolls sideways), and the rows of a page keep their label and value columns
+// in line however wide the window is.
 
 #include "dialog_answer.h"
 #include "run_folder.h"
@@ -8,12 +9,17 @@
 #include "shell/settings_keys.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -61,7 +67,8 @@ QList<Page_Row> Rows_Of(const QWidget *page)
             value = Shown_Left(row->itemAt(i), page);
         if (value < 0)
             continue;
-        rows.append({label->text(), QRect(label->mapTo(page, QPoint(0, 0)), label->size()), value});
+        rows.append({label->objectName() + QStringLiteral(" \"") + label->text() + QLatin1Char('"'),
+                     QRect(label->mapTo(page, QPoint(0, 0)), label->size()), value});
     }
     return rows;
 }
@@ -87,7 +94,7 @@ QStringList Misaligned(const QList<Page_Row> &rows)
         const Page_Row &first = rows[root(i)];
         const Page_Row &row = rows[i];
         if (row.Label.left() != first.Label.left() || row.Value_Left != first.Value_Left)
-            found << QStringLiteral("\"%1\" label at %2, value at %3; \"%4\" label at %5, value at %6")
+            found << QStringLiteral("%1 label at %2, value at %3; %4 label at %5, value at %6")
                          .arg(row.Text).arg(row.Label.left()).arg(row.Value_Left)
                          .arg(first.Text).arg(first.Label.left()).arg(first.Value_Left);
     }
@@ -107,6 +114,31 @@ QList<QTreeWidgetItem *> Row_Page_Items(QTreeWidget *tree)
     return items;
 }
 
+// Every item of the page tree, the 64 zone and scan-list tables included.
+QList<QTreeWidgetItem *> Every_Page_Item(QTreeWidget *tree)
+{
+    QList<QTreeWidgetItem *> items;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if (!(*it)->isHidden())
+            items << *it;
+    }
+    return items;
+}
+
+// A table of the page that shows part of its columns without letting the user scroll to the rest.
+QStringList Cut_Tables(const QWidget *page)
+{
+    QStringList cut;
+    for (const QTableView *table : page->findChildren<QTableView *>()) {
+        if (!table->isVisible() || !table->horizontalHeader() || table->horizontalHeader()->isHidden())
+            continue;
+        const bool wider = table->horizontalHeader()->length() > table->viewport()->width();
+        if (wider && !table->horizontalScrollBar()->isVisible())
+            cut << table->objectName();
+    }
+    return cut;
+}
+
 } // namespace
 
 class Tst_Window_Size : public QObject
@@ -117,6 +149,8 @@ private slots:
     void init();
     void cleanup();
 
+    void the_window_keeps_its_size_on_every_page_data();
+    void the_window_keeps_its_size_on_every_page();
     void rows_line_up_at_every_window_size_data();
     void rows_line_up_at_every_window_size();
 
@@ -152,6 +186,72 @@ std::unique_ptr<MainWindow> Tst_Window_Size::Open_Window(const QString &language
     return window;
 }
 
+void Tst_Window_Size::the_window_keeps_its_size_on_every_page_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << "CHINESE";
+    QTest::newRow("English") << "ENGLISH";
+}
+
+// Every page, the zone and scan-list tables first among them, at the start size and at the
+// smallest the window lets the user make it: the window keeps the size it was given and never asks
+// for more; at the start size every page fits, at the smallest the pages that need more room
+// scroll sideways; a table wider than its room scrolls, never cut.
+void Tst_Window_Size::the_window_keeps_its_size_on_every_page()
+{
+    QFETCH(QString, language);
+    std::unique_ptr<MainWindow> window = Open_Window(language);
+    QVERIFY(window);
+    auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
+    auto *stack = window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    auto *area = window->findChild<QScrollArea *>(QStringLiteral("scrollArea_pages"));
+    QVERIFY(tree && stack && area);
+    QList<QTreeWidgetItem *> items = Every_Page_Item(tree);
+    QVERIFY2(items.size() > 80, qPrintable(QString::number(items.size())));
+    // The tables first: they used to widen the window for every page after them.
+    std::stable_partition(items.begin(), items.end(), [](QTreeWidgetItem *item) {
+        return item->parent() && item->parent()->childCount() > 30 && item->parent()->indexOfChild(item) > 0;
+    });
+
+    const QSize start = window->size();
+    const int start_minimum = window->minimumSizeHint().width();
+    QStringList found;
+    int narrowest = -1;
+    for (bool smallest : {false, true}) {
+        if (smallest) {
+            window->resize(window->minimumSizeHint().width(), start.height());
+            QCoreApplication::processEvents();
+        }
+        const QSize given = window->size();
+        for (QTreeWidgetItem *item : items) {
+            tree->setCurrentItem(item);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            QWidget *page = stack->currentWidget();
+            const QString where = QStringLiteral("%1 %2:").arg(given.width()).arg(item->text(0));
+            if (window->size() != given)
+                found << QStringLiteral("%1 the window became %2x%3").arg(where).arg(window->width()).arg(window->height());
+            if (window->minimumSizeHint().width() > start_minimum)
+                found << QStringLiteral("%1 the window asks for %2").arg(where).arg(window->minimumSizeHint().width());
+            const bool fits = page->minimumSizeHint().width() <= area->viewport()->width();
+            if (!smallest && (!fits || area->horizontalScrollBar()->isVisible()))
+                found << QStringLiteral("%1 the page does not fit").arg(where);
+            if (!fits && !area->horizontalScrollBar()->isVisible())
+                found << QStringLiteral("%1 the page is cut").arg(where);
+            if (smallest && fits && !area->horizontalScrollBar()->isVisible())
+                narrowest = qMax(narrowest, page->minimumSizeHint().width());
+            for (const QString &table : Cut_Tables(page))
+                found << QStringLiteral("%1 table %2 is cut").arg(where, table);
+        }
+    }
+    found.removeDuplicates();
+    for (const QString &line : found)
+        qInfo("%s", qPrintable(line));
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(found.size())));
+    // At the smallest the narrowest page still fits as it is.
+    QVERIFY2(narrowest > 0, "no page fits the smallest window");
+}
+
 void Tst_Window_Size::rows_line_up_at_every_window_size_data()
 {
     QTest::addColumn<QString>("language");
@@ -175,6 +275,8 @@ void Tst_Window_Size::rows_line_up_at_every_window_size()
         window->resize(size);
         for (QTreeWidgetItem *item : items) {
             tree->setCurrentItem(item);
+            // A page shown for the first time sizes its scroll area's contents in a second pass.
+            QCoreApplication::processEvents();
             QCoreApplication::processEvents();
             const QList<Page_Row> page_rows = Rows_Of(stack->currentWidget());
             rows += page_rows.size();
