@@ -67,6 +67,12 @@ const std::map<QString, void (MainWindow::*)()> &Dialog_Names()
     return Names;
 }
 
+// The first zone and scan-list tables.
+bool Is_Table_Name(const QString &name)
+{
+    return name == QLatin1String("zone-table") || name == QLatin1String("scan-list-table");
+}
+
 // The APRS sub-pages, reached as the page tree reaches them.
 const std::map<QString, int> &APRS_Sub_Pages()
 {
@@ -151,6 +157,7 @@ int Usage()
         names << entry.first;
     for (const auto &entry : APRS_Sub_Pages())
         names << entry.first;
+    names << QStringLiteral("zone-table") << QStringLiteral("scan-list-table");
     QTextStream(stderr) << "usage: page-screenshots [--language=ENGLISH|CHINESE] [--switch-to=ENGLISH|CHINESE] "
                            "[--longest-items] [--size=<w>x<h>] --out=<folder> "
                            "<page>...\n"
@@ -185,7 +192,7 @@ int main(int argc, char *argv[])
             if (size.isEmpty())
                 return Usage();
         }
-        else if (Dialog_Names().count(arg) || Page_Names().count(arg) || APRS_Sub_Pages().count(arg))
+        else if (Dialog_Names().count(arg) || Page_Names().count(arg) || APRS_Sub_Pages().count(arg) || Is_Table_Name(arg))
             pages << arg;
         else
             return Usage();
@@ -229,6 +236,16 @@ int main(int argc, char *argv[])
         QPixmap picture;
         if (Dialog_Names().count(name)) {
             picture = Dialog_Picture(window, Dialog_Names().at(name));
+        } else if (Is_Table_Name(name)) {
+            const bool zone = name == QLatin1String("zone-table");
+            if (zone)
+                window.Ensure_Zone_Table_Form(0);
+            else
+                window.Ensure_ScanList_Table_Form(0);
+            if (QWidget *table = zone ? window.Zone_Table(0) : window.ScanList_Table(0))
+                stack->setCurrentWidget(table);
+            Settle(300);
+            picture = window.grab();
         } else {
             const auto sub_page = APRS_Sub_Pages().find(name);
             const Page_Id id = sub_page != APRS_Sub_Pages().end() ? APRS_Page : Page_Names().at(name);
