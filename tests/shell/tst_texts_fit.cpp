@@ -1,8 +1,9 @@
 // Every text shows whole at the main window's default size, in both languages: row labels,
 // section headings, check boxes, buttons, the current texts of combo boxes, page-tree items, table
-// headers and cells, on every page and in the batch update window. A text needs the box it is
+// headers and cells, on every page, in every dialog, tool window and check-list popup and in the
+// window's boxes, the dialogs also after a language switch each way. A text needs the box it is
 // laid out in (plus the style's own margins); it has its widget's contents rectangle, or for items
-// and header sections their visual rectangles, as far as the window shows them.
+// and header sections their visual rectangles, as far as the window and its mask show them.
 
 #include "dialog_answer.h"
 #include "run_folder.h"

@@ -250,6 +250,16 @@ void Tst_Window_Size::the_window_keeps_its_size_on_every_page()
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(found.size())));
     // At the smallest the narrowest page still fits as it is.
     QVERIFY2(narrowest > 0, "no page fits the smallest window");
+
+    // A language switch each way, with every page built, keeps the size too.
+    window->resize(start);
+    QCoreApplication::processEvents();
+    const QString other = language == QLatin1String("CHINESE") ? QStringLiteral("ENGLISH") : QStringLiteral("CHINESE");
+    for (const QString &to : {other, language}) {
+        window->Switch_Language(to);
+        QCoreApplication::processEvents();
+        QCOMPARE(window->size(), start);
+    }
 }
 
 void Tst_Window_Size::rows_line_up_at_every_window_size_data()
