@@ -2,6 +2,7 @@
 #define OPTION_INFO_WRITE_DIALOG_H
 
 #include "link/link_exchange.h"
+#include "shell/radio_link_hooks.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -17,7 +18,7 @@ class Option_Info_Write_Dialog;
 
 // Production tool: writes a radio's serial number and hardware version (32 bytes at the device
 // address 0x080FF880) over the clone-protocol frame at 9600 baud.
-class Option_Info_Write_Dialog : public QDialog
+class Option_Info_Write_Dialog : public QDialog, public Clone_Run_Results
 {
     Q_OBJECT
 
@@ -43,6 +44,7 @@ public:
     static QByteArray Write_Command_Payload(const QByteArray &block);
 
     int Retry_Max_Times = 0;
+    // 0 while a write runs, then Result_Done, Result_Time_Out or Result_Bad_Frame.
     int Result_Code = 0;
 
 public slots:
