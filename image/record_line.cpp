@@ -67,6 +67,18 @@ bool Read_Header(const QByteArray &line, qint64 *address, qint64 *count)
     return Header(line.constData(), line.size(), address, count);
 }
 
+bool Read_Line(const QByteArray &line, qint64 *address, qint64 *count, QByteArray *bytes)
+{
+    qint64 a = 0;
+    qint64 n = 0;
+    if (!Read_Header(line, &a, &n))
+        return false;
+    *address = a;
+    *count = n;
+    *bytes = QByteArray::fromHex(line.mid(Header_Digits, int(2 * n)));
+    return true;
+}
+
 void Append_Header(QString &out, qint64 address, qint64 count)
 {
     Append_Digits<QString, QLatin1Char>(out, quint32(address), Address_Digits);

@@ -24,6 +24,10 @@ qint64 Hex_Field(const char *text, int digits);
 // when the line is shorter or a header digit is not hexadecimal.
 bool Read_Header(const QChar *line, int length, qint64 *address, qint64 *count);
 bool Read_Header(const QByteArray &line, qint64 *address, qint64 *count);
+// A line read as leniently as the simulated radio and the tests read one: its header, and the
+// data bytes its count names as far as the line holds them (a pair that is not hexadecimal is
+// passed over); false, and all untouched, without a header.
+bool Read_Line(const QByteArray &line, qint64 *address, qint64 *count, QByteArray *bytes);
 
 // The header of a line of count bytes at address, in upper-case digits.
 void Append_Header(QString &out, qint64 address, qint64 count);

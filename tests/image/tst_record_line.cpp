@@ -49,6 +49,36 @@ private slots:
         QCOMPARE(n, ok ? count : qint64(-7));
     }
 
+    // The lenient reading of the simulated radio and the tests: the count names the bytes taken.
+    void lenient_lines_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("whole") << QByteArray("0000800000020A0B") << true << qint64(2) << QByteArray::fromHex("0A0B");
+        QTest::newRow("more data than counted") << QByteArray("0000800000010A0B") << true << qint64(1)
+                                                << QByteArray::fromHex("0A");
+        QTest::newRow("less data than counted") << QByteArray("0000800000040A0B") << true << qint64(4)
+                                                << QByteArray::fromHex("0A0B");
+        QTest::newRow("no header") << QByteArray("00008000000") << false << qint64(-7) << QByteArray("untouched");
+    }
+
+    void lenient_lines()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, ok);
+        QFETCH(qint64, count);
+        QFETCH(QByteArray, bytes);
+        qint64 a = -7;
+        qint64 n = -7;
+        QByteArray data("untouched");
+        QCOMPARE(Record_Line::Read_Line(line, &a, &n, &data), ok);
+        QCOMPARE(a, ok ? qint64(0x8000) : qint64(-7));
+        QCOMPARE(n, count);
+        QCOMPARE(data, bytes);
+    }
+
     void written_lines_read_back_data()
     {
         QTest::addColumn<qint64>("address");

@@ -44,11 +44,11 @@ bool Sim_Record_Bytes(const QString &path, int start, int length, QByteArray *by
         const QByteArray line = file.readLine().trimmed();
         qint64 addr = 0;
         qint64 count = 0;
-        if (!Record_Line::Read_Header(line, &addr, &count))
+        QByteArray data;
+        if (!Record_Line::Read_Line(line, &addr, &count, &data))
             continue;
         if (addr < last_end)
             return false;
-        const QByteArray data = QByteArray::fromHex(line.mid(Record_Line::Header_Digits, int(count) * 2));
         for (int i = 0; i < data.size(); ++i) {
             const qint64 at = addr + i - start;
             if (at >= 0 && at < length) {

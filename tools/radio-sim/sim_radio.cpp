@@ -130,9 +130,9 @@ bool Sim_Radio::Load_Document(const QString &path, QString *error)
         const QByteArray line = file.readLine().trimmed();
         qint64 addr = 0;
         qint64 count = 0;
-        if (!Record_Line::Read_Header(line, &addr, &count))
+        QByteArray data;
+        if (!Record_Line::Read_Line(line, &addr, &count, &data))
             continue;
-        const QByteArray data = QByteArray::fromHex(line.mid(Record_Line::Header_Digits, int(count) * 2));
         for (int i = 0; i < data.size() && addr + i < Memory_Size; ++i) {
             Memory[int(addr) + i] = data.at(i);
             Held.setBit(int(addr) + i);
