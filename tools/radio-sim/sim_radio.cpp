@@ -3,6 +3,7 @@
 #include "image/program_identity.h"
 #include "image/record_line.h"
 #include "link/clone_frame.h"
+#include "link/serial_write_prefix.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -326,8 +327,8 @@ QByteArray Sim_Radio::Answer(quint8 command, const QByteArray &payload, QString 
     case 0xC0:
         return Reply_Frame(0xC0, QByteArray(1, '\2'));
     case 0xE8:
-        if (payload.size() == 6 + 4 + 2 + 32 && payload.left(6) == Options.option_prefix
-            && Be32(payload, 6) == 0x080FF880u && Be16(payload, 10) == 0x20) {
+        if (payload.size() == 6 + 4 + 2 + Option_Info_Block_Len && payload.left(6) == Options.option_prefix
+            && Be32(payload, 6) == Option_Info_Address && Be16(payload, 10) == Option_Info_Block_Len) {
             Option_Info = payload.mid(12);
             *changed = true;
             return Reply_Frame(0xE8, QByteArray(1, '\2') + QByteArrayLiteral("OK"));
