@@ -2,8 +2,10 @@
 #include "image/hex_convert.h"
 
 #include "image/memory_map.h"
+#include "image/record_line.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -11,53 +13,35 @@
 
 namespace {
 
-constexpr int Addr_Digits = 8;
-constexpr int Count_Digits = 4;
-constexpr int Header_Chars = Addr_Digits + Count_Digits;  // data starts here
-constexpr int Max_Line_Bytes = 0xFFFF;                     // the 4-digit count
+using Record_Line::Address_Digits;
+using Record_Line::Count_Digits;
+constexpr int Header_Chars = Record_Line::Header_Digits;  // data starts here
 constexpr int Block_Chunk_Bytes = 0x8000;                  // a larger block is split into lines of this size
-constexpr int Document_Line_Bytes = 32;
 
-// Exactly `digits` hexadecimal digits (no sign, blank or prefix); -1 otherwise.
 qint64 Parse_Hex(const QChar *d, int digits)
 {
-    qint64 value = 0;
-    for (int i = 0; i < digits; ++i) {
-        const int v = Hex_Digit_Value(d[i]);
-        if (v < 0)
-            return -1;
-        value = value * 16 + v;
-    }
-    return value;
+    return Record_Line::Hex_Field(d, digits);
 }
 
 // A record address must also fit the int the index holds.
 qint64 Parse_Addr(const QChar *d)
 {
-    const qint64 v = Parse_Hex(d, Addr_Digits);
+    const qint64 v = Parse_Hex(d, Address_Digits);
     return v > std::numeric_limits<int>::max() ? -1 : v;
-}
-
-void Append_Hex(QString &out, quint32 value, int digits)
-{
-    static const char hex[] = "0123456789ABCDEF";
-    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
-        out.append(QLatin1Char(hex[(value >> shift) & 0xF]));
 }
 
 QString Line_Header(qint64 address, qint64 count)
 {
     QString out;
     out.reserve(Header_Chars);
-    Append_Hex(out, quint32(address), Addr_Digits);
-    Append_Hex(out, quint32(count), Count_Digits);
+    Record_Line::Append_Header(out, address, count);
     return out;
 }
 
 // Record lines for a block, each followed by a line feed.
 QString Block_Lines(int address, const QByteArray &bytes)
 {
-    if (bytes.size() <= Max_Line_Bytes)
+    if (bytes.size() <= Record_Line::Max_Count)
         return Line_Header(address, bytes.size()) + DATA_FILE_READ_WRITE::Bytes_To_Hex_String(bytes)
                + QLatin1Char('\n');
     QString out;
@@ -81,7 +65,7 @@ int Content_Length(const QString &text, int pos, int line_feed)
 
 QString Addr_Text(qint64 address)
 {
-    return QString::number(address, 16).toUpper().rightJustified(Addr_Digits, QLatin1Char('0'));
+    return QString::number(address, 16).toUpper().rightJustified(Address_Digits, QLatin1Char('0'));
 }
 
 // The fault in words for the log; the shell words it for the user.
@@ -119,6 +103,11 @@ QString Fault_Log_Text(const LOAD_FAULT &fault)
 
 }  // namespace
 
+QString DATA_FILE_READ_WRITE::Working_File_Path()
+{
+    return QDir::currentPath() + QLatin1Char('/') + Working_File_Name();
+}
+
 DATA_FILE_READ_WRITE::DATA_FILE_READ_WRITE(QString file_name)
     : Current_File_Name(std::move(file_name))
 {
@@ -142,16 +131,16 @@ LOAD_FAULT DATA_FILE_READ_WRITE::Check_Record_Lines(const QString &text)
         pos = line_feed + 1;
         if (length < Header_Chars)
             continue;
-        const qint64 start = Parse_Hex(line, Addr_Digits);
+        const qint64 start = Parse_Hex(line, Address_Digits);
         if (start < 0)
             continue;  // no record line: never indexed, dropped on writing
         fault = LOAD_FAULT();
         fault.Line = line_number;
         fault.Address = start;
-        const qint64 count = Parse_Hex(line + Addr_Digits, Count_Digits);
+        const qint64 count = Parse_Hex(line + Address_Digits, Count_Digits);
         if (count < 0) {
             fault.What = LOAD_FAULT::Bad_Count;
-            fault.Count_Text = QString(line + Addr_Digits, Count_Digits);
+            fault.Count_Text = QString(line + Address_Digits, Count_Digits);
             return fault;
         }
         fault.Count = count;
@@ -299,7 +288,7 @@ int DATA_FILE_READ_WRITE::Find_Record_Index(int address) const
         }
         // Read again from the text: the index only says where the line is.
         const qint64 start = qMax<qint64>(0, Parse_Addr(d + pos));
-        const qint64 count = qMax<qint64>(0, Parse_Hex(d + pos + Addr_Digits, Count_Digits));
+        const qint64 count = qMax<qint64>(0, Parse_Hex(d + pos + Address_Digits, Count_Digits));
         if (address < start)
             high = middle - 1;
         else if (address < start + count)
@@ -327,7 +316,7 @@ bool DATA_FILE_READ_WRITE::Take_Line(int entry, Line_View &line) const
         return false;
     const QChar *d = text.constData() + pos;
     line.Start = qMax<qint64>(0, Parse_Addr(d));
-    line.Count = int(qMax<qint64>(0, Parse_Hex(d + Addr_Digits, Count_Digits)));
+    line.Count = int(qMax<qint64>(0, Parse_Hex(d + Address_Digits, Count_Digits)));
     return true;
 }
 
@@ -535,7 +524,7 @@ bool DATA_FILE_READ_WRITE::Write_Block_To_Ram_File(int address, QByteArray bytes
         if (length < Header_Chars)
             continue;
         const qint64 start = Parse_Addr(line);
-        const qint64 count = Parse_Hex(line + Addr_Digits, Count_Digits);
+        const qint64 count = Parse_Hex(line + Address_Digits, Count_Digits);
         if (start < 0 || count < 0)
             continue;
         const qint64 end = start + count;
@@ -596,7 +585,7 @@ bool DATA_FILE_READ_WRITE::Write_All_Ram_Data_to_File(QString path)
         if (length < Header_Chars)
             continue;
         const qint64 start = Parse_Addr(line);
-        const qint64 count = Parse_Hex(line + Addr_Digits, Count_Digits);
+        const qint64 count = Parse_Hex(line + Address_Digits, Count_Digits);
         if (start < 0 || count <= 0)
             continue;
         QString data = QString(line + Header_Chars, length - Header_Chars);
@@ -604,10 +593,9 @@ bool DATA_FILE_READ_WRITE::Write_All_Ram_Data_to_File(QString path)
             data = data.leftJustified(int(2 * count), QLatin1Char('F'));
         else
             data.truncate(int(2 * count));
-        for (qint64 offset = 0; offset < count; offset += Document_Line_Bytes) {
-            const qint64 n = qMin<qint64>(Document_Line_Bytes, count - offset);
-            Append_Hex(out, quint32(start + offset), Addr_Digits);
-            Append_Hex(out, quint32(n), Count_Digits);
+        for (qint64 offset = 0; offset < count; offset += Record_Line::Document_Line_Bytes) {
+            const qint64 n = qMin<qint64>(Record_Line::Document_Line_Bytes, count - offset);
+            Record_Line::Append_Header(out, start + offset, n);
             out.append(data.constData() + 2 * offset, int(2 * n));
             out += QLatin1Char('\n');
         }

@@ -40,12 +40,17 @@ struct LOAD_FAULT
     QString Count_Text;
 };
 
-// The image of the radio memory: record-line text kept whole in memory
-// ("AAAAAAAANNNN" + 2N hex digits + line feed per line) plus an address index.
-// GUI thread only.
+// The image of the radio memory: record-line text (image/record_line.h) kept whole in memory
+// plus an address index. GUI thread only.
 class DATA_FILE_READ_WRITE
 {
 public:
+    // The working file the image always describes: the radio read writes it, the radio write
+    // sends it, every document is copied over it before it is loaded.
+    static QString Working_File_Name() { return QStringLiteral("TempFile.Dat"); }
+    // In the current directory, as an absolute path.
+    static QString Working_File_Path();
+
     QString Current_File_Name;
     QString Ram_File_Text;
     QVector<ADDR_INDEX_ENTRY> Addr_Index;

@@ -24,12 +24,12 @@ bool Hex_Pairs_To_Bytes(const QChar *text, int size, QByteArray *bytes)
     return true;
 }
 
-QString Upper_Hex(const QByteArray &bytes)
+} // namespace
+
+QString Hex_Text(const QByteArray &bytes)
 {
     return QString::fromLatin1(bytes.toHex().toUpper());
 }
-
-} // namespace
 
 quint8 Lrc(const QByteArray &payload)
 {
@@ -116,7 +116,7 @@ QString Lrc_Text(int init, QString hex)
                 sum += b;
         }
     }
-    return Upper_Hex(QByteArray(1, char((-sum) & 0xFF)));
+    return Hex_Text(QByteArray(1, char((-sum) & 0xFF)));
 }
 
 QString Escape_Text(QString hex)
@@ -124,7 +124,7 @@ QString Escape_Text(QString hex)
     hex.remove(QLatin1Char(' '));
     QByteArray bytes;
     if (Hex_Pairs_To_Bytes(hex.constData(), hex.size(), &bytes))
-        return Upper_Hex(Escape(bytes));
+        return Hex_Text(Escape(bytes));
     hex = hex.toUpper();
     QString out;
     out.reserve(hex.size() * 2);
@@ -148,7 +148,7 @@ QString Unescape_Text(QString hex)
         QByteArray plain;
         if (!Unescape(escaped, &plain))
             return QString(); // a lone FF before the tail cannot be un-escaped
-        return hex.left(8).toUpper() + Upper_Hex(plain) + QStringLiteral("FD");
+        return hex.left(8).toUpper() + Hex_Text(plain) + QStringLiteral("FD");
     }
     QString out = hex.left(8);
     const int end = hex.size() - 2; // the final FD
@@ -171,7 +171,7 @@ QString Unescape_Text(QString hex)
 
 QString Pc_Frame_Text(const QString &command_hex, const QString &payload_hex)
 {
-    return Upper_Hex(Pc_Head()) + command_hex.toUpper() + Escape_Text(payload_hex + Lrc_Text(0, payload_hex))
+    return Hex_Text(Pc_Head()) + command_hex.toUpper() + Escape_Text(payload_hex + Lrc_Text(0, payload_hex))
            + QStringLiteral("FD");
 }
 
@@ -185,7 +185,7 @@ Rx_Frame Check_Rx_Frame(const QString &rx_text)
         out.Result = Rx_Check::Time_Out;
         return out;
     }
-    if (text.size() < 10 || !text.startsWith(Upper_Hex(Radio_Head())) || !text.endsWith(QLatin1String("FD"))) {
+    if (text.size() < 10 || !text.startsWith(Hex_Text(Radio_Head())) || !text.endsWith(QLatin1String("FD"))) {
         out.Result = Rx_Check::Head_Tail;
         return out;
     }

@@ -4,10 +4,11 @@
 #include <QByteArray>
 #include <QString>
 
-// The clone-protocol frame, shared by every run that talks to the radio (read and write, option
-// information, boot picture, update) and by the simulated radio: on raw bytes for peers that never
-// hold frames as text, and on the upper-case hex text the runs hold (Serial's Get_LRC,
-// Tx_Frame_Add_FF and Rx_Frame_Remove_FF are these).
+// The clone-protocol frame. The runs that talk to the radio (read and write, option information,
+// boot picture, update) hold frames as upper-case hex text and use the text forms, through
+// Link_Exchange and Serial (whose Get_LRC, Tx_Frame_Add_FF and Rx_Frame_Remove_FF are these);
+// the byte forms (Lrc, Escape, Unescape, Build, Parse) serve the simulated radio, which holds
+// frames as bytes. The tests take both.
 namespace Clone_Frame {
 
 // Head of a frame from the program to the radio, and of one from the radio to the program.
@@ -18,8 +19,10 @@ constexpr char Tail = char(0xFD);
 // Text of the radio's acknowledgement of a write block (E6).
 inline QByteArray Write_Ack_Text() { return QByteArrayLiteral("WF OK"); }
 
-// Model identifier sent with the identify command.
-inline QByteArray Model_Id() { return QByteArrayLiteral("KVR-27P"); }
+// What the end command (E5) carries after a read and after a write; the boot picture upload and
+// the flash-data update end as a read does.
+inline QByteArray Read_Complete_Text() { return QByteArrayLiteral("Read Complete"); }
+inline QByteArray Write_Complete_Text() { return QByteArrayLiteral("Write Complete"); }
 
 // Two's complement of the 8-bit sum of the payload.
 quint8 Lrc(const QByteArray &payload);
@@ -36,6 +39,10 @@ QByteArray Build(const QByteArray &head, quint8 command, const QByteArray &paylo
 // Splits a received frame that starts with the given head and ends with FD into command and
 // payload, checking its LRC; false for any frame that fails.
 bool Parse(const QByteArray &frame, const QByteArray &head, quint8 *command, QByteArray *payload);
+
+// Bytes as the upper-case hex text a run sends: the identify command's model text
+// (image/program_identity.h), an end text, a block.
+QString Hex_Text(const QByteArray &bytes);
 
 // Text forms: hex digit pairs in, upper-case hex out; spaces are ignored. A pair that is no hex
 // number counts as 00 and an odd last digit is left out; an LRC of an odd digit count is empty.

@@ -1,6 +1,7 @@
 #include "link/link_exchange.h"
 
 #include "link/serial.h"
+#include "shell/radio_link_hooks.h"
 
 #include <QtGlobal>
 
@@ -176,4 +177,19 @@ Link_Exchange::Received Link_Exchange::Receive(const QString &rx_text, Clone_Fra
     if (Sent_Any)
         ++In_Flight.Answered;
     return Received::Frame;
+}
+
+int Link_Exchange::Run_Result(Received received)
+{
+    switch (received) {
+    case Received::Time_Out:
+        return Clone_Run_Results::Result_Time_Out;
+    case Received::Bad_Frame:
+        return Clone_Run_Results::Result_Bad_Frame;
+    case Received::Frame:
+    case Received::Left_Over:
+    case Received::Resent:
+        break;
+    }
+    return 0;
 }

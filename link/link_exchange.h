@@ -50,6 +50,9 @@ public:
 
     // Checks one text from the serial object (the shared receive check) and tells what it is.
     Received Receive(const QString &rx_text, Clone_Frame::Rx_Frame *frame);
+    // The result code (Clone_Run_Results) a run ends with after what was received: a time-out or
+    // a damaged reply after the last resend; 0 while the run goes on.
+    static int Run_Result(Received received);
 
 private:
     struct Request

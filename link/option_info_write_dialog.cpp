@@ -237,7 +237,7 @@ void Option_Info_Write_Dialog::on_pushButton_clicked()
         // A pulled cable ends the write at once instead of after every resend has timed out.
         connect(Com_Serial, &Serial::serial_port_lost_signal, this, [this] {
             if (Result_Code == 0)
-                Result_Code = 5;
+                Result_Code = Result_Time_Out;
         }, Qt::QueuedConnection);
         if (!Com_Serial->Serial_Init(port, 9600)) {
             QMessageBox::warning(this, tr("出错"), tr("设备连接失败！"));
@@ -255,7 +255,7 @@ void Option_Info_Write_Dialog::on_pushButton_clicked()
 
             const QByteArray block = Option_Info_Block(mode, ui->lineEdit->text(), ui->spinBox->value(),
                                                        ui->spinBox_2->value(), ui->spinBox_3->value());
-            Exchange.Send(QStringLiteral("E8"), QString::fromLatin1(Write_Command_Payload(block).toHex().toUpper()),
+            Exchange.Send(QStringLiteral("E8"), Clone_Frame::Hex_Text(Write_Command_Payload(block)),
                           Clone_Frame::Reply_To(0xE8));
             QTimer slice;
             slice.start(10);
@@ -263,7 +263,7 @@ void Option_Info_Write_Dialog::on_pushButton_clicked()
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
             // Only a write the radio accepted moves on to the next serial number.
-            if (Result_Code == 1 && Write_Accepted && mode == 1 && ui->checkBox->isChecked())
+            if (Result_Code == Result_Done && Write_Accepted && mode == 1 && ui->checkBox->isChecked())
                 ui->lineEdit->setText(Advance_Serial_Number(ui->lineEdit->text()));
         }
     }
@@ -282,31 +282,23 @@ void Option_Info_Write_Dialog::Clone_Protocol(QString Rx_Frame)
     if (!Com_Serial || Result_Code != 0)
         return;
     Clone_Frame::Rx_Frame frame;
-    switch (Exchange.Receive(Rx_Frame, &frame)) {
-    case Link_Exchange::Received::Frame:
-        break;
-    case Link_Exchange::Received::Left_Over:
-    case Link_Exchange::Received::Resent:
-        return;
-    case Link_Exchange::Received::Time_Out:
-        Result_Code = 5;
-        return;
-    case Link_Exchange::Received::Bad_Frame:
-        Result_Code = 6;
+    const Link_Exchange::Received received = Exchange.Receive(Rx_Frame, &frame);
+    if (received != Link_Exchange::Received::Frame) {
+        Result_Code = Link_Exchange::Run_Result(received);
         return;
     }
     const QString &command = frame.Command;
     if (command == QLatin1String("E4")) {
         // The radio is still busy: wait for its verdict, but not for ever.
         if (!Exchange.Wait_Longer())
-            Result_Code = 6;
+            Result_Code = Result_Bad_Frame;
         return;
     }
     if (command == QLatin1String("E8")) {
         Clone_Protocol_RX_0xE8(frame.Frame);
-        Result_Code = 1;
+        Result_Code = Result_Done;
     } else {
-        Result_Code = 6;
+        Result_Code = Result_Bad_Frame;
     }
 }
 

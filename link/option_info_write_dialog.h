@@ -2,6 +2,8 @@
 #define OPTION_INFO_WRITE_DIALOG_H
 
 #include "link/link_exchange.h"
+#include "link/serial_write_prefix.h"
+#include "shell/radio_link_hooks.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -15,9 +17,9 @@ namespace Ui {
 class Option_Info_Write_Dialog;
 }
 
-// Production tool: writes a radio's serial number and hardware version (32 bytes at the device
-// address 0x080FF880) over the clone-protocol frame at 9600 baud.
-class Option_Info_Write_Dialog : public QDialog
+// Production tool: writes a radio's serial number and hardware version (its option-information
+// block, link/serial_write_prefix.h) over the clone-protocol frame at 9600 baud.
+class Option_Info_Write_Dialog : public QDialog, public Clone_Run_Results
 {
     Q_OBJECT
 
@@ -25,8 +27,8 @@ public:
     explicit Option_Info_Write_Dialog(QWidget *parent = nullptr);
     ~Option_Info_Write_Dialog() override;
 
-    static constexpr quint32 Option_Info_Addr = 0x080FF880;
-    static constexpr int Option_Info_Len = 32;
+    static constexpr quint32 Option_Info_Addr = Option_Info_Address;
+    static constexpr int Option_Info_Len = Option_Info_Block_Len;
     // Sent in front of the address of every write command; the radio takes no write without it.
     // The maker's value: /BATCH_UPDATE/SERIAL_WRITE_PREFIX, shared with the batch update.
     static QByteArray Write_Prefix();
@@ -43,6 +45,7 @@ public:
     static QByteArray Write_Command_Payload(const QByteArray &block);
 
     int Retry_Max_Times = 0;
+    // 0 while a write runs, then Result_Done, Result_Time_Out or Result_Bad_Frame.
     int Result_Code = 0;
 
 public slots:

@@ -1,5 +1,6 @@
 #include "link/serial.h"
 
+#include "image/program_identity.h"
 #include "link/clone_frame.h"
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
@@ -21,7 +22,11 @@
 
 namespace {
 
-const char Cable_Serial_Number[] = "QDX_KVR-27P";
+// The cable's serial-number text names the radio it is made for.
+QString Cable_Serial_Number()
+{
+    return QStringLiteral("QDX_") + QLatin1String(Program_Identity::Model_Text);
+}
 constexpr quint16 Cable_Vendor = 0x2E3C;
 constexpr quint16 Cable_Product = 0x9900;
 const char Info_Prefix[] = "[Serial info]:";
@@ -55,7 +60,7 @@ bool Serial::Is_Cable_Port(bool has_ids, quint16 vendor, quint16 product, const 
 {
     if (has_ids && vendor == Cable_Vendor && product == Cable_Product)
         return true;
-    return serial_number == QLatin1String(Cable_Serial_Number);
+    return serial_number == Cable_Serial_Number();
 }
 
 QStringList Serial::Extra_Port_Paths()

@@ -5,6 +5,11 @@
 
 class QSettings;
 
+// Where the radio keeps its option information (serial number, hardware version) in its flash:
+// the option-information tool writes the whole block there, the batch update its first 11 bytes.
+constexpr quint32 Option_Info_Address = 0x080FF880;
+constexpr int Option_Info_Block_Len = 32;
+
 // The six bytes in front of every serial-number write to the radio, the option-information
 // tool's and the batch update's alike: /BATCH_UPDATE/SERIAL_WRITE_PREFIX, 12 hexadecimal digits.
 // Empty when the key is missing or malformed.

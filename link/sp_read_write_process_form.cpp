@@ -1,5 +1,8 @@
 #include "link/sp_read_write_process_form.h"
 
+#include "image/data_file_read_write.h"
+#include "image/program_identity.h"
+#include "image/record_line.h"
 #include "link/clone_frame.h"
 #include "link/password_input_dialog.h"
 #include "link/serial.h"
@@ -9,7 +12,6 @@
 #include "ui_sp_read_write_process_form.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
@@ -19,19 +21,6 @@ namespace {
 QString Hex_Field(qint64 value, int digits)
 {
     return QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0')).toUpper();
-}
-
-QString Ascii_Hex(const char *text)
-{
-    return QString::fromLatin1(QByteArray(text).toHex().toUpper());
-}
-
-// Upper-case hex digits of the low digits × 4 bits of value, most significant first.
-void Append_Hex_Field(QByteArray *out, qint64 value, int digits)
-{
-    static const char Digits[] = "0123456789ABCDEF";
-    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
-        out->append(Digits[(value >> shift) & 0xF]);
 }
 
 bool Parse_Hex(const QString &text, qint64 *value)
@@ -191,7 +180,8 @@ int SP_READ_WRITE_PROCESS_FORM::Clone_Start(QString port, int baud)
     Exchange.Begin(Com_Serial, Retry_Max_Times);
     Show_Connect_Status();
     Run_Step = Step::Identify;
-    Send_Command(QStringLiteral("E0"), Ascii_Hex("KVR-27P"), Clone_Frame::Reply_To(0xE1));
+    Send_Command(QStringLiteral("E0"), Clone_Frame::Hex_Text(Program_Identity::Model_Text),
+                 Clone_Frame::Reply_To(0xE1));
 
     QTimer slice;
     slice.start(10);
@@ -335,19 +325,12 @@ void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol(QString Rx_Frame)
     if (Run_Step == Step::Idle || Result_Code != 0 || !Com_Serial)
         return; // a frame queued before the run ended
     Clone_Frame::Rx_Frame frame;
-    switch (Exchange.Receive(Rx_Frame, &frame)) {
-    case Link_Exchange::Received::Frame:
-        break;
-    case Link_Exchange::Received::Left_Over:
-        return;
-    case Link_Exchange::Received::Resent:
-        Show_Connect_Status();
-        return;
-    case Link_Exchange::Received::Time_Out:
-        End_Run(Result_Time_Out);
-        return;
-    case Link_Exchange::Received::Bad_Frame:
-        End_Run(Result_Bad_Frame);
+    const Link_Exchange::Received received = Exchange.Receive(Rx_Frame, &frame);
+    if (received != Link_Exchange::Received::Frame) {
+        if (received == Link_Exchange::Received::Resent)
+            Show_Connect_Status();
+        else if (const int result = Link_Exchange::Run_Result(received))
+            End_Run(result);
         return;
     }
     const QString &plain = frame.Frame;
@@ -447,7 +430,7 @@ void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE7(QString Rx_Frame)
 
 void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE2(QString)
 {
-    Temp_File_Name = QDir::currentPath() + QStringLiteral("/TempFile.Dat");
+    Temp_File_Name = DATA_FILE_READ_WRITE::Working_File_Path();
     QFile::remove(Temp_File_Name);
     Rx_Temp_File.setFileName(Temp_File_Name);
     if (!Rx_Temp_File.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -472,12 +455,11 @@ void SP_READ_WRITE_PROCESS_FORM::Save_Rx_Data_To_Temp_File(QString frame)
     const QByteArray data = body.midRef(12).toLatin1();
     const int step = Save_Frame_Data_Len * 2;
     QByteArray out;
-    out.reserve(data.size() + (data.size() / step + 1) * 13);
+    out.reserve(data.size() + (data.size() / step + 1) * (Record_Line::Header_Digits + 1));
     for (int off = 0; off < data.size(); off += step) {
         const int digits = qMin(step, data.size() - off);
         // A short last line states the bytes it really holds.
-        Append_Hex_Field(&out, addr, 8);
-        Append_Hex_Field(&out, digits / 2, 4);
+        Record_Line::Append_Header(out, addr, digits / 2);
         out.append(data.constData() + off, digits);
         out += '\n';
         addr += Save_Frame_Data_Len;
@@ -522,7 +504,8 @@ void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE4(QString Rx_Frame)
     }
     Rx_Temp_File.close();
     Run_Step = Step::End;
-    Send_Command(QStringLiteral("E5"), Ascii_Hex("Read Complete"), Clone_Frame::Reply_To(0xE5));
+    Send_Command(QStringLiteral("E5"), Clone_Frame::Hex_Text(Clone_Frame::Read_Complete_Text()),
+                 Clone_Frame::Reply_To(0xE5));
     Show_Progress(qint64(Addr_Stop) + 1);
 }
 
@@ -550,7 +533,7 @@ bool SP_READ_WRITE_PROCESS_FORM::Next_Write_Block(QString *payload)
         const QString line = QString::fromLatin1(raw).trimmed();
         qint64 addr = 0;
         qint64 count = 0;
-        if (line.size() < 12 || !Parse_Hex(line.left(8), &addr) || !Parse_Hex(line.mid(8, 4), &count) || count <= 0)
+        if (!Record_Line::Read_Header(line.constData(), line.size(), &addr, &count) || count <= 0)
             continue;
         // Only the range the radio accepted is sent.
         if (addr < Addr_Start || addr > Addr_Stop)
@@ -562,7 +545,7 @@ bool SP_READ_WRITE_PROCESS_FORM::Next_Write_Block(QString *payload)
             Pending_Tx_Line = raw;
             break;
         }
-        QString bytes = line.mid(12, int(count) * 2);
+        QString bytes = line.mid(Record_Line::Header_Digits, int(count) * 2);
         bytes = bytes.leftJustified(int(count) * 2, QLatin1Char('F'));
         if (lines == 0)
             block_addr = addr;
@@ -579,7 +562,7 @@ bool SP_READ_WRITE_PROCESS_FORM::Next_Write_Block(QString *payload)
 
 void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE3(QString)
 {
-    Temp_File_Name = QDir::currentPath() + QStringLiteral("/TempFile.Dat");
+    Temp_File_Name = DATA_FILE_READ_WRITE::Working_File_Path();
     Tx_Temp_File.setFileName(Temp_File_Name);
     if (!Tx_Temp_File.open(QIODevice::ReadOnly)) {
         qWarning("Clone_Protocol_RX_0xE3: cannot open %s: %s", qUtf8Printable(Temp_File_Name),
@@ -621,7 +604,8 @@ void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE6(QString Rx_Frame)
     }
     Tx_Temp_File.close();
     Run_Step = Step::End;
-    Send_Command(QStringLiteral("E5"), Ascii_Hex("Write Complete"), Clone_Frame::Reply_To(0xE5));
+    Send_Command(QStringLiteral("E5"), Clone_Frame::Hex_Text(Clone_Frame::Write_Complete_Text()),
+                 Clone_Frame::Reply_To(0xE5));
     Show_Progress(qint64(Addr_Stop) + 1);
 }
 

@@ -1,4 +1,5 @@
 #include "shell/about_software_dialog.h"
+#include "image/program_identity.h"
 #include "shell/page_teardown.h"
 
 #include "shell/settings_keys.h"
@@ -15,8 +16,6 @@
 namespace {
 
 const char *const About_Picture_File = "./PIC/About Software.png";
-const char *const Program_Version = "3.09.21";
-const char *const Model_Text = "KVR-27P ";
 const char *const Maker_Name = "Zelvane";
 
 void Add_Glow(QWidget *widget, QObject *owner)
@@ -45,8 +44,9 @@ ABOUT_SOFTWARE_DIALOG::ABOUT_SOFTWARE_DIALOG(QWidget *parent)
         ui->label_2->setPixmap(QPixmap::fromImage(
             picture.scaled(ui->label_2->size(), Qt::KeepAspectRatio, Qt::FastTransformation)));
 
-    ui->label_7->setText(QString::fromLatin1(Program_Version));
-    ui->label_5->setText(QString::fromLatin1(Model_Text));
+    ui->label_7->setText(QString::fromLatin1(Program_Identity::Version));
+    // The model followed by one blank, as the label before "写频软件" wants it.
+    ui->label_5->setText(QString::fromLatin1(Program_Identity::Model_Text) + QLatin1Char(' '));
 
     System_Config settings;
     ui->label_3->setText(Maker_Link_Html(settings.value(Settings_Key::MAKER_WEBSITE()).toString()));

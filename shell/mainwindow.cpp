@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "image/data_file_read_write.h"
+#include "image/program_identity.h"
 #include "shell/page_teardown.h"
 
 #include <QAction>
@@ -16,8 +17,6 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTimer>
-
-static const char Program_Version[] = "3.09.21";
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -163,8 +162,8 @@ void MainWindow::Unlock_Window()
 void MainWindow::Update_Window_Title()
 {
     const QString name = Current_File_Path.section(QLatin1Char('/'), -1);
-    const QString base = QStringLiteral("KVR-27P ") + tr("写频软件 [版本:") + QLatin1String(Program_Version)
-                         + QStringLiteral("]");
+    const QString base = QLatin1String(Program_Identity::Model_Text) + QLatin1Char(' ') + tr("写频软件 [版本:")
+                         + QLatin1String(Program_Identity::Version) + QStringLiteral("]");
     // The compiler pads a one-digit day with a blank ("Sep  1 2026").
     const QString build = tr("      [BUILD DATE: ") + QStringLiteral(__DATE__).simplified() + QStringLiteral("   ")
                           + QStringLiteral(__TIME__ "]");

@@ -123,7 +123,7 @@ void Restore_Working_File(const QString &work, const QString &backup)
 
 QString MainWindow::Working_File_Path() const
 {
-    return QDir::currentPath() + QStringLiteral("/TempFile.Dat");
+    return DATA_FILE_READ_WRITE::Working_File_Path();
 }
 
 void MainWindow::Set_Windows_Data_From_SP_Read(const QString &path, bool show_progress, bool *load_failed_after_copy)

@@ -12,7 +12,8 @@
 
 class QWidget;
 
-// The result codes of a clone-protocol read or write run; there is no 7.
+// The result codes of a run on the clone protocol (read or write, option information, boot
+// picture); there is no 7.
 struct Clone_Run_Results
 {
     enum Run_Result {

@@ -39,8 +39,6 @@ public:
     // Read by the dialog from its own thread.
     bool Is_Run_Ended() const { return Run_Ended.load(); }
     QString Log_Path() const { return Progress_Log_Path; }
-    int Bootloader_State() const { return MCU_OP_Status; }
-    int Flash_State() const { return Flash_OP_Status; }
 
     // Progress log file name of a run started at this time on this port.
     static QString Progress_Log_File_Name(const QDateTime &start, const QString &port);
@@ -55,7 +53,6 @@ public:
         Flash_Total_Bytes = flash;
     }
     void Report_Process_Percent(quint32 percent);
-    void Reset_Percent() { Percent_Max = 0; }
 
 signals:
     void Batch_Update_Report_Signal(QString ComPort, char Report_Type, QString Report_String);

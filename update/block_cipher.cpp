@@ -1,5 +1,7 @@
 #include "update/block_cipher.h"
 
+#include "image/hex_convert.h"
+
 #include <QtEndian>
 
 namespace {
@@ -16,24 +18,11 @@ int Rounds_For(int byte_length, quint8 rounds_parameter)
     return n == 0 ? 0 : quint8(52 / n + rounds_parameter);
 }
 
-int Hex_Digit(ushort c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
+// A pair that is no hex number reads as 0.
 quint8 Hex_Pair(const QString &text, int at)
 {
-    if (at + 1 >= text.size())
-        return 0;
-    const int hi = Hex_Digit(text.at(at).unicode());
-    const int lo = Hex_Digit(text.at(at + 1).unicode());
-    return hi < 0 || lo < 0 ? 0 : quint8(hi * 16 + lo);
+    quint32 value = 0;
+    return Hex_Digits_Value(text, at, 2, &value) ? quint8(value) : 0;
 }
 
 using Cipher_Function = bool (*)(quint32 *, int, quint8, const quint32 *, quint32);

@@ -1,9 +1,11 @@
 #include "update/boot_picture_set_dialog.h"
 
 #include "image/hex_convert.h"
+#include "image/program_identity.h"
 #include "link/serial.h"
 #include "shell/page_registry.h"
 #include "shell/page_teardown.h"
+#include "shell/radio_link_hooks.h"
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
 #include "ui_boot_picture_set_dialog.h"
@@ -36,13 +38,12 @@
 namespace {
 
 const char Picture_Folder[] = "./Boot Picture/";
-const char Model_Name_Hex[] = "4B 56 52 2D 32 37 50"; // "KVR-27P"
-const char Read_Complete_Hex[] = "52 65 61 64 20 43 6F 6D 70 6C 65 74 65";
 
-constexpr int Result_Done = 1;
-constexpr int Result_Data_Short = 4;
-constexpr int Result_Time_Out = 5;
-constexpr int Result_Bad_Frame = 6;
+// The shared run results; the upload's "file" is the picture, refused when it is too short.
+constexpr int Result_Done = Clone_Run_Results::Result_Done;
+constexpr int Result_Data_Short = Clone_Run_Results::Result_File_Failed;
+constexpr int Result_Time_Out = Clone_Run_Results::Result_Time_Out;
+constexpr int Result_Bad_Frame = Clone_Run_Results::Result_Bad_Frame;
 constexpr int Minimum_Bitmap_Len = 10240;
 constexpr int Baud = 9600;
 constexpr int Com_List_Period_Ms = 500;
@@ -472,7 +473,8 @@ void Boot_Picture_Set_Dialog::on_pushButton_clicked()
                 Result = 0;
                 Exchange.Begin(Serial_Port, Retry_Max_Times);
                 Step = Upload_Step::Identify;
-                Send(QStringLiteral("E0"), QString::fromLatin1(Model_Name_Hex), Clone_Frame::Reply_To(0xE1));
+                Send(QStringLiteral("E0"), Clone_Frame::Hex_Text(Program_Identity::Model_Text),
+                     Clone_Frame::Reply_To(0xE1));
                 while (Result == 0)
                     Pump_Events();
                 Step = Upload_Step::Idle;
@@ -548,17 +550,9 @@ void Boot_Picture_Set_Dialog::Clone_Protocol(QString Rx_Frame)
     if (!Serial_Port || Result != 0)
         return;
     Clone_Frame::Rx_Frame frame;
-    switch (Exchange.Receive(Rx_Frame, &frame)) {
-    case Link_Exchange::Received::Frame:
-        break;
-    case Link_Exchange::Received::Left_Over:
-    case Link_Exchange::Received::Resent:
-        return;
-    case Link_Exchange::Received::Time_Out:
-        Result = Result_Time_Out;
-        return;
-    case Link_Exchange::Received::Bad_Frame:
-        Result = Result_Bad_Frame;
+    const Link_Exchange::Received received = Exchange.Receive(Rx_Frame, &frame);
+    if (received != Link_Exchange::Received::Frame) {
+        Result = Link_Exchange::Run_Result(received);
         return;
     }
     const QString &plain = frame.Frame;
@@ -628,7 +622,8 @@ void Boot_Picture_Set_Dialog::Clone_Protocol_RX_0xE6(QString Rx_Frame)
     } else {
         ui->progressBar->setValue(100);
         Step = Upload_Step::End;
-        Send(QStringLiteral("E5"), QString::fromLatin1(Read_Complete_Hex), Clone_Frame::Reply_To(0xE5));
+        Send(QStringLiteral("E5"), Clone_Frame::Hex_Text(Clone_Frame::Read_Complete_Text()),
+             Clone_Frame::Reply_To(0xE5));
     }
 }
 

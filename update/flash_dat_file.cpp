@@ -1,5 +1,8 @@
 #include "update/flash_dat_file.h"
 
+#include "image/hex_convert.h"
+#include "image/record_line.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -8,32 +11,13 @@
 
 namespace {
 
-int Hex_Value(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 bool All_Hex(const char *text, int length)
 {
     for (int i = 0; i < length; ++i) {
-        if (Hex_Value(text[i]) < 0)
+        if (Hex_Digit_Value(QLatin1Char(text[i])) < 0)
             return false;
     }
     return true;
-}
-
-quint32 Hex_Number(const char *text, int length)
-{
-    quint32 value = 0;
-    for (int i = 0; i < length; ++i)
-        value = (value << 4) | quint32(Hex_Value(text[i]));
-    return value;
 }
 
 bool Is_Space(char c)
@@ -80,10 +64,12 @@ bool Flash_Dat_Parse(const QByteArray &text, Flash_Dat_Parse_Result *out, QStrin
             continue;
         const char *line = data + from;
 
-        if (length < Flash_Dat::Header_Digits || !All_Hex(line, Flash_Dat::Header_Digits))
+        qint64 header_address = 0;
+        qint64 header_count = 0;
+        if (!Record_Line::Read_Header(QByteArray::fromRawData(line, length), &header_address, &header_count))
             return fail(Line_Message("line %1: invalid DAT header", line_number));
-        const quint32 address = Hex_Number(line, 8);
-        const int count = int(Hex_Number(line + 8, 4));
+        const quint32 address = quint32(header_address);
+        const int count = int(header_count);
         if (count == 0 || count > Flash_Dat::Max_Record_Bytes)
             return fail(Line_Message("line %1: invalid DAT address or length", line_number));
         if (length != Flash_Dat::Header_Digits + 2 * count)

@@ -1,6 +1,7 @@
 #ifndef FLASH_DAT_FILE_H
 #define FLASH_DAT_FILE_H
 
+#include "image/record_line.h"
 #include "update/update_report.h"
 
 #include <QByteArray>
@@ -8,15 +9,15 @@
 #include <QStringList>
 #include <QVector>
 
-// Flash-data files (".Dat", ".PF"): record lines of 8 hex digits address, 4 hex digits count
-// (1-512) and the data, in ascending non-overlapping order inside the 8 MiB device flash.
+// Flash-data files (".Dat", ".PF"): the image's record lines (image/record_line.h) with counts of
+// 1-512, in ascending non-overlapping order inside the 8 MiB device flash.
 namespace Flash_Dat {
 constexpr quint32 Flash_Size = 0x800000;
 constexpr int Max_Record_Bytes = 512;
 constexpr int Max_Block_Bytes = 512;
 // A record shorter than this always ends its write block.
 constexpr int Joinable_Record_Bytes = 32;
-constexpr int Header_Digits = 12;
+constexpr int Header_Digits = Record_Line::Header_Digits;
 // The largest file that can be valid: a record line of one byte (12 + 2 digits, CR LF) for every
 // byte of the flash.
 constexpr qint64 Max_File_Bytes = qint64(Flash_Size) * 16;

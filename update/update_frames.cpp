@@ -162,7 +162,7 @@ QString Flash_Block_Payload(const Flash_Dat_Record &block, QString *expected_ack
 
 QString Flash_End_Payload()
 {
-    return QString::fromLatin1(QByteArrayLiteral("Read Complete").toHex().toUpper());
+    return Clone_Frame::Hex_Text(Clone_Frame::Read_Complete_Text());
 }
 
 } // namespace Update_Frame

@@ -2,6 +2,7 @@
 #define UPDATE_FRAMES_H
 
 #include "link/clone_frame.h"
+#include "link/serial_write_prefix.h"
 #include "update/flash_dat_file.h"
 
 #include <QByteArray>
@@ -18,7 +19,7 @@ namespace Update_Frame {
 constexpr int Info_Item_Count = 7;
 int Info_Item_Length(int item);   // -1 for an item number outside 00..06
 // Where the E8 serial-number write goes and how long it is (8 serial bytes, 3 hardware bytes).
-constexpr quint32 Serial_Write_Addr = 0x080FF880;
+constexpr quint32 Serial_Write_Addr = Option_Info_Address;
 constexpr int Serial_Write_Len = 11;
 constexpr int Flash_Read_Chunk = 32;
 

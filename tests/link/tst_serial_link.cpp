@@ -22,7 +22,7 @@ QString Hex(const QByteArray &bytes)
 
 QString Identify_Frame()
 {
-    return Hex(Clone_Frame::Build(Clone_Frame::Pc_Head(), 0xE0, Clone_Frame::Model_Id()));
+    return Hex(Clone_Frame::Build(Clone_Frame::Pc_Head(), 0xE0, QByteArrayLiteral("KVR-27P")));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "sim_work_dir.h"
 
+#include "image/record_line.h"
 #include "shell/settings_keys.h"
 
 #include <QDir>
@@ -41,20 +42,18 @@ bool Sim_Record_Bytes(const QString &path, int start, int length, QByteArray *by
     qint64 last_end = -1;
     while (!file.atEnd()) {
         const QByteArray line = file.readLine().trimmed();
-        bool ok_addr = false;
-        bool ok_count = false;
-        const int addr = line.left(8).toInt(&ok_addr, 16);
-        const int count = line.mid(8, 4).toInt(&ok_count, 16);
-        if (line.size() < 12 || !ok_addr || !ok_count)
+        qint64 addr = 0;
+        qint64 count = 0;
+        QByteArray data;
+        if (!Record_Line::Read_Line(line, &addr, &count, &data))
             continue;
         if (addr < last_end)
             return false;
-        const QByteArray data = QByteArray::fromHex(line.mid(12, count * 2));
         for (int i = 0; i < data.size(); ++i) {
-            const int at = addr + i - start;
+            const qint64 at = addr + i - start;
             if (at >= 0 && at < length) {
-                (*bytes)[at] = data.at(i);
-                held[at] = 1;
+                (*bytes)[int(at)] = data.at(i);
+                held[int(at)] = 1;
             }
         }
         last_end = addr + count;

@@ -174,6 +174,17 @@ quint16 Of(const QColor &c)
     return Rgb565_Pixel(c.rgb());
 }
 
+// The dialog on the one cable port offered, its write button ready; false when that does not come.
+bool Ready_On_The_Cable_Port(Boot_Picture_Set_Dialog &dialog)
+{
+    QComboBox *ports = dialog.findChild<QComboBox *>("comboBox");
+    if (!QTest::qWaitFor([ports] { return ports->count() == 1; }, 3000))
+        return false;
+    ports->setCurrentIndex(0);
+    QPushButton *write = dialog.findChild<QPushButton *>("pushButton");
+    return QTest::qWaitFor([write] { return write->isEnabled(); }, 5000);
+}
+
 } // namespace
 
 class Tst_Boot_Picture : public QObject
@@ -461,10 +472,7 @@ private slots:
         dialog.show();
         QVERIFY(dialog.Picture_Open(Picture_File(dir.Path(), 240, 320, QColor(123, 110, 220))));
         QCOMPARE(Bitmap_Pixel(dialog.Rgb565_Bmp_Build(), 10, 10), quint16(0x7B7B));
-        QComboBox *ports = dialog.findChild<QComboBox *>("comboBox");
-        QTRY_COMPARE_WITH_TIMEOUT(ports->count(), 1, 3000);
-        ports->setCurrentIndex(0);
-        QTRY_VERIFY(dialog.findChild<QPushButton *>("pushButton")->isEnabled());
+        QVERIFY(Ready_On_The_Cable_Port(dialog));
         Dialog_Answer::Clear();
         Dialog_Answer::Accept_Message_Box();
         QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton"), Qt::LeftButton);
@@ -492,10 +500,7 @@ private slots:
         Boot_Picture_Set_Dialog dialog;
         dialog.show();
         QVERIFY(dialog.Picture_Open(Picture_File(dir.Path(), 240, 320, QColor(30, 60, 90))));
-        QComboBox *ports = dialog.findChild<QComboBox *>("comboBox");
-        QTRY_COMPARE_WITH_TIMEOUT(ports->count(), 1, 3000);
-        ports->setCurrentIndex(0);
-        QTRY_VERIFY(dialog.findChild<QPushButton *>("pushButton")->isEnabled());
+        QVERIFY(Ready_On_The_Cable_Port(dialog));
         Dialog_Answer::Clear();
         QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton"), Qt::LeftButton);
         QCOMPARE(dialog.Run_Result(), 1);
@@ -540,10 +545,7 @@ private slots:
         Boot_Picture_Set_Dialog dialog;
         dialog.show();
         QVERIFY(dialog.Picture_Open(Picture_File(dir.Path(), 100, 100, Qt::yellow)));
-        QComboBox *ports = dialog.findChild<QComboBox *>("comboBox");
-        QTRY_COMPARE_WITH_TIMEOUT(ports->count(), 1, 3000);
-        ports->setCurrentIndex(0);
-        QTRY_VERIFY(dialog.findChild<QPushButton *>("pushButton")->isEnabled());
+        QVERIFY(Ready_On_The_Cable_Port(dialog));
         Dialog_Answer::Clear();
         Dialog_Answer::Accept_Message_Box();
         // Should the upload go on for ever, the radio goes after a while, which ends it with 5.

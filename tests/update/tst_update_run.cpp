@@ -97,6 +97,24 @@ class Tst_Update_Run : public QObject
 {
     Q_OBJECT
 
+    // The radio updated with its firmware and one flash-data file, every step passed and the flash
+    // written; the radio's log.
+    static QStringList Update_Whole(Radio &radio)
+    {
+        Update_Run run(radio.Sim.Device_Path());
+        Update_Run_Args args;
+        args.Firmware = radio.Firmware;
+        args.Flash_Files << radio.Write(QStringLiteral("a.Dat"), Dat_Of(0x3000, 96, 4));
+        [&] {
+            QVERIFY(run.Run(args));
+            QVERIFY2(run.Errors().isEmpty(), qPrintable(run.Errors().join(QLatin1Char('\n'))));
+            QCOMPARE(run.States, (QList<int>{1, 0, 4, 5, 6, 8}));
+            QVERIFY(radio.Sim.Stop());
+            QCOMPARE(radio.Flash(0x3000, 96), Bytes(96, 4));
+        }();
+        return Read_Lines(radio.Sim_Log);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -305,16 +323,9 @@ private slots:
         QVERIFY(radio.Start({QStringLiteral("--fault=lrc:3"), QStringLiteral("--fault=silent:6"),
                              QStringLiteral("--fault=lead:8"), QStringLiteral("--fault=ee:16"),
                              QStringLiteral("--fault=echo:17")}));
-        Update_Run run(radio.Sim.Device_Path());
-        Update_Run_Args args;
-        args.Firmware = radio.Firmware;
-        args.Flash_Files << radio.Write(QStringLiteral("a.Dat"), Dat_Of(0x3000, 96, 4));
-        QVERIFY(run.Run(args));
-        QVERIFY2(run.Errors().isEmpty(), qPrintable(run.Errors().join(QLatin1Char('\n'))));
-        QCOMPARE(run.States, (QList<int>{1, 0, 4, 5, 6, 8}));
-        QVERIFY(radio.Sim.Stop());
-        QCOMPARE(radio.Flash(0x3000, 96), Bytes(96, 4));
-        const QStringList log = Read_Lines(radio.Sim_Log);
+        const QStringList log = Update_Whole(radio);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(log.filter(QRegularExpression(QStringLiteral("^RX FEFEEEEFE4"))).size(), 3);
         QCOMPARE(log.filter(QRegularExpression(QStringLiteral("^RX FEFEEEEFC1"))).size(), 7 + 2 + 7);
     }
@@ -341,16 +352,9 @@ private slots:
         QFETCH(int, count);
         Radio radio;
         QVERIFY2(radio.Start(sim_options), qPrintable(radio.Sim.Error()));
-        Update_Run run(radio.Sim.Device_Path());
-        Update_Run_Args args;
-        args.Firmware = radio.Firmware;
-        args.Flash_Files << radio.Write(QStringLiteral("a.Dat"), Dat_Of(0x3000, 96, 4));
-        QVERIFY(run.Run(args));
-        QVERIFY2(run.Errors().isEmpty(), qPrintable(run.Errors().join(QLatin1Char('\n'))));
-        QCOMPARE(run.States, (QList<int>{1, 0, 4, 5, 6, 8}));
-        QVERIFY(radio.Sim.Stop());
-        QCOMPARE(radio.Flash(0x3000, 96), Bytes(96, 4));
-        const QStringList log = Read_Lines(radio.Sim_Log);
+        const QStringList log = Update_Whole(radio);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(log.filter(QRegularExpression(QStringLiteral("^RX FEFEEEEF") + counted)).size(), count);
         QCOMPARE(log.filter(QRegularExpression(QStringLiteral("^RX FEFEEEEFC3"))).size(), 1);
         QVERIFY(log.join(QLatin1Char('\n')).contains(QStringLiteral("firmware verified")));

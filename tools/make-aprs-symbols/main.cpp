@@ -8,6 +8,8 @@
 // symbol and the symbol's character, so that every picture is told apart. The PNG files are
 // committed; run this again after changing the drawing.
 
+#include "tools/paint_text.h"
+
 #include <QtMath>
 #include <QColor>
 #include <QDir>
@@ -62,19 +64,8 @@ QPainterPath Shape(int index)
 void Fill_Character(QPainter &p, const QRectF &box, const QString &text, const QColor &colour)
 {
     QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setPixelSize(100);
     font.setBold(true);
-    QPainterPath path;
-    path.addText(0, 0, font, text);
-    const QRectF bounds = path.boundingRect();
-    if (bounds.isEmpty())
-        return;
-    const qreal scale = qMin(box.width() / bounds.width(), box.height() / bounds.height());
-    QTransform t;
-    t.translate(box.center().x(), box.center().y());
-    t.scale(scale, scale);
-    t.translate(-bounds.center().x(), -bounds.center().y());
-    p.fillPath(t.map(path), colour);
+    Fill_Text_In_Box(p, box, text, font, colour);
 }
 
 QImage Picture(const Table &table, int index)

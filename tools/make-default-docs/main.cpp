@@ -8,8 +8,16 @@
 // defaults. Keep the tables here in step with the pages that own the blocks.
 
 #include "aprs/aprs_setting_data.h"
+#include "aprs/gps_settings_codec.h"
+#include "channels/channel_record.h"
+#include "extras/fm_radio_block.h"
+#include "extras/spectrum_block.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
+#include "image/program_identity.h"
+#include "image/record_line.h"
+#include "settings/basic_settings_codec.h"
+#include "settings/display_settings_codec.h"
 #include "shell/save_patches.h"
 #include "signalling/dtmf_block.h"
 #include "signalling/five_tone_block.h"
@@ -29,7 +37,7 @@ namespace {
 namespace Range {
 constexpr int Start = Memory_Map::Document_Start;
 constexpr int End = Memory_Map::Document_End; // exclusive; the last block is the 0xFF area at 0x20000
-constexpr int Line_Bytes = 32;
+constexpr int Line_Bytes = Record_Line::Document_Line_Bytes;
 } // namespace Range
 
 namespace Block {
@@ -60,18 +68,13 @@ public:
     }
     QByteArray Get(int addr, int len) const { return Bytes.mid(addr - Range::Start, len); }
 
-    // Record lines: 8 hex digits address, 4 hex digits count, the data, a line feed.
+    // The document's record lines, as a save writes them.
     QByteArray Document_Text() const
     {
         QByteArray text;
-        text.reserve((Bytes.size() / Range::Line_Bytes) * (12 + 2 * Range::Line_Bytes + 1));
-        for (int offset = 0; offset < Bytes.size(); offset += Range::Line_Bytes) {
-            const QByteArray chunk = Bytes.mid(offset, Range::Line_Bytes);
-            text += QByteArray::number(Range::Start + offset, 16).rightJustified(8, '0').toUpper();
-            text += QByteArray::number(chunk.size(), 16).rightJustified(4, '0').toUpper();
-            text += chunk.toHex().toUpper();
-            text += '\n';
-        }
+        text.reserve((Bytes.size() / Range::Line_Bytes) * (Record_Line::Header_Digits + 2 * Range::Line_Bytes + 1));
+        for (int offset = 0; offset < Bytes.size(); offset += Range::Line_Bytes)
+            Record_Line::Append_Line(text, Range::Start + offset, Bytes.mid(offset, Range::Line_Bytes));
         return text;
     }
 
@@ -86,28 +89,28 @@ QByteArray Zero_Padded(const QByteArray& text, int len)
     return out;
 }
 
+// An empty text field: zero bytes in place of the erased ones.
+void Zero_Fill(QByteArray& block, int at, int len)
+{
+    block.replace(at, len, QByteArray(len, '\0'));
+}
+
 // ---- Channel records -------------------------------------------------------------------------------------------
 
 // A channel as the channel page creates it when a receive frequency is typed into an empty row:
 // no offset direction, offset 0.600000, step "5k", mode FM, power high, carrier squelch, no tones,
-// every option off.
-QByteArray New_Channel_Record(quint32 hz, const QByteArray& name)
+// every option off (the first item of every other column).
+QByteArray New_Channel_Record(quint32 hz, const char* name)
 {
-    constexpr int Step_5k = 2;
-    constexpr int Power_High = 2;
-    QByteArray r(Block::Channel_Len, '\0');
-    auto put_u32 = [&r](int at, quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            r[at + i] = char((v >> (24 - 8 * i)) & 0xFF);
-    };
-    put_u32(0, hz);                       // receive
-    put_u32(4, hz);                       // transmit
-    r.replace(8, 24, Zero_Padded(name, 24));
-    put_u32(32, 600000);                  // offset
-    r[36] = char(Step_5k << 4);           // duplex off, reverse off
-    r[37] = char(Power_High << 3);        // FM, not receive-only, no busy lockout
-    r[47] = char(0xFF);                   // unused byte
-    return r;
+    constexpr int Power_High = 2; // the third item of the power column
+    Channel_Record r;
+    r.Rx_Freq_Hz = hz;
+    r.Tx_Freq_Hz = hz;
+    r.Name = QString::fromUtf8(name);
+    r.Offset_Freq_Hz = 600000;
+    r.Step = Step_Code_5k;
+    r.Power = Power_High;
+    return Encode_Channel_Record(r);
 }
 
 // VFO and CALL channels exist on every radio; the two bands start on the two transmit bands of the
@@ -136,34 +139,16 @@ QByteArray Channel_Presence_Bitmap()
 
 // ---- Mode settings 0x15300 -------------------------------------------------------------------------------------
 
-// FM VFO frequency (bytes 18-21, Hz big-endian): the FM page's own default, 90.4 MHz.
-constexpr int Fm_Vfo_Freq_Byte = 18;
-// FM mode (byte 9): 5, frequency mode, the mode list's first item.
-constexpr int Fm_Mode_Byte = 9;
-constexpr int Fm_Mode_Frequency = 5;
-constexpr quint32 Fm_Vfo_Default_Hz = 90400000;
+// FM mode: frequency mode, the mode list's first item; the VFO on the FM page's own default.
+constexpr int Fm_Mode_Frequency = Fm_Radio::Mode_Code_Base + 0;
 
-// Spectrum custom range (bytes 28-37): the spectrum page's default range 146-148 MHz, step "25k", FM.
-constexpr int Spectrum_Custom_Low_Byte = 28;
-constexpr int Spectrum_Custom_High_Byte = 32;
-constexpr int Spectrum_Custom_Step_Byte = 36;
-constexpr int Spectrum_Custom_Mode_Byte = 37;
-constexpr quint32 Spectrum_Custom_Low_Hz = 146000000;
-constexpr quint32 Spectrum_Custom_High_Hz = 148000000;
-constexpr int Spectrum_Step_25k = 9;
-constexpr int Spectrum_Mode_FM = 0;
 // The spectrum selection as the spectrum page's load repairs an unprogrammed block of a document
 // without channels or scan edges: centre-frequency mode, slow speed, no scan edge but the custom
-// range, no zone, no scan list.
-constexpr int Spectrum_Mode_Byte = 26;
-constexpr int Spectrum_Speed_Byte = 38;
-constexpr int Spectrum_Edge_Mask_Byte = 39;
-constexpr int Spectrum_Custom_Flag_Byte = 43;
-constexpr int Spectrum_Zone_Mask_Byte = 44;
-constexpr int Spectrum_Scan_List_Mask_Byte = 48;
+// range (the page's default range), no zone, no scan list.
+constexpr int Spectrum_Mode_Centre = 0;
+constexpr int Spectrum_Speed_Slow = 0;
+constexpr int Spectrum_Custom_On = 1;
 // Both bands in memory mode, the first work mode and the one every radio offers.
-constexpr int Work_Mode_A_Byte = 7;
-constexpr int Work_Mode_B_Byte = 8;
 constexpr int Work_Mode_Memory = 0;
 
 // ---- Function settings 0x15400 ---------------------------------------------------------------------------------
@@ -275,18 +260,19 @@ const Setting_Default Bluetooth_Defaults[] = {
 };
 
 // FM switch off.
-constexpr int Fm_Switch_Byte = 4;
+constexpr int Fm_Switch_Off = 0;
 
-// Boot message (bytes 100-149, UTF-8 then zero bytes): the display page's default text.
-constexpr int Boot_Message_Byte = 100;
-constexpr int Boot_Message_Len = 50;
-const char* const Boot_Message_Default = "KVR-27P";
+// Boot message (UTF-8 then zero bytes): the display page's default text, the model.
+const char* const Boot_Message_Default = Program_Identity::Model_Text;
 
 // ---- GPS bytes of 0x15400 and the APRS block 0x15500 ----------------------------------------------------------
 
 // GPS off, the GPS system alone, time zone "UTC".
-constexpr int Gps_Bytes = 1;
-const quint8 Gps_Defaults[] = {0x00, 0x00, 0x0E};
+const Setting_Default Gps_Defaults[] = {
+    {Gps_Settings_Codec::Offset::Switch, 0x00},
+    {Gps_Settings_Codec::Offset::Systems, 0x00},
+    {Gps_Settings_Codec::Offset::Time_Zone, 0x0E},
+};
 
 // The APRS block as the APRS pages show it before any load; unused bytes stay erased.
 QByteArray Default_Aprs_Block()
@@ -302,16 +288,15 @@ QByteArray Default_Dtmf_Block()
 {
     using namespace Dtmf_Offset;
     QByteArray block(Memory_Map::Dtmf_Settings_Len, char(0xFF));
-    auto clear = [&block](int at, int len) { block.replace(at, len, QByteArray(len, '\0')); };
-    clear(Own_Id, Own_Id_Len);
+    Zero_Fill(block, Own_Id, Own_Id_Len);
     for (int i = 0; i < Code_Count; ++i)
-        clear(Code_List + Code_Len * i, Code_Len);
+        Zero_Fill(block, Code_List + Code_Len * i, Code_Len);
     for (int i = 0; i < Ptt_Id_Count; ++i) {
-        clear(Ptt_Id_List + Ptt_Id_Entry_Len * i + Ptt_Id_Start, Code_Len);
-        clear(Ptt_Id_List + Ptt_Id_Entry_Len * i + Ptt_Id_End, Code_Len);
+        Zero_Fill(block, Ptt_Id_List + Ptt_Id_Entry_Len * i + Ptt_Id_Start, Code_Len);
+        Zero_Fill(block, Ptt_Id_List + Ptt_Id_Entry_Len * i + Ptt_Id_End, Code_Len);
     }
     for (int at : {Kill_Code, Stun_Code, Wake_Code})
-        clear(at, Remote_Code_Len);
+        Zero_Fill(block, at, Remote_Code_Len);
     DTMF_BLOCK_VALUES values = Decode_Dtmf_Block(block);
     values.Own_Id = QStringLiteral("888");
     values.Settings.fill(0);
@@ -337,14 +322,13 @@ QByteArray Default_Five_Tone_Block()
 {
     using namespace Five_Tone_Offset;
     QByteArray block(Memory_Map::Five_Tone_Settings_Len, char(0xFF));
-    auto clear = [&block](int at, int len) { block.replace(at, len, QByteArray(len, '\0')); };
-    clear(Own_Id, Own_Id_Len);
+    Zero_Fill(block, Own_Id, Own_Id_Len);
     for (int i = 0; i < Five_Tone_Code_Count; ++i)
-        clear(Code_List + Code_Entry_Len * i + Code_Text, Code_Text_Len + Code_Name_Len);
+        Zero_Fill(block, Code_List + Code_Entry_Len * i + Code_Text, Code_Text_Len + Code_Name_Len);
     for (int i = 0; i < Five_Tone_Ptt_Count; ++i)
-        clear(Ptt_List + Ptt_Entry_Len * i + Ptt_Start, 2 * Code_Text_Len);
+        Zero_Fill(block, Ptt_List + Ptt_Entry_Len * i + Ptt_Start, 2 * Code_Text_Len);
     for (int i = 0; i < Five_Tone_Info_Count; ++i)
-        clear(Info_List + Info_Entry_Len * i + Info_Code, Code_Text_Len);
+        Zero_Fill(block, Info_List + Info_Entry_Len * i + Info_Code, Code_Text_Len);
     Five_Tone_Values values; // every index 0, every text empty
     values.Own_Id = QStringLiteral("88888888");
     values.Decode_Digits = 0xFF;
@@ -404,25 +388,26 @@ Radio_Memory Build_Default_Memory(int system_language)
 
     for (int byte : Mode_Block_Zero_Bytes())
         mem.Put_U8(Block::Mode_Settings + byte, 0x00);
-    mem.Put_U32_BE(Block::Mode_Settings + Fm_Vfo_Freq_Byte, Fm_Vfo_Default_Hz);
-    mem.Put_U8(Block::Mode_Settings + Fm_Mode_Byte, Fm_Mode_Frequency);
-    mem.Put_U32_BE(Block::Mode_Settings + Spectrum_Custom_Low_Byte, Spectrum_Custom_Low_Hz);
-    mem.Put_U32_BE(Block::Mode_Settings + Spectrum_Custom_High_Byte, Spectrum_Custom_High_Hz);
-    mem.Put_U8(Block::Mode_Settings + Spectrum_Custom_Step_Byte, Spectrum_Step_25k);
-    mem.Put_U8(Block::Mode_Settings + Spectrum_Custom_Mode_Byte, Spectrum_Mode_FM);
-    mem.Put_U8(Block::Mode_Settings + Spectrum_Mode_Byte, 0);
-    mem.Put_U8(Block::Mode_Settings + Spectrum_Speed_Byte, 0);
-    mem.Put_U32_BE(Block::Mode_Settings + Spectrum_Edge_Mask_Byte, 0);
-    mem.Put_U8(Block::Mode_Settings + Spectrum_Custom_Flag_Byte, 1);
-    mem.Put_U32_BE(Block::Mode_Settings + Spectrum_Zone_Mask_Byte, 0);
-    mem.Put_U32_BE(Block::Mode_Settings + Spectrum_Scan_List_Mask_Byte, 0);
-    mem.Put_U8(Block::Mode_Settings + Work_Mode_A_Byte, Work_Mode_Memory);
-    mem.Put_U8(Block::Mode_Settings + Work_Mode_B_Byte, Work_Mode_Memory);
+    mem.Put_U32_BE(Block::Mode_Settings + Fm_Radio::Vfo_Frequency_Byte, Fm_Text_To_Hz(Fm_Radio::Default_Frequency));
+    mem.Put_U8(Block::Mode_Settings + Fm_Radio::Mode_Byte, Fm_Mode_Frequency);
+    const Scan_Range custom = Default_Custom_Range();
+    mem.Put_U32_BE(Block::Mode_Settings + Spectrum_Byte::Custom_Low, custom.Low);
+    mem.Put_U32_BE(Block::Mode_Settings + Spectrum_Byte::Custom_High, custom.High);
+    mem.Put_U8(Block::Mode_Settings + Spectrum_Byte::Custom_Step, custom.Step);
+    mem.Put_U8(Block::Mode_Settings + Spectrum_Byte::Custom_Modulation, custom.Modulation);
+    mem.Put_U8(Block::Mode_Settings + Spectrum_Byte::Mode, Spectrum_Mode_Centre);
+    mem.Put_U8(Block::Mode_Settings + Spectrum_Byte::Speed, Spectrum_Speed_Slow);
+    mem.Put_U32_BE(Block::Mode_Settings + Spectrum_Byte::Edge_Mask, 0);
+    mem.Put_U8(Block::Mode_Settings + Spectrum_Byte::Custom_Flag, Spectrum_Custom_On);
+    mem.Put_U32_BE(Block::Mode_Settings + Spectrum_Byte::Zone_Mask, 0);
+    mem.Put_U32_BE(Block::Mode_Settings + Spectrum_Byte::Scan_List_Mask, 0);
+    mem.Put_U8(Block::Mode_Settings + Basic_Settings_Codec::Offset::Work_Mode_A, Work_Mode_Memory);
+    mem.Put_U8(Block::Mode_Settings + Basic_Settings_Codec::Offset::Work_Mode_B, Work_Mode_Memory);
 
     mem.Put_U8(Block::Function_Settings + System_Language_Byte, system_language);
     mem.Put_U8(Block::Function_Settings + Announcement_Language_Byte,
                system_language == Language_Simplified_Chinese ? 0 : 1);
-    mem.Put_U8(Block::Function_Settings + Fm_Switch_Byte, 0);
+    mem.Put_U8(Block::Function_Settings + Fm_Radio::Switch_Byte, Fm_Switch_Off);
     auto put_defaults = [&mem](const auto& table) {
         for (const Setting_Default& d : table)
             mem.Put_U8(Block::Function_Settings + d.Byte, d.Value);
@@ -432,11 +417,9 @@ Radio_Memory Build_Default_Memory(int system_language)
     put_defaults(Sounds_Defaults);
     put_defaults(Key_Defaults);
     put_defaults(Bluetooth_Defaults);
-    mem.Put(Block::Function_Settings + Boot_Message_Byte,
-            Zero_Padded(QByteArray(Boot_Message_Default), Boot_Message_Len));
-
-    for (int i = 0; i < int(sizeof Gps_Defaults); ++i)
-        mem.Put_U8(Block::Function_Settings + Gps_Bytes + i, Gps_Defaults[i]);
+    mem.Put(Block::Function_Settings + Display_Settings_Codec::Offset::Boot_Message,
+            Zero_Padded(QByteArray(Boot_Message_Default), Display_Settings_Codec::Offset::Boot_Message_Len));
+    put_defaults(Gps_Defaults);
     mem.Put(Block::Aprs_Settings, Default_Aprs_Block());
     mem.Put(Block::Dtmf_Settings, Default_Dtmf_Block());
     mem.Put(Block::Two_Tone_Settings, Default_Two_Tone_Block());

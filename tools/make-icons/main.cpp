@@ -5,6 +5,9 @@
 // Writes <folder>/ICON/... (48 x 48 PNG, transparent) and <folder>/PIC/About Software.png.
 // The PNG files are committed; run this again after changing a drawing.
 
+#include "image/program_identity.h"
+#include "tools/paint_text.h"
+
 #include <QtMath>
 #include <QDir>
 #include <QFileInfo>
@@ -49,23 +52,11 @@ QPen Line_Pen(const QColor& colour, qreal width)
     return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-// Glyphs are filled as paths scaled into a box, so their size does not depend on the font's pixel metrics.
 void Fill_Text(QPainter& p, const QRectF& box, const QString& text, const QColor& colour, int weight = QFont::Black)
 {
     QFont font("DejaVu Sans");
-    font.setPixelSize(100);
     font.setWeight(weight);
-    QPainterPath path;
-    path.addText(0, 0, font, text);
-    const QRectF bounds = path.boundingRect();
-    if (bounds.isEmpty())
-        return;
-    const qreal scale = qMin(box.width() / bounds.width(), box.height() / bounds.height());
-    QTransform t;
-    t.translate(box.center().x(), box.center().y());
-    t.scale(scale, scale);
-    t.translate(-bounds.center().x(), -bounds.center().y());
-    p.fillPath(t.map(path), colour);
+    Fill_Text_In_Box(p, box, text, font, colour);
 }
 
 QPolygonF Star(QPointF centre, qreal outer, qreal inner, qreal rotation_deg = -90)
@@ -835,7 +826,7 @@ bool Save_About_Picture(const QString& path)
         p.translate(0, 0);
         Draw_Handheld(p, QRectF(30, 18, 66, 121), QColor(0x1F, 0x2A, 0x38), true);
         p.restore();
-        Fill_Text(p, QRectF(106, 52, 84, 26), "KVR-27P", Palette::White);
+        Fill_Text(p, QRectF(106, 52, 84, 26), QString::fromLatin1(Program_Identity::Model_Text), Palette::White);
         p.setPen(Line_Pen(QColor(0x8A, 0xB4, 0xF8), 2));
         p.drawLine(QPointF(108, 88), QPointF(188, 88));
         Fill_Text(p, QRectF(108, 96, 80, 14), "TWO-WAY RADIO", QColor(255, 255, 255, 220), QFont::Bold);

@@ -2,6 +2,7 @@
 // trying the program without a radio. It prints the device path of its line as the first line of
 // standard output, then answers the clone protocol until it is stopped (SIGTERM, SIGINT).
 
+#include "image/program_identity.h"
 #include "link/clone_frame.h"
 #include "sim_bootloader.h"
 #include "sim_line.h"
@@ -61,11 +62,99 @@ void Deliver(Sim_Line &line, const Sim_Reply &reply, int ordinal, const Reply_Ti
         line.Send_Later(reply.bytes, timing.again_after_ms, timing.pace);
 }
 
-void Note_Later_Sends(Sim_Line &line, const std::function<void(const QString &)> &note)
+QString Hex(const QByteArray &bytes)
 {
-    line.Sent_Later = [note](const QByteArray &bytes) {
-        note(QStringLiteral("TX %1 again").arg(QString::fromLatin1(bytes.toHex().toUpper())));
-    };
+    return QString::fromLatin1(bytes.toHex().toUpper());
+}
+
+// What both modes share: the frame log, the line and the stop signals.
+class Session
+{
+public:
+    // Opens the log (when a path is given) and the line, installs the stop handlers and prints the
+    // line's path as the first line of standard output; the exit code when one of them fails, else 0.
+    int Start(const QString &log_path)
+    {
+        if (!log_path.isEmpty()) {
+            Log_File.setFileName(log_path);
+            if (!Log_File.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+                std::fprintf(stderr, "radio-sim: cannot write %s\n", qPrintable(log_path));
+                return 2;
+            }
+        }
+        QString error;
+        if (!Line.Open(&error)) {
+            std::fprintf(stderr, "radio-sim: %s\n", qPrintable(error));
+            return 1;
+        }
+        // The handlers first: a test may stop the radio as soon as it has read the path.
+        std::signal(SIGTERM, On_Stop_Signal);
+        std::signal(SIGINT, On_Stop_Signal);
+        std::signal(SIGPIPE, SIG_IGN);
+        std::printf("%s\n", qPrintable(Line.Device_Path()));
+        std::fflush(stdout);
+        Line.Sent_Later = [this](const QByteArray &bytes) { Note(QStringLiteral("TX %1 again").arg(Hex(bytes))); };
+        return 0;
+    }
+
+    void Note(const QString &line)
+    {
+        if (Log_File.isOpen()) {
+            Log << line << '\n';
+            Log.flush();
+        }
+    }
+
+    Sim_Line Line;
+
+private:
+    QFile Log_File;
+    QTextStream Log{&Log_File};
+};
+
+// How a mode answers the frames.
+struct Frame_Handling
+{
+    std::function<QString(const QByteArray &)> shown;      // a received frame as the log shows it
+    std::function<bool(const QByteArray &, int)> ignored;  // a frame the radio does not hear (logged by it)
+    std::function<Sim_Reply(const QByteArray &, int, QString *)> answer;
+    std::function<void(const QByteArray &)> changed;       // after a reply that changed the memory
+    std::function<void()> save;                            // at the end
+    std::function<void()> idle;                            // while the line is quiet
+};
+
+// The frames until a stop or a hang-up: a lost one is only logged, every other one is answered.
+int Serve(Session &session, const QList<Sim_Fault> &faults, const Reply_Timing &timing, const Frame_Handling &how)
+{
+    const auto note = [&session](const QString &line) { session.Note(line); };
+    int ordinal = 0;
+    while (!Stop_Requested) {
+        QByteArray frame;
+        const Sim_Line::Wait wait = session.Line.Next_Frame(&frame, timing.pace, &Stop_Requested, how.idle);
+        if (wait != Sim_Line::Wait::Frame)
+            break;
+        ++ordinal;
+        if (how.ignored && how.ignored(frame, ordinal))
+            continue;
+        if (Sim_Fault_Active(faults, Sim_Fault::Lost, ordinal)) {
+            note(QStringLiteral("RX %1 #%2 lost").arg(how.shown(frame)).arg(ordinal));
+            continue;
+        }
+        QString remark;
+        const Sim_Reply reply = how.answer(frame, ordinal, &remark);
+        note(QStringLiteral("RX %1 #%2%3").arg(how.shown(frame)).arg(ordinal).arg(remark));
+        if (reply.hang_up) {
+            note(QStringLiteral("HANGUP"));
+            session.Line.Close();
+            break;
+        }
+        Deliver(session.Line, reply, ordinal, timing, note);
+        if (reply.memory_changed)
+            how.changed(frame);
+    }
+    how.save();
+    note(QStringLiteral("EXIT"));
+    return 0;
 }
 
 int Run_Update_Mode(const QCommandLineParser &parser, const QList<Sim_Fault> &faults, const Reply_Timing &timing,
@@ -105,33 +194,9 @@ int Run_Update_Mode(const QCommandLineParser &parser, const QList<Sim_Fault> &fa
         return 2;
     }
 
-    QFile log_file;
-    QTextStream log(&log_file);
-    if (!log_path.isEmpty()) {
-        log_file.setFileName(log_path);
-        if (!log_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-            std::fprintf(stderr, "radio-sim: cannot write %s\n", qPrintable(log_path));
-            return 2;
-        }
-    }
-    auto note = [&](const QString &line) {
-        if (log_file.isOpen()) {
-            log << line << '\n';
-            log.flush();
-        }
-    };
-
-    Sim_Line line;
-    if (!line.Open(&error)) {
-        std::fprintf(stderr, "radio-sim: %s\n", qPrintable(error));
-        return 1;
-    }
-    // The handlers first: a test may stop the radio as soon as it has read the path.
-    std::signal(SIGTERM, On_Stop_Signal);
-    std::signal(SIGINT, On_Stop_Signal);
-    std::signal(SIGPIPE, SIG_IGN);
-    std::printf("%s\n", qPrintable(line.Device_Path()));
-    std::fflush(stdout);
+    Session session;
+    if (const int failed = session.Start(log_path))
+        return failed;
 
     auto save = [&]() {
         QString why;
@@ -145,10 +210,11 @@ int Run_Update_Mode(const QCommandLineParser &parser, const QList<Sim_Fault> &fa
     const int announce_delay = parser.value(announce_opt).toInt();
     bool announce = !parser.isSet(no_announce_opt);
     QElapsedTimer since_rate;
-    auto idle = [&]() {
+    Frame_Handling how;
+    how.idle = [&]() {
         if (!announce)
             return;
-        if (line.Line_Speed() != 115200) {
+        if (session.Line.Line_Speed() != 115200) {
             since_rate.invalidate();
             return;
         }
@@ -156,39 +222,18 @@ int Run_Update_Mode(const QCommandLineParser &parser, const QList<Sim_Fault> &fa
             since_rate.start();
         if (since_rate.elapsed() >= announce_delay) {
             const QByteArray frame = boot.Announcement();
-            line.Send(frame, timing.pace, false);
-            note(QStringLiteral("TX %1").arg(QString::fromLatin1(frame.toHex().toUpper())));
+            session.Line.Send(frame, timing.pace, false);
+            session.Note(QStringLiteral("TX %1").arg(Hex(frame)));
             announce = false;
         }
     };
-
-    Note_Later_Sends(line, note);
-    int ordinal = 0;
-    while (!Stop_Requested) {
-        QByteArray frame;
-        const Sim_Line::Wait wait = line.Next_Frame(&frame, timing.pace, &Stop_Requested, idle);
-        if (wait != Sim_Line::Wait::Frame)
-            break;
-        ++ordinal;
-        if (Sim_Fault_Active(faults, Sim_Fault::Lost, ordinal)) {
-            note(QStringLiteral("RX %1 #%2 lost").arg(QString::fromLatin1(frame.toHex().toUpper())).arg(ordinal));
-            continue;
-        }
-        QString remark;
-        const Sim_Reply reply = boot.Handle_Frame(frame, ordinal, &remark);
-        note(QStringLiteral("RX %1 #%2%3").arg(QString::fromLatin1(frame.toHex().toUpper())).arg(ordinal).arg(remark));
-        if (reply.hang_up) {
-            note(QStringLiteral("HANGUP"));
-            line.Close();
-            break;
-        }
-        Deliver(line, reply, ordinal, timing, note);
-        if (reply.memory_changed)
-            save();
-    }
-    save();
-    note(QStringLiteral("EXIT"));
-    return 0;
+    how.shown = &Hex;
+    how.answer = [&](const QByteArray &frame, int ordinal, QString *remark) {
+        return boot.Handle_Frame(frame, ordinal, remark);
+    };
+    how.changed = [&](const QByteArray &) { save(); };
+    how.save = save;
+    return Serve(session, faults, timing, how);
 }
 
 } // namespace
@@ -197,7 +242,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Simulated KVR-27P radio on a pseudo-terminal."));
+    parser.setApplicationDescription(QStringLiteral("Simulated %1 radio on a pseudo-terminal.")
+                                         .arg(QLatin1String(Program_Identity::Model_Text)));
     parser.addHelpOption();
     const QCommandLineOption in_opt(QStringLiteral("in"), QStringLiteral("Radio memory to start with (.PF document)."), QStringLiteral("file"));
     const QCommandLineOption out_opt(QStringLiteral("out"), QStringLiteral("Where the memory goes on exit and after each completed write (.PF document)."), QStringLiteral("file"));
@@ -211,10 +257,12 @@ int main(int argc, char **argv)
     const QCommandLineOption split_gap_opt(QStringLiteral("split-gap"), QStringLiteral("Pause between the two pieces of a split reply."), QStringLiteral("ms"), QStringLiteral("30"));
     const QCommandLineOption again_opt(QStringLiteral("again-after"), QStringLiteral("How long after a reply its copy goes (fault again)."), QStringLiteral("ms"), QStringLiteral("300"));
     const QCommandLineOption identity_opt(QStringLiteral("identity"), QStringLiteral("Identity reply: short (42 bytes), medium (87), long (90) or a byte count."), QStringLiteral("kind"), QStringLiteral("long"));
-    const QCommandLineOption model_opt(QStringLiteral("model"), QStringLiteral("Model text of the identity reply."), QStringLiteral("text"), QStringLiteral("KVR-27P"));
-    const QCommandLineOption sw_opt(QStringLiteral("software"), QStringLiteral("Software version text (8 characters)."), QStringLiteral("text"), QStringLiteral("V3.09.21"));
-    const QCommandLineOption hw_opt(QStringLiteral("hardware"), QStringLiteral("Hardware version text (9 characters)."), QStringLiteral("text"), QStringLiteral("HW1.00.00"));
-    const QCommandLineOption sn_opt(QStringLiteral("serial"), QStringLiteral("Serial number text (up to 20 characters)."), QStringLiteral("text"), QStringLiteral("KVR27P2025000001"));
+    const Sim_Options radio_defaults;
+    const Sim_Boot_Options boot_defaults;
+    const QCommandLineOption model_opt(QStringLiteral("model"), QStringLiteral("Model text of the identity reply."), QStringLiteral("text"), radio_defaults.model);
+    const QCommandLineOption sw_opt(QStringLiteral("software"), QStringLiteral("Software version text (8 characters)."), QStringLiteral("text"), radio_defaults.software);
+    const QCommandLineOption hw_opt(QStringLiteral("hardware"), QStringLiteral("Hardware version text (9 characters)."), QStringLiteral("text"), radio_defaults.hardware);
+    const QCommandLineOption sn_opt(QStringLiteral("serial"), QStringLiteral("Serial number text (up to 20 characters)."), QStringLiteral("text"), radio_defaults.serial_number);
     const QCommandLineOption rpw_opt(QStringLiteral("read-password"), QStringLiteral("Protect reading with this password."), QStringLiteral("text"));
     const QCommandLineOption wpw_opt(QStringLiteral("write-password"), QStringLiteral("Protect writing with this password."), QStringLiteral("text"));
     const QCommandLineOption no_echo_opt(QStringLiteral("no-echo"), QStringLiteral("Acknowledge write blocks without their address and length."));
@@ -234,8 +282,8 @@ int main(int argc, char **argv)
     const QCommandLineOption serial_out_opt(QStringLiteral("serial-out"), QStringLiteral("Where a written serial number and hardware version go (hex text)."), QStringLiteral("file"));
     const QCommandLineOption announce_opt(QStringLiteral("announce-delay"), QStringLiteral("Pause between the line being set to 115200 baud and the bootloader's 9C."), QStringLiteral("ms"), QStringLiteral("200"));
     const QCommandLineOption no_announce_opt(QStringLiteral("no-announce"), QStringLiteral("The bootloader never announces itself."));
-    const QCommandLineOption device_fw_opt(QStringLiteral("device-firmware"), QStringLiteral("Firmware version item of the device information (8 characters)."), QStringLiteral("text"), QStringLiteral("1.00.05 "));
-    const QCommandLineOption device_model_opt(QStringLiteral("device-model"), QStringLiteral("Device model item (16 bytes, zero-padded)."), QStringLiteral("text"), QStringLiteral("KVR-27P"));
+    const QCommandLineOption device_fw_opt(QStringLiteral("device-firmware"), QStringLiteral("Firmware version item of the device information (8 characters)."), QStringLiteral("text"), QString::fromLatin1(boot_defaults.firmware_version));
+    const QCommandLineOption device_model_opt(QStringLiteral("device-model"), QStringLiteral("Device model item (16 bytes, zero-padded)."), QStringLiteral("text"), QString::fromLatin1(boot_defaults.model));
     const QCommandLineOption short_item_opt(QStringLiteral("short-item"), QStringLiteral("Answer this device-information item one byte short."), QStringLiteral("n"));
     const QCommandLineOption wrong_verify_opt(QStringLiteral("wrong-verify"), QStringLiteral("Answer the verify command with two different values."));
     const QCommandLineOption greeting_opt(QStringLiteral("greeting"), QStringLiteral("Command byte the bootloader announces itself with (hex)."), QStringLiteral("hex"), QStringLiteral("9C"));
@@ -288,8 +336,6 @@ int main(int argc, char **argv)
     timing.pace = parser.value(pace_opt).toInt();
     timing.split_gap_ms = parser.value(split_gap_opt).toInt();
     timing.again_after_ms = parser.value(again_opt).toInt();
-    const int pace = timing.pace;
-    const bool strict = parser.isSet(strict_opt);
 
     if (parser.isSet(update_opt))
         return Run_Update_Mode(parser, options.faults, timing, parser.value(log_opt), update_opt, keys_opt,
@@ -304,33 +350,9 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    QFile log_file;
-    QTextStream log(&log_file);
-    if (parser.isSet(log_opt)) {
-        log_file.setFileName(parser.value(log_opt));
-        if (!log_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-            std::fprintf(stderr, "radio-sim: cannot write %s\n", qPrintable(parser.value(log_opt)));
-            return 2;
-        }
-    }
-    auto note = [&](const QString &line) {
-        if (log_file.isOpen()) {
-            log << line << '\n';
-            log.flush();
-        }
-    };
-
-    Sim_Line line;
-    if (!line.Open(&error)) {
-        std::fprintf(stderr, "radio-sim: %s\n", qPrintable(error));
-        return 1;
-    }
-    // The handlers first: a test may stop the radio as soon as it has read the path.
-    std::signal(SIGTERM, On_Stop_Signal);
-    std::signal(SIGINT, On_Stop_Signal);
-    std::signal(SIGPIPE, SIG_IGN);
-    std::printf("%s\n", qPrintable(line.Device_Path()));
-    std::fflush(stdout);
+    Session session;
+    if (const int failed = session.Start(parser.value(log_opt)))
+        return failed;
 
     const QString out_path = parser.value(out_opt);
     auto save = [&]() {
@@ -339,41 +361,27 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "radio-sim: cannot write %s: %s\n", qPrintable(out_path), qPrintable(why));
     };
 
-    Note_Later_Sends(line, note);
-    int ordinal = 0;
-    while (!Stop_Requested) {
-        QByteArray frame;
-        const Sim_Line::Wait wait = line.Next_Frame(&frame, pace, &Stop_Requested);
-        if (wait != Sim_Line::Wait::Frame)
-            break;
-        ++ordinal;
-        QString remark;
-        const quint8 command = frame.size() > 4 ? quint8(frame.at(4)) : 0;
-        const int speed = line.Line_Speed();
-        if (strict && speed != (Sim_Radio::Is_Option_Command(command) ? 9600 : 921600)) {
-            note(QStringLiteral("RX %1 #%2 ignored at %3 baud").arg(Masked(frame)).arg(ordinal).arg(speed));
-            continue;
-        }
-        if (Sim_Fault_Active(options.faults, Sim_Fault::Lost, ordinal)) {
-            note(QStringLiteral("RX %1 #%2 lost").arg(Masked(frame)).arg(ordinal));
-            continue;
-        }
-        const Sim_Reply reply = radio.Handle_Frame(frame, ordinal, &remark);
-        note(QStringLiteral("RX %1 #%2%3").arg(Masked(frame)).arg(ordinal).arg(remark));
-        if (reply.hang_up) {
-            note(QStringLiteral("HANGUP"));
-            line.Close();
-            break;
-        }
-        Deliver(line, reply, ordinal, timing, note);
-        if (reply.memory_changed) {
-            if (Sim_Radio::Is_Option_Command(command) && parser.isSet(option_out_opt))
-                radio.Save_Option_Info(parser.value(option_out_opt));
-            else
-                save();
-        }
+    const auto command_of = [](const QByteArray &frame) { return frame.size() > 4 ? quint8(frame.at(4)) : quint8(0); };
+    Frame_Handling how;
+    how.shown = &Masked;
+    if (parser.isSet(strict_opt)) {
+        how.ignored = [&](const QByteArray &frame, int ordinal) {
+            const int speed = session.Line.Line_Speed();
+            if (speed == (Sim_Radio::Is_Option_Command(command_of(frame)) ? 9600 : 921600))
+                return false;
+            session.Note(QStringLiteral("RX %1 #%2 ignored at %3 baud").arg(Masked(frame)).arg(ordinal).arg(speed));
+            return true;
+        };
     }
-    save();
-    note(QStringLiteral("EXIT"));
-    return 0;
+    how.answer = [&](const QByteArray &frame, int ordinal, QString *remark) {
+        return radio.Handle_Frame(frame, ordinal, remark);
+    };
+    how.changed = [&](const QByteArray &frame) {
+        if (Sim_Radio::Is_Option_Command(command_of(frame)) && parser.isSet(option_out_opt))
+            radio.Save_Option_Info(parser.value(option_out_opt));
+        else
+            save();
+    };
+    how.save = save;
+    return Serve(session, options.faults, timing, how);
 }

@@ -67,25 +67,7 @@ bool Sim_Bootloader::Load_Flash(const QString &path, QString *error)
 
 bool Sim_Bootloader::Save_Flash(const QString &path, QString *error) const
 {
-    QByteArray out;
-    for (int addr = 0; addr < Flash_Size;) {
-        if (!Held.testBit(addr)) {
-            ++addr;
-            continue;
-        }
-        int n = 0;
-        while (n < 32 && addr + n < Flash_Size && Held.testBit(addr + n))
-            ++n;
-        out += QByteArray::number(addr, 16).rightJustified(8, '0').toUpper()
-               + QByteArray::number(n, 16).rightJustified(4, '0').toUpper() + Flash.mid(addr, n).toHex().toUpper() + '\n';
-        addr += n;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(out) != out.size()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return Sim_Save_Record_Lines(path, Flash, Held, error);
 }
 
 bool Sim_Bootloader::Save_Serial(const QString &path) const

@@ -19,10 +19,10 @@ struct Sim_Boot_Options
     QByteArray device_id = QByteArray::fromHex("4B5652000102030405060708");
     QByteArray bootloader_version = QByteArrayLiteral("BL1.0.2");
     QByteArray bootloader_build_time = QByteArrayLiteral("2025-03-14 10:20:30 ");
-    QByteArray model = QByteArrayLiteral("KVR-27P");
+    QByteArray model = QByteArray(Program_Identity::Model_Text);
     QByteArray firmware_version = QByteArrayLiteral("1.00.05 ");
     QByteArray firmware_build_time = QByteArrayLiteral("2025-03-14 11:00:00 ");
-    QString embedded_info = QStringLiteral("KVR-27P update simulator");
+    QString embedded_info = QString::fromLatin1(Program_Identity::Model_Text) + QStringLiteral(" update simulator");
     QByteArray expected_payload;   // firmware payload the packets must carry
     bool has_expected_payload = false;
     int short_item = -1;           // information item answered with one byte too few

@@ -1,6 +1,9 @@
 #include "sim_radio.h"
 
+#include "image/program_identity.h"
+#include "image/record_line.h"
 #include "link/clone_frame.h"
+#include "link/serial_write_prefix.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -126,16 +129,14 @@ bool Sim_Radio::Load_Document(const QString &path, QString *error)
     }
     while (!file.atEnd()) {
         const QByteArray line = file.readLine().trimmed();
-        bool ok_addr = false;
-        bool ok_count = false;
-        const int addr = line.left(8).toInt(&ok_addr, 16);
-        const int count = line.mid(8, 4).toInt(&ok_count, 16);
-        if (line.size() < 12 || !ok_addr || !ok_count)
+        qint64 addr = 0;
+        qint64 count = 0;
+        QByteArray data;
+        if (!Record_Line::Read_Line(line, &addr, &count, &data))
             continue;
-        const QByteArray data = QByteArray::fromHex(line.mid(12, count * 2));
         for (int i = 0; i < data.size() && addr + i < Memory_Size; ++i) {
-            Memory[addr + i] = data.at(i);
-            Held.setBit(addr + i);
+            Memory[int(addr) + i] = data.at(i);
+            Held.setBit(int(addr) + i);
         }
     }
     return true;
@@ -143,21 +144,30 @@ bool Sim_Radio::Load_Document(const QString &path, QString *error)
 
 bool Sim_Radio::Save_Document(const QString &path, QString *error) const
 {
+    return Sim_Save_Record_Lines(path, Memory, Held, error);
+}
+
+QByteArray Sim_Record_Lines(const QByteArray &memory, const QBitArray &held)
+{
     QByteArray out;
-    int addr = 0;
-    while (addr < Memory_Size) {
-        if (!Held.testBit(addr)) {
+    const int size = qMin(memory.size(), held.size());
+    for (int addr = 0; addr < size;) {
+        if (!held.testBit(addr)) {
             ++addr;
             continue;
         }
         int n = 0;
-        while (n < 32 && addr + n < Memory_Size && Held.testBit(addr + n))
+        while (n < Record_Line::Document_Line_Bytes && addr + n < size && held.testBit(addr + n))
             ++n;
-        out += QStringLiteral("%1%2").arg(addr, 8, 16, QLatin1Char('0')).arg(n, 4, 16, QLatin1Char('0')).toUpper().toLatin1();
-        out += Memory.mid(addr, n).toHex().toUpper();
-        out += '\n';
+        Record_Line::Append_Line(out, addr, memory.mid(addr, n));
         addr += n;
     }
+    return out;
+}
+
+bool Sim_Save_Record_Lines(const QString &path, const QByteArray &memory, const QBitArray &held, QString *error)
+{
+    const QByteArray out = Sim_Record_Lines(memory, held);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(out) != out.size()) {
         *error = file.errorString();
@@ -317,8 +327,8 @@ QByteArray Sim_Radio::Answer(quint8 command, const QByteArray &payload, QString 
     case 0xC0:
         return Reply_Frame(0xC0, QByteArray(1, '\2'));
     case 0xE8:
-        if (payload.size() == 6 + 4 + 2 + 32 && payload.left(6) == Options.option_prefix
-            && Be32(payload, 6) == 0x080FF880u && Be16(payload, 10) == 0x20) {
+        if (payload.size() == 6 + 4 + 2 + Option_Info_Block_Len && payload.left(6) == Options.option_prefix
+            && Be32(payload, 6) == Option_Info_Address && Be16(payload, 10) == Option_Info_Block_Len) {
             Option_Info = payload.mid(12);
             *changed = true;
             return Reply_Frame(0xE8, QByteArray(1, '\2') + QByteArrayLiteral("OK"));

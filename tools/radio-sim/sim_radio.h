@@ -1,6 +1,8 @@
 #ifndef SIM_RADIO_H
 #define SIM_RADIO_H
 
+#include "image/program_identity.h"
+
 #include <QBitArray>
 #include <QByteArray>
 #include <QList>
@@ -38,9 +40,14 @@ bool Sim_Parse_Latency(const QString &text, Sim_Latency *latency);
 // The pause before the reply to the ordinal-th request: the last entry that names it.
 int Sim_Latency_Of(const QList<Sim_Latency> &latencies, int ordinal);
 
+// The held bytes of a memory as record lines of up to 32 bytes, a line for each run, as the
+// radio memory and the device flash are saved; false, with the reason, when the file is not written.
+QByteArray Sim_Record_Lines(const QByteArray &memory, const QBitArray &held);
+bool Sim_Save_Record_Lines(const QString &path, const QByteArray &memory, const QBitArray &held, QString *error);
+
 struct Sim_Options
 {
-    QString model = QStringLiteral("KVR-27P");
+    QString model = QString::fromLatin1(Program_Identity::Model_Text);
     QString software = QStringLiteral("V3.09.21");
     QString hardware = QStringLiteral("HW1.00.00");
     QString serial_number = QStringLiteral("KVR27P2025000001");
