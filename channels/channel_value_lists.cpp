@@ -194,11 +194,6 @@ QString Trim_Name_Padding(QString name)
 
 }  // namespace
 
-QString Decode_Membership_Name_Slot(const QByteArray &slot)
-{
-    return Trim_Name_Padding(QString::fromUtf8(slot.constData(), Name_Slot_End(slot)));
-}
-
 QString Read_Membership_Name(DATA_FILE_READ_WRITE *image, int index, bool zone)
 {
     const int count = zone ? Memory_Map::Zone_Count : Memory_Map::Scan_List_Count;

@@ -66,8 +66,4 @@ QString Read_Membership_Name(DATA_FILE_READ_WRITE *image, int index, bool zone);
 // "[index] : name", the label of a zone or scan list in check lists and menus.
 QString Membership_Title(DATA_FILE_READ_WRITE *image, int index, bool zone);
 
-// The name in one 24-byte slot: the bytes up to the first zero or 0xFF fill byte, as UTF-8,
-// without trailing U+0001 characters. Empty for a slot without a name.
-QString Decode_Membership_Name_Slot(const QByteArray &slot);
-
 #endif  // CHANNEL_VALUE_LISTS_H
