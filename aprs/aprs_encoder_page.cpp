@@ -118,7 +118,7 @@ void APRS_ENCODER_PAGE::Fill_ComboBox_Lists()
         Manual_Beacon_Interval_List << tr("%1S").arg(s);
     for (int s = 70; s <= 300; s += 10)
         Manual_Beacon_Interval_List << tr("%1S").arg(s);
-    Off_On_List = QStringList{tr("关闭"), tr("打开")};
+    Off_On_List = Get_On_Off_List();
     Refill(ui->comboBox_11, Manual_Beacon_Interval_List);
     Refill(ui->comboBox_16, Off_On_List);
     ui->comboBox_31->setItemData(0, APRS_Current_Channel_Key);
