@@ -36,7 +36,11 @@ inline bool Tones_Use_DCS(int encode_type, int decode_type)
     return Encode_Type_Is_DCS(encode_type) || Decode_Type_Is_DCS(decode_type);
 }
 
+// The step codes of the channel records, scan edges and spectrum scan alike: positions in
+// Step_Code_Texts. The 8.33 kHz step goes with AM alone.
 constexpr int Step_Code_5k = 2;
+constexpr int Step_Code_8_33k = 4;
+constexpr int Step_Code_Count = 12;
 
 // One channel as integer codes; every code is the position of its text in the column's value list.
 struct Channel_Record

@@ -51,6 +51,9 @@ struct Channel_Value_Lists
     QString Membership_Title(int index, bool zone) const;
 };
 
+// The 12 step texts by step code ("2.5k" .. "100k"), the same in every language.
+QStringList Step_Code_Texts();
+
 // The 50 CTCSS tones ("67.0" .. "254.1") and the 104 DCS codes ("023" .. "754"), in the order
 // whose indices the radio stores. One copy for every page that offers tones.
 QStringList CTCSS_Tone_List();

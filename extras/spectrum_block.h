@@ -1,6 +1,8 @@
 #ifndef SPECTRUM_BLOCK_H
 #define SPECTRUM_BLOCK_H
 
+#include "channels/channel_record.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -24,7 +26,7 @@ constexpr int Scan_List_Mask = 48;
 constexpr int Spectrum_Mode_Count = 4;  // centre frequency, scan edges, zones, scan lists
 constexpr int Spectrum_Speed_Count = 5;
 constexpr int Spectrum_List_Count = 32; // scan edges, zones and scan lists alike
-constexpr int Spectrum_Step_Count = 12;      // the codes of Spectrum_Step_Texts
+constexpr int Spectrum_Step_Count = Step_Code_Count;  // the channel records' step codes
 constexpr int Spectrum_Modulation_Count = 4; // FM, FM-N, AM, AM-N
 constexpr int Spectrum_Custom_Edge_Value = 32;
 
@@ -45,8 +47,6 @@ struct Scan_Range
 };
 
 Scan_Range Default_Custom_Range();
-// The 12 step texts by code ("2.5k" .. "100k"); shown as they stand in every language.
-QStringList Spectrum_Step_Texts();
 // Hz of a step code; a code past the table counts as 5 kHz.
 quint32 Spectrum_Step_Hz(int code);
 

@@ -1,5 +1,6 @@
 #include "extras/spectrum_form.h"
 
+#include "channels/channel_value_lists.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "shell/page_registry.h"
@@ -98,9 +99,7 @@ void SPECTRUM_FORM::Fill_ComboBox_Lists()
         ui->comboBox_speed->clear();
         ui->comboBox_speed->addItems(Speed_List);
     }
-    Step_List = Spectrum_Step_Texts();
-    Step_List_Without_8k33 = Step_List;
-    Step_List_Without_8k33.removeAt(4);
+    Step_List = Step_Code_Texts();
     Modulation_List = QStringList{tr("FM"), tr("FM-N"), tr("AM"), tr("AM-N")};
     {
         const QSignalBlocker block(ui->comboBox_custom_mode);
@@ -143,7 +142,7 @@ void SPECTRUM_FORM::rebuildStepList(int code)
     const int modulation = Current_Data(ui->comboBox_custom_mode);
     const bool am = modulation == 2 || modulation == 3;
     for (int step = 0; step < Step_List.size(); ++step) {
-        if (!am && step == 4)
+        if (!am && step == Step_Code_8_33k)
             continue; // 8.33 kHz goes with AM only
         ui->comboBox_custom_ts->addItem(Step_List.at(step), step);
     }

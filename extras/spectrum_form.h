@@ -68,7 +68,6 @@ private:
     QStringList Mode_List;
     QStringList Speed_List;
     QStringList Step_List;
-    QStringList Step_List_Without_8k33;
     QStringList Modulation_List;
     Spectrum_Limits Limits;
     bool Loading = false;

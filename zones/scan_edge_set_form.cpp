@@ -2,6 +2,7 @@
 #include "ui_scan_edge_set_form.h"
 
 #include "channels/shared_cell_editors.h"
+#include "channels/channel_value_lists.h"
 #include "channels/table_helpers.h"
 #include "channels/utf8_byte_limit.h"
 #include "image/data_file_read_write.h"
@@ -128,12 +129,7 @@ SCAN_EDGE_SET_FORM::SCAN_EDGE_SET_FORM(QWidget *parent) : QWidget(parent), ui(ne
     ui->verticalLayout_2->setStretch(1, 1);
     ui->verticalLayout->setStretch(2, 1);
 
-    for (int code = 0; code < Scan_Edge_Block::Step_Count; ++code) {
-        const QString text = QString::fromLatin1(Scan_Edge_Block::Step_Text(code));
-        All_Step_Texts << text;
-        if (code != Scan_Edge_Block::Step_8_33k)
-            Step_Texts_Without_AM << text;
-    }
+    All_Step_Texts = Step_Code_Texts();
 
     auto *frequency = new CustomItemDelegrate(QRegularExpression(QStringLiteral("^[0-9\\.]*$")), this);
     ui->tableWidget->setItemDelegateForColumn(Low_Column, frequency);
@@ -246,14 +242,10 @@ void SCAN_EDGE_SET_FORM::fillStepCombo(QComboBox *selector, int code)
             row = r;
     }
     const bool am = row >= 0 && Mode[row] && comboCode(Mode[row]) >= uint(Scan_Edge_Block::Mode_AM);
-    if (am) {
-        for (int c = 0; c < All_Step_Texts.size(); ++c)
+    // 8.33 kHz goes with AM alone.
+    for (int c = 0; c < All_Step_Texts.size(); ++c) {
+        if (am || c != Scan_Edge_Block::Step_8_33k)
             selector->addItem(All_Step_Texts.at(c), c);
-    } else {
-        for (int c = 0; c < Scan_Edge_Block::Step_Count; ++c) {
-            if (c != Scan_Edge_Block::Step_8_33k)
-                selector->addItem(QString::fromLatin1(Scan_Edge_Block::Step_Text(c)), c);
-        }
     }
     int index = selector->findData(code);
     if (index < 0)
