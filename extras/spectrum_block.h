@@ -2,6 +2,7 @@
 #define SPECTRUM_BLOCK_H
 
 #include "channels/channel_record.h"
+#include "image/memory_map.h"
 
 #include <QByteArray>
 #include <QString>
@@ -34,8 +35,8 @@ struct Spectrum_Limits
 {
     quint32 Left = 108000000;
     quint32 Right = 585000000;
-    int Channel_Store = 0x8000;
-    int Channel_Record_Len = 48;
+    int Channel_Store = Memory_Map::Channel_Store;
+    int Channel_Record_Len = Memory_Map::Channel_Record_Len;
 };
 
 struct Scan_Range

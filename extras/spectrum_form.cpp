@@ -3,6 +3,7 @@
 #include "channels/channel_value_lists.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
+#include "shell/channel_store.h"
 #include "shell/page_registry.h"
 #include "shell/unstored_edit.h"
 #include "shell/page_teardown.h"
@@ -15,8 +16,6 @@
 #include <QSignalBlocker>
 
 namespace {
-
-constexpr int Channel_Count = 1000;
 
 enum Spectrum_Mode { Centre_Frequency, Scan_Edges, Zones, Scan_Lists };
 
@@ -56,10 +55,10 @@ void SPECTRUM_FORM::loadSettings()
     QSettings settings(Settings_File_Path(), QSettings::IniFormat);
     Limits.Left = settings.value(Settings_Key::FREQ_LIMIT_LEFT(), 108000000).toUInt();
     Limits.Right = settings.value(Settings_Key::FREQ_LIMIT_RIGHT(), 585000000).toUInt();
-    Limits.Channel_Store = settings.value(Settings_Key::CHANNEL_INFO_STORE_ADDR(), 0x8000).toInt();
-    Limits.Channel_Record_Len = settings.value(Settings_Key::CHANNEL_INFO_EACH_LEN(), 48).toInt();
-    if (Limits.Channel_Record_Len < 1)
-        Limits.Channel_Record_Len = 48;
+    // The records where the channel pages place them.
+    const Channel_Store_Layout store = Read_Channel_Store_Layout(settings);
+    Limits.Channel_Store = store.Store_Addr;
+    Limits.Channel_Record_Len = store.Record_Len;
 }
 
 void SPECTRUM_FORM::setupBandMenus()
@@ -235,7 +234,8 @@ SPECTRUM_FORM::Image_View SPECTRUM_FORM::Read_Image_View(DATA_FILE_READ_WRITE *i
     const QString bitmap = image->Read_String_From_Ram_File(Memory_Map::Channel_Present_Bitmap,
                                                             Memory_Map::Channel_Present_Bitmap_Len);
     const QString records =
-        image->Read_String_From_Ram_File(Limits.Channel_Store, Channel_Count * Limits.Channel_Record_Len);
+        image->Read_String_From_Ram_File(Limits.Channel_Store,
+                                          Memory_Map::Memory_Channel_Count * Limits.Channel_Record_Len);
     view.Zones = {bitmap, records, image->Read_String_From_Ram_File(Memory_Map::Zone_Lists, Memory_Map::Zone_Lists_Len)};
     view.Scan_Lists = {bitmap, records,
                        image->Read_String_From_Ram_File(Memory_Map::Scan_Lists, Memory_Map::Scan_Lists_Len)};

@@ -3,7 +3,6 @@
 #include "zones/list_table_page.h"
 
 #include "channels/table_helpers.h"
-#include "shell/settings_keys.h"
 #include "shell/system_config.h"
 
 #include <QApplication>
@@ -93,8 +92,7 @@ void List_Table_Page::Init_Page(const Form_Widgets &widgets)
     Title_Line = widgets.Title_Line;
     Table_Widget = widgets.Table;
     System_Config settings;
-    Channel_Store = settings.value(Settings_Key::CHANNEL_INFO_STORE_ADDR()).toInt();
-    Channel_Len = settings.value(Settings_Key::CHANNEL_INFO_EACH_LEN()).toInt();
+    Store = Read_Channel_Store_Layout(settings);
     Member_List = QString(Text_Len, QLatin1Char('F'));
     Fill_ComboBox_Lists();
     Init_Table_Widget();
