@@ -87,8 +87,8 @@ void CHANNEL_INFO_FORM::Mode_Or_Step_Item_Changed(QTableWidgetItem *item)
 {
     const int row = item->row();
     const QString mode = Cell_Text(row, C::Mode);
-    if (item->column() == C::Mode && Mode_List_FM.contains(mode) && !Step_List_FM.contains(Cell_Text(row, C::Step)))
-        Set_Cell_Text(row, C::Step, QLatin1String(Mode_Change_FM_Step));
+    if (item->column() == C::Mode)
+        Put_FM_Mode_Step(row);
 
     // The frequencies keep their bytes: a stored value outside the receive range or off every
     // raster, or a transmit frequency of its own, is not this change's to correct. Only a receive
@@ -113,6 +113,12 @@ void CHANNEL_INFO_FORM::Mode_Or_Step_Item_Changed(QTableWidgetItem *item)
     const qint64 offset = Freq_Text_To_Hz(Cell_Text(row, C::Offset_Freq));
     if (Freq_Text_To_Hz(tx_text) == Calc_Tx_Freq_Hz(rx, offset, d, limits))
         Set_Cell_Text(row, C::Tx_Freq, Hz_To_Freq_Text(Calc_Tx_Freq_Hz(moved, offset, d, limits)));
+}
+
+void CHANNEL_INFO_FORM::Put_FM_Mode_Step(int row)
+{
+    if (Mode_List_FM.contains(Cell_Text(row, C::Mode)) && !Step_List_FM.contains(Cell_Text(row, C::Step)))
+        Set_Cell_Text(row, C::Step, QLatin1String(Mode_Change_FM_Step));
 }
 
 bool CHANNEL_INFO_FORM::Stored_On_833_Raster(int row) const

@@ -219,9 +219,14 @@ void CHANNEL_INFO_FORM::on_combox_item_changed(int index)
     table->removeCellWidget(r, c);
 
     if (chosen && text == Cell_Text(r, c)) {
-        // Picked again: the same text changes no cell, but the choice is stored.
+        // Picked again: the same text changes no cell, but the choice is stored; a mode picked
+        // again still puts a step no FM channel has right, as a mode change does.
         Chosen_Row = r;
         Chosen_Column = c;
+        if (c == C::Mode) {
+            Change_Slot_Suspension suspended(this);
+            Put_FM_Mode_Step(r);
+        }
         Save_One_Channel_Row(table->item(r, c));
     } else if (chosen) {
         Set_Cell_Text(r, c, text);  // the change slot handles and stores the edit
@@ -231,10 +236,6 @@ void CHANNEL_INFO_FORM::on_combox_item_changed(int index)
         if (QTableWidgetItem *item = table->item(r, c)) {
             item->setTextAlignment(Qt::AlignCenter);
             item->setBackground(QBrush(Current_Row_Color));
-        }
-        if (chosen && c == C::Mode && Mode_List_FM.contains(text) && !Step_List_FM.contains(Cell_Text(r, C::Step))) {
-            Set_Cell_Text(r, C::Step, Step_List_FM.value(Step_List_FM.indexOf(QStringLiteral("25k"))));
-            Save_One_Channel_Row(table->item(r, C::Rx_Freq));
         }
     }
     table->setFocus();

@@ -666,12 +666,12 @@ void CHANNEL_INFO_FORM::Save_One_Channel_Row(QTableWidgetItem *item)
 void CHANNEL_INFO_FORM::Tell_Lists_Channel_Changed(int channel)
 {
     int result = -1;
-    const quint32 zones = quint32(Decoder_Get_One_Channel_Zone_Flag_Bitmap(channel));
-    for (int i = 0; i < 32; ++i)
+    const quint32 zones = Membership_Data.Mask(true, channel);
+    for (int i = 0; i < Memory_Map::Zone_Count; ++i)
         if (zones & (quint32(1) << i))
             emit Zone_CH_List_Update_One_Display_Signal(result, i, channel);
-    const quint32 lists = quint32(Decoder_Get_One_Channel_ScanList_Flag_Bitmap(channel));
-    for (int i = 0; i < 32; ++i)
+    const quint32 lists = Membership_Data.Mask(false, channel);
+    for (int i = 0; i < Memory_Map::Scan_List_Count; ++i)
         if (lists & (quint32(1) << i))
             emit Scan_CH_List_Update_One_Display_Signal(result, i, channel);
 }
