@@ -61,8 +61,14 @@ void Table_Fix_Width(QTableView *table)
         const int bar = table->verticalScrollBar() ? table->verticalScrollBar()->sizeHint().width() : 0;
         width += bar < 1 ? Default_Scroll_Bar_Width : bar;
     }
-    table->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    table->setFixedWidth(width);
+    // As wide as the columns where the page has the room; narrower, it scrolls sideways, so a wide
+    // table never holds its page (and the window) wider than the user made it.
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // By pixels: a table of one wide column cannot scroll by columns.
+    table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    table->setMinimumWidth(0);
+    table->setMaximumWidth(width);
 }
 
 void Widgets_Match_Table_Width(QWidget *first, QWidget *second, QTableView *table)
@@ -73,9 +79,12 @@ void Widgets_Match_Table_Width(QWidget *first, QWidget *second, QTableView *tabl
     width += Row_Header_Width(table);
     if (width <= 0)
         return;
-    first->setFixedWidth(width);
-    if (second)
-        second->setFixedWidth(width);
+    for (QWidget *widget : {first, second}) {
+        if (!widget)
+            continue;
+        widget->setMinimumWidth(0);
+        widget->setMaximumWidth(width);
+    }
     Table_Fix_Width(table);
 }
 

@@ -10,12 +10,13 @@ class QWidget;
 
 // Layout helpers of the table pages; each does nothing for a null table (or first widget).
 
-// Fixes the table's width to its columns, frame, visible row header and vertical scroll bar
-// (12 pixels when the bar reports no width; nothing when the bar is always off).
+// Lets the table grow as wide as its columns, frame, visible row header and vertical scroll bar
+// (12 pixels when the bar reports no width; nothing when the bar is always off) and no wider;
+// narrower, it scrolls sideways.
 void Table_Fix_Width(QTableView *table);
 
-// Gives first (and second, when given) the width of the table's columns and visible row header,
-// then Table_Fix_Width.
+// Lets first (and second, when given) grow to the width of the table's columns and visible row
+// header, then Table_Fix_Width.
 void Widgets_Match_Table_Width(QWidget *first, QWidget *second, QTableView *table);
 
 // Row labels "0" .. row count - 1 in the house header style, fixed row heights.

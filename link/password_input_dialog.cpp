@@ -1,10 +1,9 @@
 #include "link/password_input_dialog.h"
 #include "shell/page_teardown.h"
+#include "shell/window_mask.h"
 
 #include "ui_password_input_dialog.h"
 
-#include <QBitmap>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
@@ -18,16 +17,7 @@ PASSWORD_INPUT_DIALOG::PASSWORD_INPUT_DIALOG(QWidget *parent, quint8 mode)
         parent->hide();
     ui->lineEdit_3->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[a-zA-Z0-9]+$")), ui->lineEdit_3));
-
-    QBitmap mask(size());
-    mask.clear();
-    QPainter painter(&mask);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::color1);
-    painter.drawRoundedRect(mask.rect(), 0, 0);
-    painter.end();
-    setMask(mask);
+    Keep_Rounded_Window_Mask(this, 0);
 }
 
 PASSWORD_INPUT_DIALOG::~PASSWORD_INPUT_DIALOG()

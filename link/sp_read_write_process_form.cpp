@@ -76,8 +76,9 @@ SP_READ_WRITE_PROCESS_FORM::SP_READ_WRITE_PROCESS_FORM(QWidget *parent, int mode
         move((parent->width() - width()) / 2, (parent->height() - height()) / 2);
     Read_Com_Setting();
     Process_Mode = mode;
+    Show_Status_Text(ui->label->text());
     if (mode == 1) {
-        ui->label->setText(tr("数据处理中:"));
+        Show_Status_Text(tr("数据处理中:"));
         setWindowTitle(tr("写频"));
     } else {
         setWindowTitle(tr("读频"));
@@ -220,7 +221,7 @@ void SP_READ_WRITE_PROCESS_FORM::Set_Process_Status(QString Status, int ProcessB
     // The bar repaints itself at once when its value changes.
     if (value != Last_Process_Value)
         Set_ProcessBar_Value(value);
-    ui->label->setText(Status);
+    Show_Status_Text(Status);
     // An event pass paints the rest; passes closer than a screen frame show nothing more, and one
     // per page of a long operation would cost it more than a millisecond each.
     if (!new_text && Last_Status_Pass.isValid() && Last_Status_Pass.elapsed() < Status_Pass_Interval_Ms)
@@ -237,10 +238,20 @@ void SP_READ_WRITE_PROCESS_FORM::Show_Connect_Status()
     if (Device_Answered)
         return;
     if (Exchange.Resends() != 0)
-        ui->label->setText(tr("重试：%1/%2").arg(Exchange.Resends()).arg(Retry_Max_Times));
+        Show_Status_Text(tr("重试：%1/%2").arg(Exchange.Resends()).arg(Retry_Max_Times));
     else
-        ui->label->setText(tr("连接设备中："));
+        Show_Status_Text(tr("连接设备中："));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// A status shows whole: the label widens to the longest status of the run, from its form's width
+// up, and never narrows again, so the bar beside it does not jump between statuses.
+void SP_READ_WRITE_PROCESS_FORM::Show_Status_Text(const QString &text)
+{
+    ui->label->setText(text);
+    const int need = ui->label->minimumSizeHint().width();
+    if (need > ui->label->minimumWidth())
+        ui->label->setFixedWidth(need);
 }
 
 void SP_READ_WRITE_PROCESS_FORM::Show_Progress(qint64 addr)

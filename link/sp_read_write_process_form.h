@@ -37,6 +37,7 @@ public:
     void Use_Cable_Ports(const QStringList &ports) { Known_Cable_Ports = ports; }
     void Set_ProcessBar_Value(quint8 value);
     void Show_Connect_Status();
+    void Show_Status_Text(const QString &text);
     void Read_Com_Setting();
 
     // Why the transfer settings cannot work (empty when they can); checked before a port opens.

@@ -2,8 +2,8 @@
 #include "ui_option_select_dialog.h"
 
 #include "shell/option_select_settings.h"
-#include "options/rounded_window_mask.h"
 #include "shell/scroll_bar_style.h"
+#include "shell/window_mask.h"
 #include "shell/page_teardown.h"
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
@@ -14,7 +14,7 @@ Option_Select_Dialog::Option_Select_Dialog(QWidget *parent) : QDialog(parent), u
 {
     ui->setupUi(this);
     Style_Scroll_Bars(ui->scrollArea);
-    Set_Rounded_Window_Mask(this);
+    Keep_Rounded_Window_Mask(this, 4);
     Load_Option_Select_Flags();
 }
 

@@ -2,11 +2,11 @@
 #include "ui_password_manage_dialog.h"
 
 #include "image/data_file_read_write.h"
-#include "options/rounded_window_mask.h"
 #include "settings/settings_block.h"
 #include "shell/page_registry.h"
 #include "shell/unstored_edit.h"
 #include "shell/page_teardown.h"
+#include "shell/window_mask.h"
 
 #include <QRegularExpressionValidator>
 
@@ -16,6 +16,7 @@ const char Eye_Off[] = ":/ICON/ICON/Eye_Off.png";
 const char Eye_On[] = ":/ICON/ICON/Eye_On.png";
 const char Password_Pattern[] = "[a-zA-Z0-9]+$";
 constexpr int Dialog_Height = 180;
+constexpr int Label_Cell_Width = 110;
 
 }  // namespace
 
@@ -27,8 +28,9 @@ PASSWORD_MANAGE_DIALOG::PASSWORD_MANAGE_DIALOG(QWidget *parent) : QDialog(parent
     ui->lineEdit_4->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QLatin1String(Password_Pattern)), ui->lineEdit_4));
     ui->stackedWidget->setCurrentWidget(ui->widget);
+    Fit_Label_Cells();
     setFixedHeight(Dialog_Height);
-    Set_Rounded_Window_Mask(this);
+    Keep_Rounded_Window_Mask(this, 4);
     ui->pushButton_5->setIcon(QIcon(QLatin1String(Eye_Off)));
     ui->pushButton_6->setIcon(QIcon(QLatin1String(Eye_Off)));
     // The eye buttons never take Return: pressed in a password field it would show the password
@@ -107,6 +109,19 @@ void PASSWORD_MANAGE_DIALOG::Retranslate_Windows_Text()
     ui->retranslateUi(this);
     ui->lineEdit_3->setText(read);
     ui->lineEdit_4->setText(write);
+    Fit_Label_Cells();
+}
+
+// The four label cells keep one width, so the values stay in one column: the form's, or the
+// longest label's when a language needs more.
+void PASSWORD_MANAGE_DIALOG::Fit_Label_Cells()
+{
+    const QList<QLabel *> labels{ui->label_12, ui->label_14, ui->label_13, ui->label_15};
+    int width = Label_Cell_Width;
+    for (QLabel *label : labels)
+        width = qMax(width, label->minimumSizeHint().width());
+    for (QLabel *label : labels)
+        label->setFixedWidth(width);
 }
 
 void PASSWORD_MANAGE_DIALOG::reject()

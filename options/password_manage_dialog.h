@@ -7,6 +7,7 @@
 
 class DATA_FILE_READ_WRITE;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class Ui_PASSWORD_MANAGE_DIALOG;
@@ -45,6 +46,7 @@ private:
     void Protection_Switch(QCheckBox *box, QLineEdit *edit, QPushButton *eye, bool &visible);
     void Toggle_Eye(QLineEdit *edit, QPushButton *eye, bool &visible);
     void Mask(QLineEdit *edit, QPushButton *eye, bool &visible);
+    void Fit_Label_Cells();
 
     Ui_PASSWORD_MANAGE_DIALOG *ui;
     bool Read_Password_Visible = false;

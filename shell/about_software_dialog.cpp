@@ -3,13 +3,12 @@
 
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
+#include "shell/window_mask.h"
 #include "ui_about_software_dialog.h"
 
-#include <QBitmap>
 #include <QColor>
 #include <QGraphicsDropShadowEffect>
 #include <QImage>
-#include <QPainter>
 #include <QPixmap>
 #include <QUrl>
 
@@ -36,17 +35,7 @@ ABOUT_SOFTWARE_DIALOG::ABOUT_SOFTWARE_DIALOG(QWidget *parent)
 {
     ui->setupUi(this);
 
-    // Only the rounded rectangle stays visible.
-    QBitmap outline(size());
-    outline.fill(Qt::white);
-    {
-        QPainter painter(&outline);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::black);
-        painter.drawRoundedRect(outline.rect(), 4, 4, Qt::AbsoluteSize);
-    }
-    setMask(outline);
+    Keep_Rounded_Window_Mask(this, 4);
 
     Add_Glow(ui->line, this);
     Add_Glow(ui->line_2, this);

@@ -18,6 +18,8 @@ void Set_Frameless(QWidget *dialog)
 
 void Run_Temporary_Dialog(QDialog *dialog)
 {
+    // The form's size is a design size: a language with longer texts needs more.
+    dialog->resize(dialog->size().expandedTo(dialog->sizeHint()));
     dialog->setWindowModality(Qt::WindowModal);
     dialog->exec();
     delete dialog;

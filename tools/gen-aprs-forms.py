@@ -63,7 +63,10 @@ def basic_form():
     symbol_label = Label_Cell("label_10", "本机符号", 156)
     symbol_label.props = [(n, p_size(156, 64) if n in ("minimumSize", "maximumSize") else v)
                           for n, v in symbol_label.props]
-    symbol_row = Row("horizontalLayout_4", symbol_label, symbol_column, picture)
+    # Held at the left like the rows above it, however wide the page grows.
+    symbol_row = Row("horizontalLayout_4", symbol_label, symbol_column, picture,
+                     Closing("horizontalSpacer_symbol", 0))
+    symbol_row.stretch = "0,0,0,1"
     top = Page_Layout("verticalLayout_2", [header_block()("|APRS基本设置|"), page_body(717, 621, [
         section, symbol_row, Line("line_9"), Spacer("verticalSpacer", "Vertical", 20, 40, "Expanding")])])
     return Form("APRS_BASIC_PAGE", (724, 658), top)
@@ -115,7 +118,7 @@ def encoder_cells(field):
         edit = line_edit(field[1], 16, 120, 140)
         edit.props = [(n, p_string(field[3]) if n == "text" else v) for n, v in edit.props]
         # Wide enough for the longest unit ("Meter") beside the arrow.
-        return [edit, Combo_Cell(field[2], 70, 80)]
+        return [edit, Combo_Cell(field[2], 74, 80)]
     raise ValueError(field)
 
 

@@ -26,8 +26,9 @@ def combo(name, minw=120, maxw=180):
                                       p_bool("editable", False), p_bool("frame", False)])
 
 
-def edit(name, text, max_length, width, align=CENTER, clear=False):
-    props = [p_policy("Preferred", "Fixed"), p_size("minimumSize", width, 22), p_size("maximumSize", width, 22),
+def edit(name, text, max_length, width, align=CENTER, clear=False, max_width=None):
+    props = [p_policy("Preferred", "Fixed"), p_size("minimumSize", width, 22),
+             p_size("maximumSize", max_width or width, 22),
              p_font(FIELD_FONT), p_sheet(EDIT_SHEET)]
     if text is not None:
         props.append(p_string("text", text))
@@ -75,6 +76,9 @@ def fm_frequency_edit(n):
     return "lineEdit_%d" % (2 * n + 2)
 
 
+FM_VALUE_MIN = 152
+
+
 def fm_radio_form():
     lines = Lines(["line_17"])
     rows = [hbox("horizontalLayout_head", [caption("label_16", "", 28, notr=True),
@@ -101,10 +105,14 @@ def fm_radio_form():
                                                   p_bool("widgetResizable", True)], children=[contents])
     memories = vbox("verticalLayout_memory_column", [section_title("label_3", "▼『收音机存储信道』"), lines.next(), scroll])
 
+    # The value cells are wide enough for the longest mode ("Frequency Mode") beside the arrow, and
+    # the frequency cell grows like the combo boxes above it, so the three rows keep their labels
+    # and values in one line at any width of the column.
     settings_rows = []
-    for label, text, editor in (("label_5", "收音机开关", combo("comboBox_1")),
-                                ("label_6", "收音机模式", combo("comboBox_2")),
-                                ("label_7", "VFO模式频率", edit("lineEdit_65", "90.4", 5, 120, LEFT))):
+    for label, text, editor in (("label_5", "收音机开关", combo("comboBox_1", FM_VALUE_MIN)),
+                                ("label_6", "收音机模式", combo("comboBox_2", FM_VALUE_MIN)),
+                                ("label_7", "VFO模式频率", edit("lineEdit_65", "90.4", 5, FM_VALUE_MIN, LEFT,
+                                                               max_width=180))):
         settings_rows += [hbox("horizontalLayout_" + label, [caption(label, text), editor], spacing=2), lines.next()]
     settings = vbox("verticalLayout_settings_column", [section_title("label", "▼『收音机设置』"), lines.next()]
                     + settings_rows + [numbered_spacer("v", 20, 40, "Expanding")])

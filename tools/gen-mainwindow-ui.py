@@ -127,7 +127,9 @@ def central_widget():
                                       p_number("lineWidth", 1), p_enum("orientation", "Qt::Vertical")])
     stack = Widget("CurrentOnlyStackedWidget", "stackedWidget", [p_policy("Expanding", "Expanding", 1, 1),
                                                                  p_number("currentIndex", -1)])
-    body = Layout("QHBoxLayout", "horizontalLayout", [page_tree(), divider, stack], margins=(6, 6, None, 6))
+    # The pages sit in a scroll area: a page wider than the room scrolls sideways, the window keeps its size.
+    pages = Widget("Page_Scroll_Area", "scrollArea_pages", [p_policy("Expanding", "Expanding", 1, 1)], children=[stack])
+    body = Layout("QHBoxLayout", "horizontalLayout", [page_tree(), divider, pages], margins=(6, 6, None, 6))
     under = Widget("Line", "line_2", [p_enum("frameShadow", "QFrame::Sunken"), p_enum("orientation", "Qt::Horizontal")])
     return Widget("QWidget", "centralwidget", [p_sheet(WHITE_SHEET)],
                   layout=Layout("QVBoxLayout", "verticalLayout", [body, under], margins=(0, 0, 0, 0)))
@@ -146,7 +148,10 @@ def main_window():
     stack_class = fx.Element("customwidget", content=[
         fx.Element("class", content=["CurrentOnlyStackedWidget"]), fx.Element("extends", content=["QStackedWidget"]),
         fx.Element("header", content=["shell/current_only_stacked_widget.h"]), fx.Element("container", content=["1"])])
-    return ui("MainWindow", window, extra=[fx.Element("customwidgets", content=[stack_class])],
+    area_class = fx.Element("customwidget", content=[
+        fx.Element("class", content=["Page_Scroll_Area"]), fx.Element("extends", content=["QScrollArea"]),
+        fx.Element("header", content=["shell/page_scroll_area.h"]), fx.Element("container", content=["1"])])
+    return ui("MainWindow", window, extra=[fx.Element("customwidgets", content=[stack_class, area_class])],
               resources=[fx.Element("include", [("location", RESOURCES)])])
 
 

@@ -202,17 +202,21 @@ def dtmf_code_section():
     return vbox("verticalLayout_5", children, spacing=0)
 
 
+# The type column holds its longest item ("Start & End") beside the arrow at any page width.
+PTT_TYPE_WIDTH = 120
+
+
 def dtmf_ptt_section():
     children = [section_header("label_3", "▼『PTT ID列表』"), hline("line_21"),
                 hbox("horizontalLayout_77", [transparent_label("label_74", 25), vline("line_43", WHITE),
-                                             head_label("label_92", "类型", 110, 120),
+                                             head_label("label_92", "类型", PTT_TYPE_WIDTH, PTT_TYPE_WIDTH),
                                              head_label("label_93", "开始", 256, 300),
                                              vline("line_60", BLACK),
                                              head_label("label_94", "结束", 256, 300)], spacing=1),
                 hline("line_24")]
     for k, (row_layout, lab, white, black, below) in enumerate(DTMF_PTT_ROWS):
         children.append(hbox(row_layout, [row_label(lab, str(k), 28), vline(white, WHITE),
-                                          combo("comboBox_%d" % (14 + k), 110, 120),
+                                          combo("comboBox_%d" % (14 + k), PTT_TYPE_WIDTH, PTT_TYPE_WIDTH),
                                           code_edit("lineEdit_%d" % (56 + 2 * k), 256, 300),
                                           vline(black, BLACK),
                                           code_edit("lineEdit_%d" % (57 + 2 * k), 256, 300)], spacing=1))
@@ -257,7 +261,8 @@ TWO_TONE_ROWS = [
 
 
 def tone_table(name, columns, elide, grid):
-    props = [p_policy("Fixed", "Expanding"), p_enum("frameShape", "QFrame::NoFrame"),
+    # As wide as its columns when the page has the room; narrower, it scrolls sideways.
+    props = [p_policy("Preferred", "Expanding"), p_enum("frameShape", "QFrame::NoFrame"),
              p_enum("frameShadow", "QFrame::Plain"), p_enum("sizeAdjustPolicy", "QAbstractScrollArea::AdjustToContents")]
     if elide:
         props.append(p_enum("textElideMode", "Qt::ElideMiddle"))

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Pictures of pages at the main window's default size, on the offscreen platform:
+# Pictures of pages and dialogs at the main window's default size, on the offscreen platform:
 #
-#   bash tools/screenshots.sh [--language=ENGLISH|CHINESE] [--longest-items] [<out folder>] [<page>...]
+#   bash tools/screenshots.sh [--language=ENGLISH|CHINESE] [--switch-to=ENGLISH|CHINESE] [--longest-items]
+#                             [--size=<w>x<h>] [<out folder>] [<page or dialog>...]
 #
 # By default the function settings and key settings pages in English, into build/screenshots.
-# --longest-items shows every combo box of a page with its widest item chosen.
+# --longest-items shows every combo box of a page with its widest item chosen; --size resizes the
+# window first; --switch-to switches the language after the window's kept dialogs have opened once.
+# A dialog (protection, optional-functions, about, ...) is pictured as its window mask shows it.
 # The program runs in a fresh copy of the run folder, so the build's own settings stay as they are.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

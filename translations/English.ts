@@ -563,7 +563,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>发射超时定时器</source>
-        <translation>TX time-out timer</translation>
+        <translation>TX timeout timer</translation>
     </message>
     <message>
         <source>发射信道</source>

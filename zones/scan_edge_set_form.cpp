@@ -804,13 +804,5 @@ void SCAN_EDGE_SET_FORM::Style_Table()
 
 void SCAN_EDGE_SET_FORM::fitTableWidth()
 {
-    QTableWidget *t = ui->tableWidget;
-    int w = t->horizontalHeader()->length();
-    if (t->verticalHeader()->isVisible())
-        w += t->verticalHeader()->width();
-    if (w > 0) {
-        ui->label_scan_edge_table->setFixedWidth(w);
-        ui->line_scan_edge_table->setFixedWidth(w);
-    }
-    Table_Fix_Width(t);
+    Widgets_Match_Table_Width(ui->label_scan_edge_table, ui->line_scan_edge_table, ui->tableWidget);
 }

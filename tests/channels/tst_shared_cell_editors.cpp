@@ -219,50 +219,56 @@ private slots:
         QCOMPARE(table.horizontalHeader()->sectionResizeMode(1), QHeaderView::Fixed);
         QVERIFY(table.horizontalHeader()->styleSheet().startsWith("QHeaderView::section {"));
         QVERIFY(table.verticalScrollBar()->styleSheet().contains("width: 12px"));
-        QCOMPARE(table.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+        QCOMPARE(table.sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
     }
 
-    void Fixed_Width_Counts_The_Scroll_Bar()
+    // As wide as its columns at most; narrower, the table scrolls, and it never holds its page wider.
+    void Width_Counts_The_Scroll_Bar()
     {
         QTableWidget table;
         Set_Up(table, 4, 3);
         table.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         Table_Fix_Width(&table);
-        QCOMPARE(table.width(), 150);
+        QCOMPARE(table.maximumWidth(), 150);
+        QCOMPARE(table.minimumWidth(), 0);
+        QVERIFY(table.minimumSizeHint().width() < 150);
+        QCOMPARE(table.sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
         QCOMPARE(table.sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
 
         table.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         table.setVerticalScrollBar(new No_Width_Scroll_Bar);
         Table_Fix_Width(&table);
-        QCOMPARE(table.width(), 162);
+        QCOMPARE(table.maximumWidth(), 162);
 
         table.setFrameShape(QFrame::Box);
         table.setLineWidth(2);
         Table_Fix_Width(&table);
-        QCOMPARE(table.width(), 162 + 2 * table.frameWidth());
+        QCOMPARE(table.maximumWidth(), 162 + 2 * table.frameWidth());
 
         QTableWidget empty;
         empty.setFixedWidth(77);
         Table_Fix_Width(&empty);  // no columns: left alone
         QCOMPARE(empty.width(), 77);
+        QCOMPARE(empty.maximumWidth(), 77);
         Table_Fix_Width(nullptr);
     }
 
-    // A table fixed before it is first shown keeps its width once shown with its row labels.
-    void Fixed_Width_Counts_The_Row_Header()
+    // A table fitted before it is first shown keeps its width once shown with its row labels.
+    void Width_Counts_The_Row_Header()
     {
         QTableWidget table;
         Set_Up(table, 32, 2);
         table.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         Table_Number_Row_Headers(&table);
         Table_Fix_Width(&table);
-        const int before = table.width();
+        const int before = table.maximumWidth();
         QVERIFY(before > 100);
+        table.resize(before, 300);
         table.show();
         QVERIFY(QTest::qWaitForWindowExposed(&table));
         QCOMPARE(before, 100 + table.verticalHeader()->width());
         Table_Fix_Width(&table);
-        QCOMPARE(table.width(), before);
+        QCOMPARE(table.maximumWidth(), before);
     }
 
     void Widgets_Take_The_Table_Width()
@@ -271,10 +277,12 @@ private slots:
         Set_Up(table, 4, 3);
         table.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         QLabel first, second;
+        first.setFixedWidth(300);  // an earlier, wider table
         Widgets_Match_Table_Width(&first, &second, &table);
-        QCOMPARE(first.width(), 150);
+        QCOMPARE(first.maximumWidth(), 150);
+        QCOMPARE(first.minimumWidth(), 0);
         QCOMPARE(second.maximumWidth(), 150);
-        QCOMPARE(table.width(), 150);
+        QCOMPARE(table.maximumWidth(), 150);
         Widgets_Match_Table_Width(&first, nullptr, &table);
         Widgets_Match_Table_Width(nullptr, &second, &table);
         Widgets_Match_Table_Width(&first, &second, nullptr);

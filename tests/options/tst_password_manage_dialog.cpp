@@ -57,6 +57,7 @@ class Test_Password_Manage_Dialog : public QObject
 
 private slots:
     void starts_off_and_masked();
+    void the_outline_follows_the_size();
     void load_data();
     void load();
     void ok_stores_the_protection_data();
@@ -89,6 +90,22 @@ void Test_Password_Manage_Dialog::starts_off_and_masked()
     }
     QVERIFY(w.Read_Eye->isHidden());
     QVERIFY(w.Write_Eye->isHidden());
+}
+
+// A dialog that grows for longer texts shows all of itself, its corners still rounded.
+void Test_Password_Manage_Dialog::the_outline_follows_the_size()
+{
+    PASSWORD_MANAGE_DIALOG dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (int width : {dialog.width() + 40, dialog.width() + 10}) {
+        dialog.resize(width, dialog.height());
+        QCoreApplication::processEvents();
+        const QRegion mask = dialog.mask();
+        QCOMPARE(mask.boundingRect(), dialog.rect());
+        QVERIFY(mask.contains(QPoint(width - 1, dialog.height() / 2)));
+        QVERIFY(!mask.contains(QPoint(width - 1, 0)));
+    }
 }
 
 void Test_Password_Manage_Dialog::load_data()

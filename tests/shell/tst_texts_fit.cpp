@@ -1,24 +1,32 @@
 // Every text shows whole at the main window's default size, in both languages: row labels,
 // section headings, check boxes, buttons, the current texts of combo boxes, page-tree items, table
-// headers and cells, on every page and in the batch update window. A text needs the font's
-// horizontal advance (plus the style's own margins); it has its widget's contents rectangle, or
-// for items and header sections their visual rectangles, as far as the window shows them.
+// headers and cells, on every page, in every dialog, tool window and check-list popup and in the
+// window's boxes, the dialogs also after a language switch each way. A text needs the box it is
+// laid out in (plus the style's own margins); it has its widget's contents rectangle, or for items
+// and header sections their visual rectangles, as far as the window and its mask show them.
 
 #include "dialog_answer.h"
 #include "run_folder.h"
 #include "window_pages.h"
 
+#include "channels/channel_info_form.h"
+#include "zones/band_check_menu.h"
+#include "link/password_input_dialog.h"
 #include "shell/mainwindow.h"
 #include "shell/page_registry.h"
+#include "shell/radio_link_hooks.h"
 #include "shell/settings_keys.h"
+#include "shell/unstored_edit.h"
 #include "update/batch_update_dialog.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -78,16 +86,23 @@ struct Span
 };
 
 // The part of a span (in the widget's coordinates) that the window shows: cut by every ancestor up
-// to the window, except that the contents of a scroll area scroll into view.
+// to the window and by the window's mask, except that the contents of a scroll area scroll into view.
 Span Shown_Part(const QWidget *widget, Span span)
 {
     int offset = 0; // the widget's left edge in the current ancestor's coordinates
-    for (const QWidget *w = widget; !w->isWindow(); w = w->parentWidget()) {
+    const QWidget *w = widget;
+    for (; !w->isWindow(); w = w->parentWidget()) {
         const QWidget *parent = w->parentWidget();
         if (Is_Scroll_Viewport(parent))
-            break;
+            return span;
         offset += w->x();
         span = span & Span(parent->rect()).Moved(-offset);
+    }
+    // A frameless window shows only what its mask lets through: here, along the widget's middle row.
+    const QRegion mask = w->mask();
+    if (!mask.isEmpty()) {
+        const int row = widget->mapTo(w, QPoint(0, widget->height() / 2)).y();
+        span = span & Span(mask.intersected(QRect(0, row, w->width(), 1)).boundingRect()).Moved(-offset);
     }
     return span;
 }
@@ -108,11 +123,15 @@ int Item_Room(const QWidget *view, const Span &viewport, const Span &item, bool 
     return shows_every_column ? shown : shown + item.Width() - inside.Width();
 }
 
-int Advance(const QFontMetrics &metrics, const QString &text)
+// The width a widget lays a text out in: the box its lines are drawn in (QPainter::drawText, as
+// labels, buttons and combo boxes draw them), not the sum of the glyphs' advances, which leaves
+// out a glyph that reaches past its advance ("T" on the left, "r" on the right). The text is then
+// placed by its box, so a box wider than the room cuts a glyph even when the advances fit.
+int Advance(const QFontMetrics &metrics, const QString &text, int alignment = Qt::AlignLeft)
 {
     int widest = 0;
     for (const QString &line : text.split(QLatin1Char('\n')))
-        widest = qMax(widest, metrics.horizontalAdvance(line));
+        widest = qMax(widest, metrics.boundingRect(QRect(0, 0, 1 << 16, 1 << 16), alignment, line).width());
     return widest;
 }
 
@@ -210,7 +229,7 @@ private:
             document.setHtml(text);
             need = int(std::ceil(document.idealWidth()));
         } else {
-            need = Advance(label->fontMetrics(), text);
+            need = Advance(label->fontMetrics(), text, int(label->alignment() & Qt::AlignHorizontal_Mask));
         }
         Add(label, QString(), text, need, Room(label, area));
     }
@@ -399,7 +418,7 @@ void Keep_Pictures(const QList<Clipped> &found, const QString &tag)
         return;
     QSet<const QWidget *> kept;
     for (const Clipped &c : found) {
-        if (kept.contains(c.Widget))
+        if (!c.Widget || kept.contains(c.Widget))
             continue;
         kept.insert(c.Widget);
         const QString name = QStringLiteral("%1-%2-%3.png").arg(tag).arg(kept.size()).arg(c.Widget->objectName());
@@ -444,11 +463,14 @@ private slots:
     void every_combo_box_item_shows_whole_when_chosen();
     void the_update_window_shows_its_texts_whole_data() { Add_Language_Rows(); }
     void the_update_window_shows_its_texts_whole();
+    void every_dialog_shows_its_texts_whole_data() { Add_Language_Rows(); }
+    void every_dialog_shows_its_texts_whole();
 
 private:
     static void Add_Language_Rows();
     void Walk_Every_Page(const QString &language, Fit_Check &check, const QString &picture_tag);
     void Walk_Chosen_States(MainWindow &window, QStackedWidget *stack, Fit_Check &check);
+    void Walk_Every_Dialog(MainWindow &window, Fit_Check &check, QStringList &walked);
     std::unique_ptr<Run_Folder> Folder;
 };
 
@@ -636,6 +658,213 @@ void Tst_Texts_Fit::the_update_window_shows_its_texts_whole()
     }
     QVERIFY2(!table->horizontalScrollBar()->isVisible(), "the device table scrolls sideways");
     Keep_Pictures(check.Found, QStringLiteral("update-") + language);
+    Verify_None_Clipped(check.Found);
+}
+
+namespace {
+
+// The language phase of the dialog walk, in the names of the pictures it keeps.
+QString Dialog_Phase;
+
+// Walks a dialog, box or popup and keeps pictures of what it finds clipped while the window lives;
+// the findings outlive it.
+void Walk_Window(Fit_Check &check, QWidget *window, const QString &name)
+{
+    const int before = check.Found.size();
+    check.Walk(window);
+    Keep_Pictures(check.Found.mid(before), QStringLiteral("dialog-%1-%2-").arg(Dialog_Phase, name));
+    for (int i = before; i < check.Found.size(); ++i)
+        check.Found[i].Widget = nullptr;
+}
+
+// Ends a modal dialog or box the way its user would: a box by its default (or only) button, a
+// dialog by cancelling it.
+void Close_Modal(QWidget *modal)
+{
+    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        QAbstractButton *button = box->defaultButton();
+        if (!button && !box->buttons().isEmpty())
+            button = box->buttons().first();
+        if (button) {
+            button->click();
+            return;
+        }
+    }
+    if (auto *dialog = qobject_cast<QDialog *>(modal))
+        dialog->reject();
+    else
+        modal->close();
+}
+
+// Arms an answer for the next modal widget: walk it as it shows, run then() on it (which may open
+// further boxes from it, walked the same way), and close it.
+void Walk_Next_Modal(Fit_Check &check, QStringList &walked, const QString &name,
+                     std::function<void(QWidget *)> then = {})
+{
+    Dialog_Answer::Next([&check, &walked, name, then](QWidget *modal) {
+        QCoreApplication::processEvents();
+        Walk_Window(check, modal, name);
+        walked << name;
+        if (then)
+            then(modal);
+        Close_Modal(modal);
+    });
+}
+
+// Clicks a button of a dialog whose click opens a box, walking the box.
+void Walk_Box_Of(Fit_Check &check, QStringList &walked, QWidget *dialog, const char *button, const QString &name)
+{
+    auto *push = dialog->findChild<QPushButton *>(QLatin1String(button));
+    if (!push) {
+        walked << QStringLiteral("no button %1 for %2").arg(QLatin1String(button), name);
+        return;
+    }
+    Walk_Next_Modal(check, walked, name);
+    push->click();
+}
+
+} // namespace
+
+// Every dialog and tool window the window opens, and the boxes they and the window show, walked as
+// the window shows them: through their menu entries and buttons, each measured against what its
+// window mask lets through.
+void Tst_Texts_Fit::Walk_Every_Dialog(MainWindow &window, Fit_Check &check, QStringList &walked)
+{
+    // Programming protection, as it opens and with both protections on (eye buttons shown).
+    Walk_Next_Modal(check, walked, QStringLiteral("protection"), [&check](QWidget *dialog) {
+        for (QCheckBox *box : dialog->findChildren<QCheckBox *>())
+            box->setChecked(true);
+        QCoreApplication::processEvents();
+        Walk_Window(check, dialog, QStringLiteral("protection-on"));
+    });
+    window.on_action_13_triggered();
+    Walk_Next_Modal(check, walked, QStringLiteral("optional functions"));
+    window.on_action_Option_triggered();
+    Walk_Next_Modal(check, walked, QStringLiteral("about"));
+    window.on_action_6_triggered();
+    Walk_Next_Modal(check, walked, QStringLiteral("option information"), [&check, &walked](QWidget *dialog) {
+        Walk_Box_Of(check, walked, dialog, "pushButton", QStringLiteral("option information: no port"));
+    });
+    window.on_action_15_triggered();
+    Walk_Next_Modal(check, walked, QStringLiteral("batch update"), [&check, &walked](QWidget *dialog) {
+        Walk_Box_Of(check, walked, dialog, "pushButton_3", QStringLiteral("batch update: no firmware"));
+    });
+    window.on_action_16_triggered();
+    Walk_Next_Modal(check, walked, QStringLiteral("boot picture"), [&check, &walked](QWidget *dialog) {
+        Walk_Box_Of(check, walked, dialog, "pushButton_3", QStringLiteral("boot picture: no picture to save"));
+        Walk_Box_Of(check, walked, dialog, "pushButton", QStringLiteral("boot picture: no picture to write"));
+    });
+    window.on_action12_triggered();
+
+    // The read and write password prompt, shown by the progress form it hides while it asks.
+    for (quint8 mode : {quint8(0), quint8(1)}) {
+        QWidget form;
+        form.show();
+        PASSWORD_INPUT_DIALOG prompt(&form, mode);
+        prompt.setWindowFlags((prompt.windowFlags() & ~Qt::WindowMaximizeButtonHint) | Qt::FramelessWindowHint);
+        prompt.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&prompt));
+        Walk_Window(check, &prompt, QStringLiteral("password-prompt-%1").arg(mode));
+        walked << QStringLiteral("password prompt %1").arg(mode);
+    }
+
+    // The progress form, with the longest status the shell gives it.
+    if (QWidget *progress = window.New_Progress_Form(0)) {
+        progress->show();
+        QVERIFY(QTest::qWaitForWindowExposed(progress));
+        window.Progress_Form = progress;
+        window.Set_Process_Status(QCoreApplication::translate("MainWindow", "正在切换语言："), 50);
+        QCoreApplication::processEvents();
+        Walk_Window(check, progress, QStringLiteral("progress"));
+        window.Progress_Form = nullptr;
+        delete progress;
+        walked << QStringLiteral("progress");
+    }
+
+    // Adding channels to a zone in a batch: the confirmation lists them.
+    window.Ensure_Memory_Channel_Info_Form();
+    auto *memory = qobject_cast<CHANNEL_INFO_FORM *>(window.Page(Memory_Channel_Page));
+    QVERIFY(memory);
+    memory->Table()->clearSelection();
+    memory->Table()->setRangeSelected(QTableWidgetSelectionRange(0, 0, 9, memory->Table()->columnCount() - 1), true);
+    Walk_Next_Modal(check, walked, QStringLiteral("batch add"));
+    memory->Batch_Add_Channels_To_Zone(5);
+
+    // The check-list popups of the pages, opened from their buttons.
+    Create_Every_Page(window);
+    int popups = 0;
+    for (QWidget *page : window.Created_Pages()) {
+        for (QFrame *frame : page->findChildren<QFrame *>(QStringLiteral("BandCheckPopup"))) {
+            auto *popup = static_cast<BandCheckMenu *>(frame);
+            if (!popup->anchor)
+                continue;
+            auto *stack = window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+            stack->setCurrentWidget(page);
+            QCoreApplication::processEvents();
+            popup->anchor->click();
+            QCoreApplication::processEvents();
+            if (popup->isVisible()) {
+                Walk_Window(check, popup, QStringLiteral("popup"));
+                ++popups;
+            }
+            popup->hide();
+        }
+    }
+    walked << QStringLiteral("%1 popups").arg(popups);
+
+    // The window's own boxes: every result of a read and a write, a save and a failed save, an
+    // edit that cannot be stored.
+    for (bool write : {false, true}) {
+        for (int result : {Clone_Run_Results::Result_Done, Clone_Run_Results::Result_No_Port,
+                           Clone_Run_Results::Result_Cancelled, Clone_Run_Results::Result_Wrong_Password,
+                           Clone_Run_Results::Result_Time_Out}) {
+            Walk_Next_Modal(check, walked, QStringLiteral("run result %1 %2").arg(write).arg(result));
+            window.Show_Radio_Run_Box(write, result, QStringLiteral("12.345"));
+        }
+    }
+    Walk_Next_Modal(check, walked, QStringLiteral("saved"));
+    window.Save_Document(Folder->File(QStringLiteral("Data Files/KVR-27P 2026-12-27.PF")));
+    Walk_Next_Modal(check, walked, QStringLiteral("not saved"));
+    window.Save_Document(Folder->File(QStringLiteral("no such folder/KVR-27P 2026-12-27.PF")));
+    Walk_Next_Modal(check, walked, QStringLiteral("edits not stored"));
+    Tell_Edits_Not_Stored(window.Page(Basic_Setting_Page));
+}
+
+// Each dialog in the starting language, then after a switch to the other and after a switch back:
+// a dialog the window keeps (protection, optional functions) is the same one retranslated.
+void Tst_Texts_Fit::every_dialog_shows_its_texts_whole()
+{
+    QFETCH(QString, language);
+    const QString other = language == QLatin1String("CHINESE") ? QStringLiteral("ENGLISH") : QStringLiteral("CHINESE");
+    Folder->Set_Setting(Settings_Key::LANGUAGE(), language);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitFor([&window] { return window.Page(Basic_Setting_Page) != nullptr; }, 5000));
+    Fit_Check check;
+    QStringList walked;
+    int before = 0;
+    bool switched = false;
+    for (const QString &phase : {language, other, language}) {
+        if (phase != window.Current_Language)
+            window.Switch_Language(phase);
+        QCOMPARE(window.Current_Language, phase);
+        walked.clear();
+        Dialog_Phase = (switched ? QStringLiteral("switched-") : QString()) + phase;
+        Walk_Every_Dialog(window, check, walked);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(Dialog_Answer::Pending() == 0, qPrintable(walked.join(QLatin1String(", "))));
+        QVERIFY2(walked.size() == 28 && !walked.join(QLatin1Char(',')).contains(QLatin1String("no button"))
+                     && walked.contains(QStringLiteral("batch add")) && !walked.contains(QStringLiteral("0 popups")),
+                 qPrintable(walked.join(QLatin1String(", "))));
+        const QString tag = switched ? QStringLiteral("[after the switch to %1] ").arg(phase)
+                                     : QStringLiteral("[%1] ").arg(phase);
+        for (int i = before; i < check.Found.size(); ++i)
+            check.Found[i].Where.prepend(tag);
+        before = check.Found.size();
+        switched = true;
+    }
     Verify_None_Clipped(check.Found);
 }
 
