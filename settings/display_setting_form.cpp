@@ -3,11 +3,11 @@
 
 #include "channels/utf8_byte_limit.h"
 #include "image/memory_map.h"
-#include "shell/scroll_bar_style.h"
-#include "shell/page_registry.h"
+#include "settings/function_block_save.h"
 #include "shell/option_select_settings.h"
+#include "shell/page_registry.h"
 #include "shell/page_teardown.h"
-#include "shell/unstored_edit.h"
+#include "shell/scroll_bar_style.h"
 #include "shell/system_config.h"
 
 namespace {
@@ -143,15 +143,9 @@ void DISPLAY_SETTING_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *R
 
 void DISPLAY_SETTING_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File)
 {
-    QString block = Settings_Block::Read(Read_Wirte_Temp_File, Memory_Map::Function_Settings);
-    if (block.isEmpty()) {
-        // The edits have no bytes to go to: the page shows the document again and says so.
-        if (!Touched.isEmpty()) {
-            Set_Windows_Data_From_SP_Read(Read_Wirte_Temp_File);
-            Tell_Edits_Not_Stored(this);
-        }
+    QString block = Function_Block_For_Save(this, Read_Wirte_Temp_File, Touched);
+    if (block.isEmpty())
         return;
-    }
     Values values;
     for (int n = 1; n < Combo_Count; ++n)
         values.Combo[n] = Combo(n)->currentIndex();
