@@ -3,7 +3,7 @@
 
 #include "channels/utf8_byte_limit.h"
 #include "image/memory_map.h"
-#include "settings/function_block_save.h"
+#include "settings/settings_page_edits.h"
 #include "shell/option_select_settings.h"
 #include "shell/page_registry.h"
 #include "shell/page_teardown.h"
@@ -14,12 +14,6 @@ namespace {
 
 using namespace Display_Settings_Codec;
 
-void Refill(QComboBox *box, const QStringList &items)
-{
-    box->clear();
-    box->addItems(items);
-}
-
 } // namespace
 
 DISPLAY_SETTING_FORM::DISPLAY_SETTING_FORM(QWidget *parent)
@@ -28,10 +22,7 @@ DISPLAY_SETTING_FORM::DISPLAY_SETTING_FORM(QWidget *parent)
 {
     form->setupUi(this);
     Style_Scroll_Bars(form->scrollArea);
-    for (int n = 1; n < Combo_Count; ++n) {
-        Combos[n] = findChild<QComboBox *>(QStringLiteral("comboBox_%1").arg(n));
-        connect(Combos[n], QOverload<int>::of(&QComboBox::activated), this, [this, n] { Touched.insert(n); });
-    }
+    Watch_Numbered_Combos(this, Combos, 1, Combo_Count, &Touched);
     for (int n = 1; n <= 7; ++n) {
         Boxes[n] = findChild<QCheckBox *>(n == 1 ? QStringLiteral("checkBox") : QStringLiteral("checkBox_%1").arg(n));
         const int field = n <= 4 ? Field_Power_On + n : Field_Memory_Display;

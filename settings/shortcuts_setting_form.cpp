@@ -2,7 +2,7 @@
 #include "ui_shortcuts_setting_form.h"
 
 #include "image/memory_map.h"
-#include "settings/function_block_save.h"
+#include "settings/settings_page_edits.h"
 #include "shell/option_select_settings.h"
 #include "shell/page_registry.h"
 #include "shell/page_teardown.h"
@@ -26,11 +26,7 @@ SHORTCUTS_SETTING_FORM::SHORTCUTS_SETTING_FORM(QWidget *parent)
 {
     form->setupUi(this);
     Style_Scroll_Bars(form->scrollArea);
-    for (int n = 1; n < Combo_Count; ++n) {
-        Combos[n] = findChild<QComboBox *>(QStringLiteral("comboBox_%1").arg(n));
-        if (Combos[n])
-            connect(Combos[n], QOverload<int>::of(&QComboBox::activated), this, [this, n] { Touched.insert(n); });
-    }
+    Watch_Numbered_Combos(this, Combos, 1, Combo_Count, &Touched);
     QCheckBox *locks[] = {form->checkBox_lock_pf1, form->checkBox_lock_pf2, form->checkBox_lock_top,
                           form->checkBox_lock_dial, form->checkBox_lock_panel, form->checkBox_lock_ptt};
     for (int i = 0; i < Lock_Type_Count; ++i) {

@@ -2,7 +2,7 @@
 #include "ui_sounds_setting_form.h"
 
 #include "image/memory_map.h"
-#include "settings/function_block_save.h"
+#include "settings/settings_page_edits.h"
 #include "shell/option_select_settings.h"
 #include "shell/page_registry.h"
 #include "shell/page_teardown.h"
@@ -13,12 +13,6 @@ namespace {
 
 using namespace Sounds_Settings_Codec;
 
-void Refill(QComboBox *box, const QStringList &items)
-{
-    box->clear();
-    box->addItems(items);
-}
-
 } // namespace
 
 SOUNDS_SETTING_FORM::SOUNDS_SETTING_FORM(QWidget *parent)
@@ -27,12 +21,7 @@ SOUNDS_SETTING_FORM::SOUNDS_SETTING_FORM(QWidget *parent)
 {
     form->setupUi(this);
     Style_Scroll_Bars(form->scrollArea);
-    for (int n = 3; n < Combo_Count; ++n) {
-        Combos[n] = findChild<QComboBox *>(QStringLiteral("comboBox_%1").arg(n));
-        if (!Combos[n])
-            continue;  // there is no comboBox_8
-        connect(Combos[n], QOverload<int>::of(&QComboBox::activated), this, [this, n] { Touched.insert(n); });
-    }
+    Watch_Numbered_Combos(this, Combos, 3, Combo_Count, &Touched);  // there is no comboBox_8
     for (int n = 1; n < Check_Count; ++n) {
         Boxes[n] = findChild<QCheckBox *>(n == 1 ? QStringLiteral("checkBox") : QStringLiteral("checkBox_%1").arg(n));
         const int field = n == 9 || n == 10 ? Field_Call_Tones : Field_Check + n;
