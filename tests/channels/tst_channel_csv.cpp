@@ -201,6 +201,7 @@ private:
     CHANNEL_INFO_FORM *New_Page(DATA_FILE_READ_WRITE *image);
     DATA_FILE_READ_WRITE *New_Image();
     bool Import(CHANNEL_INFO_FORM *page, const QByteArray &bytes);
+    CHANNEL_INFO_FORM *Import_Into_Fresh_Page(const QString &path, DATA_FILE_READ_WRITE **image);
 
     Run_Folder *Folder = nullptr;
     DATA_FILE_READ_WRITE *Image = nullptr;
@@ -255,6 +256,21 @@ bool Tst_Channel_Csv::Import(CHANNEL_INFO_FORM *page, const QByteArray &bytes)
     Dialog_Answer::Accept_Message_Box_After_Progress();
     const bool ok = page->Import_CHIRP_CSV(path);
     return ok && Dialog_Answer::Pending() == 0;
+}
+
+// A new page over a new image of the default document, with the file at path imported; null
+// when either cannot be had or the import leaves its answer unused.
+CHANNEL_INFO_FORM *Tst_Channel_Csv::Import_Into_Fresh_Page(const QString &path, DATA_FILE_READ_WRITE **image)
+{
+    DATA_FILE_READ_WRITE *fresh = New_Image();
+    if (!fresh)
+        return nullptr;
+    CHANNEL_INFO_FORM *page = New_Page(fresh);
+    Dialog_Answer::Accept_Message_Box_After_Progress();
+    if (!page->Import_CHIRP_CSV(path) || Dialog_Answer::Pending() != 0)
+        return nullptr;
+    *image = fresh;
+    return page;
 }
 
 void Tst_Channel_Csv::importChirpFile()
@@ -377,11 +393,9 @@ void Tst_Channel_Csv::exportThenImportGivesTheSameChannels()
     QVERIFY(page->Export_CHIRP_CSV(path));
     page->Save_Windows_Data_To_Ram(Image);
 
-    DATA_FILE_READ_WRITE *fresh = New_Image();
-    QVERIFY(fresh);
-    CHANNEL_INFO_FORM *again = New_Page(fresh);
-    Dialog_Answer::Accept_Message_Box_After_Progress();
-    QVERIFY(again->Import_CHIRP_CSV(path));
+    DATA_FILE_READ_WRITE *fresh = nullptr;
+    CHANNEL_INFO_FORM *again = Import_Into_Fresh_Page(path, &fresh);
+    QVERIFY(again);
     again->Save_Windows_Data_To_Ram(fresh);
     for (int row = 0; row < 1000; ++row) {
         QCOMPARE(again->Channel_Info_Hex.mid(96 * row, 96), page->Channel_Info_Hex.mid(96 * row, 96));
@@ -426,11 +440,9 @@ void Tst_Channel_Csv::everyChannelComesBackByteExact()
     const QString path = Folder->File(QStringLiteral("full.csv"));
     QVERIFY(page->Export_CHIRP_CSV(path));
 
-    DATA_FILE_READ_WRITE *fresh = New_Image();
-    QVERIFY(fresh);
-    CHANNEL_INFO_FORM *again = New_Page(fresh);
-    Dialog_Answer::Accept_Message_Box_After_Progress();
-    QVERIFY(again->Import_CHIRP_CSV(path));
+    DATA_FILE_READ_WRITE *fresh = nullptr;
+    CHANNEL_INFO_FORM *again = Import_Into_Fresh_Page(path, &fresh);
+    QVERIFY(again);
     const QString report = Dialog_Answer::Seen_Boxes().last();
     QVERIFY2(report.contains(QStringLiteral("已导入 1000 行，跳过 0 行。")), qPrintable(report));
     again->Save_Windows_Data_To_Ram(fresh);
@@ -489,11 +501,9 @@ void Tst_Channel_Csv::transmitOnABandEdgeComesBack()
     const QString line = QString::fromUtf8(Read_File(path)).split(QLatin1Char('\n')).value(2);
     QCOMPARE(line.section(QLatin1Char(','), 3, 4), exported);
 
-    DATA_FILE_READ_WRITE *fresh = New_Image();
-    QVERIFY(fresh);
-    CHANNEL_INFO_FORM *again = New_Page(fresh);
-    Dialog_Answer::Accept_Message_Box_After_Progress();
-    QVERIFY(again->Import_CHIRP_CSV(path));
+    DATA_FILE_READ_WRITE *fresh = nullptr;
+    CHANNEL_INFO_FORM *again = Import_Into_Fresh_Page(path, &fresh);
+    QVERIFY(again);
     const QString report = Dialog_Answer::Seen_Boxes().last();
     QVERIFY2(report.contains(QStringLiteral("已导入 2 行，跳过 0 行。")), qPrintable(report));
     QCOMPARE(again->Cell_Text(5, C::Rx_Freq), page->Cell_Text(5, C::Rx_Freq));
@@ -544,11 +554,9 @@ void Tst_Channel_Csv::receiveOnlyRoundTrip()
     QVERIFY(page->Export_CHIRP_CSV(path));
     QCOMPARE(QString::fromUtf8(Read_File(path)).split(QLatin1Char('\n')).value(1), exported);
 
-    DATA_FILE_READ_WRITE *fresh = New_Image();
-    QVERIFY(fresh);
-    CHANNEL_INFO_FORM *again = New_Page(fresh);
-    Dialog_Answer::Accept_Message_Box_After_Progress();
-    QVERIFY(again->Import_CHIRP_CSV(path));
+    DATA_FILE_READ_WRITE *fresh = nullptr;
+    CHANNEL_INFO_FORM *again = Import_Into_Fresh_Page(path, &fresh);
+    QVERIFY(again);
     QCOMPARE(again->Cell_Text(row, C::Rx_Only), rx_only);
     // The record in the image says so too.
     QCOMPARE(Channel_Record_From_Hex(fresh->Read_String_From_Ram_File(Memory_Map::Channel_Store + 48 * row, 48)).Rx_Only,
