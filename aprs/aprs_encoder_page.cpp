@@ -6,6 +6,7 @@
 #include "channels/channel_value_lists.h"
 #include "channels/custom_double_validator.h"
 #include "channels/shared_cell_editors.h"
+#include "channels/table_helpers.h"
 #include "channels/utf8_byte_limit.h"
 #include "shell/scroll_bar_style.h"
 #include "shell/page_teardown.h"
@@ -46,13 +47,6 @@ const char *const Combo_Style =
     "QScrollBar::handle:vertical:hover, QScrollBar::handle:vertical:pressed, "
     "QScrollBar::handle:vertical:disabled {\n  background: rgba(0, 0, 0, 255);\n}\n"
     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical {\n  height: 0px;\n}";
-
-QFont Header_Font()
-{
-    QFont font(QStringLiteral("Segoe UI"), 12);
-    font.setBold(true);
-    return font;
-}
 
 int Index_In(const QStringList &list, const QString &text)
 {
@@ -118,7 +112,7 @@ void APRS_ENCODER_PAGE::Fill_ComboBox_Lists()
         Manual_Beacon_Interval_List << tr("%1S").arg(s);
     for (int s = 70; s <= 300; s += 10)
         Manual_Beacon_Interval_List << tr("%1S").arg(s);
-    Off_On_List = QStringList{tr("关闭"), tr("打开")};
+    Off_On_List = Get_On_Off_List();
     Refill(ui->comboBox_11, Manual_Beacon_Interval_List);
     Refill(ui->comboBox_16, Off_On_List);
     ui->comboBox_31->setItemData(0, APRS_Current_Channel_Key);

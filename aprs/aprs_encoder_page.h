@@ -35,10 +35,11 @@ public:
     void Tx_Freq_Cell_Changed(QTableWidgetItem *item);
     void Tone_Type_Cell_Changed(QTableWidgetItem *item);
 
-    const int VHF_Band_Low = 136000000;
-    const int VHF_Band_High = 174000000;
-    const int UHF_Band_Low = 400000000;
-    const int UHF_Band_High = 470000000;
+    // The page's names for the bands its table keeps to; the codec's clamp is their one home.
+    const int VHF_Band_Low = APRS_Beacon_Band::VHF_Low;
+    const int VHF_Band_High = APRS_Beacon_Band::VHF_High;
+    const int UHF_Band_Low = APRS_Beacon_Band::UHF_Low;
+    const int UHF_Band_High = APRS_Beacon_Band::UHF_High;
 
 private slots:
     void on_comboBox_31_currentIndexChanged(int index);

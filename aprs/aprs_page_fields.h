@@ -3,6 +3,8 @@
 
 // Small moves between the APRS sub-pages' widgets and the record.
 
+#include "settings/settings_page_edits.h"
+
 #include <QComboBox>
 #include <QStringList>
 
@@ -14,11 +16,5 @@ inline void Take_Index(const QComboBox *box, int *member)
         *member = box->currentIndex();
 }
 
-// Empties the box and fills it anew; the first item becomes current.
-inline void Refill(QComboBox *box, const QStringList &items)
-{
-    box->clear();
-    box->addItems(items);
-}
 
 #endif

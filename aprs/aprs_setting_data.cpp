@@ -503,7 +503,7 @@ APRS_Setting_Data Decode_APRS_Block(const QString &hex)
     d.Tx_Side_Tone = block.Flag(Offset::Tx_Side_Tone);
     d.Manual_Beacon_Interval = block.Byte(Offset::Manual_Beacon_Interval);
     d.Manual_Beacon_Band = block.Byte(Offset::Manual_Beacon_Band);
-    d.RF_Send_Beacon = In_List(block.Byte(Offset::RF_Send_Beacon), 2);
+    d.RF_Send_Beacon = In_List(block.Byte(Offset::RF_Send_Beacon), Get_On_Off_List().size());
     d.Digi_Path = Decode_Path(block);
     d.Comment_Text = Decode_Comment(block.Slice(Offset::Comment, APRS_Comment_Bytes));
 
@@ -524,7 +524,7 @@ APRS_Setting_Data Decode_APRS_Block(const QString &hex)
 
 bool APRS_Beacon_Channel_Storable(const APRS_Setting_Data &data)
 {
-    return data.Beacon_Use_Current_Channel == 1 || quint32(data.Beacon_Channel) <= 7;
+    return data.Beacon_Use_Current_Channel == 1 || quint32(data.Beacon_Channel) < quint32(APRS_Beacon_Channel_Count);
 }
 
 // A field is written only when the record differs from what the stored bytes decode to: a field
@@ -563,7 +563,7 @@ QString Encode_APRS_Block(const APRS_Setting_Data &d, QString hex)
                                   d.Beacon_Channel_List[k], s.Beacon_Channel_List[k]);
 
     // In current-channel mode the custom channel is not used; one out of range is stored as 0.
-    const int channel = quint32(d.Beacon_Channel) <= 7 ? d.Beacon_Channel : 0;
+    const int channel = quint32(d.Beacon_Channel) < quint32(APRS_Beacon_Channel_Count) ? d.Beacon_Channel : 0;
     byte(Offset::Beacon_Channel, channel, s.Beacon_Channel);
     byte(Offset::Beacon_Type, d.Beacon_Type, s.Beacon_Type);
     byte(Offset::Manual_Beacon_Mode, d.Manual_Beacon_Mode, s.Manual_Beacon_Mode);
@@ -668,10 +668,6 @@ bool Encoder_APRS_Setting_Data(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File, const
 
 namespace {
 namespace Beacon_Band {
-constexpr int VHF_Low = 136000000;
-constexpr int VHF_High = 174000000;
-constexpr int UHF_Low = 400000000;
-constexpr int UHF_High = 470000000;
 constexpr qint64 Split = 300000000;  // between the two bands
 const int Steps[] = {2500, 3125};
 }  // namespace Beacon_Band
@@ -687,6 +683,7 @@ qint64 Decimal_Part(const QString &text)
 QString Normalize_Beacon_Tx_Freq_Text(const QString &text)
 {
     using namespace Beacon_Band;
+    using namespace APRS_Beacon_Band;
     const int dot = text.indexOf(QLatin1Char('.'));
     QString whole = text, fraction = QStringLiteral("0");
     if (dot >= 0) {

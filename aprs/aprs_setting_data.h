@@ -135,6 +135,14 @@ QString APRS_Default_Block();
 int Decoder_APRS_Setting_Data(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File, APRS_Setting_Data *data);
 bool Encoder_APRS_Setting_Data(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File, const APRS_Setting_Data *data);
 
+// The transmit bands of the beacon channels (Hz).
+namespace APRS_Beacon_Band {
+constexpr int VHF_Low = 136000000;
+constexpr int VHF_High = 174000000;
+constexpr int UHF_Low = 400000000;
+constexpr int UHF_High = 470000000;
+}  // namespace APRS_Beacon_Band
+
 // A typed beacon frequency (MHz) moved into the transmit bands and onto the 2.5/3.125 kHz grid,
 // written with three integer digits and six decimals.
 QString Normalize_Beacon_Tx_Freq_Text(const QString &text);

@@ -63,11 +63,12 @@ void APRS_TNC_PAGE::Retranslate_Windows_Text()
 
 void APRS_TNC_PAGE::Fill_ComboBox_Lists()
 {
-    Data_Input_List = QStringList{tr("关闭"), tr("打开")};
-    Data_Output_List = QStringList{tr("关闭"), tr("发射的信标"), tr("接收的信标"), tr("收发的信标")};
+    // The codec's lists: the items the page offers are the values the block takes.
+    Data_Input_List = Get_On_Off_List();
+    Data_Output_List = Get_TNC_Output_List();
     for (QComboBox *box : {ui->comboBox_17, ui->comboBox_19, ui->comboBox_21})
         Refill(box, Data_Output_List);
-    Data_Format_List = QStringList{tr("KISS"), tr("GPWPL"), tr("UI文本")};
+    Data_Format_List = Get_TNC_Format_List();
     for (QComboBox *box : {ui->comboBox_18, ui->comboBox_20, ui->comboBox_22})
         Refill(box, Data_Format_List);
     for (QComboBox *box : {ui->comboBox_23, ui->comboBox_24, ui->comboBox_25})

@@ -74,11 +74,11 @@ void CHANNEL_INFO_FORM::Rx_Freq_Item_Changed(QTableWidgetItem *item)
         return;
     }
     const int d = Duplex_List.indexOf(Cell_Text(row, C::Duplex));
-    if (d == 0) {
+    if (d == Duplex_Off) {
         Set_Cell_Text(row, C::Tx_Freq, rx);
         return;
     }
-    if (d > 2)
+    if (d >= Duplex_Split)
         return;
     Set_Cell_Text(row, C::Tx_Freq, Calc_Tx_Freq_Text(Cell_Text(row, C::Rx_Freq), Cell_Text(row, C::Offset_Freq), d));
 }
@@ -87,8 +87,8 @@ void CHANNEL_INFO_FORM::Mode_Or_Step_Item_Changed(QTableWidgetItem *item)
 {
     const int row = item->row();
     const QString mode = Cell_Text(row, C::Mode);
-    if (item->column() == C::Mode && Mode_List_FM.contains(mode) && !Step_List_FM.contains(Cell_Text(row, C::Step)))
-        Set_Cell_Text(row, C::Step, QLatin1String(Mode_Change_FM_Step));
+    if (item->column() == C::Mode)
+        Put_FM_Mode_Step(row);
 
     // The frequencies keep their bytes: a stored value outside the receive range or off every
     // raster, or a transmit frequency of its own, is not this change's to correct. Only a receive
@@ -108,11 +108,17 @@ void CHANNEL_INFO_FORM::Mode_Or_Step_Item_Changed(QTableWidgetItem *item)
         return;
     Set_Cell_Text(row, C::Rx_Freq, Hz_To_Freq_Text(moved));
     const int d = Duplex_List.indexOf(Cell_Text(row, C::Duplex));
-    if (d > 2)
+    if (d >= Duplex_Split)
         return;
     const qint64 offset = Freq_Text_To_Hz(Cell_Text(row, C::Offset_Freq));
     if (Freq_Text_To_Hz(tx_text) == Calc_Tx_Freq_Hz(rx, offset, d, limits))
         Set_Cell_Text(row, C::Tx_Freq, Hz_To_Freq_Text(Calc_Tx_Freq_Hz(moved, offset, d, limits)));
+}
+
+void CHANNEL_INFO_FORM::Put_FM_Mode_Step(int row)
+{
+    if (Mode_List_FM.contains(Cell_Text(row, C::Mode)) && !Step_List_FM.contains(Cell_Text(row, C::Step)))
+        Set_Cell_Text(row, C::Step, QLatin1String(Mode_Change_FM_Step));
 }
 
 bool CHANNEL_INFO_FORM::Stored_On_833_Raster(int row) const
@@ -139,7 +145,7 @@ void CHANNEL_INFO_FORM::Set_New_Channel_Defaults(int row, const QString &rx_text
     else if (Channel_Type == Call)
         Set_Cell_Text(row, C::Name, QStringLiteral("CALL-%1").arg(row));
 
-    Set_Cell_Text(row, C::Duplex, Duplex_List.value(0));
+    Set_Cell_Text(row, C::Duplex, Duplex_List.value(Duplex_Off));
     Set_Cell_Text(row, C::Offset_Freq, QStringLiteral("0.600000"));
     Set_Cell_Text(row, C::Reverse, Reverse_List.value(0));
     Set_Cell_Text(row, C::Mode, Mode_List_FM.value(0));
@@ -182,7 +188,7 @@ void CHANNEL_INFO_FORM::Duplex_Item_Changed(QTableWidgetItem *item)
 {
     const int row = item->row();
     const int d = Duplex_List.indexOf(item->text());
-    if (d < 3) {
+    if (d < Duplex_Split) {
         Set_Cell_Dimmed(row, C::Tx_Freq, true);
         if (!Cell_Text(row, C::Rx_Freq).isEmpty())
             Set_Cell_Text(row, C::Tx_Freq,
@@ -197,7 +203,7 @@ void CHANNEL_INFO_FORM::Offset_Freq_Item_Changed(QTableWidgetItem *item)
     const int row = item->row();
     item->setText(Normalize_Offset_Freq_Text(item->text()));
     const int d = Duplex_List.indexOf(Cell_Text(row, C::Duplex));
-    if (d == 1 || d == 2)
+    if (Duplex_Has_Offset(d))
         Set_Cell_Text(row, C::Tx_Freq, Calc_Tx_Freq_Text(Cell_Text(row, C::Rx_Freq), Cell_Text(row, C::Offset_Freq), d));
 }
 
@@ -227,34 +233,34 @@ void CHANNEL_INFO_FORM::Squelch_Type_Item_Changed(QTableWidgetItem *item)
     }
     const int e = Tone_Encode_Type_List.indexOf(Cell_Text(row, C::Tone_Encode_Type));
     const int d = Tone_Decode_Type_List.indexOf(Cell_Text(row, C::Tone_Decode_Type));
-    if (e <= 0)
+    if (e <= Tone_Type_Off)
         Set_Cell_Dimmed(row, C::Encode_Tone, true);
-    if (d <= 0)
+    if (d <= Tone_Type_Off)
         Set_Cell_Dimmed(row, C::Decode_Tone, true);
     if (s == 2)
         Set_Cell_Dimmed(row, C::DCS_Polarity, true);
     else
-        Set_Cell_Dimmed(row, C::DCS_Polarity, !(e == 2 || d == 2 || d == 4));
+        Set_Cell_Dimmed(row, C::DCS_Polarity, !Tones_Use_DCS(e, d));
 }
 
 void CHANNEL_INFO_FORM::Tone_Encode_Type_Item_Changed(QTableWidgetItem *item)
 {
     const int row = item->row();
     const int e = Tone_Encode_Type_List.indexOf(item->text());
-    Set_Cell_Dimmed(row, C::Encode_Tone, e <= 0);
-    Set_Cell_Text(row, C::Encode_Tone, e == 2 ? DCS_List.value(0) : CTCSS_List.value(0));
+    Set_Cell_Dimmed(row, C::Encode_Tone, e <= Tone_Type_Off);
+    Set_Cell_Text(row, C::Encode_Tone, Encode_Type_Is_DCS(e) ? DCS_List.value(0) : CTCSS_List.value(0));
     const int d = Tone_Decode_Type_List.indexOf(Cell_Text(row, C::Tone_Decode_Type));
-    Set_Cell_Dimmed(row, C::DCS_Polarity, !(d == 2 || d == 4 || e == 2));
+    Set_Cell_Dimmed(row, C::DCS_Polarity, !Tones_Use_DCS(e, d));
 }
 
 void CHANNEL_INFO_FORM::Tone_Decode_Type_Item_Changed(QTableWidgetItem *item)
 {
     const int row = item->row();
     const int d = Tone_Decode_Type_List.indexOf(item->text());
-    Set_Cell_Dimmed(row, C::Decode_Tone, d <= 0);
-    Set_Cell_Text(row, C::Decode_Tone, (d == 2 || d == 4) ? DCS_List.value(0) : CTCSS_List.value(0));
+    Set_Cell_Dimmed(row, C::Decode_Tone, d <= Tone_Type_Off);
+    Set_Cell_Text(row, C::Decode_Tone, Decode_Type_Is_DCS(d) ? DCS_List.value(0) : CTCSS_List.value(0));
     const int e = Tone_Encode_Type_List.indexOf(Cell_Text(row, C::Tone_Encode_Type));
-    Set_Cell_Dimmed(row, C::DCS_Polarity, !(e == 2 || d == 2 || d == 4));
+    Set_Cell_Dimmed(row, C::DCS_Polarity, !Tones_Use_DCS(e, d));
 }
 
 void CHANNEL_INFO_FORM::Optional_Signal_Item_Changed(QTableWidgetItem *item)

@@ -82,7 +82,7 @@ void CHANNEL_INFO_FORM::Set_Edit_Triggers_For(int row, int column)
     switch (column) {
     case C::Rx_Freq: triggers = typing; break;
     case C::Tx_Freq:
-        if (Cell_Text(row, C::Duplex) == Duplex_List.value(3))
+        if (Cell_Text(row, C::Duplex) == Duplex_List.value(Duplex_Split))
             triggers = typing;
         break;
     case C::Name:
@@ -219,9 +219,14 @@ void CHANNEL_INFO_FORM::on_combox_item_changed(int index)
     table->removeCellWidget(r, c);
 
     if (chosen && text == Cell_Text(r, c)) {
-        // Picked again: the same text changes no cell, but the choice is stored.
+        // Picked again: the same text changes no cell, but the choice is stored; a mode picked
+        // again still puts a step no FM channel has right, as a mode change does.
         Chosen_Row = r;
         Chosen_Column = c;
+        if (c == C::Mode) {
+            Change_Slot_Suspension suspended(this);
+            Put_FM_Mode_Step(r);
+        }
         Save_One_Channel_Row(table->item(r, c));
     } else if (chosen) {
         Set_Cell_Text(r, c, text);  // the change slot handles and stores the edit
@@ -231,10 +236,6 @@ void CHANNEL_INFO_FORM::on_combox_item_changed(int index)
         if (QTableWidgetItem *item = table->item(r, c)) {
             item->setTextAlignment(Qt::AlignCenter);
             item->setBackground(QBrush(Current_Row_Color));
-        }
-        if (chosen && c == C::Mode && Mode_List_FM.contains(text) && !Step_List_FM.contains(Cell_Text(r, C::Step))) {
-            Set_Cell_Text(r, C::Step, Step_List_FM.value(Step_List_FM.indexOf(QStringLiteral("25k"))));
-            Save_One_Channel_Row(table->item(r, C::Rx_Freq));
         }
     }
     table->setFocus();
@@ -288,8 +289,8 @@ void CHANNEL_INFO_FORM::Open_Encode_Tone_Editor(int row, int column)
     if (!Squelch_Uses_Tones(Squelch_Type_List.indexOf(Cell_Text(row, C::Squelch_Type))))
         return;
     const int type = Tone_Encode_Type_List.indexOf(Cell_Text(row, C::Tone_Encode_Type));
-    if (type > 0)
-        Open_Cell_ComboBox(row, column, type == 1 ? CTCSS_List : DCS_List);
+    if (type > Tone_Type_Off)
+        Open_Cell_ComboBox(row, column, Encode_Type_Is_DCS(type) ? DCS_List : CTCSS_List);
 }
 
 void CHANNEL_INFO_FORM::Open_Decode_Tone_Editor(int row, int column)
@@ -297,8 +298,8 @@ void CHANNEL_INFO_FORM::Open_Decode_Tone_Editor(int row, int column)
     if (!Squelch_Uses_Tones(Squelch_Type_List.indexOf(Cell_Text(row, C::Squelch_Type))))
         return;
     const int type = Tone_Decode_Type_List.indexOf(Cell_Text(row, C::Tone_Decode_Type));
-    if (type > 0)
-        Open_Cell_ComboBox(row, column, (type == 1 || type == 3) ? CTCSS_List : DCS_List);
+    if (type > Tone_Type_Off)
+        Open_Cell_ComboBox(row, column, Decode_Type_Is_DCS(type) ? DCS_List : CTCSS_List);
 }
 
 void CHANNEL_INFO_FORM::Open_DCS_Polarity_Editor(int row, int column)
@@ -307,7 +308,7 @@ void CHANNEL_INFO_FORM::Open_DCS_Polarity_Editor(int row, int column)
         return;
     const int decode = Tone_Decode_Type_List.indexOf(Cell_Text(row, C::Tone_Decode_Type));
     const int encode = Tone_Encode_Type_List.indexOf(Cell_Text(row, C::Tone_Encode_Type));
-    if (decode == 2 || decode == 4 || encode == 2)
+    if (Tones_Use_DCS(encode, decode))
         Open_Cell_ComboBox(row, column, DCS_Polarity_List);
 }
 
@@ -353,7 +354,7 @@ void CHANNEL_INFO_FORM::Normalize_Tx_Freq_Item(QTableWidgetItem *item)
 
 QString CHANNEL_INFO_FORM::Calc_Tx_Freq_Text(const QString &rx_text, const QString &offset_text, int duplex) const
 {
-    if (duplex == 0 || duplex > 2)
+    if (duplex == Duplex_Off || duplex >= Duplex_Split)
         return rx_text;
     return Hz_To_Freq_Text(Calc_Tx_Freq_Hz(Freq_Text_To_Hz(rx_text), Freq_Text_To_Hz(offset_text), duplex, Freq_Limits()));
 }

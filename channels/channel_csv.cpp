@@ -97,7 +97,7 @@ void CHANNEL_INFO_FORM::Fill_Row_From_Chirp_Cells(int row, const Chirp_Channel_C
 
     set(C::Duplex, cells.Duplex);
     set(C::Offset_Freq, cells.Offset);
-    if (Duplex_List.indexOf(cells.Duplex) == 3) {
+    if (Duplex_List.indexOf(cells.Duplex) == Duplex_Split) {
         Set_Cell_Text(row, C::Tx_Freq, cells.Tx_Freq);
         Normalize_Tx_Freq_Item(item(C::Tx_Freq));
     }

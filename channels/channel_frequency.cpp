@@ -1,5 +1,6 @@
 #include "channels/channel_frequency.h"
 
+#include "channels/channel_record.h"
 #include "image/hex_convert.h"
 
 #include <limits>
@@ -107,8 +108,8 @@ int Normalize_Tx_Freq_Hz(qint64 hertz, const Channel_Freq_Limits &l)
 
 qint64 Calc_Tx_Freq_Hz(qint64 rx, qint64 offset, int duplex, const Channel_Freq_Limits &l)
 {
-    if (duplex == 0 || duplex > 2)
+    if (duplex == Duplex_Off || duplex >= Duplex_Split)
         return rx;
-    const qint64 t = duplex == 1 ? rx - offset : rx + offset;
+    const qint64 t = duplex == Duplex_Minus ? rx - offset : rx + offset;
     return Clamp_Tx_Freq_To_Bands(t, l);
 }

@@ -3,11 +3,13 @@
 #include "ui_channel_info_form.h"
 
 #include "channels/channel_record.h"
+#include "channels/table_helpers.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "shell/channel_store.h"
 #include "shell/option_select_settings.h"
 #include "shell/page_teardown.h"
+#include "shell/scroll_bar_style.h"
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
 
@@ -23,30 +25,6 @@ const QColor CHANNEL_INFO_FORM::Dimmed_Text_Color(0, 0, 0, 80);
 const QColor CHANNEL_INFO_FORM::Current_Row_Color(223, 223, 223, 255);
 
 namespace {
-
-const char Header_Style[] =
-    "QHeaderView::section{background-color:rgba(0,0,0,70%);color:rgba(56,245,250,100%);"
-    "border-radius:4px;border:1px solid white;padding-left:10px;padding-right:10px;"
-    "padding-top:%1px;padding-bottom:%1px;}"
-    "QHeaderView::section:checked{background-color:rgba(0,0,0,100%);color:rgba(255,255,255,100%);"
-    "border-radius:6px;border:2px solid white;padding-left:8px;padding-right:8px;"
-    "padding-top:%1px;padding-bottom:%1px;}";
-
-const char Vertical_Scroll_Style[] =
-    "QScrollBar:vertical{width:12px;background:transparent;border:none;margin-top:%2px;padding-top:%1px;}"
-    "QScrollBar::handle:vertical{width:8px;border-radius:4px;background:rgba(200,200,200,255);"
-    "min-height:60px;margin:2px;}"
-    "QScrollBar::handle:vertical:hover,QScrollBar::handle:vertical:pressed{background:black;}"
-    "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}"
-    "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:transparent;}";
-
-const char Horizontal_Scroll_Style[] =
-    "QScrollBar:horizontal{height:12px;background:transparent;border:none;}"
-    "QScrollBar::handle:horizontal{height:8px;border-radius:4px;background:rgba(200,200,200,255);"
-    "min-width:60px;margin:2px;}"
-    "QScrollBar::handle:horizontal:hover,QScrollBar::handle:horizontal:pressed{background:black;}"
-    "QScrollBar::add-line:horizontal,QScrollBar::sub-line:horizontal{width:0px;}"
-    "QScrollBar::add-page:horizontal,QScrollBar::sub-page:horizontal{background:transparent;}";
 
 const char Combo_Style[] =
     "QComboBox{border:none;background-color:rgba(223,223,223,255);color:black;}"
@@ -264,19 +242,16 @@ void CHANNEL_INFO_FORM::Init_Table_Style(bool auto_width)
     HorizontalScrollBar_Value_Changed(0);
     table->setAlternatingRowColors(false);
 
-    QFont header_font(QStringLiteral("Segoe UI"), 12);
-    header_font.setBold(true);
     QHeaderView *vertical = table->verticalHeader();
-    vertical->setStyleSheet(QString::fromLatin1(Header_Style).arg(0));
-    vertical->setFont(header_font);
+    vertical->setStyleSheet(Table_Header_Section_Style(10, 0, 8));
+    vertical->setFont(Header_Font());
     vertical->setSectionResizeMode(QHeaderView::Fixed);
     QHeaderView *horizontal = table->horizontalHeader();
-    horizontal->setFont(header_font);
+    horizontal->setFont(Header_Font());
     horizontal->setSectionResizeMode(auto_width ? QHeaderView::ResizeToContents : QHeaderView::Fixed);
-    horizontal->setStyleSheet(QString::fromLatin1(Header_Style).arg(4));
+    horizontal->setStyleSheet(Table_Header_Section_Style(10, 4, 8));
 
-    table->verticalScrollBar()->setStyleSheet(QString::fromLatin1(Vertical_Scroll_Style).arg(0).arg(0));
-    table->horizontalScrollBar()->setStyleSheet(QString::fromLatin1(Horizontal_Scroll_Style));
+    Style_Scroll_Bars(table);
     ComboBox_Style_Sheet = QString::fromLatin1(Combo_Style);
     Progress_Style_Sheet = QString::fromLatin1(Progress_Style);
     Set_Table_Header(true);
@@ -666,12 +641,12 @@ void CHANNEL_INFO_FORM::Save_One_Channel_Row(QTableWidgetItem *item)
 void CHANNEL_INFO_FORM::Tell_Lists_Channel_Changed(int channel)
 {
     int result = -1;
-    const quint32 zones = quint32(Decoder_Get_One_Channel_Zone_Flag_Bitmap(channel));
-    for (int i = 0; i < 32; ++i)
+    const quint32 zones = Membership_Data.Mask(true, channel);
+    for (int i = 0; i < Memory_Map::Zone_Count; ++i)
         if (zones & (quint32(1) << i))
             emit Zone_CH_List_Update_One_Display_Signal(result, i, channel);
-    const quint32 lists = quint32(Decoder_Get_One_Channel_ScanList_Flag_Bitmap(channel));
-    for (int i = 0; i < 32; ++i)
+    const quint32 lists = Membership_Data.Mask(false, channel);
+    for (int i = 0; i < Memory_Map::Scan_List_Count; ++i)
         if (lists & (quint32(1) << i))
             emit Scan_CH_List_Update_One_Display_Signal(result, i, channel);
 }

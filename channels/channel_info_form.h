@@ -120,6 +120,7 @@ public:
     // field the zone and scan-list tables show changed, asks every table holding the channel to
     // redraw it.
     void Save_One_Channel_Row(QTableWidgetItem *item);
+    // Asks every zone and scan-list table holding memory channel `channel` to redraw its row.
     void Tell_Lists_Channel_Changed(int channel);
     // The memory page's link words and list counts (Zone_Flag_Hex, ScanList_Flag_Hex,
     // Zone_Member_Counts, ScanList_Member_Counts) and the lists that refused a channel.
@@ -171,6 +172,8 @@ public:
     void Duplex_Item_Changed(QTableWidgetItem *item);
     void Offset_Freq_Item_Changed(QTableWidgetItem *item);
     void Mode_Or_Step_Item_Changed(QTableWidgetItem *item);
+    // A channel on an FM mode whose step no FM channel has (8.33k) takes 25k.
+    void Put_FM_Mode_Step(int row);
     // Whether the row's stored record is an AM channel with step 8.33k.
     bool Stored_On_833_Raster(int row) const;
     void Squelch_Type_Item_Changed(QTableWidgetItem *item);

@@ -11,10 +11,36 @@
 // that go with it (presence, scan mark, zone and scan-list link words). Pure functions on bytes
 // and on the image's hex text; no widgets. The record's byte offsets: Channel_Record_Offset.
 
-// The tone-type codes the tone fields depend on.
+// The duplex codes (positions in the duplex list): a split channel keeps a transmit frequency of
+// its own, the others derive it from the receive frequency and the offset.
+constexpr int Duplex_Off = 0;
+constexpr int Duplex_Minus = 1;
+constexpr int Duplex_Plus = 2;
+constexpr int Duplex_Split = 3;
+inline bool Duplex_Has_Offset(int duplex) { return duplex == Duplex_Minus || duplex == Duplex_Plus; }
+
+// The tone-type codes the tone fields depend on; the encode list stops at DCS, the decode list
+// adds the inverted kinds.
+constexpr int Tone_Type_Off = 0;
+constexpr int Tone_Type_CTCSS = 1;
 constexpr int Tone_Type_DCS = 2;
+constexpr int Tone_Type_CTCSS_Inverted = 3;
 constexpr int Tone_Type_DCS_Inverted = 4;
+// Whether the tone of an encode or decode type is a DCS code (else a CTCSS tone). A stored encode
+// type past the encode list (4 fits its bits) is no DCS type.
+inline bool Encode_Type_Is_DCS(int type) { return type == Tone_Type_DCS; }
+inline bool Decode_Type_Is_DCS(int type) { return type == Tone_Type_DCS || type == Tone_Type_DCS_Inverted; }
+// The DCS polarity is in effect when either direction uses a DCS code.
+inline bool Tones_Use_DCS(int encode_type, int decode_type)
+{
+    return Encode_Type_Is_DCS(encode_type) || Decode_Type_Is_DCS(decode_type);
+}
+
+// The step codes of the channel records, scan edges and spectrum scan alike: positions in
+// Step_Code_Texts. The 8.33 kHz step goes with AM alone.
 constexpr int Step_Code_5k = 2;
+constexpr int Step_Code_8_33k = 4;
+constexpr int Step_Code_Count = 12;
 
 // One channel as integer codes; every code is the position of its text in the column's value list.
 struct Channel_Record

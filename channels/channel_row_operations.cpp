@@ -324,18 +324,8 @@ void CHANNEL_INFO_FORM::Write_Row_Contents(const QMap<int, Channel_Row_Content> 
     // A list the row's old and new channel share saw no change signal: its table still shows
     // the old channel's data until it is told to redraw.
     for (int row : changed) {
-        if (!rows[row].Present)
-            continue;
-        const Channel_Row_Content now = Row_Content(row);
-        int result = -1;
-        for (int i = 0; i < 32; ++i) {
-            if (now.Zones & (quint32(1) << i))
-                emit Zone_CH_List_Update_One_Display_Signal(result, i, row);
-        }
-        for (int i = 0; i < 32; ++i) {
-            if (now.Scan_Lists & (quint32(1) << i))
-                emit Scan_CH_List_Update_One_Display_Signal(result, i, row);
-        }
+        if (rows[row].Present && row < Channel_Mem_Count)
+            Tell_Lists_Channel_Changed(row);
     }
     // A text the columns showed before fits as well as it did there: only new texts are measured.
     QList<int> new_texts;

@@ -88,10 +88,8 @@ QStringList CHANNEL_INFO_FORM::Record_Cell_Texts(const Channel_Record &r) const
     t[C::DCS_Polarity] = Item_Or_First(DCS_Polarity_List, r.DCS_Polarity);
     t[C::Compander] = Item_Or_First(Compander_List, r.Compander);
     t[C::Scramble] = Item_Or_First(Scramble_List, r.Scramble);
-    const bool dcs_encode = r.Tone_Encode_Type == Tone_Type_DCS;
-    const bool dcs_decode = r.Tone_Decode_Type == Tone_Type_DCS || r.Tone_Decode_Type == Tone_Type_DCS_Inverted;
-    t[C::Encode_Tone] = Item_Or_First(dcs_encode ? DCS_List : CTCSS_List, r.Encode_Tone);
-    t[C::Decode_Tone] = Item_Or_First(dcs_decode ? DCS_List : CTCSS_List, r.Decode_Tone);
+    t[C::Encode_Tone] = Item_Or_First(Encode_Type_Is_DCS(r.Tone_Encode_Type) ? DCS_List : CTCSS_List, r.Encode_Tone);
+    t[C::Decode_Tone] = Item_Or_First(Decode_Type_Is_DCS(r.Tone_Decode_Type) ? DCS_List : CTCSS_List, r.Decode_Tone);
     t[C::Optional_Signal] = Item_Or_First(Optional_Signal_List, r.Optional_Signal);
     t[C::Two_Tone_Decode] = Item_Or_First(Two_Tone_Decode_List, r.Two_Tone_Decode);
     t[C::PTT_ID] = Item_Or_First(PTT_ID_List, r.PTT_ID);
@@ -142,13 +140,12 @@ void CHANNEL_INFO_FORM::Apply_Decoded_Colors(int row, const Channel_Record &r)
     const bool tone_less = Tone_Less(r.Squelch_Type);
     const int enc = r.Tone_Encode_Type;
     const int dec = r.Tone_Decode_Type;
-    Set_Cell_Dimmed(row, C::Tx_Freq, r.Duplex != 3);
+    Set_Cell_Dimmed(row, C::Tx_Freq, r.Duplex != Duplex_Split);
     Set_Cell_Dimmed(row, C::Tone_Encode_Type, tone_less);
     Set_Cell_Dimmed(row, C::Tone_Decode_Type, tone_less);
-    Set_Cell_Dimmed(row, C::Encode_Tone, enc == 0 || tone_less);
-    Set_Cell_Dimmed(row, C::Decode_Tone, dec == 0 || tone_less);
-    Set_Cell_Dimmed(row, C::DCS_Polarity,
-                    tone_less || !(dec == Tone_Type_DCS || dec == Tone_Type_DCS_Inverted || enc == Tone_Type_DCS));
+    Set_Cell_Dimmed(row, C::Encode_Tone, enc == Tone_Type_Off || tone_less);
+    Set_Cell_Dimmed(row, C::Decode_Tone, dec == Tone_Type_Off || tone_less);
+    Set_Cell_Dimmed(row, C::DCS_Polarity, tone_less || !Tones_Use_DCS(enc, dec));
     Set_Cell_Dimmed(row, C::PTT_ID, (r.Optional_Signal & 5) != 1);
     Set_Cell_Dimmed(row, C::Two_Tone_Decode, r.Squelch_Type < 2 || r.Optional_Signal != 2);
     Set_Cell_Dimmed(row, C::APRS_Rx, false);
@@ -183,10 +180,8 @@ QString CHANNEL_INFO_FORM::Encoder_One_Channel_Info_From_Table(int channel) cons
     r.DCS_Polarity = Code_Of(DCS_Polarity_List, text(C::DCS_Polarity));
     r.Compander = Code_Of(Compander_List, text(C::Compander));
     r.Scramble = Code_Of(Scramble_List, text(C::Scramble));
-    const bool dcs_encode = r.Tone_Encode_Type == Tone_Type_DCS;
-    const bool dcs_decode = r.Tone_Decode_Type == Tone_Type_DCS || r.Tone_Decode_Type == Tone_Type_DCS_Inverted;
-    r.Encode_Tone = Code_Of(dcs_encode ? DCS_List : CTCSS_List, text(C::Encode_Tone));
-    r.Decode_Tone = Code_Of(dcs_decode ? DCS_List : CTCSS_List, text(C::Decode_Tone));
+    r.Encode_Tone = Code_Of(Encode_Type_Is_DCS(r.Tone_Encode_Type) ? DCS_List : CTCSS_List, text(C::Encode_Tone));
+    r.Decode_Tone = Code_Of(Decode_Type_Is_DCS(r.Tone_Decode_Type) ? DCS_List : CTCSS_List, text(C::Decode_Tone));
     r.Optional_Signal = Code_Of(Optional_Signal_List, text(C::Optional_Signal));
     r.Two_Tone_Decode = Code_Of(Two_Tone_Decode_List, text(C::Two_Tone_Decode));
     r.PTT_ID = Code_Of(PTT_ID_List, text(C::PTT_ID));

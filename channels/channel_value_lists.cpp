@@ -1,5 +1,6 @@
 #include "channels/channel_value_lists.h"
 
+#include "channels/channel_record.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 
@@ -17,6 +18,7 @@ const char *const Reverse_Texts[] = {
     QT_TRANSLATE_NOOP("CHANNEL_INFO_FORM", "倒频")};
 const char *const Step_Texts[] = {"2.5k", "3.125K", "5k",  "6.25k", "8.33k", "10k",
                                   "12.5k", "15k",   "20k", "25k",   "50k",   "100k"};
+static_assert(sizeof Step_Texts / sizeof Step_Texts[0] == Step_Code_Count, "a text for every step code");
 const char *const Mode_Texts[] = {
     QT_TRANSLATE_NOOP("CHANNEL_INFO_FORM", "FM"), QT_TRANSLATE_NOOP("CHANNEL_INFO_FORM", "FM-N"),
     QT_TRANSLATE_NOOP("CHANNEL_INFO_FORM", "AM"), QT_TRANSLATE_NOOP("CHANNEL_INFO_FORM", "AM-N")};
@@ -102,9 +104,14 @@ void Fill_Fixed(QStringList &list, const char *const (&texts)[N])
         list.append(QString::fromLatin1(text));
 }
 
-constexpr int Step_8_33k_Position = 4;
-
 }  // namespace
+
+QStringList Step_Code_Texts()
+{
+    QStringList list;
+    Fill_Fixed(list, Step_Texts);
+    return list;
+}
 
 QStringList CTCSS_Tone_List()
 {
@@ -131,9 +138,9 @@ void Channel_Value_Lists::Fill_ComboBox_Lists()
 
     Fill_Translated(Duplex_List, Duplex_Texts);
     Fill_Translated(Reverse_List, Reverse_Texts);
-    Fill_Fixed(Step_List, Step_Texts);
+    Step_List = Step_Code_Texts();
     Step_List_FM = Step_List;
-    Step_List_FM.removeAt(Step_8_33k_Position);
+    Step_List_FM.removeAt(Step_Code_8_33k);
     Step_List_AM = Step_List;
     Fill_Translated(Mode_List, Mode_Texts);
     Mode_List_FM = Mode_List.mid(0, 2);
@@ -193,11 +200,6 @@ QString Trim_Name_Padding(QString name)
 }
 
 }  // namespace
-
-QString Decode_Membership_Name_Slot(const QByteArray &slot)
-{
-    return Trim_Name_Padding(QString::fromUtf8(slot.constData(), Name_Slot_End(slot)));
-}
 
 QString Read_Membership_Name(DATA_FILE_READ_WRITE *image, int index, bool zone)
 {

@@ -51,6 +51,9 @@ struct Channel_Value_Lists
     QString Membership_Title(int index, bool zone) const;
 };
 
+// The 12 step texts by step code ("2.5k" .. "100k"), the same in every language.
+QStringList Step_Code_Texts();
+
 // The 50 CTCSS tones ("67.0" .. "254.1") and the 104 DCS codes ("023" .. "754"), in the order
 // whose indices the radio stores. One copy for every page that offers tones.
 QStringList CTCSS_Tone_List();
@@ -65,9 +68,5 @@ QString Read_Membership_Name(DATA_FILE_READ_WRITE *image, int index, bool zone);
 
 // "[index] : name", the label of a zone or scan list in check lists and menus.
 QString Membership_Title(DATA_FILE_READ_WRITE *image, int index, bool zone);
-
-// The name in one 24-byte slot: the bytes up to the first zero or 0xFF fill byte, as UTF-8,
-// without trailing U+0001 characters. Empty for a slot without a name.
-QString Decode_Membership_Name_Slot(const QByteArray &slot);
 
 #endif  // CHANNEL_VALUE_LISTS_H

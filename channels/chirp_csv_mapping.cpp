@@ -1,6 +1,7 @@
 #include "channels/chirp_csv_mapping.h"
 
 #include "channels/channel_frequency.h"
+#include "channels/channel_record.h"
 #include "channels/channel_value_lists.h"
 #include "channels/utf8_byte_limit.h"
 #include "image/hex_convert.h"
@@ -462,44 +463,44 @@ Chirp_Tone_Fields Tone_To_Chirp_Fields(const Chirp_Channel_Cells &cells, const C
             out.Tone = QStringLiteral("Cross");
             out.CrossMode = QString::fromLatin1(mode);
         };
-        if (t == 1 && r == 1 && has_t && has_r && T == R) {
+        if (t == Tone_Type_CTCSS && r == Tone_Type_CTCSS && has_t && has_r && T == R) {
             out.Tone = QStringLiteral("TSQL");
             out.cToneFreq = With_Point_Zero(R);
-        } else if (t == 2 && r == 2 && has_t && T == R) {
+        } else if (t == Tone_Type_DCS && r == Tone_Type_DCS && has_t && T == R) {
             out.Tone = QStringLiteral("DTCS");
             out.DtcsCode = With_Leading_Zero(T);
-        } else if (t == 0 && r == 4) {
+        } else if (t == Tone_Type_Off && r == Tone_Type_DCS_Inverted) {
             out.Tone = QStringLiteral("DTCS-R");
             out.DtcsCode = With_Leading_Zero(R);
-        } else if (t == 0 && r == 3) {
+        } else if (t == Tone_Type_Off && r == Tone_Type_CTCSS_Inverted) {
             out.Tone = QStringLiteral("TSQL-R");
             out.cToneFreq = With_Point_Zero(R);
-        } else if (t == 1 && r == 1 && has_t && has_r) {
+        } else if (t == Tone_Type_CTCSS && r == Tone_Type_CTCSS && has_t && has_r) {
             cross("Tone->Tone");
             out.rToneFreq = With_Point_Zero(T);
             out.cToneFreq = With_Point_Zero(R);
-        } else if (t == 2 && r == 0 && has_t) {
+        } else if (t == Tone_Type_DCS && r == Tone_Type_Off && has_t) {
             cross("DTCS->");
             out.DtcsCode = With_Leading_Zero(T);
-        } else if (t == 0 && r == 2 && has_r) {
+        } else if (t == Tone_Type_Off && r == Tone_Type_DCS && has_r) {
             cross("->DTCS");
             out.RxDtcsCode = With_Leading_Zero(R);
-        } else if (t == 1 && r == 2 && has_t && has_r) {
+        } else if (t == Tone_Type_CTCSS && r == Tone_Type_DCS && has_t && has_r) {
             cross("Tone->DTCS");
             out.rToneFreq = With_Point_Zero(T);
             out.RxDtcsCode = With_Leading_Zero(R);
-        } else if (t == 2 && r == 1 && has_t && has_r) {
+        } else if (t == Tone_Type_DCS && r == Tone_Type_CTCSS && has_t && has_r) {
             cross("DTCS->Tone");
             out.DtcsCode = With_Leading_Zero(T);
             out.cToneFreq = With_Point_Zero(R);
-        } else if (t == 0 && r == 1 && has_r) {
+        } else if (t == Tone_Type_Off && r == Tone_Type_CTCSS && has_r) {
             cross("->Tone");
             out.cToneFreq = With_Point_Zero(R);
-        } else if (t == 2 && r == 2 && has_t && has_r) {
+        } else if (t == Tone_Type_DCS && r == Tone_Type_DCS && has_t && has_r) {
             cross("DTCS->DTCS");
             out.DtcsCode = With_Leading_Zero(T);
             out.RxDtcsCode = With_Leading_Zero(R);
-        } else if (t == 1 && r == 0 && has_t) {
+        } else if (t == Tone_Type_CTCSS && r == Tone_Type_Off && has_t) {
             out.Tone = QStringLiteral("Tone");
             out.rToneFreq = With_Point_Zero(T);
         }
@@ -552,18 +553,18 @@ Chirp_Row Channel_Cells_To_Chirp_Row(int location, const Chirp_Channel_Cells &ce
         const qint64 tx = Freq_Text_To_Hz(cells.Tx_Freq.trimmed());
         const qint64 offset = Freq_Text_To_Hz(cells.Offset.trimmed());
         bool given = false;
-        if (duplex == 1 || duplex == 2) {
-            const qint64 plain = duplex == 1 ? rx - offset : rx + offset;
+        if (Duplex_Has_Offset(duplex)) {
+            const qint64 plain = duplex == Duplex_Minus ? rx - offset : rx + offset;
             given = tx == plain && Normalize_Offset_Freq_Hz(offset, limits) == offset
                     && Calc_Tx_Freq_Hz(rx, offset, duplex, limits) == plain;
-        } else if (duplex != 3) {
+        } else if (duplex != Duplex_Split) {
             given = tx == rx;
         }
         if (!given) {
             row.Duplex = QStringLiteral("split");
             row.Offset = cells.Tx_Freq.trimmed();
         } else {
-            row.Duplex = duplex == 1 ? QStringLiteral("-") : duplex == 2 ? QStringLiteral("+") : QString();
+            row.Duplex = duplex == Duplex_Minus ? QStringLiteral("-") : duplex == Duplex_Plus ? QStringLiteral("+") : QString();
             row.Offset = cells.Offset.trimmed();
         }
     }
@@ -616,13 +617,15 @@ Chirp_Import_Channel Chirp_Row_To_Channel_Cells(const Chirp_Row &row, int channe
     if (duplex == QLatin1String("split")) {
         if (!Is_Decimal_Text(row.Offset))
             return fail(QT_TRANSLATE_NOOP("CHANNEL_INFO_FORM", "收发分离缺少发射频率"));
-        cells.Duplex = lists.Duplex_List.value(3);
+        cells.Duplex = lists.Duplex_List.value(Duplex_Split);
         // The file has no offset for a split: the channel keeps the offset a new channel has.
         cells.Tx_Freq = row.Offset;
     } else {
         if (!row.Offset.isEmpty() && !Is_Decimal_Text(row.Offset))
             return fail(QT_TRANSLATE_NOOP("CHANNEL_INFO_FORM", "差频不是数字"));
-        cells.Duplex = lists.Duplex_List.value(duplex == QLatin1String("-") ? 1 : duplex == QLatin1String("+") ? 2 : 0);
+        cells.Duplex = lists.Duplex_List.value(duplex == QLatin1String("-")   ? Duplex_Minus
+                                               : duplex == QLatin1String("+") ? Duplex_Plus
+                                                                              : Duplex_Off);
         cells.Offset = row.Offset;
         // CHIRP's "off" is a channel that must not transmit.
         if (duplex == QLatin1String("off"))
@@ -657,47 +660,47 @@ Chirp_Import_Channel Chirp_Row_To_Channel_Cells(const Chirp_Row &row, int channe
     const QString &cross = row.CrossMode;
     cells.Squelch_Type = lists.Squelch_Type_List.value(1);
     if (tone == QLatin1String("Tone")) {
-        set(1, 0);
+        set(Tone_Type_CTCSS, Tone_Type_Off);
         cells.Tx_Tone = ctcss(row.rToneFreq);
     } else if (tone == QLatin1String("TSQL")) {
-        set(1, 1);
+        set(Tone_Type_CTCSS, Tone_Type_CTCSS);
         cells.Tx_Tone = cells.Rx_Tone = ctcss(row.cToneFreq);
     } else if (tone == QLatin1String("DTCS")) {
-        set(2, 2);
+        set(Tone_Type_DCS, Tone_Type_DCS);
         cells.Tx_Tone = cells.Rx_Tone = dcs(row.DtcsCode);
     } else if (tone == QLatin1String("DTCS-R")) {
-        set(0, 4);
+        set(Tone_Type_Off, Tone_Type_DCS_Inverted);
         cells.Rx_Tone = dcs(row.DtcsCode);
     } else if (tone == QLatin1String("TSQL-R")) {
-        set(0, 3);
+        set(Tone_Type_Off, Tone_Type_CTCSS_Inverted);
         cells.Rx_Tone = ctcss(row.cToneFreq);
     } else if (tone == QLatin1String("Cross")) {
         if (cross == QLatin1String("Tone->Tone")) {
-            set(1, 1);
+            set(Tone_Type_CTCSS, Tone_Type_CTCSS);
             cells.Tx_Tone = ctcss(row.rToneFreq);
             cells.Rx_Tone = ctcss(row.cToneFreq);
         } else if (cross == QLatin1String("Tone->")) {
-            set(1, 0);
+            set(Tone_Type_CTCSS, Tone_Type_Off);
             cells.Tx_Tone = ctcss(row.rToneFreq);
         } else if (cross == QLatin1String("DTCS->")) {
-            set(2, 0);
+            set(Tone_Type_DCS, Tone_Type_Off);
             cells.Tx_Tone = dcs(row.DtcsCode);
         } else if (cross == QLatin1String("->DTCS")) {
-            set(0, 2);
+            set(Tone_Type_Off, Tone_Type_DCS);
             cells.Rx_Tone = dcs(row.RxDtcsCode);
         } else if (cross == QLatin1String("->Tone")) {
-            set(0, 1);
+            set(Tone_Type_Off, Tone_Type_CTCSS);
             cells.Rx_Tone = ctcss(row.cToneFreq);
         } else if (cross == QLatin1String("Tone->DTCS")) {
-            set(1, 2);
+            set(Tone_Type_CTCSS, Tone_Type_DCS);
             cells.Tx_Tone = ctcss(row.rToneFreq);
             cells.Rx_Tone = dcs(row.RxDtcsCode);
         } else if (cross == QLatin1String("DTCS->Tone")) {
-            set(2, 1);
+            set(Tone_Type_DCS, Tone_Type_CTCSS);
             cells.Tx_Tone = dcs(row.DtcsCode);
             cells.Rx_Tone = ctcss(row.cToneFreq);
         } else if (cross == QLatin1String("DTCS->DTCS")) {
-            set(2, 2);
+            set(Tone_Type_DCS, Tone_Type_DCS);
             cells.Tx_Tone = dcs(row.DtcsCode);
             cells.Rx_Tone = dcs(row.RxDtcsCode);
         }
@@ -723,17 +726,17 @@ QString Chirp_Frequency_Refusal(const Chirp_Channel_Cells &cells, const Channel_
         return Error_Text(QT_TRANSLATE_NOOP("CHANNEL_INFO_FORM", "频率超出本机范围"));
     qint64 tx = rx;
     switch (lists.Duplex_List.indexOf(cells.Duplex)) {
-    case 1:
-    case 2: {
+    case Duplex_Minus:
+    case Duplex_Plus: {
         const QString offset = cells.Offset.isEmpty() ? QString::fromLatin1(Default_Offset) : cells.Offset;
         const qint64 raw = Freq_Text_To_Hz(offset);
         if (raw < limits.Offset_Freq_Limit_Left || raw > limits.Offset_Freq_Limit_Right)
             return Error_Text(QT_TRANSLATE_NOOP("CHANNEL_INFO_FORM", "差频超出本机范围"));
         const qint64 hertz = Normalize_Offset_Freq_Hz(raw, limits);
-        tx = lists.Duplex_List.indexOf(cells.Duplex) == 1 ? rx - hertz : rx + hertz;
+        tx = lists.Duplex_List.indexOf(cells.Duplex) == Duplex_Minus ? rx - hertz : rx + hertz;
         break;
     }
-    case 3: tx = Freq_Text_To_Hz(cells.Tx_Freq); break;
+    case Duplex_Split: tx = Freq_Text_To_Hz(cells.Tx_Freq); break;
     default: return QString();  // simplex: the radio transmits on its receive frequency, where it can
     }
     const bool band_1 = tx >= limits.Freq_Tx_Limit_Left_1 && tx <= limits.Freq_Tx_Limit_Right_1;

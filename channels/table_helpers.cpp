@@ -8,32 +8,29 @@
 #include <QTableWidget>
 #include <QVariant>
 
-const char Table_Row_Header_Style[] =
-    "QHeaderView::section {background-color: rgba(0,0,0, 70%);color: rgba(56,245,250, 100%);"
-    "border-radius: 4px;padding-left: 10px;padding-right: 10px;padding-top: 0px;padding-bottom: 0px;"
-    "border: 1px solid white;}"
-    "QHeaderView::section:checked {background-color: rgba(0,0,0, 100%);color: rgba(255,255,255, 100%);"
-    "border-radius: 6px;padding-top: 0px;padding-bottom: 0px;padding-left: 8px;padding-right: 8px;"
-    "border: 2px solid white;}";
-
-const char Table_Column_Header_Style[] =
-    "QHeaderView::section {background-color: rgba(0,0,0, 70%);color: rgba(56,245,250, 100%);"
-    "border-radius: 4px;padding-left: 10px;padding-right: 10px;padding-top: 0px;padding-bottom: 0px;"
-    "border: 1px solid white;}"
-    "QHeaderView::section:checked {background-color: rgba(0,0,0, 100%);color: rgba(255,255,255, 100%);"
-    "border-radius: 6px;padding-left: 10px;padding-right: 10px;padding-top: 0px;padding-bottom: 0px;"
-    "border: 2px solid white;}";
-
-namespace {
-
-constexpr int Default_Scroll_Bar_Width = 12;
-
 QFont Header_Font()
 {
     QFont font(QStringLiteral("Segoe UI"), 12);
     font.setBold(true);
     return font;
 }
+
+QString Table_Header_Section_Style(int side, int top_bottom, int checked_side)
+{
+    return QStringLiteral("QHeaderView::section {background-color: rgba(0,0,0, 70%);color: rgba(56,245,250, 100%);"
+                          "border-radius: 4px;padding-left: %1px;padding-right: %1px;padding-top: %2px;"
+                          "padding-bottom: %2px;border: 1px solid white;}"
+                          "QHeaderView::section:checked {background-color: rgba(0,0,0, 100%);"
+                          "color: rgba(255,255,255, 100%);border-radius: 6px;padding-left: %3px;"
+                          "padding-right: %3px;padding-top: %2px;padding-bottom: %2px;border: 2px solid white;}")
+        .arg(side)
+        .arg(top_bottom)
+        .arg(checked_side);
+}
+
+namespace {
+
+constexpr int Default_Scroll_Bar_Width = 12;
 
 // The row header counts while it is not hidden. Its width is the one the table's layout gives it,
 // so a table fixed before it is first shown gets the same width as afterwards.
@@ -99,7 +96,7 @@ void Table_Number_Row_Headers(QTableWidget *table)
     table->setVerticalHeaderLabels(labels);
     QHeaderView *header = table->verticalHeader();
     header->setVisible(true);
-    header->setStyleSheet(QString::fromLatin1(Table_Row_Header_Style));
+    header->setStyleSheet(Table_Header_Section_Style(10, 0, 8));
     header->setFont(Header_Font());
     header->setSectionResizeMode(QHeaderView::Fixed);
 }
@@ -134,7 +131,7 @@ void Table_Apply_Name_List_Style(QAbstractItemView *view)
     }
 
     columns->setFont(Header_Font());
-    columns->setStyleSheet(QString::fromLatin1(Table_Column_Header_Style));
+    columns->setStyleSheet(Table_Header_Section_Style(10, 0, 10));
     Style_Scroll_Bars(table);
     Table_Fix_Width(table);
 }

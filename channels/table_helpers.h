@@ -3,6 +3,9 @@
 
 #include "channels/hex_record_fields.h"
 
+#include <QFont>
+#include <QString>
+
 class QAbstractItemView;
 class QTableView;
 class QTableWidget;
@@ -26,8 +29,13 @@ void Table_Number_Row_Headers(QTableWidget *table);
 // "nameListColumnWidths" (decimal widths separated by commas), the house header and scroll bars.
 void Table_Apply_Name_List_Style(QAbstractItemView *view);
 
-// The house style of a table header section (used by the row and column headers alike).
-extern const char Table_Row_Header_Style[];
-extern const char Table_Column_Header_Style[];
+// The font of the house table headers: "Segoe UI", 12 points, bold.
+QFont Header_Font();
+
+// The house style of a table header's sections: 70 % black with cyan text, a 1-pixel white border
+// and 4-pixel corners, `side` pixels of padding left and right and `top_bottom` above and below;
+// a checked section black with white text, a 2-pixel border, 6-pixel corners and `checked_side`
+// pixels left and right.
+QString Table_Header_Section_Style(int side, int top_bottom, int checked_side);
 
 #endif  // TABLE_HELPERS_H

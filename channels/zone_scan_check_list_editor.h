@@ -29,10 +29,7 @@ public:
     MultiSelectDelegate(QStringList *item_texts, QObject *parent = nullptr);
     ~MultiSelectDelegate() override;
 
-    void Set_Item_Texts(QStringList *item_texts) { Item_Texts = item_texts; }
-    QStringList *Item_Texts_List() const { return Item_Texts; }
     void Set_Title(const QString &title) { Title = title; }
-    QString Get_Title() const { return Title; }
     // Items that cannot be toggled during the next edit (full lists the channel is not in).
     void Set_Disabled_Items(const QList<int> &items) { Disabled_Items = items; }
     QList<int> Get_Disabled_Items() const { return Disabled_Items; }

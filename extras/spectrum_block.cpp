@@ -1,18 +1,19 @@
 #include "extras/spectrum_block.h"
 
+#include "channels/channel_record.h"
 #include "image/hex_convert.h"
+#include "image/memory_map.h"
 #include "zones/scan_edge_block.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-constexpr int Channel_Count = 1000;
-constexpr int Highest_Channel = Channel_Count - 1;
-constexpr int Slots_Per_List = 128;
-constexpr int List_Len = 2 * Slots_Per_List;
-constexpr int Edge_Records_At = 16;
-constexpr int Edge_Record_Len = 36;
+constexpr int Highest_Channel = Memory_Map::Memory_Channel_Count - 1;
+constexpr int Slots_Per_List = Memory_Map::List_Slot_Count;
+constexpr int List_Len = Memory_Map::List_Members_Len;
+constexpr int Edge_Records_At = Scan_Edge_Block::First_Record;
+constexpr int Edge_Record_Len = Scan_Edge_Block::Record_Len;
 
 quint32 Hex_Number(const QString &text, int at, int digits)
 {
@@ -41,20 +42,15 @@ Scan_Range Default_Custom_Range()
     return {146000000, 148000000, 9, 0};
 }
 
-QStringList Spectrum_Step_Texts()
-{
-    return {"2.5k", "3.125K", "5k", "6.25k", "8.33k", "10k", "12.5k", "15k", "20k", "25k", "50k", "100k"};
-}
-
 quint32 Spectrum_Step_Hz(int code)
 {
     static const quint32 Hz[] = {2500, 3125, 5000, 6250, 8333, 10000, 12500, 15000, 20000, 25000, 50000, 100000};
-    return code >= 0 && code < int(sizeof Hz / sizeof Hz[0]) ? Hz[code] : 5000;
+    static_assert(sizeof Hz / sizeof Hz[0] == Spectrum_Step_Count, "a width for every step code");
+    return code >= 0 && code < Spectrum_Step_Count ? Hz[code] : 5000;
 }
 
 bool isScanRangeValid(const Scan_Range &range, const Spectrum_Limits &limits)
 {
-    constexpr int Step_8k33 = 4;
     if (range.Low >= range.High || range.High - range.Low < Spectrum_Step_Hz(range.Step))
         return false;
     if (range.Low < limits.Left || range.High > limits.Right)
@@ -63,7 +59,7 @@ bool isScanRangeValid(const Scan_Range &range, const Spectrum_Limits &limits)
         || range.Modulation >= Spectrum_Modulation_Count)
         return false;
     // 8.33 kHz steps go with AM only.
-    return !(range.Step == Step_8k33 && range.Modulation <= 1);
+    return !(range.Step == Step_Code_8_33k && range.Modulation <= 1);
 }
 
 Scan_Range repairCustomRange(const Scan_Range &range, const Spectrum_Limits &limits)
@@ -129,17 +125,18 @@ void Write_Custom_Range(QString &block, const Scan_Range &range)
 
 bool readScanEdgeRecord(const QByteArray &edges, int i, Scan_Range *range, QString *name)
 {
-    if (i < 0 || i >= Spectrum_List_Count || edges.size() < Edge_Record_Len * i + 52)
-        return false;
+    namespace Record = Scan_Edge_Block::Record;
     const int at = Edge_Records_At + Edge_Record_Len * i;
-    *range = {Little_Endian_U32(edges, at + 24), Little_Endian_U32(edges, at + 28), uchar(edges.at(at + 32)),
-              uchar(edges.at(at + 33))};
+    if (i < 0 || i >= Spectrum_List_Count || edges.size() < at + Edge_Record_Len)
+        return false;
+    *range = {Little_Endian_U32(edges, at + Record::Low), Little_Endian_U32(edges, at + Record::High),
+              uchar(edges.at(at + Record::Step)), uchar(edges.at(at + Record::Mode))};
     if (name) {
         const uchar first = uchar(edges.at(at));
         if (first == 0x00 || first == 0xFF) {
             *name = QCoreApplication::translate("SPECTRUM_FORM", "Edge %1").arg(i);
         } else {
-            QByteArray bytes = edges.mid(at, 24);
+            QByteArray bytes = edges.mid(at + Record::Name, Record::Name_Len);
             const int zero = bytes.indexOf('\0');
             *name = QString::fromUtf8(zero >= 0 ? bytes.left(zero) : bytes);
         }

@@ -1,6 +1,9 @@
 #ifndef SPECTRUM_BLOCK_H
 #define SPECTRUM_BLOCK_H
 
+#include "channels/channel_record.h"
+#include "image/memory_map.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -24,7 +27,7 @@ constexpr int Scan_List_Mask = 48;
 constexpr int Spectrum_Mode_Count = 4;  // centre frequency, scan edges, zones, scan lists
 constexpr int Spectrum_Speed_Count = 5;
 constexpr int Spectrum_List_Count = 32; // scan edges, zones and scan lists alike
-constexpr int Spectrum_Step_Count = 12;      // the codes of Spectrum_Step_Texts
+constexpr int Spectrum_Step_Count = Step_Code_Count;  // the channel records' step codes
 constexpr int Spectrum_Modulation_Count = 4; // FM, FM-N, AM, AM-N
 constexpr int Spectrum_Custom_Edge_Value = 32;
 
@@ -32,8 +35,8 @@ struct Spectrum_Limits
 {
     quint32 Left = 108000000;
     quint32 Right = 585000000;
-    int Channel_Store = 0x8000;
-    int Channel_Record_Len = 48;
+    int Channel_Store = Memory_Map::Channel_Store;
+    int Channel_Record_Len = Memory_Map::Channel_Record_Len;
 };
 
 struct Scan_Range
@@ -45,8 +48,6 @@ struct Scan_Range
 };
 
 Scan_Range Default_Custom_Range();
-// The 12 step texts by code ("2.5k" .. "100k"); shown as they stand in every language.
-QStringList Spectrum_Step_Texts();
 // Hz of a step code; a code past the table counts as 5 kHz.
 quint32 Spectrum_Step_Hz(int code);
 

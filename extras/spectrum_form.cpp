@@ -1,7 +1,9 @@
 #include "extras/spectrum_form.h"
 
+#include "channels/channel_value_lists.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
+#include "shell/channel_store.h"
 #include "shell/page_registry.h"
 #include "shell/unstored_edit.h"
 #include "shell/page_teardown.h"
@@ -14,8 +16,6 @@
 #include <QSignalBlocker>
 
 namespace {
-
-constexpr int Channel_Count = 1000;
 
 enum Spectrum_Mode { Centre_Frequency, Scan_Edges, Zones, Scan_Lists };
 
@@ -55,10 +55,10 @@ void SPECTRUM_FORM::loadSettings()
     QSettings settings(Settings_File_Path(), QSettings::IniFormat);
     Limits.Left = settings.value(Settings_Key::FREQ_LIMIT_LEFT(), 108000000).toUInt();
     Limits.Right = settings.value(Settings_Key::FREQ_LIMIT_RIGHT(), 585000000).toUInt();
-    Limits.Channel_Store = settings.value(Settings_Key::CHANNEL_INFO_STORE_ADDR(), 0x8000).toInt();
-    Limits.Channel_Record_Len = settings.value(Settings_Key::CHANNEL_INFO_EACH_LEN(), 48).toInt();
-    if (Limits.Channel_Record_Len < 1)
-        Limits.Channel_Record_Len = 48;
+    // The records where the channel pages place them.
+    const Channel_Store_Layout store = Read_Channel_Store_Layout(settings);
+    Limits.Channel_Store = store.Store_Addr;
+    Limits.Channel_Record_Len = store.Record_Len;
 }
 
 void SPECTRUM_FORM::setupBandMenus()
@@ -98,9 +98,7 @@ void SPECTRUM_FORM::Fill_ComboBox_Lists()
         ui->comboBox_speed->clear();
         ui->comboBox_speed->addItems(Speed_List);
     }
-    Step_List = Spectrum_Step_Texts();
-    Step_List_Without_8k33 = Step_List;
-    Step_List_Without_8k33.removeAt(4);
+    Step_List = Step_Code_Texts();
     Modulation_List = QStringList{tr("FM"), tr("FM-N"), tr("AM"), tr("AM-N")};
     {
         const QSignalBlocker block(ui->comboBox_custom_mode);
@@ -143,7 +141,7 @@ void SPECTRUM_FORM::rebuildStepList(int code)
     const int modulation = Current_Data(ui->comboBox_custom_mode);
     const bool am = modulation == 2 || modulation == 3;
     for (int step = 0; step < Step_List.size(); ++step) {
-        if (!am && step == 4)
+        if (!am && step == Step_Code_8_33k)
             continue; // 8.33 kHz goes with AM only
         ui->comboBox_custom_ts->addItem(Step_List.at(step), step);
     }
@@ -236,7 +234,8 @@ SPECTRUM_FORM::Image_View SPECTRUM_FORM::Read_Image_View(DATA_FILE_READ_WRITE *i
     const QString bitmap = image->Read_String_From_Ram_File(Memory_Map::Channel_Present_Bitmap,
                                                             Memory_Map::Channel_Present_Bitmap_Len);
     const QString records =
-        image->Read_String_From_Ram_File(Limits.Channel_Store, Channel_Count * Limits.Channel_Record_Len);
+        image->Read_String_From_Ram_File(Limits.Channel_Store,
+                                          Memory_Map::Memory_Channel_Count * Limits.Channel_Record_Len);
     view.Zones = {bitmap, records, image->Read_String_From_Ram_File(Memory_Map::Zone_Lists, Memory_Map::Zone_Lists_Len)};
     view.Scan_Lists = {bitmap, records,
                        image->Read_String_From_Ram_File(Memory_Map::Scan_Lists, Memory_Map::Scan_Lists_Len)};

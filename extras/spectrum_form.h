@@ -27,7 +27,6 @@ public:
 
     BandCheckMenu *Edge_Menu() const { return Edge_Popup; }
     BandCheckMenu *Zone_Menu() const { return Zone_Popup; }
-    BandCheckMenu *Scan_List_Menu() const { return Scan_List_Popup; }
 
 private slots:
     void on_comboBox_mode_currentIndexChanged(int index);
@@ -69,7 +68,6 @@ private:
     QStringList Mode_List;
     QStringList Speed_List;
     QStringList Step_List;
-    QStringList Step_List_Without_8k33;
     QStringList Modulation_List;
     Spectrum_Limits Limits;
     bool Loading = false;

@@ -2,12 +2,13 @@
 #include "ui_basic_setting_form.h"
 
 #include "image/memory_map.h"
-#include "shell/scroll_bar_style.h"
-#include "shell/unstored_edit.h"
-#include "shell/page_registry.h"
+#include "settings/settings_page_edits.h"
 #include "shell/option_select_settings.h"
+#include "shell/page_registry.h"
 #include "shell/page_teardown.h"
+#include "shell/scroll_bar_style.h"
 #include "shell/system_config.h"
+#include "shell/unstored_edit.h"
 
 namespace {
 
@@ -29,11 +30,6 @@ QList<int> Steps(int from, int to, int step)
     return values;
 }
 
-void Refill(QComboBox *box, const QStringList &items)
-{
-    box->clear();
-    box->addItems(items);
-}
 
 } // namespace
 
@@ -43,10 +39,7 @@ BASIC_SETTING_FORM::BASIC_SETTING_FORM(QWidget *parent)
 {
     form->setupUi(this);
     Style_Scroll_Bars(form->scrollArea);
-    for (int n = 1; n < Combo_Count; ++n) {
-        Combos[n] = findChild<QComboBox *>(QStringLiteral("comboBox_%1").arg(n));
-        connect(Combos[n], QOverload<int>::of(&QComboBox::activated), this, [this, n] { Touched.insert(n); });
-    }
+    Watch_Numbered_Combos(this, Combos, 1, Combo_Count, &Touched);
     for (int i = 0; i < Weather_Box_Count; ++i) {
         Weather_Boxes[i] = findChild<QCheckBox *>(i == 0 ? QStringLiteral("checkBox")
                                                          : QStringLiteral("checkBox_%1").arg(i + 1));

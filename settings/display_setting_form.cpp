@@ -3,22 +3,16 @@
 
 #include "channels/utf8_byte_limit.h"
 #include "image/memory_map.h"
-#include "shell/scroll_bar_style.h"
-#include "shell/page_registry.h"
+#include "settings/settings_page_edits.h"
 #include "shell/option_select_settings.h"
+#include "shell/page_registry.h"
 #include "shell/page_teardown.h"
-#include "shell/unstored_edit.h"
+#include "shell/scroll_bar_style.h"
 #include "shell/system_config.h"
 
 namespace {
 
 using namespace Display_Settings_Codec;
-
-void Refill(QComboBox *box, const QStringList &items)
-{
-    box->clear();
-    box->addItems(items);
-}
 
 } // namespace
 
@@ -28,10 +22,7 @@ DISPLAY_SETTING_FORM::DISPLAY_SETTING_FORM(QWidget *parent)
 {
     form->setupUi(this);
     Style_Scroll_Bars(form->scrollArea);
-    for (int n = 1; n < Combo_Count; ++n) {
-        Combos[n] = findChild<QComboBox *>(QStringLiteral("comboBox_%1").arg(n));
-        connect(Combos[n], QOverload<int>::of(&QComboBox::activated), this, [this, n] { Touched.insert(n); });
-    }
+    Watch_Numbered_Combos(this, Combos, 1, Combo_Count, &Touched);
     for (int n = 1; n <= 7; ++n) {
         Boxes[n] = findChild<QCheckBox *>(n == 1 ? QStringLiteral("checkBox") : QStringLiteral("checkBox_%1").arg(n));
         const int field = n <= 4 ? Field_Power_On + n : Field_Memory_Display;
@@ -143,15 +134,9 @@ void DISPLAY_SETTING_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *R
 
 void DISPLAY_SETTING_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File)
 {
-    QString block = Settings_Block::Read(Read_Wirte_Temp_File, Memory_Map::Function_Settings);
-    if (block.isEmpty()) {
-        // The edits have no bytes to go to: the page shows the document again and says so.
-        if (!Touched.isEmpty()) {
-            Set_Windows_Data_From_SP_Read(Read_Wirte_Temp_File);
-            Tell_Edits_Not_Stored(this);
-        }
+    QString block = Function_Block_For_Save(this, Read_Wirte_Temp_File, Touched);
+    if (block.isEmpty())
         return;
-    }
     Values values;
     for (int n = 1; n < Combo_Count; ++n)
         values.Combo[n] = Combo(n)->currentIndex();

@@ -2,11 +2,11 @@
 #include "ui_shortcuts_setting_form.h"
 
 #include "image/memory_map.h"
-#include "shell/scroll_bar_style.h"
-#include "shell/page_registry.h"
+#include "settings/settings_page_edits.h"
 #include "shell/option_select_settings.h"
+#include "shell/page_registry.h"
 #include "shell/page_teardown.h"
-#include "shell/unstored_edit.h"
+#include "shell/scroll_bar_style.h"
 #include "shell/system_config.h"
 
 namespace {
@@ -26,11 +26,7 @@ SHORTCUTS_SETTING_FORM::SHORTCUTS_SETTING_FORM(QWidget *parent)
 {
     form->setupUi(this);
     Style_Scroll_Bars(form->scrollArea);
-    for (int n = 1; n < Combo_Count; ++n) {
-        Combos[n] = findChild<QComboBox *>(QStringLiteral("comboBox_%1").arg(n));
-        if (Combos[n])
-            connect(Combos[n], QOverload<int>::of(&QComboBox::activated), this, [this, n] { Touched.insert(n); });
-    }
+    Watch_Numbered_Combos(this, Combos, 1, Combo_Count, &Touched);
     QCheckBox *locks[] = {form->checkBox_lock_pf1, form->checkBox_lock_pf2, form->checkBox_lock_top,
                           form->checkBox_lock_dial, form->checkBox_lock_panel, form->checkBox_lock_ptt};
     for (int i = 0; i < Lock_Type_Count; ++i) {
@@ -228,15 +224,9 @@ void SHORTCUTS_SETTING_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE 
 
 void SHORTCUTS_SETTING_FORM::Save_Windows_Data_To_Ram(DATA_FILE_READ_WRITE *Read_Wirte_Temp_File)
 {
-    QString block = Settings_Block::Read(Read_Wirte_Temp_File, Memory_Map::Function_Settings);
-    if (block.isEmpty()) {
-        // The edits have no bytes to go to: the page shows the document again and says so.
-        if (!Touched.isEmpty()) {
-            Set_Windows_Data_From_SP_Read(Read_Wirte_Temp_File);
-            Tell_Edits_Not_Stored(this);
-        }
+    QString block = Function_Block_For_Save(this, Read_Wirte_Temp_File, Touched);
+    if (block.isEmpty())
         return;
-    }
     Values values;
     for (const Key_Field &field : Key_Fields())
         values.Key[field.Combo] = Key_Code(field.Combo);

@@ -4,6 +4,7 @@
 #include "image/data_file_read_write.h"
 #include "image/program_identity.h"
 #include "shell/page_teardown.h"
+#include "shell/scroll_bar_style.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QGraphicsColorizeEffect>
 #include <QLabel>
 #include <QPropertyAnimation>
-#include <QScrollBar>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -50,33 +50,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::Style_Tree_Scroll_Bars()
 {
-    const QString vertical = QStringLiteral(
-        "QScrollBar:vertical {   border: none;   border-radius: 0px;   width: 12px;   "
-        "background-color: transparent;   margin: %2px 0px 0px 0px;   padding-top: %1px;   "
-        "padding-bottom: 0px;}"
-        "QScrollBar::handle:vertical {   width: 8px;   border-radius: 4px;   margin: 2px;   "
-        "min-height: 60px;   background: rgba(200, 200, 200, 255);}"
-        "QScrollBar::handle:vertical:hover, QScrollBar::handle:vertical:pressed {   "
-        "background: rgba(0, 0, 0, 255);}"
-        "QScrollBar::add-line:vertical {   height: 0px;   subcontrol-position: bottom;   border: none;}"
-        "QScrollBar::sub-line:vertical {   height: 0px;   subcontrol-position: top;   border: none;}"
-        "QScrollBar::up-arrow:vertical, QScrollBar::down-arrow:vertical {   border: none;}"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {   background: transparent;}")
-        .arg(0).arg(0);
-    const QString horizontal = QStringLiteral(
-        "QScrollBar:horizontal {   border: none;   border-radius: 0px;   height: 12px;   "
-        "background-color: transparent;   margin: 0px 0px 0px 0px;   padding-left: 0px;   "
-        "padding-right: 0px;}"
-        "QScrollBar::handle:horizontal {   height: 8px;   border-radius: 4px;   margin: 2px;   "
-        "min-width: 60px;   background: rgba(200, 200, 200, 255);}"
-        "QScrollBar::handle:horizontal:hover, QScrollBar::handle:horizontal:pressed {   "
-        "background: rgba(0, 0, 0, 255);}"
-        "QScrollBar::add-line:horizontal {   width: 0px;   subcontrol-position: right;   border: none;}"
-        "QScrollBar::sub-line:horizontal {   width: 0px;   subcontrol-position: left;   border: none;}"
-        "QScrollBar::left-arrow:horizontal, QScrollBar::right-arrow:horizontal {   border: none;}"
-        "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {   background: transparent;}");
-    ui->treeWidget->verticalScrollBar()->setStyleSheet(vertical);
-    ui->treeWidget->horizontalScrollBar()->setStyleSheet(horizontal);
+    Style_Scroll_Bars(ui->treeWidget);
 }
 
 // Locks the window under a pale green tint while a read, a write or a CSV transfer runs.

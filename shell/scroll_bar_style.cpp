@@ -5,7 +5,8 @@
 
 namespace {
 
-// %1 is the top padding and %2 the top margin of the vertical bar; every page fills both with 0.
+// The vertical sheet is a template: %1 the top padding, %2 the top margin. Style_Scroll_Bars fills
+// both with 0, so no bar of the program has either.
 const char Vertical_Style[] =
     "QScrollBar:vertical {   border: none;   border-radius: 0px;   width: 12px;   background-color: transparent;"
     "   margin: %2px 0px 0px 0px;   padding-top: %1px;   padding-bottom: 0px;}"

@@ -2,6 +2,7 @@
 #include "ui_two_tone_form.h"
 
 #include "channels/shared_cell_editors.h"
+#include "channels/table_helpers.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "shell/scroll_bar_style.h"
@@ -20,39 +21,12 @@
 
 namespace {
 
-const char Vertical_Header_Style[] =
-    "QHeaderView::section {background-color: rgba(0,0,0, 70%);color: rgba(56,245,250, 100%);border-radius: "
-    "4px;padding-left: 6px;padding-right: 6px;padding-top: 0px;padding-bottom: 0px;border: 1px solid "
-    "white;}QHeaderView::section:checked {background-color: rgba(0,0,0, 100%);color: rgba(255,255,255, "
-    "100%);border-radius: 6px;padding-left: 6px;padding-right: 6px;padding-top: 0px;padding-bottom: 0px;border: "
-    "2px solid white;}";
-const char Encode_Header_Style[] =
-    "QHeaderView::section {background-color: rgba(0,0,0, 70%);color: rgba(56,245,250, 100%);border-radius: "
-    "4px;padding-left: 10px;padding-right: 10px;padding-top: 4px;padding-bottom: 4px;border: 1px solid "
-    "white;}QHeaderView::section:checked {background-color: rgba(0,0,0, 100%);color: rgba(255,255,255, "
-    "100%);border-radius: 6px;padding-left: 8px;padding-top: 4px;padding-bottom: 4px;padding-right: 8px;border: "
-    "2px solid white;}";
-const char Decode_Header_Style[] =
-    "QHeaderView::section {background-color: rgba(0,0,0, 70%);color: rgba(56,245,250, 100%);border-radius: "
-    "4px;padding-left: 10px;padding-right: 10px;padding-top: 4px;padding-bottom: 4px;border: 1px solid "
-    "white;}QHeaderView::section:checked {background-color: rgba(0,0,0, 100%);color: rgba(255,255,255, "
-    "100%);border-radius: 6px;padding-left: 10px;padding-right: 10px;padding-top: 4px;padding-bottom: "
-    "4px;border: 2px solid white;}";
-
 const QColor Current_Row_Colour(223, 223, 223);
 const QColor Other_Row_Colour(255, 255, 255);
 
 constexpr int Encode_Name_Column = 2;
 constexpr int Decode_Response_Column_Index = 2;
 constexpr int Decode_Name_Column = 3;
-
-QFont Header_Font()
-{
-    QFont font(QStringLiteral("Segoe UI"), 12);
-    font.setWeight(QFont::Bold);
-    font.setItalic(false);
-    return font;
-}
 
 void Set_Header_Modes(QTableWidget *table, QHeaderView::ResizeMode horizontal)
 {
@@ -146,13 +120,13 @@ void TWO_TONE_FORM::Setup_Tone_Tables()
         }
         Writing_Cells = false;
         table->setAlternatingRowColors(false);
-        table->verticalHeader()->setStyleSheet(QLatin1String(Vertical_Header_Style));
+        table->verticalHeader()->setStyleSheet(Table_Header_Section_Style(6, 0, 6));
         table->verticalHeader()->setFont(Header_Font());
         table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         table->horizontalHeader()->setFont(Header_Font());
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        table->horizontalHeader()->setStyleSheet(
-            QLatin1String(table == ui->tableWidget ? Encode_Header_Style : Decode_Header_Style));
+        // The encode table's checked sections are a little narrower than the decode table's.
+        table->horizontalHeader()->setStyleSheet(Table_Header_Section_Style(10, 4, table == ui->tableWidget ? 8 : 10));
         Style_Scroll_Bars(table);
     }
 }

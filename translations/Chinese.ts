@@ -361,10 +361,6 @@ p, li { white-space: pre-wrap; }
         <translation>%1S</translation>
     </message>
     <message>
-        <source>打开</source>
-        <translation>打开</translation>
-    </message>
-    <message>
         <source>-%1</source>
         <translation>-%1</translation>
     </message>
@@ -497,38 +493,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>▼『BLE低功耗蓝牙』</source>
         <translation>▼『BLE低功耗蓝牙』</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>打开</translation>
-    </message>
-    <message>
-        <source>发射的信标</source>
-        <translation>发射的信标</translation>
-    </message>
-    <message>
-        <source>接收的信标</source>
-        <translation>接收的信标</translation>
-    </message>
-    <message>
-        <source>收发的信标</source>
-        <translation>收发的信标</translation>
-    </message>
-    <message>
-        <source>KISS</source>
-        <translation>KISS</translation>
-    </message>
-    <message>
-        <source>GPWPL</source>
-        <translation>GPWPL</translation>
-    </message>
-    <message>
-        <source>UI文本</source>
-        <translation>UI文本</translation>
     </message>
 </context>
 <context>

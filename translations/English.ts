@@ -361,10 +361,6 @@ p, li { white-space: pre-wrap; }
         <translation>%1S</translation>
     </message>
     <message>
-        <source>打开</source>
-        <translation>On</translation>
-    </message>
-    <message>
         <source>-%1</source>
         <translation>-%1</translation>
     </message>
@@ -497,38 +493,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>▼『BLE低功耗蓝牙』</source>
         <translation>▼『BLE Low Energy Bluetooth』</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>Off</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>On</translation>
-    </message>
-    <message>
-        <source>发射的信标</source>
-        <translation>Transmitted beacons</translation>
-    </message>
-    <message>
-        <source>接收的信标</source>
-        <translation>Received beacons</translation>
-    </message>
-    <message>
-        <source>收发的信标</source>
-        <translation>RX and TX beacons</translation>
-    </message>
-    <message>
-        <source>KISS</source>
-        <translation>KISS</translation>
-    </message>
-    <message>
-        <source>GPWPL</source>
-        <translation>GPWPL</translation>
-    </message>
-    <message>
-        <source>UI文本</source>
-        <translation>UI text</translation>
     </message>
 </context>
 <context>

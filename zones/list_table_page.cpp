@@ -3,13 +3,12 @@
 #include "zones/list_table_page.h"
 
 #include "channels/table_helpers.h"
-#include "shell/settings_keys.h"
+#include "shell/scroll_bar_style.h"
 #include "shell/system_config.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScrollBar>
 #include <QTableWidget>
 
 using namespace List_Members;
@@ -50,34 +49,6 @@ const char *const Scan_Table_Texts[] = {
     QT_TRANSLATE_NOOP("SCANLIST_TABLE_FORM", "数据处理中："), QT_TRANSLATE_NOOP("SCANLIST_TABLE_FORM", "取消"),
     QT_TRANSLATE_NOOP("SCANLIST_TABLE_FORM", "处理中")};
 
-const char Header_Section_Style[] =
-    "QHeaderView::section {background-color: rgba(0,0,0, 70%);color: rgba(56,245,250, 100%);border-radius: 4px;"
-    "padding-left: 10px;padding-right: 10px;padding-top: %1px;padding-bottom: %1px;border: 1px solid white;}"
-    "QHeaderView::section:checked {background-color: rgba(0,0,0, 100%);color: rgba(255,255,255, 100%);"
-    "border-radius: 6px;padding-top: %1px;padding-bottom: %1px;padding-left: 8px;padding-right: 8px;"
-    "border: 2px solid white;}";
-
-const char Scroll_Bar_Style[] =
-    "QScrollBar:vertical {border: none;width: 12px;background-color: transparent;margin: 0px;padding-top: 0px;}"
-    "QScrollBar::handle:vertical {border: none;border-radius: 4px;background-color: rgba(200, 200, 200, 255);"
-    "width: 8px;min-height: 60px;margin: 2px;}"
-    "QScrollBar::handle:vertical:hover,QScrollBar::handle:vertical:pressed {background-color: rgba(0, 0, 0, 255);}"
-    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical {border: none;height: 0px;}"
-    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {background: transparent;}"
-    "QScrollBar:horizontal {border: none;height: 12px;background-color: transparent;margin: 0px;}"
-    "QScrollBar::handle:horizontal {border: none;border-radius: 4px;background-color: rgba(200, 200, 200, 255);"
-    "height: 8px;min-width: 60px;margin: 2px;}"
-    "QScrollBar::handle:horizontal:hover,QScrollBar::handle:horizontal:pressed {background-color: rgba(0, 0, 0, 255);}"
-    "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal {border: none;width: 0px;}"
-    "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: transparent;}";
-
-QFont Header_Font()
-{
-    QFont font(QStringLiteral("Segoe UI"), 12);
-    font.setWeight(75);
-    return font;
-}
-
 }  // namespace
 
 List_Table_Page::List_Table_Page(QWidget *parent, int index, bool zone)
@@ -93,8 +64,7 @@ void List_Table_Page::Init_Page(const Form_Widgets &widgets)
     Title_Line = widgets.Title_Line;
     Table_Widget = widgets.Table;
     System_Config settings;
-    Channel_Store = settings.value(Settings_Key::CHANNEL_INFO_STORE_ADDR()).toInt();
-    Channel_Len = settings.value(Settings_Key::CHANNEL_INFO_EACH_LEN()).toInt();
+    Store = Read_Channel_Store_Layout(settings);
     Member_List = QString(Text_Len, QLatin1Char('F'));
     Fill_ComboBox_Lists();
     Init_Table_Widget();
@@ -137,14 +107,13 @@ void List_Table_Page::Init_Table_Widget()
     for (int r = 0; r < Row_Count; ++r)
         rows << QString::number(r);
     t->setVerticalHeaderLabels(rows);
-    t->verticalHeader()->setStyleSheet(QString::fromLatin1(Header_Section_Style).arg(0));
+    t->verticalHeader()->setStyleSheet(Table_Header_Section_Style(10, 0, 8));
     t->verticalHeader()->setFont(Header_Font());
     t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     t->horizontalHeader()->setFont(Header_Font());
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    t->horizontalHeader()->setStyleSheet(QString::fromLatin1(Header_Section_Style).arg(4));
-    t->verticalScrollBar()->setStyleSheet(QLatin1String(Scroll_Bar_Style));
-    t->horizontalScrollBar()->setStyleSheet(QLatin1String(Scroll_Bar_Style));
+    t->horizontalHeader()->setStyleSheet(Table_Header_Section_Style(10, 4, 8));
+    Style_Scroll_Bars(t);
     t->setColumnCount(Column_Count);
     Set_Column_Headers();
     Fit_Table_Layout();

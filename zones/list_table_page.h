@@ -9,6 +9,7 @@
 // (list_row_plan.h), the picker and the number editor one row-editor class (list_row_editor.h).
 
 #include "channels/list_members.h"
+#include "shell/channel_store.h"
 #include "shell/page_registry.h"
 #include "zones/list_row_editor.h"
 
@@ -161,8 +162,8 @@ private:
     bool Read_Only = false;
     bool Busy = false;
     DATA_FILE_READ_WRITE *Image = nullptr;
-    int Channel_Store = 0x8000;
-    int Channel_Len = 48;
+    // Where the channel pages place the records the table shows.
+    Channel_Store_Layout Store;
 
     QLabel *Title = nullptr;
     QWidget *Title_Line = nullptr;

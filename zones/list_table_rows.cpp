@@ -51,7 +51,7 @@ QString List_Table_Page::Channel_Record(int channel) const
 {
     if (!Image || !Is_Channel(channel))
         return QString();
-    return Image->Read_String_From_Ram_File(Channel_Store + channel * Channel_Len, Channel_Len);
+    return Image->Read_String_From_Ram_File(Store.Record_Addr(channel), Store.Record_Len);
 }
 
 QString List_Table_Page::Presence() const

@@ -5,7 +5,7 @@
 
 namespace {
 
-const char Magic[] = "EDG1";
+const char *const Magic = Memory_Map::Scan_Edge_Magic;
 
 quint32 Get_Le32(const QByteArray &b, int at)
 {
@@ -23,20 +23,12 @@ void Put_Le32(QByteArray &b, int at, quint32 v)
 
 }  // namespace
 
-namespace Scan_Edge_Block {
-const char *Step_Text(int code)
-{
-    static const char *const Texts[Step_Count] = {"2.5k", "3.125K", "5k",  "6.25k", "8.33k", "10k",
-                                                  "12.5k", "15k",   "20k", "25k",   "50k",   "100k"};
-    return code >= 0 && code < Step_Count ? Texts[code] : "";
-}
-}  // namespace Scan_Edge_Block
-
 bool isScanEdgeHeaderValid(const QByteArray &block)
 {
     if (block.size() < 8 || !block.startsWith(Magic))
         return false;
-    const int version = uchar(block.at(4)) | (uchar(block.at(5)) << 8);
+    const int at = Scan_Edge_Block::Version_Offset;
+    const int version = uchar(block.at(at)) | (uchar(block.at(at + 1)) << 8);
     return version == 1 || version == 2;
 }
 
@@ -44,8 +36,8 @@ void initScanEdgeBlock(QByteArray &block)
 {
     block = QByteArray(Scan_Edge_Block::Block_Len, char(0xFF));
     block.replace(0, 4, Magic);
-    block[4] = char(Scan_Edge_Block::Written_Version);
-    block[5] = 0;
+    block[Scan_Edge_Block::Version_Offset] = char(Scan_Edge_Block::Written_Version);
+    block[Scan_Edge_Block::Version_Offset + 1] = 0;
 }
 
 QByteArray hexToBytes(const QString &hex, int n)
@@ -68,7 +60,8 @@ QString bytesToHex(const QByteArray &bytes)
 
 bool isEdgeRecordValid(uint low, uint high, uchar step, uchar mode, uint lowLimit, uint highLimit)
 {
-    if (low > high || mode > 3 || low < lowLimit || high > highLimit || step > 11)
+    if (low > high || mode >= Scan_Edge_Block::Mode_Count || low < lowLimit || high > highLimit
+        || step >= Scan_Edge_Block::Step_Count)
         return false;
     return !(step == Scan_Edge_Block::Step_8_33k && mode <= 1);
 }
@@ -190,7 +183,8 @@ void Scan_Edge_Band_Masks(const QByteArray &block, quint32 &mask_a, quint32 &mas
     mask_b = 0;
     if (block.size() <= 7)
         return;
-    const int version = uchar(block.at(4)) | (uchar(block.at(5)) << 8);
+    const int at = Scan_Edge_Block::Version_Offset;
+    const int version = uchar(block.at(at)) | (uchar(block.at(at + 1)) << 8);
     if (version > 1 && block.size() > 15) {
         mask_a = Get_Le32(block, Band_A_Mask);
         mask_b = Get_Le32(block, Band_B_Mask);

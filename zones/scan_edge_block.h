@@ -4,22 +4,25 @@
 // The scan-edge block at 0x1EB00 (2048 bytes): "EDG1", version, the two band selections and 32
 // edge records of 36 bytes. Frequencies here are little-endian, unlike the channel records.
 
+#include "channels/channel_record.h"
+#include "image/memory_map.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
 namespace Scan_Edge_Block {
-constexpr int Block_Len = 2048;
-constexpr int Version_Offset = 4;
+constexpr int Block_Len = Memory_Map::Scan_Edge_Len;
+constexpr int Version_Offset = Memory_Map::Scan_Edge_Version_Offset;
 constexpr int Band_A_Index = 6;
 constexpr int Band_B_Index = 7;
 constexpr int Band_A_Mask = 8;
 constexpr int Band_B_Mask = 12;
-constexpr int First_Record = 16;
-constexpr int Record_Len = 36;
-constexpr int Record_Count = 32;
+constexpr int First_Record = Memory_Map::Scan_Edge_Records;
+constexpr int Record_Len = Memory_Map::Scan_Edge_Record_Len;
+constexpr int Record_Count = Memory_Map::Scan_Edge_Record_Count;
 constexpr int Rest_Start = First_Record + Record_Len * Record_Count;  // 1168
-constexpr int Written_Version = 2;
+constexpr int Written_Version = Memory_Map::Scan_Edge_Version;
 
 namespace Record {
 constexpr int Name = 0;
@@ -30,14 +33,12 @@ constexpr int Step = 32;
 constexpr int Mode = 33;
 }  // namespace Record
 
-constexpr int Step_Count = 12;
-constexpr int Step_8_33k = 4;
-constexpr int Step_5k = 2;
+// The step codes are the channel records' (texts: Step_Code_Texts).
+constexpr int Step_Count = Step_Code_Count;
+constexpr int Step_8_33k = Step_Code_8_33k;
+constexpr int Step_5k = Step_Code_5k;
 constexpr int Mode_Count = 4;
 constexpr int Mode_AM = 2;
-
-// The step texts of codes 0-11; shown as they stand, never translated.
-const char *Step_Text(int code);
 }  // namespace Scan_Edge_Block
 
 // One edge record as plain values.

@@ -2,12 +2,14 @@
 #include "ui_scan_edge_set_form.h"
 
 #include "channels/shared_cell_editors.h"
+#include "channels/channel_value_lists.h"
 #include "channels/table_helpers.h"
 #include "channels/utf8_byte_limit.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "shell/page_registry.h"
 #include "shell/page_teardown.h"
+#include "shell/scroll_bar_style.h"
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
 #include "zones/band_check_menu.h"
@@ -20,7 +22,6 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QRegularExpression>
-#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -41,26 +42,6 @@ const char Cell_Combo_Style[] =
     "QComboBox::drop-down {width: 0px;border: none;}QComboBox::down-arrow {image: none;width: 0px;}"
     "QComboBox QAbstractItemView {border: 1px solid rgba(0, 0, 0, 12%);background-color: white;outline: none;"
     "selection-background-color: rgba(204, 229, 255, 220);selection-color: black;}";
-
-const char Header_Style[] =
-    "QHeaderView::section {background-color: rgba(0,0,0, 70%);color: rgba(56,245,250, 100%);border-radius: 4px;"
-    "padding-left: 10px;padding-right: 10px;padding-top: 4px;padding-bottom: 4px;border: 1px solid white;}"
-    "QHeaderView::section:checked {background-color: rgba(0,0,0, 100%);color: rgba(255,255,255, 100%);"
-    "border-radius: 6px;padding-left: 10px;padding-right: 10px;border: 2px solid white;}";
-
-const char Scroll_Style[] =
-    "QScrollBar:vertical {border: none;width: 12px;background-color: transparent;margin: 0px;padding-top: 0px;}"
-    "QScrollBar::handle:vertical {border: none;border-radius: 4px;background-color: rgba(200, 200, 200, 255);"
-    "width: 8px;min-height: 60px;margin: 2px;}"
-    "QScrollBar::handle:vertical:hover,QScrollBar::handle:vertical:pressed {background-color: rgba(0, 0, 0, 255);}"
-    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical {border: none;height: 0px;}"
-    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {background: transparent;}"
-    "QScrollBar:horizontal {border: none;height: 12px;background-color: transparent;margin: 0px;}"
-    "QScrollBar::handle:horizontal {border: none;border-radius: 4px;background-color: rgba(200, 200, 200, 255);"
-    "height: 8px;min-width: 60px;margin: 2px;}"
-    "QScrollBar::handle:horizontal:hover,QScrollBar::handle:horizontal:pressed {background-color: rgba(0, 0, 0, 255);}"
-    "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal {border: none;width: 0px;}"
-    "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: transparent;}";
 
 void styleCellCombo(QComboBox *selector)
 {
@@ -128,12 +109,7 @@ SCAN_EDGE_SET_FORM::SCAN_EDGE_SET_FORM(QWidget *parent) : QWidget(parent), ui(ne
     ui->verticalLayout_2->setStretch(1, 1);
     ui->verticalLayout->setStretch(2, 1);
 
-    for (int code = 0; code < Scan_Edge_Block::Step_Count; ++code) {
-        const QString text = QString::fromLatin1(Scan_Edge_Block::Step_Text(code));
-        All_Step_Texts << text;
-        if (code != Scan_Edge_Block::Step_8_33k)
-            Step_Texts_Without_AM << text;
-    }
+    All_Step_Texts = Step_Code_Texts();
 
     auto *frequency = new CustomItemDelegrate(QRegularExpression(QStringLiteral("^[0-9\\.]*$")), this);
     ui->tableWidget->setItemDelegateForColumn(Low_Column, frequency);
@@ -246,14 +222,10 @@ void SCAN_EDGE_SET_FORM::fillStepCombo(QComboBox *selector, int code)
             row = r;
     }
     const bool am = row >= 0 && Mode[row] && comboCode(Mode[row]) >= uint(Scan_Edge_Block::Mode_AM);
-    if (am) {
-        for (int c = 0; c < All_Step_Texts.size(); ++c)
+    // 8.33 kHz goes with AM alone.
+    for (int c = 0; c < All_Step_Texts.size(); ++c) {
+        if (am || c != Scan_Edge_Block::Step_8_33k)
             selector->addItem(All_Step_Texts.at(c), c);
-    } else {
-        for (int c = 0; c < Scan_Edge_Block::Step_Count; ++c) {
-            if (c != Scan_Edge_Block::Step_8_33k)
-                selector->addItem(QString::fromLatin1(Scan_Edge_Block::Step_Text(c)), c);
-        }
     }
     int index = selector->findData(code);
     if (index < 0)
@@ -800,12 +772,9 @@ void SCAN_EDGE_SET_FORM::Style_Table()
         if (ok && w > 0)
             t->setColumnWidth(i, w);
     }
-    QFont font(QStringLiteral("Segoe UI"), 12);
-    font.setWeight(75);
-    t->horizontalHeader()->setFont(font);
-    t->horizontalHeader()->setStyleSheet(QLatin1String(Header_Style));
-    t->verticalScrollBar()->setStyleSheet(QLatin1String(Scroll_Style));
-    t->horizontalScrollBar()->setStyleSheet(QLatin1String(Scroll_Style));
+    t->horizontalHeader()->setFont(Header_Font());
+    t->horizontalHeader()->setStyleSheet(Table_Header_Section_Style(10, 4, 10));
+    Style_Scroll_Bars(t);
     Table_Number_Row_Headers(t);
     Table_Fix_Width(t);
 }

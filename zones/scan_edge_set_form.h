@@ -92,7 +92,6 @@ private:
     uint Limit_Low = 108000000;
     uint Limit_High = 585000000;
     QStringList All_Step_Texts;
-    QStringList Step_Texts_Without_AM;
     DATA_FILE_READ_WRITE *Image = nullptr;
     bool Guard = false;
     bool Applying = false;

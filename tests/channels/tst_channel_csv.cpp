@@ -11,8 +11,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMessageBox>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTableWidget>
@@ -55,31 +53,6 @@ QByteArray Chirp_File()
         "21,一二三四五六七八九,145.800000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,,,,,,",
     };
     return QByteArray("\xEF\xBB\xBF") + lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
-}
-
-// The message boxes seen, "title|text"; the import's report box comes after its progress
-// dialog, which is modal too, so the answer lets a progress dialog pass.
-QStringList &Boxes()
-{
-    static QStringList boxes;
-    return boxes;
-}
-
-void Accept_Box()
-{
-    Dialog_Answer::Next([](QWidget *modal) {
-        if (qobject_cast<QProgressDialog *>(modal)) {
-            Accept_Box();
-            return;
-        }
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        if (!box) {
-            modal->close();
-            return;
-        }
-        Boxes() << box->windowTitle() + QLatin1Char('|') + box->text();
-        box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->buttons().first()->click();
-    });
 }
 
 // Channel lines for Locations first..last, one 25 kHz apart from 146 MHz, named C<location>.
@@ -228,6 +201,7 @@ private:
     CHANNEL_INFO_FORM *New_Page(DATA_FILE_READ_WRITE *image);
     DATA_FILE_READ_WRITE *New_Image();
     bool Import(CHANNEL_INFO_FORM *page, const QByteArray &bytes);
+    CHANNEL_INFO_FORM *Import_Into_Fresh_Page(const QString &path, DATA_FILE_READ_WRITE **image);
 
     Run_Folder *Folder = nullptr;
     DATA_FILE_READ_WRITE *Image = nullptr;
@@ -244,7 +218,6 @@ void Tst_Channel_Csv::init()
     QVERIFY(Image->Read_All_File_Data_To_Ram(path));
     Images << Image;
     Dialog_Answer::Clear();
-    Boxes().clear();
 }
 
 void Tst_Channel_Csv::cleanup()
@@ -280,9 +253,24 @@ bool Tst_Channel_Csv::Import(CHANNEL_INFO_FORM *page, const QByteArray &bytes)
     const QString path = Folder->File(QStringLiteral("in.csv"));
     if (!Write_File(path, bytes))
         return false;
-    Accept_Box();
+    Dialog_Answer::Accept_Message_Box_After_Progress();
     const bool ok = page->Import_CHIRP_CSV(path);
     return ok && Dialog_Answer::Pending() == 0;
+}
+
+// A new page over a new image of the default document, with the file at path imported; null
+// when either cannot be had or the import leaves its answer unused.
+CHANNEL_INFO_FORM *Tst_Channel_Csv::Import_Into_Fresh_Page(const QString &path, DATA_FILE_READ_WRITE **image)
+{
+    DATA_FILE_READ_WRITE *fresh = New_Image();
+    if (!fresh)
+        return nullptr;
+    CHANNEL_INFO_FORM *page = New_Page(fresh);
+    Dialog_Answer::Accept_Message_Box_After_Progress();
+    if (!page->Import_CHIRP_CSV(path) || Dialog_Answer::Pending() != 0)
+        return nullptr;
+    *image = fresh;
+    return page;
 }
 
 void Tst_Channel_Csv::importChirpFile()
@@ -290,7 +278,7 @@ void Tst_Channel_Csv::importChirpFile()
     CHANNEL_INFO_FORM *page = New_Page(Image);
     QVERIFY(Import(page, Chirp_File()));
     // 5 (60 m), 8 (23 cm), x and 9 are left out and counted; the first refusal is named.
-    const QString box = Boxes().last();
+    const QString box = Dialog_Answer::Seen_Boxes().last();
     QVERIFY2(box.contains(QStringLiteral("已导入 18 行，跳过 4 行。")), qPrintable(box));
     QVERIFY2(box.contains(QStringLiteral("第 6 行")), qPrintable(box));
     QVERIFY(page->Cell_Text(0, C::Rx_Freq).isEmpty());
@@ -405,11 +393,9 @@ void Tst_Channel_Csv::exportThenImportGivesTheSameChannels()
     QVERIFY(page->Export_CHIRP_CSV(path));
     page->Save_Windows_Data_To_Ram(Image);
 
-    DATA_FILE_READ_WRITE *fresh = New_Image();
-    QVERIFY(fresh);
-    CHANNEL_INFO_FORM *again = New_Page(fresh);
-    Accept_Box();
-    QVERIFY(again->Import_CHIRP_CSV(path));
+    DATA_FILE_READ_WRITE *fresh = nullptr;
+    CHANNEL_INFO_FORM *again = Import_Into_Fresh_Page(path, &fresh);
+    QVERIFY(again);
     again->Save_Windows_Data_To_Ram(fresh);
     for (int row = 0; row < 1000; ++row) {
         QCOMPARE(again->Channel_Info_Hex.mid(96 * row, 96), page->Channel_Info_Hex.mid(96 * row, 96));
@@ -454,12 +440,11 @@ void Tst_Channel_Csv::everyChannelComesBackByteExact()
     const QString path = Folder->File(QStringLiteral("full.csv"));
     QVERIFY(page->Export_CHIRP_CSV(path));
 
-    DATA_FILE_READ_WRITE *fresh = New_Image();
-    QVERIFY(fresh);
-    CHANNEL_INFO_FORM *again = New_Page(fresh);
-    Accept_Box();
-    QVERIFY(again->Import_CHIRP_CSV(path));
-    QVERIFY2(Boxes().last().contains(QStringLiteral("已导入 1000 行，跳过 0 行。")), qPrintable(Boxes().last()));
+    DATA_FILE_READ_WRITE *fresh = nullptr;
+    CHANNEL_INFO_FORM *again = Import_Into_Fresh_Page(path, &fresh);
+    QVERIFY(again);
+    const QString report = Dialog_Answer::Seen_Boxes().last();
+    QVERIFY2(report.contains(QStringLiteral("已导入 1000 行，跳过 0 行。")), qPrintable(report));
     again->Save_Windows_Data_To_Ram(fresh);
     int split = 0;
     for (int ch = 0; ch < channels.size(); ++ch) {
@@ -516,12 +501,11 @@ void Tst_Channel_Csv::transmitOnABandEdgeComesBack()
     const QString line = QString::fromUtf8(Read_File(path)).split(QLatin1Char('\n')).value(2);
     QCOMPARE(line.section(QLatin1Char(','), 3, 4), exported);
 
-    DATA_FILE_READ_WRITE *fresh = New_Image();
-    QVERIFY(fresh);
-    CHANNEL_INFO_FORM *again = New_Page(fresh);
-    Accept_Box();
-    QVERIFY(again->Import_CHIRP_CSV(path));
-    QVERIFY2(Boxes().last().contains(QStringLiteral("已导入 2 行，跳过 0 行。")), qPrintable(Boxes().last()));
+    DATA_FILE_READ_WRITE *fresh = nullptr;
+    CHANNEL_INFO_FORM *again = Import_Into_Fresh_Page(path, &fresh);
+    QVERIFY(again);
+    const QString report = Dialog_Answer::Seen_Boxes().last();
+    QVERIFY2(report.contains(QStringLiteral("已导入 2 行，跳过 0 行。")), qPrintable(report));
     QCOMPARE(again->Cell_Text(5, C::Rx_Freq), page->Cell_Text(5, C::Rx_Freq));
     QCOMPARE(again->Cell_Text(5, C::Tx_Freq), tx);
     const Channel_Record before = Channel_Record_From_Hex(Image->Read_String_From_Ram_File(Memory_Map::Channel_Store + 48 * 5, 48));
@@ -570,11 +554,9 @@ void Tst_Channel_Csv::receiveOnlyRoundTrip()
     QVERIFY(page->Export_CHIRP_CSV(path));
     QCOMPARE(QString::fromUtf8(Read_File(path)).split(QLatin1Char('\n')).value(1), exported);
 
-    DATA_FILE_READ_WRITE *fresh = New_Image();
-    QVERIFY(fresh);
-    CHANNEL_INFO_FORM *again = New_Page(fresh);
-    Accept_Box();
-    QVERIFY(again->Import_CHIRP_CSV(path));
+    DATA_FILE_READ_WRITE *fresh = nullptr;
+    CHANNEL_INFO_FORM *again = Import_Into_Fresh_Page(path, &fresh);
+    QVERIFY(again);
     QCOMPARE(again->Cell_Text(row, C::Rx_Only), rx_only);
     // The record in the image says so too.
     QCOMPARE(Channel_Record_From_Hex(fresh->Read_String_From_Ram_File(Memory_Map::Channel_Store + 48 * row, 48)).Rx_Only,
@@ -639,7 +621,7 @@ void Tst_Channel_Csv::everyLineIsCounted()
     const int channel_lines = body.count('\n') + 1;
     CHANNEL_INFO_FORM *page = New_Page(Image);
     QVERIFY(Import(page, QByteArray(Header21) + "\r\n" + body + "\r\n"));
-    const QString box = Boxes().last();
+    const QString box = Dialog_Answer::Seen_Boxes().last();
     QVERIFY2(box.contains(QStringLiteral("已导入 %1 行，跳过 %2 行。").arg(imported).arg(channel_lines - imported)),
              qPrintable(box));
     for (const QString &reason : reasons)
@@ -691,16 +673,17 @@ void Tst_Channel_Csv::refusedFilesChangeNothing()
     const QString before = Image->Ram_File_Text;
     const QString path = Folder->File(QStringLiteral("bad.csv"));
     QVERIFY(Write_File(path, file));
-    Accept_Box();
+    Dialog_Answer::Accept_Message_Box_After_Progress();
     QVERIFY(!page->Import_CHIRP_CSV(path));
     QCOMPARE(Dialog_Answer::Pending(), 0);
-    QVERIFY2(Boxes().last().contains(message), qPrintable(Boxes().last()));
+    const QString report = Dialog_Answer::Seen_Boxes().last();
+    QVERIFY2(report.contains(message), qPrintable(report));
     QCOMPARE(page->Cell_Text(4, C::Name), QStringLiteral("Keep"));
     QCOMPARE(Image->Ram_File_Text, before);
 
-    Accept_Box();
+    Dialog_Answer::Accept_Message_Box_After_Progress();
     QVERIFY(!page->Import_CHIRP_CSV(Folder->File(QStringLiteral("missing.csv"))));
-    QVERIFY(Boxes().last().contains(QStringLiteral("无法打开文件")));
+    QVERIFY(Dialog_Answer::Seen_Boxes().last().contains(QStringLiteral("无法打开文件")));
 }
 
 void Tst_Channel_Csv::importClearsMemberships()
@@ -756,33 +739,33 @@ void Tst_Channel_Csv::exportFailures()
 {
     CHANNEL_INFO_FORM *page = New_Page(Image);
     const QString nothing = Folder->File(QStringLiteral("nothing.csv"));
-    Accept_Box();
+    Dialog_Answer::Accept_Message_Box_After_Progress();
     QVERIFY(!page->Export_CHIRP_CSV(nothing));
-    QVERIFY(Boxes().last().contains(QStringLiteral("没有可导出的有效信道。")));
+    QVERIFY(Dialog_Answer::Seen_Boxes().last().contains(QStringLiteral("没有可导出的有效信道。")));
     QVERIFY(!QFile::exists(nothing));
 
     QVERIFY(Import(page, QByteArray(Header21) + "\n5,Five,145.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"));
-    Accept_Box();
+    Dialog_Answer::Accept_Message_Box_After_Progress();
     QVERIFY(!page->Export_CHIRP_CSV(Folder->File(QStringLiteral("no/such/folder/out.csv"))));
-    QVERIFY(Boxes().last().contains(QStringLiteral("无法创建文件")));
+    QVERIFY(Dialog_Answer::Seen_Boxes().last().contains(QStringLiteral("无法创建文件")));
 
 #ifdef Q_OS_UNIX
     // A disk that fills while the file is written: told, and no file is left behind.
     const QString full = Folder->File(QStringLiteral("full.csv"));
-    Accept_Box();
+    Dialog_Answer::Accept_Message_Box_After_Progress();
     {
         Full_Disk disk;
         QVERIFY(disk.Fill(100));
         QVERIFY(!page->Export_CHIRP_CSV(full));
     }
-    QVERIFY(Boxes().last().contains(QStringLiteral("无法写入文件")));
+    QVERIFY(Dialog_Answer::Seen_Boxes().last().contains(QStringLiteral("无法写入文件")));
     QVERIFY(!QFile::exists(full));
 #endif
 
     CHANNEL_INFO_FORM vfo(nullptr, CHANNEL_INFO_FORM::Vfo);
     vfo.Set_Windows_Data_From_SP_Read(Image, false);
     const QString vfo_path = Folder->File(QStringLiteral("vfo.csv"));
-    Accept_Box();
+    Dialog_Answer::Accept_Message_Box_After_Progress();
     QVERIFY(!vfo.Export_CHIRP_CSV(vfo_path));
     QVERIFY(!QFile::exists(vfo_path));
 }

@@ -473,6 +473,11 @@ void Tst_Channel_Page::modeOrStepChangeKeepsFrequencies_data()
                                          << 136007500 << 136607500 << 0;
     QTest::newRow("airband split") << 2 << 136008333 << 145000000 << 3 << 2 << 4 << mode << "FM-N"
                                    << 136007500 << 145000000 << 9;
+    // A stored FM channel with a step no FM channel has: its mode picked again puts the step right.
+    QTest::newRow("FM with 8.33k, FM picked again") << 0 << 145500000 << 145500000 << 0 << 0 << 4 << mode << "FM"
+                                                    << 145500000 << 145500000 << 9;
+    QTest::newRow("VFO FM-N with 8.33k, picked again") << 1 << 145500000 << 145500000 << 0 << 1 << 4 << mode
+                                                       << "FM-N" << 145500000 << 145500000 << 9;
 }
 
 // A mode or step picked in its combo writes the mode or step (and the 25k an FM mode needs); the

@@ -17,7 +17,6 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSet>
@@ -44,11 +43,7 @@ const Kind Kinds[] = {{true, Memory_Map::Zone_Lists, Memory_Map::Zone_Link_Words
 // Confirms the next dialog (batch add) or box, letting progress dialogs pass.
 void Confirm_Next()
 {
-    Dialog_Answer::Next([](QWidget *modal) {
-        if (qobject_cast<QProgressDialog *>(modal)) {
-            Confirm_Next();
-            return;
-        }
+    Dialog_Answer::Next_After_Progress([](QWidget *modal) {
         if (auto *buttons = modal->findChild<QDialogButtonBox *>()) {
             if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok)) {
                 ok->click();
@@ -68,10 +63,6 @@ void Confirm_Next()
 QStringList Box_Texts;
 void Take_Modal(QWidget *modal)
 {
-    if (qobject_cast<QProgressDialog *>(modal)) {
-        Dialog_Answer::Next(Take_Modal);
-        return;
-    }
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
         Box_Texts << box->text();
         box->buttons().first()->click();
@@ -87,7 +78,7 @@ void Answer_Modals(int count)
 {
     Box_Texts.clear();
     for (int i = 0; i < count; ++i)
-        Dialog_Answer::Next(Take_Modal);
+        Dialog_Answer::Next_After_Progress(Take_Modal);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The settings pages in the main window: the default documents stay fixed points, a document of
 // random bytes comes back as it was, and edits survive a save, a reopen and a language switch.
+#include "dialog_answer.h"
 #include "page_widgets.h"
 #include "run_folder.h"
 #include "test_files.h"
@@ -7,6 +8,7 @@
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "shell/mainwindow.h"
+#include "shell/page_registry.h"
 #include "shell/settings_keys.h"
 
 #include <QCheckBox>
@@ -15,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -115,6 +119,51 @@ private slots:
         window.Open_Data_File(first, false);
         QVERIFY(window.Save_Windows_Data_To_File(second));
         QCOMPARE(Read_File(second), Read_File(first));
+    }
+
+    void cut_block_edits_are_told_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("combo");
+        QTest::newRow("function") << int(Basic_Setting_Page) << "comboBox_1";
+        QTest::newRow("display") << int(Display_Setting_Page) << "comboBox_1";
+        QTest::newRow("audio") << int(Sounds_Setting_Page) << "comboBox_3";
+        QTest::newRow("keys") << int(Shortcuts_Setting_Page) << "comboBox_7";
+    }
+
+    // A document that lacks the end of the function block: an edit has no bytes to go to, so the
+    // save writes nothing, tells the user once, and the page shows the document again.
+    void cut_block_edits_are_told()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, combo);
+        DATA_FILE_READ_WRITE image;
+        image.Ram_File_Text = QString::fromLatin1(Make_Document(
+            Memory_Map::Mode_Settings, Memory_Map::Function_Settings + 200, [](int) { return quint8(0x01); }));
+        image.Build_Addr_Index();
+        const QString before = image.Ram_File_Text;
+        const Page_Hooks *hooks = Find_Page_Hooks(Page_Id(page));
+        QVERIFY(hooks && hooks->Create && hooks->Load && hooks->Save);
+        std::unique_ptr<QWidget> holder(new QWidget);
+        QWidget *widget = hooks->Create(holder.get(), 0);
+        hooks->Load(widget, &image, false);
+        QComboBox *box = Combo(widget, combo);
+        QVERIFY(box && box->count() > 1);
+        const int loaded = box->currentIndex();
+        const int picked = (qMax(0, loaded) + 1) % box->count();
+        box->setCurrentIndex(picked);
+        emit box->activated(picked);
+
+        Dialog_Answer::Clear();
+        Dialog_Answer::Accept_Message_Box();
+        hooks->Save(widget, &image);
+        QCOMPARE(image.Ram_File_Text, before);
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
+        QCOMPARE(Dialog_Answer::Pending(), 0);
+        QCOMPARE(box->currentIndex(), loaded);
+        // Nothing was edited since: the next save tells nothing.
+        hooks->Save(widget, &image);
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
     }
 
     // An edit on each page is saved, found again after reopening, and kept by a language switch.

@@ -9,6 +9,7 @@
 #include "aprs/aprs_encoder_page.h"
 #include "aprs/aprs_setting_data.h"
 #include "aprs/aprs_tnc_page.h"
+#include "channels/channel_value_lists.h"
 #include "extras/spectrum_block.h"
 #include "image/data_file_read_write.h"
 #include "settings/basic_settings_codec.h"
@@ -278,7 +279,7 @@ void Tst_List_Lengths::Key_Codes_Fill_Their_Range()
 
 void Tst_List_Lengths::Step_Texts_Fill_Their_Count()
 {
-    QCOMPARE(Spectrum_Step_Texts().size(), Spectrum_Step_Count);
+    QCOMPARE(Step_Code_Texts().size(), Spectrum_Step_Count);
 }
 
 QTEST_MAIN(Tst_List_Lengths)

@@ -85,13 +85,15 @@ void Accept_Box(QWidget *modal)
         box->accept();
 }
 
-void Accept_Box_After_Progress(QWidget *modal)
+std::function<void(QWidget *)> After_Progress(std::function<void(QWidget *)> answer)
 {
-    // The answer waits, first in line, for the next modal widget after the progress dialog.
-    if (qobject_cast<QProgressDialog *>(modal))
-        Queue().prepend(Accept_Box_After_Progress);
-    else
-        Accept_Box(modal);
+    return [answer](QWidget *modal) {
+        // The answer waits, first in line, for the next modal widget after the progress dialog.
+        if (qobject_cast<QProgressDialog *>(modal))
+            Queue().prepend(After_Progress(answer));
+        else
+            answer(modal);
+    };
 }
 
 } // namespace
@@ -101,9 +103,14 @@ void Dialog_Answer::Accept_Message_Box()
     Next(Accept_Box);
 }
 
+void Dialog_Answer::Next_After_Progress(std::function<void(QWidget *modal)> answer)
+{
+    Next(After_Progress(std::move(answer)));
+}
+
 void Dialog_Answer::Accept_Message_Box_After_Progress()
 {
-    Next(Accept_Box_After_Progress);
+    Next_After_Progress(Accept_Box);
 }
 
 void Dialog_Answer::File_Dialog(const QString &path, const QString &name_filter)

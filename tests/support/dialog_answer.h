@@ -15,6 +15,9 @@ class Dialog_Answer
 public:
     // The next modal widget is given to answer (e.g. to click a button).
     static void Next(std::function<void(QWidget *modal)> answer);
+    // The same for the next modal widget that is no progress dialog: an operation's modal progress
+    // dialogs that come first are let pass, the answer staying first in line.
+    static void Next_After_Progress(std::function<void(QWidget *modal)> answer);
     // The next message box is accepted with its default (or only) button; its title and text are kept.
     static void Accept_Message_Box();
     // The same, for an operation that shows a modal progress dialog before its box: progress

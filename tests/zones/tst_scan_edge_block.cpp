@@ -1,4 +1,5 @@
 // The scan-edge block as tables: header, records, validity rule, frequencies, band masks.
+#include "channels/channel_value_lists.h"
 #include "zones/scan_edge_block.h"
 
 #include <QtTest>
@@ -201,8 +202,8 @@ void Tst_Scan_Edge_Block::Header_Write()
     Put_Scan_Edge_Header(block, 8, 0);
     QCOMPARE(block.left(16), QByteArray("EDG1\x02\x00\x03\xFF\x08\x00\x00\x00\x00\x00\x00\x00", 16));
     QCOMPARE(block.mid(16), Default_Block().mid(16));
-    QCOMPARE(QByteArray(Scan_Edge_Block::Step_Text(1)), QByteArray("3.125K"));
-    QCOMPARE(QByteArray(Scan_Edge_Block::Step_Text(12)), QByteArray());
+    QCOMPARE(Step_Code_Texts().value(1), QStringLiteral("3.125K"));
+    QCOMPARE(Step_Code_Texts().value(Scan_Edge_Block::Step_Count), QString());
 }
 
 QTEST_APPLESS_MAIN(Tst_Scan_Edge_Block)
