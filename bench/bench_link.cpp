@@ -7,6 +7,7 @@
 #include "test_files.h"
 
 #include "dialog_answer.h"
+#include "image/data_file_read_write.h"
 #include "link/sp_read_write_process_form.h"
 #include "shell/mainwindow.h"
 #include "shell/settings_keys.h"
@@ -144,7 +145,7 @@ int main(int argc, char **argv)
     // Mixed contents, escaped bytes included, as a programmed radio holds.
     const QByteArray memory = Make_Document(start, stop + 1, [](int a) { return quint8((a * 37) ^ (a >> 7)); });
     Write_File(dir.File(QStringLiteral("radio.PF")), memory);
-    Write_File(dir.File(QStringLiteral("TempFile.Dat")), memory);
+    Write_File(dir.File(DATA_FILE_READ_WRITE::Working_File_Name()), memory);
     std::printf("range 0x%X..0x%X (%d bytes), read frame %d, write frame %d bytes\n", start, stop, stop - start + 1,
                 dir.Setting(Settings_Key::SP_READ_FRAME_DATA_LEN()).toInt(),
                 dir.Setting(Settings_Key::SP_WRITE_FRAME_DATA_LEN()).toInt());

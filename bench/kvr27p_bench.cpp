@@ -4,6 +4,7 @@
 #include "channels/channel_info_form.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
+#include "image/record_line.h"
 #include "dialog_answer.h"
 #include "run_folder.h"
 #include "shell/mainwindow.h"
@@ -30,9 +31,9 @@
 
 namespace {
 
-constexpr int Range_Start = 0x8000;
-constexpr int Range_End = 0x21000;
-constexpr int Line_Bytes = 32;
+constexpr int Range_Start = Memory_Map::Document_Start;
+constexpr int Range_End = Memory_Map::Document_End;
+constexpr int Line_Bytes = Record_Line::Document_Line_Bytes;
 constexpr int Field_Ops = 100000;
 constexpr int Max_Field_Bytes = 32;
 constexpr int Repeats = 20;
@@ -91,7 +92,7 @@ bool Bench_Setup(Bench_Context &context)
     if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size())
         return false;
     file.close();
-    context.Image = DATA_FILE_READ_WRITE(context.Dir.filePath("TempFile.Dat"));
+    context.Image = DATA_FILE_READ_WRITE(context.Dir.filePath(DATA_FILE_READ_WRITE::Working_File_Name()));
     std::printf("document 0x%X..0x%X: %d record lines of %d bytes, %d KiB\n", Range_Start, Range_End,
                 (Range_End - Range_Start) / Line_Bytes, Line_Bytes, int(document.size() / 1024));
     return true;
@@ -241,7 +242,7 @@ bool Bench_Channel_Page(Bench_Context &context)
     Run_Folder folder;
     if (!folder.Is_Valid())
         return false;
-    DATA_FILE_READ_WRITE image(context.Dir.filePath("TempFile.Dat"));
+    DATA_FILE_READ_WRITE image(context.Dir.filePath(DATA_FILE_READ_WRITE::Working_File_Name()));
     if (!image.Read_All_File_Data_To_Ram(context.Document_Path)
         || !image.Write_String_To_Ram_File(Memory_Map::Channel_Present_Bitmap,
                                            QString(2 * Memory_Map::Channel_Present_Bitmap_Len, QLatin1Char('F'))))
@@ -292,7 +293,7 @@ bool Bench_Channel_Rows(Bench_Context &context)
     Run_Folder folder;
     if (!folder.Is_Valid())
         return false;
-    DATA_FILE_READ_WRITE image(context.Dir.filePath("TempFile.Dat"));
+    DATA_FILE_READ_WRITE image(context.Dir.filePath(DATA_FILE_READ_WRITE::Working_File_Name()));
     if (!image.Read_All_File_Data_To_Ram(context.Document_Path)
         || !image.Write_String_To_Ram_File(Memory_Map::Channel_Present_Bitmap,
                                            QString(2 * Memory_Map::Channel_Present_Bitmap_Len, QLatin1Char('F'))))
@@ -337,7 +338,7 @@ bool Bench_CSV_Long_Fields(Bench_Context &context)
     Run_Folder folder;
     if (!folder.Is_Valid())
         return false;
-    DATA_FILE_READ_WRITE image(context.Dir.filePath("TempFile.Dat"));
+    DATA_FILE_READ_WRITE image(context.Dir.filePath(DATA_FILE_READ_WRITE::Working_File_Name()));
     if (!image.Read_All_File_Data_To_Ram(context.Document_Path))
         return false;
     CHANNEL_INFO_FORM page(nullptr, CHANNEL_INFO_FORM::Memory);
@@ -376,7 +377,7 @@ bool Bench_Zone_Tables(Bench_Context &context)
     Run_Folder folder;
     if (!folder.Is_Valid())
         return false;
-    DATA_FILE_READ_WRITE image(context.Dir.filePath("TempFile.Dat"));
+    DATA_FILE_READ_WRITE image(context.Dir.filePath(DATA_FILE_READ_WRITE::Working_File_Name()));
     if (!image.Read_All_File_Data_To_Ram(context.Document_Path))
         return false;
     image.Write_String_To_Ram_File(Memory_Map::Channel_Present_Bitmap,
