@@ -11,11 +11,11 @@ namespace {
 // A member list from a short text: "a=b" puts channel (or raw slot value) b into slot a, a bare
 // number goes into the slot after the previous one; every other slot is empty. "3=1000" puts
 // 03E8, a value that names no channel, into slot 3.
-QString List_Of(const QString &spec)
+QString List_Of(const QString &members)
 {
     QString list(Text_Len, QLatin1Char('F'));
     int next = 0;
-    for (const QString &token : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString &token : members.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QStringList parts = token.split(QLatin1Char('='));
         const int slot = parts.size() == 2 ? parts.at(0).toInt() : next;
         Set_Slot(list, slot, Slot_Text(parts.last().toInt()));
