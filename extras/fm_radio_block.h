@@ -1,17 +1,19 @@
 #ifndef FM_RADIO_BLOCK_H
 #define FM_RADIO_BLOCK_H
 
+#include "image/memory_map.h"
+
 #include <QString>
 
 // The FM broadcast memories and settings: 32 records of 32 bytes at 0x13E80, their in-use bitmap
 // at 0x15180, and three fields in the two function-settings blocks. Hex text in, values out.
 
 namespace Fm_Radio {
-constexpr int Memory_Count = 32;
-constexpr int Record_Len = 32;
+constexpr int Memory_Count = Memory_Map::Fm_Memory_Count;
+constexpr int Record_Len = Memory_Map::Fm_Memory_Len;
 constexpr int Record_Name = 4;
 constexpr int Record_Name_Len = 24;
-constexpr int Bitmap_Len = 8;
+constexpr int Bitmap_Len = Memory_Map::Fm_Present_Bitmap_Len;
 constexpr int Switch_Byte = 4;       // in 0x15400: 0 off, 1 on
 constexpr int Mode_Byte = 9;         // in 0x15300: mode list index + 5
 constexpr int Mode_Code_Base = 5;
