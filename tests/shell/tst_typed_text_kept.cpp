@@ -270,14 +270,15 @@ private slots:
         QCOMPARE(members, (QStringList{"6", "3", ""}));
     }
 
-    void load_drops_the_open_cell_editor_data()
+    void load_drops_and_switch_takes_the_open_cell_editor_data()
     {
         Typed_Cells_Data();
     }
 
-    // Typed into a cell and not confirmed, then a document opened: the page shows
-    // what it loaded, and the next save writes that, not the typed text.
-    void load_drops_the_open_cell_editor()
+    // Typed into a cell and not confirmed, then a document opened: the page shows what it loaded,
+    // and the next save writes that, not the typed text. Or then the language switched from its
+    // menu: the switch keeps unsaved edits, the typed text among them.
+    void load_drops_and_switch_takes_the_open_cell_editor()
     {
         QFETCH(QString, tree_item);
         QFETCH(int, page);
@@ -285,52 +286,26 @@ private slots:
         QFETCH(int, column);
         QFETCH(QString, typed);
         QFETCH(QString, committed);
+        QFETCH(bool, language);
         MainWindow window;
         QTableWidget *cells = Type_Into_Cell(window, tree_item, Page_Id(page), row, column, typed);
         QVERIFY(cells);
-        const QString loaded = Loaded_Text;
-        QVERIFY(loaded != committed);
+        QVERIFY(Loaded_Text != committed);
+        const QString expected = language ? committed : Loaded_Text;
 
-        window.Open_Data_File(Document, true);
+        if (language)
+            window.ui->action_9->trigger();
+        else
+            window.Open_Data_File(Document, true);
         QCoreApplication::processEvents();
         QVERIFY(!cells->indexWidget(cells->model()->index(row, column)));
-        QCOMPARE(Cell_Text(cells, row, column), loaded);
+        QCOMPARE(Cell_Text(cells, row, column), expected);
 
         Dialog_Answer::Accept_Message_Box();
         const QString second = Folder->File(QStringLiteral("Data Files/second.PF"));
         QVERIFY(window.Save_Document(second));
-        QCOMPARE(Cell_Text(cells, row, column), loaded);
-        QCOMPARE(Reopened_Cell_Text(second, tree_item, Page_Id(page), row, column), loaded);
-    }
-
-    void switch_takes_the_open_cell_editor_data()
-    {
-        Typed_Cells_Data();
-    }
-
-    // Typed into a cell and not confirmed, then the language switched from its menu: the switch
-    // keeps unsaved edits, the typed text among them.
-    void switch_takes_the_open_cell_editor()
-    {
-        QFETCH(QString, tree_item);
-        QFETCH(int, page);
-        QFETCH(int, row);
-        QFETCH(int, column);
-        QFETCH(QString, typed);
-        QFETCH(QString, committed);
-        MainWindow window;
-        QTableWidget *cells = Type_Into_Cell(window, tree_item, Page_Id(page), row, column, typed);
-        QVERIFY(cells);
-
-        window.ui->action_9->trigger();
-        QCoreApplication::processEvents();
-        QVERIFY(!cells->indexWidget(cells->model()->index(row, column)));
-        QCOMPARE(Cell_Text(cells, row, column), committed);
-
-        Dialog_Answer::Accept_Message_Box();
-        const QString second = Folder->File(QStringLiteral("Data Files/second.PF"));
-        QVERIFY(window.Save_Document(second));
-        QCOMPARE(Reopened_Cell_Text(second, tree_item, Page_Id(page), row, column), committed);
+        QCOMPARE(Cell_Text(cells, row, column), expected);
+        QCOMPARE(Reopened_Cell_Text(second, tree_item, Page_Id(page), row, column), expected);
     }
 
     // A channel number typed into the first slot of a list and not confirmed, then the language
@@ -371,7 +346,8 @@ private slots:
     }
 
 private:
-    // Cells with a text typed into them and what each shows once that is taken.
+    // Cells with a text typed into them and what each shows once that is taken, each followed by
+    // an open or by a language switch.
     static void Typed_Cells_Data()
     {
         QTest::addColumn<QString>("tree_item");
@@ -380,13 +356,25 @@ private:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("committed");
-        QTest::newRow("memory channel frequency")
-            << "Memory" << int(Memory_Channel_Page) << 3 << int(Channel_Column::Rx_Freq) << "145.5" << "145.500000";
-        QTest::newRow("zone name") << "Zone Settings" << int(Zone_Set_Page) << 2 << 0 << "4321" << "4321";
-        QTest::newRow("scan-list name") << "List Settings" << int(ScanList_Set_Page) << 3 << 0 << "4321" << "4321";
-        QTest::newRow("scan-edge low frequency")
-            << "Scan Edges" << int(Scan_Edge_Set_Page) << 1 << 1 << "4321" << "585.000000";
-        QTest::newRow("2-tone encode tone") << "2-TONE" << int(Two_Tone_Page) << 1 << 0 << "4321" << "3106.0";
+        QTest::addColumn<bool>("language");
+        const struct
+        {
+            const char *tag, *item;
+            Page_Id page;
+            int row, column;
+            const char *typed, *committed;
+        } cells[] = {
+            {"memory channel frequency", "Memory", Memory_Channel_Page, 3, Channel_Column::Rx_Freq, "145.5", "145.500000"},
+            {"zone name", "Zone Settings", Zone_Set_Page, 2, 0, "4321", "4321"},
+            {"scan-list name", "List Settings", ScanList_Set_Page, 3, 0, "4321", "4321"},
+            {"scan-edge low frequency", "Scan Edges", Scan_Edge_Set_Page, 1, 1, "4321", "585.000000"},
+            {"2-tone encode tone", "2-TONE", Two_Tone_Page, 1, 0, "4321", "3106.0"},
+        };
+        for (const auto &c : cells) {
+            for (bool language : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(c.tag, language ? "language" : "open")))
+                    << c.item << int(c.page) << c.row << c.column << c.typed << c.committed << language;
+        }
     }
 
     // The page of tree_item shown, the text typed into its cell (row, column) and not confirmed;
