@@ -104,15 +104,19 @@ private slots:
     {
         QTest::addColumn<bool>("zone");
         QTest::addColumn<QString>("tree_item");
-        QTest::newRow("zone") << true << "Zones";
-        QTest::newRow("scan list") << false << "Scan Lists";
+        QTest::addColumn<bool>("language");
+        QTest::newRow("zone") << true << "Zones" << false;
+        QTest::newRow("scan list") << false << "Scan Lists" << false;
+        QTest::newRow("zone, language switch first") << true << "Zones" << true;
     }
 
-    // A channel number typed into the first slot of a list, shown there but not yet confirmed.
+    // A channel number typed into the first slot of a list, shown there but not yet confirmed,
+    // then saved (or the language switched, which keeps unsaved edits, and then saved).
     void save_takes_the_open_channel_number()
     {
         QFETCH(bool, zone);
         QFETCH(QString, tree_item);
+        QFETCH(bool, language);
         MainWindow window;
         Show_Saved(window);
         if (QTest::currentTestFailed())
@@ -135,10 +139,17 @@ private slots:
         QVERIFY(editor && page->isAncestorOf(editor));
         QTest::keyClicks(editor, QStringLiteral("3"));
         QCOMPARE(Cell_Text(cells, 0, 0), QStringLiteral("3"));
+        if (language) {
+            window.ui->action_9->trigger();
+            QCoreApplication::processEvents();
+            QCOMPARE(Cell_Text(cells, 0, 0), QStringLiteral("3"));
+            editor = window.ui->treeWidget;
+        }
 
         Dialog_Answer::Accept_Message_Box();
         QTest::keyClick(editor, Qt::Key_F3);
         QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 2);
+        Folder->Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("ENGLISH"));
 
         MainWindow reopened;
         reopened.Open_Data_File(Document, true);
@@ -306,43 +317,6 @@ private slots:
         QVERIFY(window.Save_Document(second));
         QCOMPARE(Cell_Text(cells, row, column), expected);
         QCOMPARE(Reopened_Cell_Text(second, tree_item, Page_Id(page), row, column), expected);
-    }
-
-    // A channel number typed into the first slot of a list and not confirmed, then the language
-    // switched: the list keeps the number.
-    void switch_takes_the_open_channel_number()
-    {
-        MainWindow window;
-        Show_Saved(window);
-        if (QTest::currentTestFailed())
-            return;
-        window.Ensure_Page(Memory_Channel_Page);
-        auto *memory = qobject_cast<CHANNEL_INFO_FORM *>(window.Page(Memory_Channel_Page));
-        QVERIFY(memory);
-        memory->Set_Cell_Text(3, Channel_Column::Rx_Freq, QStringLiteral("145.5"));
-        QTreeWidgetItem *lists = MainWindow::Find_Top_Level_Item(window.ui->treeWidget, QStringLiteral("Zones"));
-        QVERIFY(lists && lists->childCount() > 1);
-        window.ui->treeWidget->setCurrentItem(lists->child(1));
-        QWidget *page = window.Zone_Table(0);
-        QVERIFY(page && page->isVisible());
-        auto *cells = page->findChild<QTableWidget *>();
-        QVERIFY(cells);
-        QTest::mouseDClick(cells->viewport(), Qt::LeftButton, Qt::NoModifier,
-                           cells->visualRect(cells->model()->index(0, 0)).center());
-        QWidget *editor = QApplication::focusWidget();
-        QVERIFY(editor && page->isAncestorOf(editor));
-        QTest::keyClicks(editor, QStringLiteral("3"));
-
-        window.ui->action_9->trigger();
-        QCoreApplication::processEvents();
-        QCOMPARE(Cell_Text(cells, 0, 0), QStringLiteral("3"));
-        Dialog_Answer::Accept_Message_Box();
-        QVERIFY(window.Save_Document(Document));
-        MainWindow reopened;
-        reopened.Open_Data_File(Document, true);
-        reopened.Ensure_Zone_Table_Form(0);
-        QVERIFY(reopened.Zone_Table(0));
-        QCOMPARE(Cell_Text(reopened.Zone_Table(0)->findChild<QTableWidget *>(), 0, 0), QStringLiteral("3"));
     }
 
 private:
