@@ -219,7 +219,8 @@ void SP_READ_WRITE_PROCESS_FORM::Set_Process_Status(QString Status, int ProcessB
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QEventLoop paint;
     QTimer::singleShot(1, &paint, &QEventLoop::quit);
-    paint.exec();
+    // The caller is in the middle of its command: a key pressed now waits until it has ended.
+    paint.exec(QEventLoop::ExcludeUserInputEvents);
     Last_Status_Pass.start();
 }
 

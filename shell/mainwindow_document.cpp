@@ -128,6 +128,8 @@ QString MainWindow::Working_File_Path() const
 
 void MainWindow::Set_Windows_Data_From_SP_Read(const QString &path, bool show_progress, bool *load_failed_after_copy)
 {
+    // What is typed in an open editor is the old document's: the load drops it.
+    const Window_Hold hold(this, false);
     bool owns_form = false;
     if (show_progress && !Progress_Form && !Progress_Owned) {
         Progress_Form = New_Progress_Form(0);
@@ -192,6 +194,9 @@ void MainWindow::Set_Windows_Data_From_SP_Read(const QString &path, bool show_pr
 
 void MainWindow::on_action_11_triggered()
 {
+    if (Window_Locked())
+        return;
+    const Window_Hold hold(this, false);
     Current_File_Path = QLatin1String(Current_Language == QLatin1String("CHINESE") ? Template_CN : Template_EN);
     Update_Window_Title();
     Set_Windows_Data_From_SP_Read(Current_File_Path, true, nullptr);
@@ -199,6 +204,8 @@ void MainWindow::on_action_11_triggered()
 
 void MainWindow::on_action_12_triggered()
 {
+    if (Window_Locked())
+        return;
     const QString path = QFileDialog::getOpenFileName(this, tr("打开数据文件"), QLatin1String(Document_Folder),
                                                       tr("Program File (*.PF)"));
     Open_Data_File(path, false);
@@ -211,6 +218,7 @@ void MainWindow::Open_Data_File(const QString &path, bool report_failure)
     Q_UNUSED(report_failure)
     if (Window_Locked() || path.isEmpty() || !Is_PF_File(path))
         return;
+    const Window_Hold hold(this, false);
     const QString previous = Current_File_Path;
     // Checked before the working file is touched: a damaged or huge file is refused at once.
     LOAD_FAULT fault = DATA_FILE_READ_WRITE::Check_Document_File(path);
@@ -254,6 +262,8 @@ static QString With_Document_Suffix(const QString &path)
 
 void MainWindow::on_action_triggered()
 {
+    if (Window_Locked())
+        return;
     QString path = Current_File_Path;
     if (path.isEmpty() || Is_Template_Path(path)) {
         path = QFileDialog::getSaveFileName(this, tr("选择保存数据文件路径"),
@@ -267,6 +277,8 @@ void MainWindow::on_action_triggered()
 
 void MainWindow::on_action_2_triggered()
 {
+    if (Window_Locked())
+        return;
     const QString path = With_Document_Suffix(QFileDialog::getSaveFileName(
         this, tr("选择另存为数据文件路径"), QLatin1String(Document_Folder) + Default_Save_Name(),
         tr("Program File (*.PF)")));
@@ -277,6 +289,7 @@ void MainWindow::on_action_2_triggered()
 // The document path changes only when the document really was written there.
 bool MainWindow::Save_Document(const QString &path)
 {
+    const Window_Hold hold(this, true);
     if (!Read_Wirte_Temp_File || !Read_Wirte_Temp_File->Is_Loaded()) {
         QMessageBox::warning(this, tr("保存失败"), tr("数据尚未加载，无法保存。"), QMessageBox::Ok);
         return false;
@@ -304,6 +317,7 @@ bool MainWindow::Save_Document(const QString &path)
 // The one save: pages into the image, the fixed patches, then the document.
 bool MainWindow::Save_Windows_Data_To_File(const QString &path)
 {
+    const Window_Hold hold(this, true);
     bool owns_form = false;
     if (Progress_Form || Progress_Owned) {
         if (!Read_Wirte_Temp_File || !Read_Wirte_Temp_File->Ensure_Addr_Index_Ready())

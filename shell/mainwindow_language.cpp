@@ -98,18 +98,24 @@ void MainWindow::Apply_Startup_Language(const QString &language)
 
 void MainWindow::on_action_9_triggered()
 {
+    if (Window_Locked())
+        return;
     if (Current_Language != QLatin1String("CHINESE"))
         Switch_Language(QStringLiteral("CHINESE"));
 }
 
 void MainWindow::on_action_10_triggered()
 {
+    if (Window_Locked())
+        return;
     if (Current_Language != QLatin1String("ENGLISH"))
         Switch_Language(QStringLiteral("ENGLISH"));
 }
 
 void MainWindow::Switch_Language(const QString &language)
 {
+    // The switch keeps unsaved edits: what is typed in an open editor is committed first.
+    const Window_Hold hold(this, true);
     Step_Progress_Enabled = true;
     ui->action_9->setEnabled(false);
     ui->action_10->setEnabled(false);
@@ -124,7 +130,7 @@ void MainWindow::Switch_Language(const QString &language)
             Set_Process_Status(tr("正在切换语言："), 0);
             Progress_Form->show();
         }
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         owns_form = true;
     }
     // Each report re-reads the translators, so the text follows the new language from step 5 on.

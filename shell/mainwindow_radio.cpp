@@ -101,6 +101,9 @@ void MainWindow::Show_Radio_Run_Box(bool write, int result, const QString &secon
 
 void MainWindow::on_action_5_triggered()
 {
+    if (Window_Locked())
+        return;
+    const Window_Hold hold(this, true);
     const QDateTime start = QDateTime::currentDateTime();
     Set_Window_Tint();
     Progress_Form = New_Progress_Form(0);
@@ -137,6 +140,9 @@ void MainWindow::on_action_5_triggered()
 
 void MainWindow::on_action_8_triggered()
 {
+    if (Window_Locked())
+        return;
+    const Window_Hold hold(this, true);
     if (!Read_Wirte_Temp_File || !Read_Wirte_Temp_File->Is_Loaded()) {
         QMessageBox::warning(this, tr("写频失败"), tr("数据尚未加载，无法写频。"), QMessageBox::Ok);
         return;

@@ -43,6 +43,8 @@ void MainWindow::Save_Password_Data()
 
 void MainWindow::on_action_13_triggered()
 {
+    if (Window_Locked())
+        return;
     Ensure_Password_Manage_Form();
     QWidget *dialog = Page(Password_Manage_Page);
     const Page_Hooks *hooks = Find_Page_Hooks(Password_Manage_Page);
@@ -59,18 +61,24 @@ void MainWindow::on_action_13_triggered()
 
 void MainWindow::on_action_15_triggered()
 {
+    if (Window_Locked())
+        return;
     if (auto create = Find_Dialog_Factory(Option_Info_Write_Dialog_Id))
         Run_Temporary_Dialog(create(this));
 }
 
 void MainWindow::on_action_16_triggered()
 {
+    if (Window_Locked())
+        return;
     if (auto create = Find_Dialog_Factory(Batch_Update_Dialog_Id))
         Run_Temporary_Dialog(create(this));
 }
 
 void MainWindow::on_action12_triggered()
 {
+    if (Window_Locked())
+        return;
     if (auto create = Find_Dialog_Factory(Boot_Picture_Set_Dialog_Id))
         Run_Temporary_Dialog(create(this));
 }
@@ -82,6 +90,9 @@ void MainWindow::on_action_17_triggered()
 
 void MainWindow::on_action_CHIRP_CSV_triggered()
 {
+    if (Window_Locked())
+        return;
+    const Window_Hold hold(this, true);
     const QString path = QFileDialog::getOpenFileName(this, tr("打开CSV文件"), QString(), tr("CSV文件 (*.csv)"));
     if (path.isEmpty())
         return;
@@ -100,6 +111,9 @@ void MainWindow::on_action_CHIRP_CSV_triggered()
 
 void MainWindow::on_action_CHIRP_CSV_Export_triggered()
 {
+    if (Window_Locked())
+        return;
+    const Window_Hold hold(this, true);
     QString path = QFileDialog::getSaveFileName(this, tr("保存CSV文件"), QString(), tr("CSV文件 (*.csv)"));
     if (path.isEmpty())
         return;
@@ -119,6 +133,8 @@ void MainWindow::on_action_CHIRP_CSV_Export_triggered()
 
 void MainWindow::on_action_Option_triggered()
 {
+    if (Window_Locked())
+        return;
     Ensure_Option_Select_Form();
     QWidget *dialog = Page(Option_Select_Page);
     if (!dialog)

@@ -4,9 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# libasan8 and libubsan1 are the runtimes of the sanitized tests (tools/test.sh --sanitize).
-packages=(cmake g++ make qtbase5-dev libqt5serialport5-dev qttools5-dev-tools qttools5-dev
-          qttranslations5-l10n fonts-wqy-microhei xvfb xauth python3 libasan8 libubsan1)
+# libasan8 and libubsan1 are the runtimes of the sanitized tests (tools/test.sh --sanitize);
+# qtbase5-private-dev lets a test hand keys over as the window system queues them.
+packages=(cmake g++ make qtbase5-dev qtbase5-private-dev libqt5serialport5-dev qttools5-dev-tools
+          qttools5-dev qttranslations5-l10n fonts-wqy-microhei xvfb xauth python3 libasan8 libubsan1)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -388,7 +388,14 @@ void SCAN_EDGE_SET_FORM::on_tableWidget_itemChanged(QTableWidgetItem *item)
     } else if (column == Low_Column || column == High_Column) {
         const QString text = item->text().trimmed();
         uint f = 0;
-        if (!text.isEmpty() && parseMhzToHz(text, f)) {
+        bool read = !text.isEmpty() && parseMhzToHz(text, f);
+        // A number too large to read lies above every limit, as one just above the highest does.
+        static const QRegularExpression number(QStringLiteral("^([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+        if (!read && number.match(text).hasMatch()) {
+            f = Limit_High;
+            read = true;
+        }
+        if (read) {
             if (f != 0) {
                 if (f < Limit_Low)
                     f = Limit_Low > Limit_High ? Limit_High : Limit_Low;

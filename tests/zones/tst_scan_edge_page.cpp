@@ -274,6 +274,9 @@ void Tst_Scan_Edge_Page::Frequencies_Are_Clamped_data()
     QTest::newRow("high 0") << 2 << "0" << "145.000000" << "";
     QTest::newRow("low 0") << 1 << "0" << "" << "";
     QTest::newRow("two points stay") << 2 << "1.2.3" << "145.000000" << "1.2.3";
+    // Past what a frequency in hertz can hold, yet a number: as high as any above the limit.
+    QTest::newRow("high 4321") << 2 << "4321" << "145.000000" << "585.000000";
+    QTest::newRow("low 99999.5") << 1 << "99999.5" << "585.000000" << "585.000000";
 }
 
 void Tst_Scan_Edge_Page::Frequencies_Are_Clamped()
