@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTableWidget>
@@ -161,6 +162,30 @@ QVector<Varied_Channel> Varied_Channels(int count, const Channel_Freq_Limits &li
     return channels;
 }
 
+// Answers the import's question with the button of that text, keeping its text, and then
+// accepts the import's report when it goes on.
+void Answer_Import_Question(const QString &button, QString *text)
+{
+    Dialog_Answer::Next([button, text](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box || box->icon() != QMessageBox::Question) {
+            qWarning("Answer_Import_Question: the next box asks nothing");
+            modal->close();
+            return;
+        }
+        *text = box->text();
+        for (QAbstractButton *b : box->buttons()) {
+            if (b->text() == button) {
+                b->click();
+                return;
+            }
+        }
+        box->close();
+    });
+    if (button == QStringLiteral("确定"))
+        Dialog_Answer::Accept_Message_Box_After_Progress();
+}
+
 QStringList Row_Texts(CHANNEL_INFO_FORM *page, int row)
 {
     QStringList texts;
@@ -197,6 +222,8 @@ private slots:
     void refusedFilesChangeNothing_data();
     void refusedFilesChangeNothing();
     void importClearsMemberships();
+    void importAsksBeforeItRemovesChannels_data();
+    void importAsksBeforeItRemovesChannels();
     void longFieldsImportInTheTimeOfTheirSize_data();
     void longFieldsImportInTheTimeOfTheirSize();
     void exportFailures();
@@ -741,10 +768,71 @@ void Tst_Channel_Csv::importClearsMemberships()
     QStringList log;
     connect(page, &CHANNEL_INFO_FORM::Zone_CH_List_Change_Signal, page,
             [&log](int &, bool del, int z, int ch) { log << QStringLiteral("%1:%2:%3").arg(del ? "del" : "add").arg(z).arg(ch); });
-    QVERIFY(Import(page, QByteArray(Header21) + "\n6,Six,145.025000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"));
+    const QString path = Folder->File(QStringLiteral("six.csv"));
+    QVERIFY(Write_File(path, QByteArray(Header21) + "\n6,Six,145.025000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"));
+    QString question;
+    Answer_Import_Question(QStringLiteral("确定"), &question);
+    QVERIFY(page->Import_CHIRP_CSV(path));
+    QCOMPARE(Dialog_Answer::Pending(), 0);
     QCOMPARE(log, QStringList{"del:1:5"});
     QVERIFY(page->Cell_Text(5, C::Rx_Freq).isEmpty());
     QCOMPARE(Decode_Link_Word(Image->Read_String_From_Ram_File(Memory_Map::Zone_Link_Words + 4 * 5, 4)), 0u);
+}
+
+void Tst_Channel_Csv::importAsksBeforeItRemovesChannels_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("cancelled") << "取消";
+    QTest::newRow("confirmed") << "确定";
+}
+
+// An import clears every channel from the second on: with channels that hold data it asks first,
+// counting them (the first channel only when the file names it), and a "no" changes nothing.
+void Tst_Channel_Csv::importAsksBeforeItRemovesChannels()
+{
+    QFETCH(QString, button);
+    const bool confirmed = button == QStringLiteral("确定");
+    CHANNEL_INFO_FORM *page = New_Page(Image);
+    QVERIFY(Import(page, QByteArray(Header21) + "\n"
+                         "0,Zero,145.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"
+                         "5,Five,145.025000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"
+                         "7,Seven,145.050000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"));
+    page->Encoder_Update_One_Channel_Zone_Set_Flag_With_Siganl_Emit_Set(5, 0x2, false, true);
+    page->Save_Windows_Data_To_Ram(Image);
+    const QString channels = Image->Read_String_From_Ram_File(Memory_Map::Channel_Store, 48 * 1000);
+    const QString zones = Image->Read_String_From_Ram_File(Memory_Map::Zone_Link_Words, 4 * 1000);
+
+    const QString path = Folder->File(QStringLiteral("replace.csv"));
+    QVERIFY(Write_File(path, QByteArray(Header21) + "\n"
+                                 "0,New0,146.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"
+                                 "3,New3,146.025000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"));
+    QString question;
+    Answer_Import_Question(button, &question);
+    QCOMPARE(page->Import_CHIRP_CSV(path), confirmed);
+    QCOMPARE(Dialog_Answer::Pending(), 0);
+    QVERIFY2(question.contains(QStringLiteral("写入文件中的 2 个信道：现有 3 个有数据的信道将被清除或覆盖")),
+             qPrintable(question));
+    page->Save_Windows_Data_To_Ram(Image);
+    if (!confirmed) {
+        QCOMPARE(Image->Read_String_From_Ram_File(Memory_Map::Channel_Store, 48 * 1000), channels);
+        QCOMPARE(Image->Read_String_From_Ram_File(Memory_Map::Zone_Link_Words, 4 * 1000), zones);
+        QCOMPARE(page->Cell_Text(5, C::Name), QStringLiteral("Five"));
+        QCOMPARE(page->Cell_Text(0, C::Name), QStringLiteral("Zero"));
+        return;
+    }
+    QCOMPARE(page->Cell_Text(0, C::Name), QStringLiteral("New0"));
+    QCOMPARE(page->Cell_Text(3, C::Name), QStringLiteral("New3"));
+    QVERIFY(page->Cell_Text(5, C::Rx_Freq).isEmpty());
+    QVERIFY(page->Cell_Text(7, C::Rx_Freq).isEmpty());
+    QCOMPARE(Decode_Link_Word(Image->Read_String_From_Ram_File(Memory_Map::Zone_Link_Words + 4 * 5, 4)), 0u);
+
+    // Only the first channel holds data and the file leaves it alone: nothing to ask.
+    DATA_FILE_READ_WRITE *fresh = New_Image();
+    QVERIFY(fresh);
+    CHANNEL_INFO_FORM *first_only = New_Page(fresh);
+    QVERIFY(Import(first_only, QByteArray(Header21) + "\n0,Zero,145.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"));
+    QVERIFY(Import(first_only, QByteArray(Header21) + "\n3,New3,146.025000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"));
+    QCOMPARE(first_only->Cell_Text(0, C::Name), QStringLiteral("Zero"));
 }
 
 void Tst_Channel_Csv::longFieldsImportInTheTimeOfTheirSize_data()
