@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QSet>
@@ -122,6 +123,28 @@ void CHANNEL_INFO_FORM::Fill_Row_From_Chirp_Cells(int row, const Chirp_Channel_C
     set(C::DCS_Polarity, cells.DCS_Polarity);
 }
 
+bool CHANNEL_INFO_FORM::Import_May_Replace(const QSet<int> &named_rows, int count)
+{
+    // The import clears every row from the second on and writes the rows the file names.
+    int held = 0;
+    for (int row = 0; row < Channel_Mem_Count; ++row) {
+        if ((row > 0 || named_rows.contains(row)) && !Cell_Text(row, C::Rx_Freq).trimmed().isEmpty())
+            ++held;
+    }
+    if (held == 0)
+        return true;
+    QMessageBox box(QMessageBox::Question, tr("提示"),
+                    tr("导入将清除第 2 个起的全部存储信道及其区域和扫描列表成员，再写入文件中的 %1 个信道：现有 %2 "
+                       "个有数据的信道将被清除或覆盖。是否继续？")
+                        .arg(count)
+                        .arg(held),
+                    QMessageBox::NoButton, this);
+    QPushButton *replace = box.addButton(tr("确定"), QMessageBox::AcceptRole);
+    box.setDefaultButton(box.addButton(tr("取消"), QMessageBox::RejectRole));
+    box.exec();
+    return box.clickedButton() == replace;
+}
+
 bool CHANNEL_INFO_FORM::Import_CHIRP_CSV(const QString &path)
 {
     if (Channel_Type != Memory || Row_Operation_Running)
@@ -218,6 +241,8 @@ bool CHANNEL_INFO_FORM::Import_CHIRP_CSV(const QString &path)
         QMessageBox::critical(this, tr("错误"), tr("文件中没有可导入的信道。") + reasons());
         return false;
     }
+    if (!Import_May_Replace(rows_taken, lines.size()))
+        return false;
 
     Drop_Pending_Cut();
     QTableWidget *table = ui->tableWidget;

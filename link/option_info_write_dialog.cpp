@@ -53,7 +53,7 @@ Option_Info_Write_Dialog::~Option_Info_Write_Dialog()
 
 QString Option_Info_Write_Dialog::Auto_Serial_Number(const QDateTime &now)
 {
-    return now.toString(QStringLiteral("yyMMddhhmmsszzz")).left(14);
+    return Serial_Number_Digits(now);
 }
 
 QString Option_Info_Write_Dialog::Advance_Serial_Number(const QString &text)

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QGraphicsColorizeEffect>
 #include <QLabel>
+#include <QLocale>
 #include <QPropertyAnimation>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -22,6 +23,10 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
 {
+    // Spin boxes, progress bars and the dialogs show the Latin digits the pages write, whatever
+    // the system's locale; the window's children follow the window.
+    QLocale::setDefault(QLocale::c());
+    setLocale(QLocale::c());
     ui->setupUi(this);
     // Renamed after setupUi so that the by-name connections of the two slots stay in place.
     ui->action_5->setObjectName(QStringLiteral("actionReadFreq"));
@@ -210,7 +215,7 @@ void MainWindow::Start_ComList_Timer()
 
 void MainWindow::StatusBar_Show_Time()
 {
-    Clock_Label->setText(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    Clock_Label->setText(QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd hh:mm:ss")));
 }
 
 void MainWindow::on_action_4_triggered()

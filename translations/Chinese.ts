@@ -2084,6 +2084,10 @@ p, li { white-space: pre-wrap; }
         <source>文档中缺少这些列表的数据，列表无法更改，信道未能加入：%1</source>
         <translation>文档中缺少这些列表的数据，列表无法更改，信道未能加入：%1</translation>
     </message>
+    <message>
+        <source>导入将清除第 2 个起的全部存储信道及其区域和扫描列表成员，再写入文件中的 %1 个信道：现有 %2 个有数据的信道将被清除或覆盖。是否继续？</source>
+        <translation>导入将清除第 2 个起的全部存储信道及其区域和扫描列表成员，再写入文件中的 %1 个信道：现有 %2 个有数据的信道将被清除或覆盖。是否继续？</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>

@@ -2084,6 +2084,10 @@ decode</translation>
         <source>文档中缺少这些列表的数据，列表无法更改，信道未能加入：%1</source>
         <translation>These lists cannot be changed because their data is missing from the document; the channels were not added to them: %1</translation>
     </message>
+    <message>
+        <source>导入将清除第 2 个起的全部存储信道及其区域和扫描列表成员，再写入文件中的 %1 个信道：现有 %2 个有数据的信道将被清除或覆盖。是否继续？</source>
+        <translation>The import clears every memory channel from the second on, with its zone and scan-list memberships, and then writes the %1 channels of the file: %2 channels that hold data will be cleared or overwritten. Continue?</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>

@@ -12,6 +12,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <QTimer>
@@ -69,7 +70,7 @@ QString Batch_Update_Process::Progress_Log_File_Name(const QDateTime &start, con
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
     if (name.isEmpty())
         name = QStringLiteral("COM");
-    return QStringLiteral("firmware_upgrade_progress_") + start.toString(QStringLiteral("yyyyMMdd_hhmmss_zzz"))
+    return QStringLiteral("firmware_upgrade_progress_") + QLocale::c().toString(start, QStringLiteral("yyyyMMdd_hhmmss_zzz"))
            + QLatin1Char('_') + name + QStringLiteral(".log");
 }
 
@@ -133,7 +134,7 @@ void Batch_Update_Process::Progress_Log_Write(const QString &level, const QStrin
         return;
     QTextStream out(&file);
     out.setCodec("UTF-8");
-    out << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")) << '\t' << ComPort << '\t'
+    out << QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")) << '\t' << ComPort << '\t'
         << level << '\t' << event << '\n';
 }
 

@@ -26,8 +26,8 @@ bool Is_Ascii_Digit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// Runs of digits compare by their value, the text between them as text, so "Part 9" comes
-// before "Part 10"; a run of digits goes before text at the same place.
+// Runs of digits compare by their value, the text between them as text, so "Flash 9" comes
+// before "Flash 10"; a run of digits goes before text at the same place.
 int Compare_Numbers_As_Numbers(const QString &a, const QString &b, Qt::CaseSensitivity cs)
 {
     int i = 0;
@@ -166,7 +166,7 @@ bool Package_File_Less(const QString &folder, const QFileInfo &a, const QFileInf
     const int cased = Compare_Numbers_As_Numbers(ra, rb, Qt::CaseSensitive);
     if (cased != 0)
         return cased < 0;
-    // "Part 01" and "Part 1": still one order.
+    // "Flash 01" and "Flash 1": still one order.
     return ra.compare(rb, Qt::CaseSensitive) < 0;
 }
 

@@ -48,7 +48,7 @@ bool Is_Package_Folder_Name(const QString &name);
 // sorted by Package_File_Less.
 QFileInfoList Package_Files_Collect(const QString &folder, const QStringList &suffixes);
 // Relative paths compared without regard to case, then with it; numbers in them as numbers
-// ("Part 9" before "Part 10").
+// ("Flash 9" before "Flash 10").
 bool Package_File_Less(const QString &folder, const QFileInfo &a, const QFileInfo &b);
 // Greater version number first (1.2.0 above 1.2); for equal numbers (1.02, 1.2) the greater text.
 bool Version_Package_Newer(const Version_Package &a, const Version_Package &b);

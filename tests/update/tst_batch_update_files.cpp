@@ -282,12 +282,12 @@ private slots:
         QCOMPARE(dialog.Flash_File_List_Get(), files.mid(0, 8));
     }
 
-    // A package's flash-data files go to the run in number order, not as text ("Part 10" last).
+    // A package's flash-data files go to the run in number order, not as text ("Flash 10" last).
     void package_files_in_number_order()
     {
         Run_Folder folder;
         QStringList files;
-        for (const char *name : {"Part 1.dat", "Part 2.dat", "Part 9.dat", "Part 10.dat"})
+        for (const char *name : {"Flash 1.dat", "Flash 2.dat", "Flash 9.dat", "Flash 10.dat"})
             files << Make_File(QStringLiteral("Firmware/2.0/") + QLatin1String(name));
         Batch_Update_Dialog dialog;
         QComboBox *combo = dialog.Version_Combo();

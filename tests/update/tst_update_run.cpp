@@ -1,6 +1,7 @@
 // Whole update runs of one radio: the worker in its own thread against the simulated radio in
 // update mode on a pseudo-terminal.
 
+#include "native_digits.h"
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
 #include "update_fixtures.h"
@@ -137,7 +138,9 @@ private slots:
         args.Write_Option = true;
         args.Reboot = true;
         args.Hardware_Version = QStringLiteral("010203");
+        const QDateTime begun = QDateTime::currentDateTime();
         QVERIFY(run.Run(args));
+        const QDateTime ended = QDateTime::currentDateTime();
         QVERIFY2(run.Errors().isEmpty(), qPrintable(run.Errors().join(QLatin1Char('\n'))));
         QCOMPARE(run.States, (QList<int>{1, 0, 4, 5, 6, 8}));
         QCOMPARE(run.Finished_Count, 1);
@@ -162,6 +165,20 @@ private slots:
         QCOMPARE(serial.first().size(), 22);
         QCOMPARE(serial.first().right(6), QStringLiteral("010203"));
         QVERIFY(run.Events.contains(QStringLiteral("N [本机序列号]:") + serial.first().left(16)));
+        // The serial number is the time of the run, and every info request carries the time of
+        // day it was sent at, whatever digits the system's locale writes.
+        const QString serial_digits = QString::number(serial.first().left(16).toULongLong(nullptr, 16));
+        QVERIFY2(Within(Serial_Number_Time(serial_digits), begun, ended), qPrintable(serial_digits));
+        const QStringList info_requests = Sim_Received_Frames(Read_Lines(radio.Sim_Log), QStringLiteral("C1"));
+        QVERIFY(!info_requests.isEmpty());
+        for (const QString &frame : info_requests) {
+            quint8 command = 0;
+            QByteArray payload;
+            QVERIFY(Clone_Frame::Parse(QByteArray::fromHex(frame.toLatin1()), Clone_Frame::Pc_Head(), &command, &payload));
+            const QString hhmmss = QString::fromLatin1(payload.mid(1, 3).toHex());
+            const QDateTime sent(begun.date(), QTime(hhmmss.left(2).toInt(), hhmmss.mid(2, 2).toInt(), hhmmss.right(2).toInt()));
+            QVERIFY2(Within(sent, begun.addSecs(-1), ended), qPrintable(frame));
+        }
 
         const QString log = Read_Lines(radio.Sim_Log).join(QLatin1Char('\n'));
         QVERIFY(log.contains(QStringLiteral("packet 3/3 good")));
