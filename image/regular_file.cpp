@@ -86,35 +86,43 @@ Regular_File_Fault Regular_File_Open(QFile *file, const QString &path, qint64 ma
 #endif
 }
 
-Regular_File_Fault Regular_File_Read(const QString &path, qint64 max_bytes, QByteArray *bytes,
-                                     QIODevice::OpenMode extra, qint64 *size, QString *reason)
+Regular_File_Fault Regular_File_Read_Open(QFile *file, qint64 max_bytes, QByteArray *bytes, QString *reason)
 {
+    if (!file || !file->isOpen())
+        return Regular_File_Fault::Cannot_Open;
     // A byte array holds less than 2 GiB.
     max_bytes = qBound<qint64>(0, max_bytes, std::numeric_limits<int>::max() - 1);
-    QFile file;
-    qint64 known = 0;
-    const Regular_File_Fault fault = Regular_File_Open(&file, path, max_bytes, extra, &known, reason);
-    Set(size, known);
-    if (fault != Regular_File_Fault::None)
-        return fault;
     QByteArray read;
-    read.reserve(int(known));
+    read.reserve(int(qBound<qint64>(0, file->size(), max_bytes)));
     while (read.size() <= max_bytes) {
-        const QByteArray chunk = file.read(qMin(Read_Chunk, max_bytes + 1 - read.size()));
+        const QByteArray chunk = file->read(qMin(Read_Chunk, max_bytes + 1 - read.size()));
         if (chunk.isEmpty())
             break;
         read += chunk;
     }
-    if (file.error() != QFileDevice::NoError) {
-        Set(reason, file.errorString());
+    if (file->error() != QFileDevice::NoError) {
+        Set(reason, file->errorString());
         return Regular_File_Fault::Cannot_Open;
     }
-    if (read.size() > max_bytes) {
-        Set(size, qMax<qint64>(known, read.size()));
+    if (read.size() > max_bytes)
         return Regular_File_Fault::Too_Large;
-    }
     *bytes = read;
     return Regular_File_Fault::None;
+}
+
+Regular_File_Fault Regular_File_Read(const QString &path, qint64 max_bytes, QByteArray *bytes,
+                                     QIODevice::OpenMode extra, qint64 *size, QString *reason)
+{
+    QFile file;
+    qint64 known = 0;
+    Regular_File_Fault fault = Regular_File_Open(&file, path, max_bytes, extra, &known, reason);
+    if (fault == Regular_File_Fault::None) {
+        fault = Regular_File_Read_Open(&file, max_bytes, bytes, reason);
+        if (fault == Regular_File_Fault::Too_Large)
+            known = qMax(known, max_bytes + 1);
+    }
+    Set(size, known);
+    return fault;
 }
 
 bool Is_Regular_File(const QString &path)

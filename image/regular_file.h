@@ -23,6 +23,10 @@ Regular_File_Fault Regular_File_Open(QFile *file, const QString &path, qint64 ma
                                      QIODevice::OpenMode extra = QIODevice::NotOpen, qint64 *size = nullptr,
                                      QString *reason = nullptr);
 
+// The rest of a file Regular_File_Open opened, never more than max_bytes (Too_Large past them),
+// also from a file that grows while it is read. On failure *bytes is left as it was.
+Regular_File_Fault Regular_File_Read_Open(QFile *file, qint64 max_bytes, QByteArray *bytes, QString *reason = nullptr);
+
 // The whole file, as Regular_File_Open opens it; never more than max_bytes are taken, also from a
 // file that grows while it is read. On failure *bytes is left as it was.
 Regular_File_Fault Regular_File_Read(const QString &path, qint64 max_bytes, QByteArray *bytes,
