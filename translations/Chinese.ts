@@ -1509,6 +1509,26 @@ p, li { white-space: pre-wrap; }
 尺寸: %2×%3 像素
 可打开的图片最大 %4×%4 像素，解码后不超过 %5 MB，请先缩小图片。</translation>
     </message>
+    <message>
+        <source>图片文件过大，无法打开: %1
+文件大小: %2 MB，可打开的图片文件最大 %3 MB。</source>
+        <translation>图片文件过大，无法打开: %1
+文件大小: %2 MB，可打开的图片文件最大 %3 MB。</translation>
+    </message>
+    <message>
+        <source>图片解码所需内存过大，无法打开: %1
+尺寸: %2×%3 像素，解码约需 %4 MB，上限为 %5 MB。
+请先缩小图片，或另存为非渐进式的图片。</source>
+        <translation>图片解码所需内存过大，无法打开: %1
+尺寸: %2×%3 像素，解码约需 %4 MB，上限为 %5 MB。
+请先缩小图片，或另存为非渐进式的图片。</translation>
+    </message>
+    <message>
+        <source>图片的扫描段过多，解码会耗时过久，无法打开: %1
+请先用其他软件另存为普通图片。</source>
+        <translation>图片的扫描段过多，解码会耗时过久，无法打开: %1
+请先用其他软件另存为普通图片。</translation>
+    </message>
 </context>
 <context>
     <name>CHANNEL_INFO_FORM</name>

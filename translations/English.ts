@@ -1509,6 +1509,26 @@ Background: as in the preview</translation>
 Size: %2×%3 pixels
 A picture can have at most %4×%4 pixels and take at most %5 MB decoded; please make it smaller first.</translation>
     </message>
+    <message>
+        <source>图片文件过大，无法打开: %1
+文件大小: %2 MB，可打开的图片文件最大 %3 MB。</source>
+        <translation>The picture file is too large to open: %1
+File size: %2 MB; a picture file can be at most %3 MB.</translation>
+    </message>
+    <message>
+        <source>图片解码所需内存过大，无法打开: %1
+尺寸: %2×%3 像素，解码约需 %4 MB，上限为 %5 MB。
+请先缩小图片，或另存为非渐进式的图片。</source>
+        <translation>Decoding the picture would need too much memory; it cannot be opened: %1
+Size: %2×%3 pixels; decoding needs about %4 MB, at most %5 MB are allowed.
+Please make the picture smaller first, or save it again as a non-progressive picture.</translation>
+    </message>
+    <message>
+        <source>图片的扫描段过多，解码会耗时过久，无法打开: %1
+请先用其他软件另存为普通图片。</source>
+        <translation>The picture has too many scans and would take too long to decode; it cannot be opened: %1
+Please save it again as an ordinary picture with another program first.</translation>
+    </message>
 </context>
 <context>
     <name>CHANNEL_INFO_FORM</name>
