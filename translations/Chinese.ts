@@ -2104,6 +2104,10 @@ p, li { white-space: pre-wrap; }
         <source>文档中缺少这些列表的数据，列表无法更改，信道未能加入：%1</source>
         <translation>文档中缺少这些列表的数据，列表无法更改，信道未能加入：%1</translation>
     </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>不是普通文件</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>

@@ -2104,6 +2104,10 @@ decode</translation>
         <source>文档中缺少这些列表的数据，列表无法更改，信道未能加入：%1</source>
         <translation>These lists cannot be changed because their data is missing from the document; the channels were not added to them: %1</translation>
     </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>not a regular file</translation>
+    </message>
 </context>
 <context>
     <name>DISPLAY_SETTING_FORM</name>
