@@ -254,6 +254,20 @@ bool Ready_On_The_Cable_Port(Boot_Picture_Set_Dialog &dialog)
     return QTest::qWaitFor([write] { return write->isEnabled(); }, 5000);
 }
 
+// Opens path, which the dialog is to refuse at once with one box: true when it did; *box gets
+// the box ("title|text").
+bool Refused_At_Once(Boot_Picture_Set_Dialog &dialog, const QString &path, QString *box)
+{
+    Dialog_Answer::Clear();
+    Dialog_Answer::Accept_Message_Box();
+    QElapsedTimer timer;
+    timer.start();
+    const bool refused = !dialog.Picture_Open(path);
+    const bool at_once = timer.elapsed() < 2000;
+    *box = Dialog_Answer::Seen_Boxes().join(QLatin1Char('\n'));
+    return refused && at_once && Dialog_Answer::Seen_Boxes().size() == 1;
+}
+
 } // namespace
 
 class Tst_Boot_Picture : public QObject
@@ -453,14 +467,8 @@ private slots:
         const QString shown = Picture_File(dir.Path(), 200, 300, Qt::green);
         QVERIFY(dialog.Picture_Open(shown));
 
-        Dialog_Answer::Clear();
-        Dialog_Answer::Accept_Message_Box();
-        QElapsedTimer timer;
-        timer.start();
-        QVERIFY(!dialog.Picture_Open(path));
-        QVERIFY(timer.elapsed() < 2000);
-        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
-        const QString seen = Dialog_Answer::Seen_Boxes().first();
+        QString seen;
+        QVERIFY2(Refused_At_Once(dialog, path, &seen), qPrintable(seen));
         QVERIFY2(seen.startsWith(box + path), qPrintable(seen));
         QVERIFY2(seen.contains(size), qPrintable(seen));
         QVERIFY(dialog.findChild<QLabel *>("statusLabel")->text().contains("picture-200x300.png"));
@@ -500,14 +508,9 @@ private slots:
         else
             QVERIFY(Write_Picture(path, Black_Png(16, 16)) == path && QFile::resize(path, Picture_Max_File_Bytes + 1));
         Boot_Picture_Set_Dialog dialog;
-        Dialog_Answer::Clear();
-        Dialog_Answer::Accept_Message_Box();
-        QElapsedTimer timer;
-        timer.start();
-        QVERIFY(!dialog.Picture_Open(path));
-        QVERIFY(timer.elapsed() < 2000);
-        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
-        QVERIFY2(Dialog_Answer::Seen_Boxes().first().startsWith(box + path), qPrintable(Dialog_Answer::Seen_Boxes().first()));
+        QString seen;
+        QVERIFY2(Refused_At_Once(dialog, path, &seen), qPrintable(seen));
+        QVERIFY2(seen.startsWith(box + path), qPrintable(seen));
         QVERIFY(!dialog.Picture());
     }
 
