@@ -124,8 +124,3 @@ Regular_File_Fault Regular_File_Read(const QString &path, qint64 max_bytes, QByt
     Set(size, known);
     return fault;
 }
-
-bool Is_Regular_File(const QString &path)
-{
-    return !path.isEmpty() && QFileInfo(path).isFile();
-}

@@ -33,7 +33,4 @@ Regular_File_Fault Regular_File_Read(const QString &path, qint64 max_bytes, QByt
                                      QIODevice::OpenMode extra = QIODevice::NotOpen, qint64 *size = nullptr,
                                      QString *reason = nullptr);
 
-// True when path is, or links to, a regular file; nothing is opened.
-bool Is_Regular_File(const QString &path);
-
 #endif

@@ -77,8 +77,6 @@ private slots:
         QCOMPARE(read, fault == int(Regular_File_Fault::None) ? bytes : QByteArray("untouched"));
         if (kind == "over")
             QCOMPARE(size, Bound + 1);
-        QCOMPARE(Is_Regular_File(path), kind == "file" || kind == "empty" || kind == "bound" || kind == "link"
-                                            || kind == "over");
     }
 
     // An opened file reads as a file does; text mode takes the line ends apart as before.
