@@ -1,8 +1,8 @@
 // Channel page: export of the memory channels to a CHIRP-layout CSV file and import from one.
 #include "channels/channel_info_form.h"
+#include "image/regular_file.h"
 #include "ui_channel_info_form.h"
 
-#include <QFile>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -149,11 +149,6 @@ bool CHANNEL_INFO_FORM::Import_CHIRP_CSV(const QString &path)
 {
     if (Channel_Type != Memory || Row_Operation_Running)
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox::critical(this, tr("错误"), tr("无法打开文件: ") + file.errorString());
-        return false;
-    }
     auto too_large = [this] {
         QMessageBox::critical(this, tr("错误"),
                               tr("文件过大，无法导入：信道列表最多 %1 行、%2 MiB。")
@@ -161,17 +156,21 @@ bool CHANNEL_INFO_FORM::Import_CHIRP_CSV(const QString &path)
                                   .arg(Chirp_CSV_Max_MiB));
         return false;
     };
-    if (file.size() > Chirp_CSV_Max_Bytes)
+    // A regular file only: a pipe would wait for a writer for good, a device read on without end.
+    QByteArray bytes;
+    QString reason;
+    switch (Regular_File_Read(path, Chirp_CSV_Max_Bytes, &bytes, QIODevice::NotOpen, nullptr, &reason)) {
+    case Regular_File_Fault::None:
+        break;
+    case Regular_File_Fault::Too_Large:
         return too_large();
-    // Bounded also where the size is not known beforehand (a pipe, a device).
-    const QByteArray bytes = file.read(Chirp_CSV_Max_Bytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        QMessageBox::critical(this, tr("错误"), tr("无法打开文件: ") + file.errorString());
+    case Regular_File_Fault::Not_Regular:
+        QMessageBox::critical(this, tr("错误"), tr("无法打开文件: ") + tr("不是普通文件"));
+        return false;
+    case Regular_File_Fault::Cannot_Open:
+        QMessageBox::critical(this, tr("错误"), tr("无法打开文件: ") + reason);
         return false;
     }
-    file.close();
-    if (bytes.size() > Chirp_CSV_Max_Bytes)
-        return too_large();
     const QString text = Decode_CSV_Bytes(bytes);
     if (CSV_Non_Blank_Lines(text) > Chirp_CSV_Max_Lines)
         return too_large();

@@ -1509,6 +1509,26 @@ Background: as in the preview</translation>
 Size: %2×%3 pixels
 A picture can have at most %4×%4 pixels and take at most %5 MB decoded; please make it smaller first.</translation>
     </message>
+    <message>
+        <source>图片文件过大，无法打开: %1
+文件大小: %2 MB，可打开的图片文件最大 %3 MB。</source>
+        <translation>The picture file is too large to open: %1
+File size: %2 MB; a picture file can be at most %3 MB.</translation>
+    </message>
+    <message>
+        <source>图片解码所需内存过大，无法打开: %1
+尺寸: %2×%3 像素，解码约需 %4 MB，上限为 %5 MB。
+请先缩小图片，或另存为非渐进式的图片。</source>
+        <translation>Decoding the picture would need too much memory; it cannot be opened: %1
+Size: %2×%3 pixels; decoding needs about %4 MB, at most %5 MB are allowed.
+Please make the picture smaller first, or save it again as a non-progressive picture.</translation>
+    </message>
+    <message>
+        <source>图片的扫描段过多，解码会耗时过久，无法打开: %1
+请先用其他软件另存为普通图片。</source>
+        <translation>The picture has too many scans and would take too long to decode; it cannot be opened: %1
+Please save it again as an ordinary picture with another program first.</translation>
+    </message>
 </context>
 <context>
     <name>CHANNEL_INFO_FORM</name>
@@ -2087,6 +2107,10 @@ decode</translation>
     <message>
         <source>导入将清除第 2 个起的全部存储信道及其区域和扫描列表成员，再写入文件中的 %1 个信道：现有 %2 个有数据的信道将被清除或覆盖。是否继续？</source>
         <translation>The import clears every memory channel from the second on, with its zone and scan-list memberships, and then writes the %1 channels of the file: %2 channels that hold data will be cleared or overwritten. Continue?</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>not a regular file</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "dialog_answer.h"
 #include "full_disk.h"
 #include "run_folder.h"
+#include "special_files.h"
 #include "test_files.h"
 
 #include "channels/channel_frequency.h"
@@ -758,6 +759,20 @@ void Tst_Channel_Csv::refusedFilesChangeNothing()
     Dialog_Answer::Accept_Message_Box_After_Progress();
     QVERIFY(!page->Import_CHIRP_CSV(Folder->File(QStringLiteral("missing.csv"))));
     QVERIFY(Dialog_Answer::Seen_Boxes().last().contains(QStringLiteral("无法打开文件")));
+    QVERIFY2(Dialog_Answer::Seen_Boxes().last().contains(QStringLiteral("No such file")),
+             qPrintable(Dialog_Answer::Seen_Boxes().last()));
+
+    // Neither is read: a pipe would wait for a writer for good, a device give bytes without end.
+    const QString device = Folder->File(QStringLiteral("zero.csv"));
+    const QString pipe = Folder->File(QStringLiteral("pipe.csv"));
+    QVERIFY(Link_To_Endless_Device(device));
+    QVERIFY(Make_Named_Pipe(pipe));
+    for (const QString &path : {device, pipe}) {
+        Dialog_Answer::Accept_Message_Box_After_Progress();
+        QVERIFY(!page->Import_CHIRP_CSV(path));
+        QCOMPARE(Dialog_Answer::Seen_Boxes().last(), QStringLiteral("错误|无法打开文件: 不是普通文件"));
+    }
+    QCOMPARE(Image->Ram_File_Text, before);
 }
 
 void Tst_Channel_Csv::importClearsMemberships()

@@ -4,6 +4,7 @@
 #include "native_digits.h"
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
+#include "special_files.h"
 #include "update_fixtures.h"
 #include "update_run.h"
 
@@ -329,6 +330,50 @@ private slots:
         QVERIFY(radio.Sim.Stop());
         if (states.contains(9) || states.size() < 4)
             QCOMPARE(radio.Flash(0x2000, 64), QByteArray(64, char(0xFF)));
+    }
+
+    // A device or a pipe under a file's name is never opened, whether it is the firmware or a
+    // flash-data file: the one reads without end, the other waits for a writer for good.
+    void files_that_are_not_files_data()
+    {
+        QTest::addColumn<QString>("which"); // "firmware" or "flash"
+        QTest::addColumn<QString>("kind");  // "device" or "pipe"
+        QTest::addColumn<QList<int>>("states");
+        QTest::addColumn<QStringList>("errors");
+        const QStringList open_failed{QStringLiteral("Flash数据文件打开失败！")};
+        QTest::newRow("firmware a link to an endless device") << "firmware" << "device" << QList<int>{1, 2}
+                                                              << QStringList();
+        QTest::newRow("firmware a named pipe no one writes") << "firmware" << "pipe" << QList<int>{1, 2}
+                                                             << QStringList();
+        QTest::newRow("flash data a link to an endless device") << "flash" << "device" << QList<int>{1, 9} << open_failed;
+        QTest::newRow("flash data a named pipe no one writes") << "flash" << "pipe" << QList<int>{1, 9} << open_failed;
+    }
+
+    void files_that_are_not_files()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, kind);
+        QFETCH(QList<int>, states);
+        QFETCH(QStringList, errors);
+        Radio radio;
+        QVERIFY2(radio.Start(), qPrintable(radio.Sim.Error()));
+        Update_Run_Args args;
+        args.Firmware = radio.Firmware;
+        args.Flash_Files << radio.Write(QStringLiteral("a.Dat"), Dat_Of(0x2000, 64, 1));
+        QString path = radio.Firmware;
+        if (which == QLatin1String("flash")) {
+            path = radio.Dir.File(QStringLiteral("Flash Data/b.Dat"));
+            args.Flash_Files << path;
+        }
+        QFile::remove(path);
+        QVERIFY(kind == QLatin1String("device") ? Link_To_Endless_Device(path) : Make_Named_Pipe(path));
+        Update_Run run(radio.Sim.Device_Path());
+        QVERIFY(run.Run(args, 10000));
+        QCOMPARE(run.States, states);
+        QCOMPARE(run.Errors(), errors);
+        QCOMPARE(run.Finished_Count, 1);
+        QVERIFY(radio.Sim.Stop());
+        QCOMPARE(radio.Flash(0x2000, 64), QByteArray(64, char(0xFF)));
     }
 
     void damaged_replies_are_resent()
