@@ -219,19 +219,24 @@ bool DATA_FILE_READ_WRITE::Read_Document_Text(const QString &path, QString &text
         raw.truncate(zero);
     text = QString::fromUtf8(raw);
     fault = Check_Record_Lines(text);
-    return fault.What == LOAD_FAULT::None;
+    if (fault.What != LOAD_FAULT::None)
+        return false;
+    // An empty or foreign file is no document, though the load would fill in the blocks it lacks.
+    bool any_record = false;
+    For_Each_Line(text, [&any_record](const Text_Line &line) {
+        any_record = line.Is_Record;
+        return !any_record;
+    });
+    if (!any_record)
+        fault.What = LOAD_FAULT::No_Records;
+    return any_record;
 }
 
 LOAD_FAULT DATA_FILE_READ_WRITE::Check_Document_File(const QString &path)
 {
-    DATA_FILE_READ_WRITE scratch(path);
-    scratch.Load_On_Demand = false;
+    QString text;
     LOAD_FAULT fault;
-    if (!Read_Document_Text(path, scratch.Ram_File_Text, fault))
-        return fault;
-    scratch.Build_Addr_Index();
-    if (scratch.Addr_Index.isEmpty())
-        fault.What = LOAD_FAULT::No_Records;
+    Read_Document_Text(path, text, fault);
     return fault;
 }
 
@@ -245,6 +250,8 @@ bool DATA_FILE_READ_WRITE::Read_All_File_Data_To_Ram(QString path)
     if (!Read_Document_Text(path, loaded.Ram_File_Text, fault)) {
         if (fault.What == LOAD_FAULT::Cannot_Open)
             qWarning().noquote() << "Read_All_File_Data_To_Ram: cannot open" << path;
+        else if (fault.What == LOAD_FAULT::No_Records)
+            qWarning().noquote() << "Read_All_File_Data_To_Ram: no valid address records in" << path;
         else
             qWarning().noquote() << "Read_All_File_Data_To_Ram: refused" << path + QStringLiteral(":")
                                  << Fault_Log_Text(fault);
@@ -257,12 +264,6 @@ bool DATA_FILE_READ_WRITE::Read_All_File_Data_To_Ram(QString path)
         qWarning().noquote() << "Read_All_File_Data_To_Ram: NormalizeRamToLayoutV2 failed for" << path;
         Load_Fault = LOAD_FAULT();
         Load_Fault.What = LOAD_FAULT::Migration_Failed;
-        return false;
-    }
-    if (loaded.Addr_Index.isEmpty()) {
-        qWarning().noquote() << "Read_All_File_Data_To_Ram: no valid address records in" << path;
-        Load_Fault = LOAD_FAULT();
-        Load_Fault.What = LOAD_FAULT::No_Records;
         return false;
     }
     const bool on_demand = Load_On_Demand;
@@ -330,6 +331,22 @@ bool DATA_FILE_READ_WRITE::Take_Line(int entry, Line_View &line) const
     line.Start = qMax<qint64>(0, Parse_Addr(d));
     line.Count = int(qMax<qint64>(0, Parse_Hex(d + Address_Digits, Count_Digits)));
     return true;
+}
+
+qint64 DATA_FILE_READ_WRITE::First_Missing_Address(qint64 start, qint64 end) const
+{
+    qint64 next = start;
+    for (int entry = 0; entry < Addr_Index.size() && next < end; ++entry) {
+        Line_View line;
+        if (!Take_Line(entry, line))
+            continue;
+        if (line.Start > next)
+            break;
+        // A line shorter than its count holds only the bytes it has.
+        const qint64 held = qMin<qint64>(line.Count, (line.Len - Header_Chars) / 2);
+        next = qMax(next, line.Start + held);
+    }
+    return next < end ? next : -1;
 }
 
 bool DATA_FILE_READ_WRITE::Has_Record_At_Addr(int address) const

@@ -3578,6 +3578,34 @@ p, li { white-space: pre-wrap; }
         <translation>默认模板不能被覆盖，请另选保存路径。
 [</translation>
     </message>
+    <message>
+        <source>默认数据文件 %1 缺失或已损坏，无法载入。</source>
+        <translation>默认数据文件 %1 缺失或已损坏，无法载入。</translation>
+    </message>
+    <message>
+        <source>程序中没有载入任何数据，请打开一个数据文件或从对讲机读频。</source>
+        <translation>程序中没有载入任何数据，请打开一个数据文件或从对讲机读频。</translation>
+    </message>
+    <message>
+        <source>当前数据保持不变。</source>
+        <translation>当前数据保持不变。</translation>
+    </message>
+    <message>
+        <source>载入默认数据失败</source>
+        <translation>载入默认数据失败</translation>
+    </message>
+    <message>
+        <source>数据不完整：缺少地址 %1 起的数据（对讲机的数据范围为 %2 至 %3）。</source>
+        <translation>数据不完整：缺少地址 %1 起的数据（对讲机的数据范围为 %2 至 %3）。</translation>
+    </message>
+    <message>
+        <source>无法保存。</source>
+        <translation>无法保存。</translation>
+    </message>
+    <message>
+        <source>无法写频。</source>
+        <translation>无法写频。</translation>
+    </message>
 </context>
 <context>
     <name>MultiSelectDelegate</name>

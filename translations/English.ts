@@ -3578,6 +3578,34 @@ decode</translation>
         <translation>A default template cannot be overwritten; please choose another path.
 [</translation>
     </message>
+    <message>
+        <source>默认数据文件 %1 缺失或已损坏，无法载入。</source>
+        <translation>The default document %1 is missing or damaged and cannot be loaded.</translation>
+    </message>
+    <message>
+        <source>程序中没有载入任何数据，请打开一个数据文件或从对讲机读频。</source>
+        <translation>No data is loaded: open a document or read the radio.</translation>
+    </message>
+    <message>
+        <source>当前数据保持不变。</source>
+        <translation>The data loaded before stay as they were.</translation>
+    </message>
+    <message>
+        <source>载入默认数据失败</source>
+        <translation>Default document not loaded</translation>
+    </message>
+    <message>
+        <source>数据不完整：缺少地址 %1 起的数据（对讲机的数据范围为 %2 至 %3）。</source>
+        <translation>The data are incomplete: nothing is held from address %1 on (the radio's range is %2 to %3).</translation>
+    </message>
+    <message>
+        <source>无法保存。</source>
+        <translation>The document is not saved.</translation>
+    </message>
+    <message>
+        <source>无法写频。</source>
+        <translation>Nothing is written to the radio.</translation>
+    </message>
 </context>
 <context>
     <name>MultiSelectDelegate</name>
