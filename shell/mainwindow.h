@@ -112,6 +112,12 @@ public:
     void Open_Data_File(const QString &path, bool report_failure);
     bool Save_Windows_Data_To_File(const QString &path);
     bool Save_Document(const QString &path);
+    // Start-up and New: the language's template, checked as Open checks a document; a bad or
+    // missing one is told, and New then keeps the document that was open.
+    void Load_Template(bool at_start);
+    // Why the image cannot be saved or written whole (it lacks a byte of the radio's range); empty
+    // when it holds all of it.
+    QString Incomplete_Document_Text() const;
     void Patch_VFO_Copies();
     void Patch_Mode_Block_Zero_Bytes();
     void Patch_Weather_Channels();

@@ -7,6 +7,7 @@
 #include "image/memory_map.h"
 #include "shell/channel_store.h"
 #include "shell/save_patches.h"
+#include "shell/settings_keys.h"
 #include "shell/system_config.h"
 
 #include <QDateTime>
@@ -197,9 +198,50 @@ void MainWindow::on_action_11_triggered()
     if (Window_Locked())
         return;
     const Window_Hold hold(this, false);
-    Current_File_Path = QLatin1String(Current_Language == QLatin1String("CHINESE") ? Template_CN : Template_EN);
+    Load_Template(false);
+}
+
+void MainWindow::Load_Template(bool at_start)
+{
+    const QString path = QLatin1String(Current_Language == QLatin1String("CHINESE") ? Template_CN : Template_EN);
+    const QString previous = Current_File_Path;
+    // Start-up has no document to keep: the title shows the template either way.
+    Current_File_Path = path;
     Update_Window_Title();
-    Set_Windows_Data_From_SP_Read(Current_File_Path, true, nullptr);
+    LOAD_FAULT fault = DATA_FILE_READ_WRITE::Check_Document_File(path);
+    bool failed = fault.What != LOAD_FAULT::None;
+    if (failed) {
+        qWarning() << "Load_Template: refused" << path;
+    } else {
+        Set_Windows_Data_From_SP_Read(path, true, &failed);
+        if (failed && Read_Wirte_Temp_File)
+            fault = Read_Wirte_Temp_File->Load_Fault;
+    }
+    if (!failed)
+        return;
+    if (!at_start) {
+        Current_File_Path = previous;
+        Update_Window_Title();
+    }
+    QString text = tr("默认数据文件 %1 缺失或已损坏，无法载入。").arg(path);
+    const QString detail = Load_Fault_Text(fault);
+    if (!detail.isEmpty())
+        text += QLatin1Char('\n') + detail;
+    text += QLatin1Char('\n') + (at_start ? tr("程序中没有载入任何数据，请打开一个数据文件或从对讲机读频。")
+                                         : tr("当前数据保持不变。"));
+    QMessageBox::warning(this, tr("载入默认数据失败"), text, QMessageBox::Ok);
+}
+
+QString MainWindow::Incomplete_Document_Text() const
+{
+    System_Config settings;
+    const qint64 start = Settings_Integer(settings, Settings_Key::SP_READ_WRITE_ADDR_START());
+    const qint64 stop = Settings_Integer(settings, Settings_Key::SP_READ_WRITE_ADDR_STOP());
+    const qint64 missing = Read_Wirte_Temp_File ? Read_Wirte_Temp_File->First_Missing_Address(start, stop + 1) : start;
+    if (missing < 0)
+        return QString();
+    return tr("数据不完整：缺少地址 %1 起的数据（对讲机的数据范围为 %2 至 %3）。")
+        .arg(Address_Text(missing), Address_Text(start), Address_Text(stop));
 }
 
 void MainWindow::on_action_12_triggered()
@@ -292,6 +334,12 @@ bool MainWindow::Save_Document(const QString &path)
     const Window_Hold hold(this, true);
     if (!Read_Wirte_Temp_File || !Read_Wirte_Temp_File->Is_Loaded()) {
         QMessageBox::warning(this, tr("保存失败"), tr("数据尚未加载，无法保存。"), QMessageBox::Ok);
+        return false;
+    }
+    // A document that lacks part of the radio's memory would be saved in part.
+    const QString incomplete = Incomplete_Document_Text();
+    if (!incomplete.isEmpty()) {
+        QMessageBox::warning(this, tr("保存失败"), incomplete + QLatin1Char('\n') + tr("无法保存。"), QMessageBox::Ok);
         return false;
     }
     // Save takes the focus from no editor: what is still typed in one belongs to the document.

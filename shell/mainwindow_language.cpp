@@ -79,9 +79,7 @@ void MainWindow::Load_Startup_Settings()
         }
     }
     Apply_Startup_Language(language);
-    Current_File_Path = language == QLatin1String("CHINESE") ? QStringLiteral("./Default/Default_CN.PF")
-                                                             : QStringLiteral("./Default/Default_EN.PF");
-    Set_Windows_Data_From_SP_Read(Current_File_Path, true, nullptr);
+    Load_Template(true);
 }
 
 void MainWindow::Apply_Startup_Language(const QString &language)

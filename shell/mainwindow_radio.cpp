@@ -147,6 +147,12 @@ void MainWindow::on_action_8_triggered()
         QMessageBox::warning(this, tr("写频失败"), tr("数据尚未加载，无法写频。"), QMessageBox::Ok);
         return;
     }
+    // The radio would keep its old memory where the document has none, and be told all was written.
+    const QString incomplete = Incomplete_Document_Text();
+    if (!incomplete.isEmpty()) {
+        QMessageBox::warning(this, tr("写频失败"), incomplete + QLatin1Char('\n') + tr("无法写频。"), QMessageBox::Ok);
+        return;
+    }
     const QDateTime start = QDateTime::currentDateTime();
     Set_Window_Tint();
     Progress_Form = New_Progress_Form(1);

@@ -3606,6 +3606,34 @@ p, li { white-space: pre-wrap; }
         <translation>默认模板不能被覆盖，请另选保存路径。
 [</translation>
     </message>
+    <message>
+        <source>默认数据文件 %1 缺失或已损坏，无法载入。</source>
+        <translation>默认数据文件 %1 缺失或已损坏，无法载入。</translation>
+    </message>
+    <message>
+        <source>程序中没有载入任何数据，请打开一个数据文件或从对讲机读频。</source>
+        <translation>程序中没有载入任何数据，请打开一个数据文件或从对讲机读频。</translation>
+    </message>
+    <message>
+        <source>当前数据保持不变。</source>
+        <translation>当前数据保持不变。</translation>
+    </message>
+    <message>
+        <source>载入默认数据失败</source>
+        <translation>载入默认数据失败</translation>
+    </message>
+    <message>
+        <source>数据不完整：缺少地址 %1 起的数据（对讲机的数据范围为 %2 至 %3）。</source>
+        <translation>数据不完整：缺少地址 %1 起的数据（对讲机的数据范围为 %2 至 %3）。</translation>
+    </message>
+    <message>
+        <source>无法保存。</source>
+        <translation>无法保存。</translation>
+    </message>
+    <message>
+        <source>无法写频。</source>
+        <translation>无法写频。</translation>
+    </message>
 </context>
 <context>
     <name>MultiSelectDelegate</name>
@@ -5580,6 +5608,57 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>:连接已断开!!!</source>
         <translation>:连接已断开!!!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings_File_Refusal</name>
+    <message>
+        <source>设置文件 %1 不存在或无法读取。</source>
+        <translation>设置文件 %1 不存在或无法读取。</translation>
+    </message>
+    <message>
+        <source>缺少 %1。</source>
+        <translation>缺少 %1。</translation>
+    </message>
+    <message>
+        <source>缺少 %1（出厂值为 %2）。</source>
+        <translation>缺少 %1（出厂值为 %2）。</translation>
+    </message>
+    <message>
+        <source>%1 为“%2”，不是十进制整数（出厂值为 %3）。</source>
+        <translation>%1 为“%2”，不是十进制整数（出厂值为 %3）。</translation>
+    </message>
+    <message>
+        <source>%1 为 %2，只能为 %3。</source>
+        <translation>%1 为 %2，只能为 %3。</translation>
+    </message>
+    <message>
+        <source>%1 为 %2，不在 %3 至 %4 之间（出厂值为 %5）。</source>
+        <translation>%1 为 %2，不在 %3 至 %4 之间（出厂值为 %5）。</translation>
+    </message>
+    <message>
+        <source>%1 为 %2，大于 %3 的 %4（出厂值分别为 %5 和 %6）。</source>
+        <translation>%1 为 %2，大于 %3 的 %4（出厂值分别为 %5 和 %6）。</translation>
+    </message>
+    <message>
+        <source>%1 为 %2：信道存储区连同 VFO 副本和天气信道止于 %3，越过了 FM 存储区的起始地址 %4（出厂值为 %5）。</source>
+        <translation>%1 为 %2：信道存储区连同 VFO 副本和天气信道止于 %3，越过了 FM 存储区的起始地址 %4（出厂值为 %5）。</translation>
+    </message>
+    <message>
+        <source>另有 %1 处问题未列出。</source>
+        <translation>另有 %1 处问题未列出。</translation>
+    </message>
+    <message>
+        <source>设置文件有误</source>
+        <translation>设置文件有误</translation>
+    </message>
+    <message>
+        <source>设置文件 %1 有误，程序未启动，也未改动该文件：</source>
+        <translation>设置文件 %1 有误，程序未启动，也未改动该文件：</translation>
+    </message>
+    <message>
+        <source>请改正这些设置，或换回程序附带的设置文件，然后重新启动程序。</source>
+        <translation>请改正这些设置，或换回程序附带的设置文件，然后重新启动程序。</translation>
     </message>
 </context>
 <context>

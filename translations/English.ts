@@ -3606,6 +3606,34 @@ decode</translation>
         <translation>A default template cannot be overwritten; please choose another path.
 [</translation>
     </message>
+    <message>
+        <source>默认数据文件 %1 缺失或已损坏，无法载入。</source>
+        <translation>The default document %1 is missing or damaged and cannot be loaded.</translation>
+    </message>
+    <message>
+        <source>程序中没有载入任何数据，请打开一个数据文件或从对讲机读频。</source>
+        <translation>No data is loaded: open a document or read the radio.</translation>
+    </message>
+    <message>
+        <source>当前数据保持不变。</source>
+        <translation>The data loaded before stay as they were.</translation>
+    </message>
+    <message>
+        <source>载入默认数据失败</source>
+        <translation>Default document not loaded</translation>
+    </message>
+    <message>
+        <source>数据不完整：缺少地址 %1 起的数据（对讲机的数据范围为 %2 至 %3）。</source>
+        <translation>The data are incomplete: nothing is held from address %1 on (the radio's range is %2 to %3).</translation>
+    </message>
+    <message>
+        <source>无法保存。</source>
+        <translation>The document is not saved.</translation>
+    </message>
+    <message>
+        <source>无法写频。</source>
+        <translation>Nothing is written to the radio.</translation>
+    </message>
 </context>
 <context>
     <name>MultiSelectDelegate</name>
@@ -5580,6 +5608,57 @@ decode</translation>
     <message>
         <source>:连接已断开!!!</source>
         <translation>: connection lost!!!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings_File_Refusal</name>
+    <message>
+        <source>设置文件 %1 不存在或无法读取。</source>
+        <translation>The settings file %1 is missing or cannot be read.</translation>
+    </message>
+    <message>
+        <source>缺少 %1。</source>
+        <translation>%1 is missing.</translation>
+    </message>
+    <message>
+        <source>缺少 %1（出厂值为 %2）。</source>
+        <translation>%1 is missing (shipped value: %2).</translation>
+    </message>
+    <message>
+        <source>%1 为“%2”，不是十进制整数（出厂值为 %3）。</source>
+        <translation>%1 is "%2", which is not a decimal whole number (shipped value: %3).</translation>
+    </message>
+    <message>
+        <source>%1 为 %2，只能为 %3。</source>
+        <translation>%1 is %2; it can only be %3.</translation>
+    </message>
+    <message>
+        <source>%1 为 %2，不在 %3 至 %4 之间（出厂值为 %5）。</source>
+        <translation>%1 is %2, outside %3 to %4 (shipped value: %5).</translation>
+    </message>
+    <message>
+        <source>%1 为 %2，大于 %3 的 %4（出厂值分别为 %5 和 %6）。</source>
+        <translation>%1 is %2, above %3, which is %4 (shipped values: %5 and %6).</translation>
+    </message>
+    <message>
+        <source>%1 为 %2：信道存储区连同 VFO 副本和天气信道止于 %3，越过了 FM 存储区的起始地址 %4（出厂值为 %5）。</source>
+        <translation>%1 is %2: the channel store with the VFO copies and the weather channels would end at %3, past the start of the FM memories at %4 (shipped value: %5).</translation>
+    </message>
+    <message>
+        <source>另有 %1 处问题未列出。</source>
+        <translation>%1 more problems are not listed.</translation>
+    </message>
+    <message>
+        <source>设置文件有误</source>
+        <translation>Settings file damaged</translation>
+    </message>
+    <message>
+        <source>设置文件 %1 有误，程序未启动，也未改动该文件：</source>
+        <translation>The settings file %1 is damaged. The program has not started and has left the file unchanged:</translation>
+    </message>
+    <message>
+        <source>请改正这些设置，或换回程序附带的设置文件，然后重新启动程序。</source>
+        <translation>Correct these settings, or put back the settings file that came with the program, then start the program again.</translation>
     </message>
 </context>
 <context>

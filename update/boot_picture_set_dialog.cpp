@@ -89,7 +89,7 @@ Boot_Picture_Set_Dialog::Boot_Picture_Set_Dialog(QWidget *parent) : QDialog(pare
 
     System_Config settings;
     // The counter is eight bits wide; a larger limit would never be reached.
-    Retry_Max_Times = qBound(0, settings.value(Settings_Key::SP_READ_WIRTE_RETRY_MAX_TIMES()).toInt(), 255);
+    Retry_Max_Times = qBound(0, Settings_Int(settings, Settings_Key::SP_READ_WIRTE_RETRY_MAX_TIMES()), 255);
     Com_List_Timer = new QTimer(this);
     connect(Com_List_Timer, &QTimer::timeout, this, &Boot_Picture_Set_Dialog::timer_ComList_Check_UpDate);
     Com_List_Timer->start(Com_List_Period_Ms);

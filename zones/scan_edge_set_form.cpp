@@ -97,8 +97,10 @@ SCAN_EDGE_SET_FORM::SCAN_EDGE_SET_FORM(QWidget *parent) : QWidget(parent), ui(ne
 {
     ui->setupUi(this);
     System_Config settings;
-    Limit_Low = settings.value(Settings_Key::FREQ_LIMIT_LEFT(), 108000000).toUInt();
-    Limit_High = settings.value(Settings_Key::FREQ_LIMIT_RIGHT(), 585000000).toUInt();
+    // A missing or non-decimal limit is the shipped one, never 0.
+    auto hz = [&settings](const QString &key) { return uint(qMax(0, Settings_Int(settings, key))); };
+    Limit_Low = hz(Settings_Key::FREQ_LIMIT_LEFT());
+    Limit_High = hz(Settings_Key::FREQ_LIMIT_RIGHT());
 
     for (QToolButton *anchor : {ui->comboBandA, ui->comboBandB}) {
         Style_Popup_Tool_Button(anchor);
