@@ -263,8 +263,9 @@ void SP_READ_WRITE_PROCESS_FORM::Close_Temp_Files()
 void SP_READ_WRITE_PROCESS_FORM::Send_Command(const QString &command, const QString &payload,
                                               const Clone_Frame::Reply_Key &reply, bool secret)
 {
+    // The radio may ask for any request again.
     if (Com_Serial)
-        Exchange.Send(command, payload, reply, secret);
+        Exchange.Send(command, payload, Clone_Frame::Or_Command(reply, Clone_Frame::Repeat_Request), secret);
 }
 
 void SP_READ_WRITE_PROCESS_FORM::Send_Range_Start()

@@ -526,7 +526,8 @@ void Boot_Picture_Set_Dialog::closeEvent(QCloseEvent *event)
 
 void Boot_Picture_Set_Dialog::Send(const QString &command, const QString &payload, const Clone_Frame::Reply_Key &reply)
 {
-    Exchange.Send(command, QString(payload).remove(' '), reply);
+    // A repeat request from the radio ends the upload as a refused frame.
+    Exchange.Send(command, QString(payload).remove(' '), Clone_Frame::Or_Command(reply, Clone_Frame::Repeat_Request));
 }
 
 void Boot_Picture_Set_Dialog::Send_Data_Block(int address, int length)

@@ -192,8 +192,12 @@ private slots:
         QTest::newRow("damaged LRC every time: 6") << QStringList{"--fault=lrc:*"} << 3 << 6 << "E0" << 4;
         QTest::newRow("repeat request every time: 6, no endless loop") << QStringList{"--fault=ee:*"} << 3 << 6 << "E0" << 4;
         QTest::newRow("repeat requests in the transfer: 6") << QStringList{"--fault=ee:3-"} << 3 << 6 << "E6" << 4;
-        QTest::newRow("stray end reply during the transfer: 6 at once") << QStringList{"--fault=e5:3"} << 3 << 6 << "E6" << 1;
-        QTest::newRow("stray end reply to identify: 6 at once") << QStringList{"--fault=e5:1"} << 3 << 6 << "E0" << 1;
+        // A reply for another step answers nothing: dropped, the wait goes on, the step is asked
+        // again; replies that keep answering nothing end it after the resends.
+        QTest::newRow("stray end reply during the transfer is dropped") << QStringList{"--fault=e5:3"} << 3 << 1 << "E6" << 5;
+        QTest::newRow("stray end reply to identify is dropped") << QStringList{"--fault=e5:1"} << 3 << 1 << "E0" << 2;
+        QTest::newRow("stray end replies every time: 6 after the resends") << QStringList{"--fault=e5:3-"} << 3 << 6 << "E6" << 4;
+        QTest::newRow("no retries: the first stray reply ends") << QStringList{"--fault=e5:1"} << 0 << 6 << "E0" << 1;
         QTest::newRow("one damaged block is asked again") << QStringList{"--fault=lrc:3"} << 3 << 1 << "E6" << 5;
         QTest::newRow("one lost block is asked again") << QStringList{"--fault=silent:4"} << 3 << 1 << "E6" << 5;
         QTest::newRow("a block of another address is asked again") << QStringList{"--fault=addr:4"} << 3 << 1 << "E6" << 5;
@@ -249,7 +253,8 @@ private slots:
         QTest::newRow("one wrong echo: block resent") << QStringList{"--fault=echo:4"} << 1 << 5;
         QTest::newRow("wrong echo every time: 6 after the resends") << QStringList{"--fault=echo:3-"} << 6 << 4;
         QTest::newRow("repeat request every time: 6") << QStringList{"--fault=ee:3-"} << 6 << 4;
-        QTest::newRow("stray end reply: 6 at once") << QStringList{"--fault=e5:3"} << 6 << 1;
+        QTest::newRow("stray end reply: dropped, block resent") << QStringList{"--fault=e5:3"} << 1 << 5;
+        QTest::newRow("stray end replies every time: 6 after the resends") << QStringList{"--fault=e5:3-"} << 6 << 4;
         QTest::newRow("lost acknowledgement: block resent") << QStringList{"--fault=silent:5"} << 1 << 5;
     }
 

@@ -210,7 +210,7 @@ private slots:
                                         << "写频密码输入有误，请重新启动写频！";
         QTest::newRow("wrong echo") << QStringList{"--fault=echo:3-"} << "" << "写频失败"
                                     << "写入数据失败，请检测串口连接以及设备供电状态!";
-        QTest::newRow("stray end") << QStringList{"--fault=e5:4"} << "" << "写频失败"
+        QTest::newRow("stray end replies") << QStringList{"--fault=e5:4-"} << "" << "写频失败"
                                    << "写入数据失败，请检测串口连接以及设备供电状态!";
         QTest::newRow("port does not open") << QStringList{"open-fails"} << "" << "写频失败"
                                             << "写入数据失败，请检测串口连接以及设备供电状态!";

@@ -526,8 +526,9 @@ private slots:
         QTest::addColumn<int>("result");
         QTest::addColumn<int>("blocks_sent");
         QTest::newRow("silent radio") << "--fault=silent:2-" << 0 << 5 << 0;
-        QTest::newRow("end reply to the identify command") << "--fault=e5:1" << 3 << 6 << 0;
-        QTest::newRow("end reply to the third data block") << "--fault=e5:5" << 3 << 6 << 3;
+        // A reply for another step answers nothing: the wait goes on, but not for ever.
+        QTest::newRow("end replies to every identify command") << "--fault=e5:1-" << 3 << 6 << 0;
+        QTest::newRow("end replies from the third data block on") << "--fault=e5:5-" << 3 << 6 << 6;
         QTest::newRow("another block acknowledged every time") << "--fault=echo:3-" << 3 << 6 << 4;
     }
 
