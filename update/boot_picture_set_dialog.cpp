@@ -45,7 +45,7 @@ constexpr int Result_Data_Short = Clone_Run_Results::Result_File_Failed;
 constexpr int Result_Time_Out = Clone_Run_Results::Result_Time_Out;
 constexpr int Result_Bad_Frame = Clone_Run_Results::Result_Bad_Frame;
 constexpr int Minimum_Bitmap_Len = 10240;
-constexpr int Baud = 9600;
+constexpr int Baud = Boot_Picture_Flash::Baud;
 constexpr int Com_List_Period_Ms = 500;
 constexpr int Event_Slice_Ms = 10;
 // A zoom stays within these scales, so a drag never divides by zero or infinity.

@@ -411,7 +411,8 @@ private slots:
         Sim_Radio_Process sim;
         const QString out = dir.File("radio.PF");
         const QString log = dir.File("sim.log");
-        QVERIFY2(sim.Start({"--out=" + out, "--log=" + log}), qPrintable(sim.Error()));
+        // A radio that checks the line speed takes the picture at 9600 baud.
+        QVERIFY2(sim.Start({"--out=" + out, "--log=" + log, "--strict-baud"}), qPrintable(sim.Error()));
         sim.Offer_As_Cable_Port();
 
         Boot_Picture_Set_Dialog dialog;

@@ -4,6 +4,7 @@
 #include "image/record_line.h"
 #include "link/clone_frame.h"
 #include "link/serial_write_prefix.h"
+#include "update/boot_picture_flash.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -337,6 +338,18 @@ QByteArray Sim_Radio::Answer(quint8 command, const QByteArray &payload, QString 
     default:
         return Reply_Frame(0xEE, QByteArray());
     }
+}
+
+bool Sim_Radio::Is_Picture_Upload_Frame(const QByteArray &frame)
+{
+    quint8 command = 0;
+    QByteArray payload;
+    if (!Clone_Frame::Parse(frame, Clone_Frame::Pc_Head(), &command, &payload))
+        return false;
+    if (command == 0xE0 || command == 0xE5)
+        return true;
+    return (command == 0xE3 || command == 0xE4) && payload.size() >= 4
+        && Be32(payload, 0) >= quint32(Boot_Picture_Flash::Start);
 }
 
 Sim_Reply Sim_Radio::Handle_Frame(const QByteArray &frame, int ordinal, QString *log)

@@ -95,6 +95,9 @@ public:
 
     // Whether the command belongs to the 9600-baud option-information exchange.
     static bool Is_Option_Command(quint8 command) { return command == 0xC0 || command == 0xE8; }
+    // Whether the frame belongs to the boot picture upload, the clone protocol's write at 9600
+    // baud: identify, end, and a write start or block in the picture's flash.
+    static bool Is_Picture_Upload_Frame(const QByteArray &frame);
 
     static bool Parse_Fault(const QString &text, Sim_Fault *fault);
 
