@@ -3578,6 +3578,14 @@ p, li { white-space: pre-wrap; }
         <translation>默认模板不能被覆盖，请另选保存路径。
 [</translation>
     </message>
+    <message>
+        <source>写频未确认</source>
+        <translation>写频未确认</translation>
+    </message>
+    <message>
+        <source>无法确认数据已全部写入设备，请重新写频！</source>
+        <translation>无法确认数据已全部写入设备，请重新写频！</translation>
+    </message>
 </context>
 <context>
     <name>MultiSelectDelegate</name>
@@ -5513,6 +5521,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>读频</source>
         <translation>读频</translation>
+    </message>
+    <message>
+        <source>校验中：</source>
+        <translation>校验中：</translation>
     </message>
 </context>
 <context>

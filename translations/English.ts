@@ -3578,6 +3578,14 @@ decode</translation>
         <translation>A default template cannot be overwritten; please choose another path.
 [</translation>
     </message>
+    <message>
+        <source>写频未确认</source>
+        <translation>Write not confirmed</translation>
+    </message>
+    <message>
+        <source>无法确认数据已全部写入设备，请重新写频！</source>
+        <translation>The data could not be confirmed to be all in the radio. Please write again!</translation>
+    </message>
 </context>
 <context>
     <name>MultiSelectDelegate</name>
@@ -5513,6 +5521,10 @@ decode</translation>
     <message>
         <source>读频</source>
         <translation>Read</translation>
+    </message>
+    <message>
+        <source>校验中：</source>
+        <translation>Verifying:</translation>
     </message>
 </context>
 <context>

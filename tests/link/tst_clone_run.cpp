@@ -43,6 +43,8 @@ quint8 Pattern_B(int address)
     return quint8(0xFF - ((address * 13) & 0xFF));
 }
 
+using Com_Settings = QMap<QString, QVariant>;
+
 struct Run_Outcome
 {
     int result = -1;
@@ -266,9 +268,15 @@ private slots:
         Sim_Work_Dir dir;
         const QString after = dir.File(QStringLiteral("after.PF"));
         QVERIFY(Write_File(Working_File(), Make_Document(Start, Stop + 1, Pattern_A)));
+        const bool bare = sim.contains(QStringLiteral("--no-echo"));
         const Run_Outcome run = Run(dir, 1, sim << QStringLiteral("--out=") + after);
         QCOMPARE(run.result, result);
         QCOMPARE(Sim_Received_Frames(run.log, QStringLiteral("E4")).size(), blocks_sent);
+        // Only a write the radio acknowledged without naming the blocks is read back.
+        if (result == 1) {
+            QCOMPARE(Sim_Received_Frames(run.log, QStringLiteral("E2")).size(), bare ? 1 : 0);
+            QCOMPARE(Sim_Received_Frames(run.log, QStringLiteral("E6")).size(), bare ? Length / 1024 : 0);
+        }
         if (result == 1) {
             QCOMPARE(run.label, QStringLiteral("写频完成："));
             QCOMPARE(run.progress, 100);
@@ -280,6 +288,69 @@ private slots:
             QVERIFY(Sim_Record_Bytes(Working_File(), Start, Length, &wanted, &missing));
             QVERIFY(bytes == wanted);
         }
+    }
+
+    // A bare acknowledgement names no block: one that comes twice passes for the next block's,
+    // whose request may be lost, and the line shows nothing amiss. Such a write is read back:
+    // it ends as done only with the radio holding every byte sent, else as not confirmed.
+    void bare_acknowledgements_prove_nothing_data()
+    {
+        QTest::addColumn<QStringList>("sim");
+        QTest::addColumn<Com_Settings>("settings");
+        QTest::addColumn<int>("result");
+
+        const Com_Settings long_wait{{QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), 1000}};
+        // Frames the radio receives: 1 E0, 2 E3, 3.. the blocks.
+        QTest::newRow("acknowledgement twice, 100 ms apart, next block lost")
+            << QStringList{"--no-echo", "--fault=again:3", "--again-after=100", "--fault=lost:4"} << long_wait << 10;
+        QTest::newRow("acknowledgement twice, 600 ms apart, next block lost")
+            << QStringList{"--no-echo", "--fault=again:4", "--again-after=600", "--fault=lost:5"} << long_wait << 10;
+        // The shipped waits and block length: replies later than the wait, blocks resent, the
+        // copies' late acknowledgements; the block at 0xC000 never reaches the radio.
+        QTest::newRow("late acknowledgements of resent blocks, a block lost")
+            << QStringList{"--no-echo", "--latency=1500:5-6", "--latency=300:7", "--fault=lost:8"}
+            << Com_Settings{{QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), 1000},
+                                       {QStringLiteral("SERIAL_READ_WAIT_BYTES_MS"), 100},
+                                       {QStringLiteral("SP_WRITE_FRAME_DATA_LEN"), 4096},
+                                       {QStringLiteral("SP_READ_FRAME_DATA_LEN"), 4096},
+                                       {QStringLiteral("SP_READ_WRITE_ADDR_STOP"), 0xDFFF}}
+            << 10;
+        QTest::newRow("read-protected radio: the proof asks for the read password")
+            << QStringList{"--no-echo", "--read-password=r1", "--write-password=w1"} << long_wait << 1;
+    }
+
+    void bare_acknowledgements_prove_nothing()
+    {
+        QFETCH(QStringList, sim);
+        QFETCH(Com_Settings, settings);
+        QFETCH(int, result);
+        Sim_Work_Dir dir(settings);
+        const int stop = dir.Setting(QStringLiteral("COM_SETTING/SP_READ_WRITE_ADDR_STOP")).toInt();
+        const int length = stop - Start + 1;
+        const QString after = dir.File(QStringLiteral("after.PF"));
+        QVERIFY(Write_File(dir.File(QStringLiteral("radio.PF")), Make_Document(Start, stop + 1, Pattern_B)));
+        QVERIFY(Write_File(Working_File(), Make_Document(Start, stop + 1, Pattern_A)));
+        const QByteArray sent = QByteArray(Make_Document(Start, stop + 1, Pattern_A));
+        if (sim.contains(QStringLiteral("--read-password=r1"))) {
+            Answer_Password(QStringLiteral("w1"));
+            Answer_Password(QStringLiteral("r1"));
+        }
+        const Run_Outcome run = Run(dir, 1, sim << QStringLiteral("--in=") + dir.File(QStringLiteral("radio.PF"))
+                                                << QStringLiteral("--out=") + after);
+        QCOMPARE(run.result, result);
+        QByteArray radio;
+        QByteArray wanted;
+        int missing = -1;
+        QVERIFY(Sim_Record_Bytes(after, Start, length, &radio, &missing));
+        QVERIFY(Sim_Record_Bytes(Working_File(), Start, length, &wanted, &missing));
+        QCOMPARE(radio == wanted, result == 1);
+        // The working file is what was sent, read back or not.
+        QFile working(Working_File());
+        QVERIFY(working.open(QIODevice::ReadOnly));
+        QVERIFY(working.readAll() == sent);
+        QCOMPARE(Sim_Received_Frames(run.log, QStringLiteral("E2")).size(), 1);
+        // The radio is identified once, by the write; the proof tells the information page nothing.
+        QCOMPARE(run.notices.size(), 1);
     }
 
     // A reply that comes 960 ms after the request is taken by a wait of 1000 ms. The run starts
