@@ -353,6 +353,81 @@ private slots:
         QCOMPARE(run.notices.size(), 1);
     }
 
+    // One reply in two pieces further apart than the byte wait: the request goes again once, and
+    // the rest of that reply neither cuts into the copy's nor costs another resend.
+    void reply_in_pieces_costs_one_resend()
+    {
+        Sim_Work_Dir dir({{QStringLiteral("SERIAL_READ_WAIT_BYTES_MS"), 100}});
+        // Frames the radio receives: 1 E0, 2 E2, 3.. the blocks.
+        const Run_Outcome run = Run(dir, 0, {QStringLiteral("--pace=921600"), QStringLiteral("--fault=split:3"),
+                                             QStringLiteral("--split-gap=110")});
+        QCOMPARE(run.result, 1);
+        QCOMPARE(Sim_Received_Frames(run.log, QStringLiteral("E6")).size(), Length / 1024 + 1);
+        for (const QString &line : run.log)
+            QVERIFY2(!line.contains(QStringLiteral("damaged request")), qPrintable(line));
+    }
+
+    // Resends that pile up in the port while the radio is busy go out whole: the radio never
+    // gets a frame cut short and glued to the next.
+    void frames_still_being_sent_are_never_cut()
+    {
+        Sim_Work_Dir dir({{QStringLiteral("SP_WRITE_FRAME_DATA_LEN"), 8192},
+                          {QStringLiteral("SP_READ_WRITE_ADDR_STOP"), 0xBFFF},
+                          {QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), 150},
+                          {QStringLiteral("SP_READ_WIRTE_RETRY_MAX_TIMES"), 8}});
+        QVERIFY(Write_File(Working_File(), Make_Document(Start, 0xC000, Pattern_A)));
+        const QString after = dir.File(QStringLiteral("after.PF"));
+        // The radio stops reading for a while after the first block: the copies wait in the port.
+        const Run_Outcome run = Run(dir, 1, {QStringLiteral("--latency=700:3"), QStringLiteral("--out=") + after});
+        QCOMPARE(run.result, 1);
+        for (const QString &line : run.log)
+            QVERIFY2(!line.contains(QStringLiteral("damaged request")), qPrintable(line));
+        QByteArray radio;
+        QByteArray wanted;
+        int missing = -1;
+        QVERIFY(Sim_Record_Bytes(after, Start, 0x4000, &radio, &missing));
+        QVERIFY(Sim_Record_Bytes(Working_File(), Start, 0x4000, &wanted, &missing));
+        QVERIFY(radio == wanted);
+    }
+
+    // A run started right after a failed one: the late replies of the failed run reach the new
+    // one, which drops them and goes on.
+    void late_replies_of_a_run_before_are_dropped_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("read") << 0;
+        QTest::newRow("write") << 1;
+    }
+
+    void late_replies_of_a_run_before_are_dropped()
+    {
+        QFETCH(int, mode);
+        Sim_Work_Dir dir;
+        QVERIFY(Write_File(Working_File(), Make_Document(Start, Stop + 1, Pattern_A)));
+        const QString log = dir.File(QStringLiteral("sim.log"));
+        Sim_Radio_Process sim;
+        // Frames: 1 E0, 2 start, 3-5 the first block unanswered, 6 answered 600 ms late, after
+        // the first run gave up.
+        QVERIFY2(sim.Start({QStringLiteral("--fault=silent:3-5"), QStringLiteral("--latency=600:6"),
+                            QStringLiteral("--log=") + log}),
+                 qPrintable(sim.Error()));
+        sim.Offer_As_Cable_Port();
+        QWidget window;
+        window.resize(800, 600);
+        window.show();
+        int results[2] = {0, 0};
+        for (int &result : results) {
+            auto *form = new SP_READ_WRITE_PROCESS_FORM(&window, mode);
+            form->show();
+            result = mode == 1 ? form->SP_Write(sim.Device_Path(), 921600) : form->SP_Read(sim.Device_Path(), 921600);
+            delete form;
+        }
+        sim.Stop();
+        QCOMPARE(results[0], 5);
+        QCOMPARE(results[1], 1);
+        QVERIFY(Sim_Read_Log(log).join(QLatin1Char('\n')).contains(QStringLiteral("#6")));
+    }
+
     // A reply that comes 960 ms after the request is taken by a wait of 1000 ms. The run starts
     // where a coarse timer would end the first wait 50 ms early.
     void reply_within_the_wait_is_taken()

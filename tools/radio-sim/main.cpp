@@ -96,6 +96,8 @@ void Deliver(Sim_Line &line, Sim_Reply reply, int ordinal, const Reply_Timing &t
     note(QStringLiteral("TX %1").arg(QString::fromLatin1(reply.bytes.toHex().toUpper())));
     if (reply.again)
         line.Send_Later(reply.bytes, again_after, timing.pace);
+    if (!reply.later.isEmpty())
+        line.Send_Later(reply.later, reply.later_ms, timing.pace);
 }
 
 QString Hex(const QByteArray &bytes)
@@ -304,6 +306,9 @@ int main(int argc, char **argv)
     const QCommandLineOption rpw_opt(QStringLiteral("read-password"), QStringLiteral("Protect reading with this password."), QStringLiteral("text"));
     const QCommandLineOption wpw_opt(QStringLiteral("write-password"), QStringLiteral("Protect writing with this password."), QStringLiteral("text"));
     const QCommandLineOption no_echo_opt(QStringLiteral("no-echo"), QStringLiteral("Acknowledge write blocks without their address and length."));
+    const QCommandLineOption option_busy_opt(QStringLiteral("option-busy"),
+        QStringLiteral("Answer an option-information write with a busy notice (E4) first and the verdict this much later."),
+        QStringLiteral("ms"));
     const QCommandLineOption refuse_opt(QStringLiteral("refuse-option"), QStringLiteral("Refuse option-information writes (E8 reply 01 \"NG\")."));
     const QCommandLineOption strict_opt(QStringLiteral("strict-baud"), QStringLiteral("Answer clone commands only at 921600 baud (the boot picture upload, a write into the picture's flash, also at 9600) and option commands only at 9600."));
     const QCommandLineOption seed_opt(QStringLiteral("seed"),
@@ -340,7 +345,7 @@ int main(int argc, char **argv)
     const QCommandLineOption greeting_opt(QStringLiteral("greeting"), QStringLiteral("Command byte the bootloader announces itself with (hex)."), QStringLiteral("hex"), QStringLiteral("9C"));
     parser.addOptions({in_opt, out_opt, option_out_opt, log_opt, pace_opt, latency_opt, split_gap_opt, again_opt,
                        identity_opt, model_opt, sw_opt, seed_opt, chaos_rate_opt, chaos_waits_opt,
-                       hw_opt, sn_opt, rpw_opt, wpw_opt, no_echo_opt, refuse_opt, strict_opt, fault_opt, update_opt,
+                       hw_opt, sn_opt, rpw_opt, wpw_opt, no_echo_opt, option_busy_opt, refuse_opt, strict_opt, fault_opt, update_opt,
                        keys_opt, firmware_opt, flash_in_opt, flash_out_opt, serial_out_opt, announce_opt,
                        no_announce_opt, device_fw_opt, device_model_opt, short_item_opt, wrong_verify_opt,
                        greeting_opt});
@@ -354,6 +359,7 @@ int main(int argc, char **argv)
     options.read_password = parser.value(rpw_opt);
     options.write_password = parser.value(wpw_opt);
     options.echo = !parser.isSet(no_echo_opt);
+    options.option_busy_ms = parser.value(option_busy_opt).toInt();
     if (parser.isSet(refuse_opt))
         options.option_prefix.clear();
     const QString identity = parser.value(identity_opt);

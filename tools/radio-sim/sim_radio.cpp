@@ -328,13 +328,7 @@ QByteArray Sim_Radio::Answer(quint8 command, const QByteArray &payload, QString 
     case 0xC0:
         return Reply_Frame(0xC0, QByteArray(1, '\2'));
     case 0xE8:
-        if (payload.size() == 6 + 4 + 2 + Option_Info_Block_Len && payload.left(6) == Options.option_prefix
-            && Be32(payload, 6) == Option_Info_Address && Be16(payload, 10) == Option_Info_Block_Len) {
-            Option_Info = payload.mid(12);
-            *changed = true;
-            return Reply_Frame(0xE8, QByteArray(1, '\2') + QByteArrayLiteral("OK"));
-        }
-        return Reply_Frame(0xE8, QByteArray(1, '\1') + QByteArrayLiteral("NG"));
+        return Option_Write_Answer(payload, changed);
     default:
         return Reply_Frame(0xEE, QByteArray());
     }
@@ -352,6 +346,17 @@ bool Sim_Radio::Is_Picture_Upload_Frame(const QByteArray &frame)
         && Be32(payload, 0) >= quint32(Boot_Picture_Flash::Start);
 }
 
+QByteArray Sim_Radio::Option_Write_Answer(const QByteArray &payload, bool *changed)
+{
+    if (payload.size() == 6 + 4 + 2 + Option_Info_Block_Len && payload.left(6) == Options.option_prefix
+        && Be32(payload, 6) == Option_Info_Address && Be16(payload, 10) == Option_Info_Block_Len) {
+        Option_Info = payload.mid(12);
+        *changed = true;
+        return Reply_Frame(0xE8, QByteArray(1, '\2') + QByteArrayLiteral("OK"));
+    }
+    return Reply_Frame(0xE8, QByteArray(1, '\1') + QByteArrayLiteral("NG"));
+}
+
 Sim_Reply Sim_Radio::Handle_Frame(const QByteArray &frame, int ordinal, QString *log)
 {
     Sim_Reply reply;
@@ -363,6 +368,12 @@ Sim_Reply Sim_Radio::Handle_Frame(const QByteArray &frame, int ordinal, QString 
     } else {
         Sim_Apply_Request_Faults(Options.faults, ordinal, command, &payload);
         reply.bytes = Answer(command, payload, log, &reply.memory_changed);
+        // A radio busy writing its option information says so, and gives its verdict later.
+        if (command == 0xE8 && Options.option_busy_ms > 0) {
+            reply.later = reply.bytes;
+            reply.later_ms = Options.option_busy_ms;
+            reply.bytes = Reply_Frame(0xE4, QByteArray());
+        }
     }
 
     Sim_Apply_Faults(Options.faults, ordinal, command, payload, &reply);

@@ -59,6 +59,7 @@ struct Sim_Options
     QString write_password;     // non-empty: write protection on
     bool echo = true;           // acknowledge write blocks with their address and length
     QByteArray option_prefix = QByteArray::fromHex("4B56524F5054");
+    int option_busy_ms = 0;     // above 0: an option write is answered with a busy notice (E4) first
     QList<Sim_Fault> faults;
 };
 
@@ -68,6 +69,8 @@ struct Sim_Reply
     bool hang_up = false;
     bool split = false;         // send in two parts with a pause between
     bool again = false;         // send once more, later
+    QByteArray later;           // a second reply, later_ms after the first
+    int later_ms = 0;
     bool memory_changed = false;
 };
 
@@ -104,6 +107,7 @@ public:
 private:
     QByteArray Identity_Payload() const;
     QByteArray Answer(quint8 command, const QByteArray &payload, QString *log, bool *changed);
+    QByteArray Option_Write_Answer(const QByteArray &payload, bool *changed);
     QByteArray Reply_Frame(quint8 command, const QByteArray &payload) const;
 
     Sim_Options Options;
