@@ -301,8 +301,10 @@ void Option_Info_Write_Dialog::Clone_Protocol(QString Rx_Frame)
         return;
     }
     if (command == QLatin1String("E8")) {
-        Clone_Protocol_RX_0xE8(frame.Frame);
+        // The result first: the success box runs its own loop, in which a copy's reply must find
+        // the write ended rather than show the box again.
         Result_Code = Result_Done;
+        Clone_Protocol_RX_0xE8(frame.Frame);
     } else if (!Exchange.Retry()) {
         Result_Code = Result_Bad_Frame; // the radio keeps asking for the command again
     }

@@ -271,6 +271,9 @@ private slots:
         // The preparation never answered, the radio busy with the write (E4, near the end of the
         // wait) before its verdict, which comes after the write's wait: the busy notice starts a
         // fresh wait, and the write goes once.
+        // The verdict later than the wait: the write goes again, and the verdicts of both copies
+        // come; one success box.
+        QTest::newRow("verdicts of both copies") << "--latency=400:2" << 1 << 2;
         QTest::newRow("busy while the preparation is unanswered")
             << "--fault=silent:1 --latency=250:2 --option-busy=200" << 1 << 1;
     }
@@ -285,6 +288,7 @@ private slots:
         QCOMPARE(out.result, result);
         QCOMPARE(Sim_Received_Frames(out.log, QStringLiteral("E8")).size(), write_frames);
         QCOMPARE(out.serial_after, result == 1 ? QStringLiteral("AB13") : QStringLiteral("AB12"));
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), result == 1 ? 1 : 0);
     }
 };
 
