@@ -3,6 +3,7 @@
 #include "clock_phase.h"
 #include "dialog_answer.h"
 #include "full_disk.h"
+#include "password_answer.h"
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
 #include "test_files.h"
@@ -106,20 +107,6 @@ private:
 
     // Runs right before the read or write starts.
     std::function<void()> Just_Before_Run;
-
-    static void Answer_Password(const QString &text)
-    {
-        Dialog_Answer::Next([text](QWidget *modal) {
-            auto *edit = modal->findChild<QLineEdit *>(QStringLiteral("lineEdit_3"));
-            auto *ok = modal->findChild<QPushButton *>(QStringLiteral("pushButton"));
-            if (!edit || !ok) {
-                modal->close();
-                return;
-            }
-            QTest::keyClicks(edit, text);
-            ok->click();
-        });
-    }
 
 private slots:
     void init()
@@ -332,8 +319,8 @@ private slots:
         QVERIFY(Write_File(Working_File(), Make_Document(Start, stop + 1, Pattern_A)));
         const QByteArray sent = QByteArray(Make_Document(Start, stop + 1, Pattern_A));
         if (sim.contains(QStringLiteral("--read-password=r1"))) {
-            Answer_Password(QStringLiteral("w1"));
-            Answer_Password(QStringLiteral("r1"));
+            Answer_Password_Prompt(QStringLiteral("w1"));
+            Answer_Password_Prompt(QStringLiteral("r1"));
         }
         const Run_Outcome run = Run(dir, 1, sim << QStringLiteral("--in=") + dir.File(QStringLiteral("radio.PF"))
                                                 << QStringLiteral("--out=") + after);

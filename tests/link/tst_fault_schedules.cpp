@@ -7,6 +7,7 @@
 //   KVR_FAULT_SCHEDULES=2000 [KVR_FAULT_SEED=N] build/tests/tst_fault_schedules [read|write|...]
 
 #include "dialog_answer.h"
+#include "password_answer.h"
 #include "radio_round_trip.h"
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
@@ -83,19 +84,6 @@ QByteArray File_Bytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void Answer_Password(const QString &text)
-{
-    Dialog_Answer::Next([text](QWidget *modal) {
-        auto *edit = modal->findChild<QLineEdit *>(QStringLiteral("lineEdit_3"));
-        auto *ok = modal->findChild<QPushButton *>(QStringLiteral("pushButton"));
-        if (!edit || !ok) {
-            modal->close();
-            return;
-        }
-        QTest::keyClicks(edit, text);
-        ok->click();
-    });
-}
 
 } // namespace
 
@@ -124,8 +112,8 @@ class Tst_Fault_Schedules : public QObject
         Dialog_Answer::Clear();
         if (!password.isEmpty()) {
             // The write's prompt, and the read's should the write be proven by reading back.
-            Answer_Password(password);
-            Answer_Password(password);
+            Answer_Password_Prompt(password);
+            Answer_Password_Prompt(password);
         }
         QWidget window;
         window.resize(800, 600);
