@@ -87,7 +87,10 @@ void MainWindow::Show_Radio_Run_Box(bool write, int result, const QString &secon
         text = write ? tr("写频密码输入有误，请重新启动写频！") : tr("读频密码输入有误，请重新启动读频！");
         break;
     default:
-        if (write) {
+        if (write && result == Clone_Run_Results::Result_Not_Confirmed) {
+            title = tr("写频未确认");
+            text = tr("无法确认数据已全部写入设备，请重新写频！");
+        } else if (write) {
             title = tr("写频失败");
             text = tr("写入数据失败，请检测串口连接以及设备供电状态!");
         } else {

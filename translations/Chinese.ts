@@ -3634,6 +3634,14 @@ p, li { white-space: pre-wrap; }
         <source>无法写频。</source>
         <translation>无法写频。</translation>
     </message>
+    <message>
+        <source>写频未确认</source>
+        <translation>写频未确认</translation>
+    </message>
+    <message>
+        <source>无法确认数据已全部写入设备，请重新写频！</source>
+        <translation>无法确认数据已全部写入设备，请重新写频！</translation>
+    </message>
 </context>
 <context>
     <name>MultiSelectDelegate</name>
@@ -5569,6 +5577,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>读频</source>
         <translation>读频</translation>
+    </message>
+    <message>
+        <source>校验中：</source>
+        <translation>校验中：</translation>
     </message>
 </context>
 <context>

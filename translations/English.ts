@@ -3634,6 +3634,14 @@ decode</translation>
         <source>无法写频。</source>
         <translation>Nothing is written to the radio.</translation>
     </message>
+    <message>
+        <source>写频未确认</source>
+        <translation>Write not confirmed</translation>
+    </message>
+    <message>
+        <source>无法确认数据已全部写入设备，请重新写频！</source>
+        <translation>The data could not be confirmed to be all in the radio. Please write again!</translation>
+    </message>
 </context>
 <context>
     <name>MultiSelectDelegate</name>
@@ -5569,6 +5577,10 @@ decode</translation>
     <message>
         <source>读频</source>
         <translation>Read</translation>
+    </message>
+    <message>
+        <source>校验中：</source>
+        <translation>Verifying:</translation>
     </message>
 </context>
 <context>

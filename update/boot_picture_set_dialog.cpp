@@ -46,7 +46,7 @@ constexpr int Result_Data_Short = Clone_Run_Results::Result_File_Failed;
 constexpr int Result_Time_Out = Clone_Run_Results::Result_Time_Out;
 constexpr int Result_Bad_Frame = Clone_Run_Results::Result_Bad_Frame;
 constexpr int Minimum_Bitmap_Len = 10240;
-constexpr int Baud = 9600;
+constexpr int Baud = Boot_Picture_Flash::Baud;
 constexpr int Com_List_Period_Ms = 500;
 constexpr int Event_Slice_Ms = 10;
 // A zoom stays within these scales, so a drag never divides by zero or infinity.
@@ -565,7 +565,8 @@ void Boot_Picture_Set_Dialog::closeEvent(QCloseEvent *event)
 
 void Boot_Picture_Set_Dialog::Send(const QString &command, const QString &payload, const Clone_Frame::Reply_Key &reply)
 {
-    Exchange.Send(command, QString(payload).remove(' '), reply);
+    // A repeat request from the radio ends the upload as a refused frame.
+    Exchange.Send(command, QString(payload).remove(' '), Clone_Frame::Or_Command(reply, Clone_Frame::Repeat_Request));
 }
 
 void Boot_Picture_Set_Dialog::Send_Data_Block(int address, int length)

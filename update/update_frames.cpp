@@ -57,12 +57,13 @@ Clone_Frame::Reply_Key Reply_Key_Of(const QString &command_hex, const QString &p
         return Clone_Frame::Reply_To(quint8(((command & 0x0F) << 4) | (command >> 4)));
     case 0xC1:
         return Clone_Frame::Reply_To(0x1C, payload.left(1));
+    // The flash-data exchange is the clone protocol's: the radio may ask for any request again.
     case 0xE6:
-        return Clone_Frame::Reply_To(0xE4, payload.left(4));
+        return Clone_Frame::Or_Command(Clone_Frame::Reply_To(0xE4, payload.left(4)), Clone_Frame::Repeat_Request);
     case 0xE4:
-        return Clone_Frame::Write_Ack_Of(payload.left(6));
+        return Clone_Frame::Or_Command(Clone_Frame::Write_Ack_Of(payload.left(6)), Clone_Frame::Repeat_Request);
     default:
-        return Clone_Frame::Reply_To(command);
+        return Clone_Frame::Or_Command(Clone_Frame::Reply_To(command), Clone_Frame::Repeat_Request);
     }
 }
 

@@ -552,7 +552,8 @@ private slots:
         Sim_Radio_Process sim;
         const QString out = dir.File("radio.PF");
         const QString log = dir.File("sim.log");
-        QVERIFY2(sim.Start({"--out=" + out, "--log=" + log}), qPrintable(sim.Error()));
+        // A radio that checks the line speed takes the picture at 9600 baud.
+        QVERIFY2(sim.Start({"--out=" + out, "--log=" + log, "--strict-baud"}), qPrintable(sim.Error()));
         sim.Offer_As_Cable_Port();
 
         Boot_Picture_Set_Dialog dialog;
@@ -667,8 +668,9 @@ private slots:
         QTest::addColumn<int>("result");
         QTest::addColumn<int>("blocks_sent");
         QTest::newRow("silent radio") << "--fault=silent:2-" << 0 << 5 << 0;
-        QTest::newRow("end reply to the identify command") << "--fault=e5:1" << 3 << 6 << 0;
-        QTest::newRow("end reply to the third data block") << "--fault=e5:5" << 3 << 6 << 3;
+        // A reply for another step answers nothing: the wait goes on, but not for ever.
+        QTest::newRow("end replies to every identify command") << "--fault=e5:1-" << 3 << 6 << 0;
+        QTest::newRow("end replies from the third data block on") << "--fault=e5:5-" << 3 << 6 << 6;
         QTest::newRow("another block acknowledged every time") << "--fault=echo:3-" << 3 << 6 << 4;
     }
 

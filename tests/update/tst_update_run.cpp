@@ -422,7 +422,8 @@ private slots:
         QVERIFY(log.join(QLatin1Char('\n')).contains(QStringLiteral("firmware verified")));
     }
 
-    // An end reply to a data block is no acknowledged end: the blocks after it were never written.
+    // An end reply to a data block is no acknowledged end: it answers nothing and is dropped, and
+    // the blocks after it were never written.
     void stray_end_reply_during_flash_data_fails()
     {
         Radio radio;
@@ -439,7 +440,8 @@ private slots:
         QVERIFY(!run.Has_Event(QStringLiteral("更新完成！")));
         QVERIFY(radio.Sim.Stop());
         QCOMPARE(radio.Flash(0x4200, 512), QByteArray(512, char(0xFF)));
-        QCOMPARE(Read_Lines(radio.Sim_Log).filter(QRegularExpression(QStringLiteral("^RX FEFEEEEFE4"))).size(), 1);
+        // The first block, and once more after the wait for its acknowledgement ran out.
+        QCOMPARE(Read_Lines(radio.Sim_Log).filter(QRegularExpression(QStringLiteral("^RX FEFEEEEFE4"))).size(), 2);
     }
 
     void refused_serial_number_is_a_failure()
