@@ -7,7 +7,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 #include <limits>
 
@@ -76,7 +76,9 @@ QString Fault_Log_Text(const LOAD_FAULT &fault)
     case LOAD_FAULT::None:
         return QString();
     case LOAD_FAULT::Cannot_Open:
-        return QStringLiteral("cannot open");
+        return QStringLiteral("cannot open: ") + fault.Reason;
+    case LOAD_FAULT::Not_A_File:
+        return QStringLiteral("not a regular file");
     case LOAD_FAULT::Too_Large:
         return QStringLiteral("%1 bytes, more than a document can hold").arg(fault.File_Size);
     case LOAD_FAULT::Bad_Count:
@@ -181,9 +183,14 @@ LOAD_FAULT DATA_FILE_READ_WRITE::Check_Record_Lines(const QString &text)
 bool DATA_FILE_READ_WRITE::Read_Document_Text(const QString &path, QString &text, LOAD_FAULT &fault)
 {
     fault = LOAD_FAULT();
+    if (QFileInfo::exists(path) && !Is_Regular_File(path)) {
+        fault.What = LOAD_FAULT::Not_A_File;
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         fault.What = LOAD_FAULT::Cannot_Open;
+        fault.Reason = file.errorString();
         return false;
     }
     // Bounded before anything is read whole: no document of this radio comes near the limit.
@@ -560,16 +567,11 @@ QString DATA_FILE_READ_WRITE::Bytes_To_Hex_String(QByteArray bytes)
 
 bool DATA_FILE_READ_WRITE::Write_All_Ram_Data_to_File(QString path)
 {
+    Write_Fault = FILE_WRITE_FAULT();
     if (!NormalizeRamToLayoutV2()) {
         qWarning("Write_All_Ram_Data_to_File: NormalizeRamToLayoutV2 failed");
         return false;
     }
-    // Written aside and renamed over the document, so a failed write leaves the old one intact.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-
     const QString &text = Ram_File_Text;
     const QChar *d = text.constData();
     QString out;
@@ -605,13 +607,12 @@ bool DATA_FILE_READ_WRITE::Write_All_Ram_Data_to_File(QString path)
     if (fault.What != LOAD_FAULT::None) {
         qWarning().noquote() << "Write_All_Ram_Data_to_File: the document would not load again, not written to"
                              << path + QStringLiteral(":") << Fault_Log_Text(fault);
-        file.cancelWriting();
         return false;
     }
-    const QByteArray bytes = out.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        qWarning().noquote() << "Write_All_Ram_Data_to_File: cannot write" << path << file.errorString();
-        file.cancelWriting();
+    Write_Fault = Write_Whole_File(path, out.toUtf8());
+    if (Write_Fault.What != FILE_WRITE_FAULT::None) {
+        qWarning().noquote() << "Write_All_Ram_Data_to_File: cannot write" << path + QStringLiteral(":")
+                             << Write_Fault.Reason;
         return false;
     }
     return true;

@@ -21,6 +21,9 @@ int main(int argc, char *argv[])
     QCoreApplication::addLibraryPath(QDir(Program_Folder(argv[0])).filePath(QStringLiteral("plugins")));
     QApplication application(argc, argv);
     MainWindow window;
+    // Another copy runs in this folder; the window has told the user so.
+    if (window.Run_Folder_In_Use())
+        return 1;
     window.show();
     return application.exec();
 }

@@ -101,6 +101,11 @@ void MainWindow::Show_Radio_Run_Box(bool write, int result, const QString &secon
 
 void MainWindow::on_action_5_triggered()
 {
+    // The read writes the working file, which this run may not touch.
+    if (Run_Folder.What != RUN_FOLDER_LOCK::Held) {
+        QMessageBox::warning(this, tr("读频失败"), Run_Folder_Fault(), QMessageBox::Ok);
+        return;
+    }
     const QDateTime start = QDateTime::currentDateTime();
     Set_Window_Tint();
     Progress_Form = New_Progress_Form(0);
@@ -138,7 +143,11 @@ void MainWindow::on_action_5_triggered()
 void MainWindow::on_action_8_triggered()
 {
     if (!Read_Wirte_Temp_File || !Read_Wirte_Temp_File->Is_Loaded()) {
-        QMessageBox::warning(this, tr("写频失败"), tr("数据尚未加载，无法写频。"), QMessageBox::Ok);
+        QString text = tr("数据尚未加载，无法写频。");
+        const QString cause = Not_Loaded_Cause();
+        if (!cause.isEmpty())
+            text += QLatin1Char('\n') + cause;
+        QMessageBox::warning(this, tr("写频失败"), text, QMessageBox::Ok);
         return;
     }
     const QDateTime start = QDateTime::currentDateTime();
