@@ -63,8 +63,10 @@ bool CHANNEL_INFO_FORM::Export_CHIRP_CSV(const QString &path)
     }
     const FILE_WRITE_FAULT fault = Write_Whole_File(path, data, true);
     if (fault.What != FILE_WRITE_FAULT::None) {
-        const QString lead = fault.What == FILE_WRITE_FAULT::No_Temporary_File ? tr("无法创建文件: ") : tr("无法写入文件: ");
-        QMessageBox::critical(this, tr("错误"), lead + File_Write_Fault_Text(fault));
+        QMessageBox::critical(this, tr("错误"),
+                              fault.What == FILE_WRITE_FAULT::No_Temporary_File
+                                  ? tr("无法创建文件: ") + File_Write_Fault_Text(fault)
+                                  : tr("无法写入文件: ") + File_System_Reason(fault.Reason));
         return false;
     }
     return true;

@@ -10,6 +10,7 @@
 #include "shell/system_config.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QMessageBox>
 #include <QtTest>
 
@@ -59,6 +60,7 @@ private slots:
     void csv_export_asks_about_final_name();
     void read_only_run_folder_names_cause();
     void language_not_stored_is_told();
+    void port_not_stored_is_told();
     void pipe_refused_at_once();
     void working_file_follows_umask_data();
     void working_file_follows_umask();
@@ -238,6 +240,31 @@ void Test_Document_Files::language_not_stored_is_told()
         settings.setValue(Settings_Key::PORT(), QStringLiteral("COM9"));
     }
     QCOMPARE(Folder->Setting(Settings_Key::LANGUAGE()).toString(), QStringLiteral("ENGLISH"));
+}
+
+// The read and the write open the port the settings file holds: one that cannot be stored there
+// is said to be not chosen, and is not.
+void Test_Document_Files::port_not_stored_is_told()
+{
+    Folder->Set_Setting(Settings_Key::PORT(), QStringLiteral("COM3"));
+    MainWindow window;
+    auto *menu = window.findChild<QMenu *>(QStringLiteral("menu_2"));
+    QVERIFY(menu);
+    auto *port = new QAction(QStringLiteral("COM7"), menu);
+    menu->addAction(port);
+    connect(port, &QAction::triggered, &window, &MainWindow::on_comlist_action_triggered);
+    {
+        Unwritable_Folders folders(Folder->Path(), {QStringLiteral("Config")});
+        if (!folders.Is_Valid())
+            QSKIP("this system lets the process write in a folder without write permission");
+        Dialog_Answer::Accept_Message_Box();
+        port->trigger();
+    }
+    QCOMPARE(Dialog_Answer::Seen_Boxes(),
+             QStringList({QStringLiteral("串口设置未保存|设置文件“%1”无法写入，串口 COM7 未被选用。")
+                              .arg(Native(QDir::current().absoluteFilePath(QStringLiteral("Config/SYS_CONFIG.ini"))))}));
+    QCOMPARE(System_Config().value(Settings_Key::PORT()).toString(), QStringLiteral("COM3"));
+    QCOMPARE(Folder->Setting(Settings_Key::PORT()).toString(), QStringLiteral("COM3"));
 }
 
 // A named pipe called x.PF: an open would wait for a writer that never comes.
