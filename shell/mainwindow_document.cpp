@@ -138,6 +138,7 @@ QString Load_Fault_Text(const LOAD_FAULT &fault)
         return MainWindow::tr("文件中没有任何数据记录行。");
     case LOAD_FAULT::None:
     case LOAD_FAULT::Cannot_Open:
+    case LOAD_FAULT::Not_A_File:
     case LOAD_FAULT::Migration_Failed:
         break;
     }
@@ -185,7 +186,10 @@ void MainWindow::Tell_Run_Folder_Fault()
     if (Run_Folder_In_Use()) {
         QMessageBox::critical(this, tr("运行文件夹已被使用"),
                               Run_Folder_Fault() + QLatin1Char('\n')
-                                  + tr("同一运行文件夹中只能运行一个程序，否则两者共用同一个工作文件，数据会丢失。请先关闭另一个程序。本程序将退出。"),
+                                  + tr("同一运行文件夹中只能运行一个程序，否则两者共用同一个工作文件，数据会丢失。请先关闭另一个程序。本程序将退出。")
+                                  + QLatin1Char('\n')
+                                  + tr("若确实没有另一个程序在运行，可删除锁文件“%1”后重新启动。")
+                                        .arg(QDir::toNativeSeparators(Run_Folder_Lock_Path())),
                               QMessageBox::Ok);
     } else if (Run_Folder.What == RUN_FOLDER_LOCK::Not_Writable) {
         QMessageBox::warning(this, tr("运行文件夹不可写入"),

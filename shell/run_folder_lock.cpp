@@ -2,6 +2,7 @@
 
 #include "image/data_file_read_write.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -9,6 +10,8 @@
 #include <QTemporaryFile>
 
 namespace {
+
+constexpr qint64 Unreadable_Lock_Age_Ms = 5000;
 
 // The locks this process holds, by lock file.
 QHash<QString, std::weak_ptr<QLockFile>> &Held_Locks()
@@ -48,7 +51,18 @@ RUN_FOLDER_LOCK Take_Run_Folder_Lock(const QString &lock_path)
     // A lock counts as left behind only when its program has ended, never by its age: a run
     // may last for days.
     lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
+    bool taken = lock->tryLock(0);
+    // A lock whose program cannot be read from it (left half written by a kill) names no program
+    // that could still run; one just made by a copy starting this moment is given time to be written.
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    if (!taken && lock->error() == QLockFile::LockFailedError && !lock->getLockInfo(&pid, &host, &program)
+        && QFileInfo(lock_path).lastModified().msecsTo(QDateTime::currentDateTime()) > Unreadable_Lock_Age_Ms) {
+        lock->removeStaleLockFile();
+        taken = lock->tryLock(0);
+    }
+    if (taken) {
         Held_Locks().insert(key, lock);
         result.What = RUN_FOLDER_LOCK::Held;
         result.Lock = lock;

@@ -3649,6 +3649,10 @@ p, li { white-space: pre-wrap; }
         <source>设置文件“%1”无法写入，串口 %2 未被选用。</source>
         <translation>设置文件“%1”无法写入，串口 %2 未被选用。</translation>
     </message>
+    <message>
+        <source>若确实没有另一个程序在运行，可删除锁文件“%1”后重新启动。</source>
+        <translation>若确实没有另一个程序在运行，可删除锁文件“%1”后重新启动。</translation>
+    </message>
 </context>
 <context>
     <name>MultiSelectDelegate</name>

@@ -3649,6 +3649,10 @@ decode</translation>
         <source>设置文件“%1”无法写入，串口 %2 未被选用。</source>
         <translation>The settings file "%1" cannot be written: the port %2 is not chosen.</translation>
     </message>
+    <message>
+        <source>若确实没有另一个程序在运行，可删除锁文件“%1”后重新启动。</source>
+        <translation>If no other copy is really running, delete the lock file "%1" and start again.</translation>
+    </message>
 </context>
 <context>
     <name>MultiSelectDelegate</name>

@@ -45,6 +45,7 @@ private slots:
     void init();
     void cleanup();
     void second_copy_leaves_working_file_alone();
+    void lock_of_ended_program_taken_over_data();
     void lock_of_ended_program_taken_over();
 
 private:
@@ -116,6 +117,9 @@ void Test_Run_Folder_Lock::second_copy_leaves_working_file_alone()
         QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
         QVERIFY2(Dialog_Answer::Seen_Boxes().first().startsWith(QStringLiteral("运行文件夹已被使用|") + in_use),
                  qPrintable(Dialog_Answer::Seen_Boxes().first()));
+        // Where a lock outlives its program (another computer's, on a shared folder).
+        QVERIFY(Dialog_Answer::Seen_Boxes().first().endsWith(
+            QStringLiteral("可删除锁文件“%1”后重新启动。").arg(QDir::toNativeSeparators(Working_File() + QStringLiteral(".lock")))));
         QVERIFY(!second.Read_Wirte_Temp_File->Is_Loaded());
 
         // Whatever it is asked, it touches nothing of the first copy's.
@@ -133,13 +137,30 @@ void Test_Run_Folder_Lock::second_copy_leaves_working_file_alone()
     QCOMPARE(First->state(), QProcess::Running);
 }
 
+void Test_Run_Folder_Lock::lock_of_ended_program_taken_over_data()
+{
+    QTest::addColumn<bool>("half_written");
+    QTest::newRow("copy killed") << false;
+    // Killed while it made the lock: the file names no program.
+    QTest::newRow("lock half written") << true;
+}
+
 // A copy that was killed leaves its lock behind; the next start takes it over.
 void Test_Run_Folder_Lock::lock_of_ended_program_taken_over()
 {
-    QVERIFY(Start_First_Copy());
-    First->kill();
-    QVERIFY(First->waitForFinished(10000));
-    QVERIFY(QFile::exists(Working_File() + QStringLiteral(".lock")));
+    QFETCH(bool, half_written);
+    const QString lock = Working_File() + QStringLiteral(".lock");
+    if (half_written) {
+        QVERIFY(Write_File(lock, QByteArray()));
+        QFile file(lock);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    } else {
+        QVERIFY(Start_First_Copy());
+        First->kill();
+        QVERIFY(First->waitForFinished(10000));
+    }
+    QVERIFY(QFile::exists(lock));
     QVERIFY(Write_File(Working_File(), "left by the copy that was killed\n"));
 
     {
@@ -149,7 +170,7 @@ void Test_Run_Folder_Lock::lock_of_ended_program_taken_over()
         QVERIFY(Read_File(Working_File()) == Read_File(Folder->File(QStringLiteral("Default/Default_CN.PF"))));
     }
     // Released when the program ends.
-    QVERIFY(!QFile::exists(Working_File() + QStringLiteral(".lock")));
+    QVERIFY(!QFile::exists(lock));
 }
 
 QTEST_MAIN(Test_Run_Folder_Lock)
