@@ -143,7 +143,8 @@ void CHANNEL_INFO_FORM::showEvent(QShowEvent *event)
 void CHANNEL_INFO_FORM::Read_System_Config()
 {
     System_Config settings;
-    auto i = [&settings](const QString &key) { return settings.value(key, QVariant()).toInt(); };
+    // A missing or non-decimal limit is the shipped one, never 0.
+    auto i = [&settings](const QString &key) { return Settings_Int(settings, key); };
     Freq_Limit_Left = i(Settings_Key::FREQ_LIMIT_LEFT());
     Freq_Limit_Right = i(Settings_Key::FREQ_LIMIT_RIGHT());
     Offset_Freq_Limit_Left = i(Settings_Key::OFFSET_FREQ_LIMIT_LEFT());

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTableWidgetSelectionRange>
@@ -255,6 +256,9 @@ public:
     // CHIRP-layout CSV files of the memory channels.
     bool Export_CHIRP_CSV(const QString &path);
     bool Import_CHIRP_CSV(const QString &path);
+    // Whether the user lets an import of count channels clear or overwrite the channels that hold
+    // data among rows (true at once when none does).
+    bool Import_May_Replace(const QSet<int> &named_rows, int count);
     Chirp_Channel_Cells Row_Chirp_Cells(int row) const;
     void Fill_Row_From_Chirp_Cells(int row, const Chirp_Channel_Cells &cells);
 

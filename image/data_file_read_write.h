@@ -79,6 +79,8 @@ public:
     void Build_Addr_Index();
     int Find_Record_Index(int address) const;
     bool Has_Record_At_Addr(int address) const;
+    // The first address of [start, end) that no record line holds, or -1 when the image holds all.
+    qint64 First_Missing_Address(qint64 start, qint64 end) const;
     QByteArray Read_Bytes_From_Ram_File(int address, int byte_count);
     bool Write_Block_To_Ram_File(int address, QByteArray bytes);
     void Ensure_Scan_Edge_Block();
@@ -91,7 +93,7 @@ public:
     // order without overlap, inside the document range.
     static LOAD_FAULT Check_Record_Lines(const QString &text);
     // The file read as a document would be: bounded in size, then checked line by line; a file
-    // without any record line is refused as well.
+    // without any record line is refused as well, by this and by every load.
     static LOAD_FAULT Check_Document_File(const QString &path);
 
 private:

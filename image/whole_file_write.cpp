@@ -46,8 +46,3 @@ FILE_WRITE_FAULT Write_Whole_File(const QString &path, const QByteArray &bytes, 
     file.cancelWriting();
     return fault;
 }
-
-bool Is_Regular_File(const QString &path)
-{
-    return QFileInfo(path).isFile();
-}

@@ -22,7 +22,4 @@ struct FILE_WRITE_FAULT
 // cut short. With text, line feeds become the platform's line ends.
 FILE_WRITE_FAULT Write_Whole_File(const QString &path, const QByteArray &bytes, bool text = false);
 
-// A file that opens and reads without waiting: links resolved, no folder, pipe or device.
-bool Is_Regular_File(const QString &path);
-
 #endif  // WHOLE_FILE_WRITE_H

@@ -29,7 +29,7 @@ Option_Info_Write_Dialog::Option_Info_Write_Dialog(QWidget *parent)
     Settings_Ready = false;
     {
         System_Config settings;
-        Retry_Max_Times = settings.value(Settings_Key::SP_READ_WIRTE_RETRY_MAX_TIMES()).toInt();
+        Retry_Max_Times = qBound(0, Settings_Int(settings, Settings_Key::SP_READ_WIRTE_RETRY_MAX_TIMES()), 255);
         ui->spinBox->setValue(settings.value(Settings_Key::HW_0()).toInt());
         ui->spinBox_2->setValue(settings.value(Settings_Key::HW_1()).toInt());
         ui->spinBox_3->setValue(settings.value(Settings_Key::HW_2()).toInt());
@@ -53,7 +53,7 @@ Option_Info_Write_Dialog::~Option_Info_Write_Dialog()
 
 QString Option_Info_Write_Dialog::Auto_Serial_Number(const QDateTime &now)
 {
-    return now.toString(QStringLiteral("yyMMddhhmmsszzz")).left(14);
+    return Serial_Number_Digits(now);
 }
 
 QString Option_Info_Write_Dialog::Advance_Serial_Number(const QString &text)

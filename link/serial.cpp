@@ -145,8 +145,9 @@ bool Serial::Open_Port(QString port, int baud, int dataBits, int parity, int sto
 {
     {
         System_Config settings;
-        Wait_Frame_Ms = settings.value(Settings_Key::SERIAL_READ_WAIT_FRAME_MS()).toInt();
-        Wait_Bytes_Ms = settings.value(Settings_Key::SERIAL_READ_WAIT_BYTES_MS()).toInt();
+        // A missing or non-decimal wait is the shipped one; a negative one is put right below.
+        Wait_Frame_Ms = Settings_Int(settings, Settings_Key::SERIAL_READ_WAIT_FRAME_MS());
+        Wait_Bytes_Ms = Settings_Int(settings, Settings_Key::SERIAL_READ_WAIT_BYTES_MS());
     }
     // A timer does not start on a negative interval, so no time-out would ever come: such a wait
     // counts as 0, like a missing key.

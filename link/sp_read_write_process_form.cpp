@@ -87,12 +87,14 @@ SP_READ_WRITE_PROCESS_FORM::~SP_READ_WRITE_PROCESS_FORM()
 void SP_READ_WRITE_PROCESS_FORM::Read_Com_Setting()
 {
     System_Config settings;
-    Addr_Start = settings.value(Settings_Key::SP_READ_WRITE_ADDR_START()).toInt();
-    Addr_Stop = settings.value(Settings_Key::SP_READ_WRITE_ADDR_STOP()).toInt();
-    Read_Frame_Data_Len = settings.value(Settings_Key::SP_READ_FRAME_DATA_LEN()).toInt();
-    Write_Frame_Data_Len = settings.value(Settings_Key::SP_WRITE_FRAME_DATA_LEN()).toInt();
-    Save_Frame_Data_Len = settings.value(Settings_Key::SP_SAVE_FRAME_DATA_LEN()).toInt();
-    Retry_Max_Times = settings.value(Settings_Key::SP_READ_WIRTE_RETRY_MAX_TIMES()).toInt();
+    // A missing or non-decimal value is the shipped one, never 0; Check_Com_Setting judges the rest.
+    auto value = [&settings](const QString &key) { return Settings_Int(settings, key); };
+    Addr_Start = value(Settings_Key::SP_READ_WRITE_ADDR_START());
+    Addr_Stop = value(Settings_Key::SP_READ_WRITE_ADDR_STOP());
+    Read_Frame_Data_Len = value(Settings_Key::SP_READ_FRAME_DATA_LEN());
+    Write_Frame_Data_Len = value(Settings_Key::SP_WRITE_FRAME_DATA_LEN());
+    Save_Frame_Data_Len = value(Settings_Key::SP_SAVE_FRAME_DATA_LEN());
+    Retry_Max_Times = value(Settings_Key::SP_READ_WIRTE_RETRY_MAX_TIMES());
 }
 
 QString SP_READ_WRITE_PROCESS_FORM::Check_Com_Setting(qint64 addr_start, qint64 addr_stop, qint64 read_len,
@@ -219,7 +221,8 @@ void SP_READ_WRITE_PROCESS_FORM::Set_Process_Status(QString Status, int ProcessB
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QEventLoop paint;
     QTimer::singleShot(1, &paint, &QEventLoop::quit);
-    paint.exec();
+    // The caller is in the middle of its command: a key pressed now waits until it has ended.
+    paint.exec(QEventLoop::ExcludeUserInputEvents);
     Last_Status_Pass.start();
 }
 

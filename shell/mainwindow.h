@@ -36,13 +36,29 @@ public:
     // --- window (main window) ---
     void Set_Window_Tint();
     void Clear_Window_Tint();
-    // While a read, a write or a CSV run holds the window, the user reaches nothing of it.
-    void Lock_Window();
+    // While a read, a write or a CSV run holds the window, the user reaches nothing of it. Locks
+    // nest: the window is given back by the unlock that matches the first lock, which commits what
+    // is typed in an open editor, unless a load is to discard it.
+    void Lock_Window(bool finish_editing = true);
     void Unlock_Window();
+    // One command at a time: a command holds the window locked from its start to the close of its
+    // last box, so that a command key pressed meanwhile finds its action off (and the event passes
+    // of its progress display take no user input at all).
+    class Window_Hold
+    {
+    public:
+        Window_Hold(MainWindow *window, bool finish_editing) : Window(window) { Window->Lock_Window(finish_editing); }
+        ~Window_Hold() { Window->Unlock_Window(); }
+        Window_Hold(const Window_Hold &) = delete;
+        Window_Hold &operator=(const Window_Hold &) = delete;
+
+    private:
+        MainWindow *Window;
+    };
     // A cell or line editor still open in a page commits what was typed into it.
     void Finish_Page_Editing();
     // Locked, or disabled as a whole by whoever holds the window.
-    bool Window_Locked() const { return Locked || !isEnabled(); }
+    bool Window_Locked() const { return Lock_Depth > 0 || !isEnabled(); }
     void Update_Window_Title();
     void Install_Drop_Filters();
 
@@ -97,6 +113,12 @@ public:
     void Open_Data_File(const QString &path, bool report_failure);
     bool Save_Windows_Data_To_File(const QString &path);
     bool Save_Document(const QString &path);
+    // Start-up and New: the language's template, checked as Open checks a document; a bad or
+    // missing one is told, and New then keeps the document that was open.
+    void Load_Template(bool at_start);
+    // Why the image cannot be saved or written whole (it lacks a byte of the radio's range); empty
+    // when it holds all of it.
+    QString Incomplete_Document_Text() const;
     void Patch_VFO_Copies();
     void Patch_Mode_Block_Zero_Bytes();
     void Patch_Weather_Channels();
@@ -201,7 +223,7 @@ private:
     // The cable ports of the port timer's last scan, and its age.
     QStringList Cable_Ports;
     QElapsedTimer Cable_Ports_Scanned;
-    bool Locked = false;
+    int Lock_Depth = 0;
     QList<QPointer<QWidget>> Locked_Widgets;
     QList<QPointer<QAction>> Locked_Actions;
     Qt::ContextMenuPolicy Locked_Menu_Policy = Qt::DefaultContextMenu;

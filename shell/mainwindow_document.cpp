@@ -5,11 +5,13 @@
 #include "image/channel_record_layout.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
+#include "image/regular_file.h"
 #include "image/whole_file_write.h"
 #include "shell/channel_store.h"
 #include "shell/file_write_fault_text.h"
 #include "shell/save_patches.h"
 #include "shell/save_path_dialog.h"
+#include "shell/settings_keys.h"
 #include "shell/system_config.h"
 
 #include <QDateTime>
@@ -31,23 +33,20 @@ const char Template_CN[] = "./Default/Default_CN.PF";
 const char Template_EN[] = "./Default/Default_EN.PF";
 const char Document_Folder[] = "./Data Files/";
 
-// The bytes of source as a new file at target, made with the user's umask as every file the
+// The rest of source as a new file at target, made with the user's umask as every file the
 // program writes: a copy would take the source's permissions, and the working file holds the
 // radio's memory, passwords included. Empty when done, else the file system's reason.
-QString Copy_To_New_File(const QString &source, const QString &target)
+QString Copy_To_New_File(QFile &source, const QString &target)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return in.errorString();
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return out.errorString();
     constexpr qint64 Chunk_Bytes = 64 * 1024;
     for (;;) {
-        const QByteArray chunk = in.read(Chunk_Bytes);
+        const QByteArray chunk = source.read(Chunk_Bytes);
         if (chunk.isEmpty()) {
-            if (in.error() != QFileDevice::NoError)
-                return in.errorString();
+            if (source.error() != QFileDevice::NoError)
+                return source.errorString();
             break;
         }
         for (qint64 written = 0; written < chunk.size();) {
@@ -62,9 +61,9 @@ QString Copy_To_New_File(const QString &source, const QString &target)
     return QString();
 }
 
-// Replaces the working file by a copy of source, keeping the old one as backup until the new
-// one is known to load. Empty when done, else the file system's reason.
-QString Replace_Working_File(const QString &source, const QString &work, const QString &backup)
+// Replaces the working file by a copy of the open source, keeping the old one as backup until
+// the new one is known to load. Empty when done, else the file system's reason.
+QString Replace_Working_File(QFile &source, const QString &work, const QString &backup)
 {
     QFile::remove(backup);
     QFile old(work);
@@ -200,6 +199,8 @@ void MainWindow::Tell_Run_Folder_Fault()
 
 void MainWindow::Set_Windows_Data_From_SP_Read(const QString &path, bool show_progress, bool *load_failed_after_copy)
 {
+    // What is typed in an open editor is the old document's: the load drops it.
+    const Window_Hold hold(this, false);
     bool owns_form = false;
     if (show_progress && !Progress_Form && !Progress_Owned) {
         Progress_Form = New_Progress_Form(0);
@@ -229,16 +230,20 @@ void MainWindow::Set_Windows_Data_From_SP_Read(const QString &path, bool show_pr
         fail();
         ready = false;
     } else if (path != work) {
+        QFile source;
         QString reason;
         if (!QFile::exists(path)) {
             qWarning() << "Set_Windows_Data_From_SP_Read: source file missing:" << path;
             fail();
             ready = false;
-        } else if (!Is_Regular_File(path)) {
-            qWarning() << "Set_Windows_Data_From_SP_Read: not a regular file:" << path;
+        } else if (Regular_File_Open(&source, path, Memory_Map::Max_Document_File_Bytes, QIODevice::NotOpen, nullptr,
+                                     &reason)
+                   != Regular_File_Fault::None) {
+            // Never a pipe (it would wait for a writer) nor a device.
+            qWarning() << "Set_Windows_Data_From_SP_Read: cannot read" << path << reason;
             fail();
             ready = false;
-        } else if (!(reason = Replace_Working_File(path, work, backup)).isEmpty()) {
+        } else if (!(reason = Replace_Working_File(source, work, backup)).isEmpty()) {
             qWarning() << "Set_Windows_Data_From_SP_Read: copy failed:" << path << "->" << work << reason;
             Working_File_Fault = tr("工作文件“%1”无法写入：%2").arg(QDir::toNativeSeparators(work), File_System_Reason(reason));
             fail();
@@ -278,13 +283,71 @@ void MainWindow::Set_Windows_Data_From_SP_Read(const QString &path, bool show_pr
 
 void MainWindow::on_action_11_triggered()
 {
-    Current_File_Path = QLatin1String(Current_Language == QLatin1String("CHINESE") ? Template_CN : Template_EN);
+    if (Window_Locked())
+        return;
+    const Window_Hold hold(this, false);
+    Load_Template(false);
+}
+
+void MainWindow::Load_Template(bool at_start)
+{
+    const QString path = QLatin1String(Current_Language == QLatin1String("CHINESE") ? Template_CN : Template_EN);
+    const QString previous = Current_File_Path;
+    // Start-up has no document to keep: the title shows the template either way.
+    Current_File_Path = path;
     Update_Window_Title();
-    Set_Windows_Data_From_SP_Read(Current_File_Path, true, nullptr);
+    LOAD_FAULT fault = DATA_FILE_READ_WRITE::Check_Document_File(path);
+    bool failed = fault.What != LOAD_FAULT::None;
+    QString working_fault;
+    if (failed) {
+        qWarning() << "Load_Template: refused" << path;
+    } else {
+        Set_Windows_Data_From_SP_Read(path, true, &failed);
+        if (failed && Read_Wirte_Temp_File)
+            fault = Read_Wirte_Temp_File->Load_Fault;
+        if (failed)
+            working_fault = Working_File_Fault;
+    }
+    if (!failed)
+        return;
+    if (!at_start) {
+        Current_File_Path = previous;
+        Update_Window_Title();
+    }
+    // At start the run folder's own box says why no working file can be had.
+    if (at_start && Run_Folder.What != RUN_FOLDER_LOCK::Held)
+        return;
+    // The template is called damaged only when it was read and refused.
+    QString text;
+    if (!working_fault.isEmpty()) {
+        text = tr("无法载入默认数据文件 %1：数据文件须先复制为工作文件。").arg(path) + QLatin1Char('\n') + working_fault;
+    } else {
+        text = tr("默认数据文件 %1 缺失或已损坏，无法载入。").arg(path);
+        const QString detail = Load_Fault_Text(fault);
+        if (!detail.isEmpty())
+            text += QLatin1Char('\n') + detail;
+    }
+    text += QLatin1Char('\n') + (at_start ? tr("程序中没有载入任何数据，请打开一个数据文件或从对讲机读频。")
+                                         : tr("当前数据保持不变。"));
+    QMessageBox::warning(this, tr("载入默认数据失败"), text, QMessageBox::Ok);
+}
+
+QString MainWindow::Incomplete_Document_Text() const
+{
+    System_Config settings;
+    const qint64 start = Settings_Integer(settings, Settings_Key::SP_READ_WRITE_ADDR_START());
+    const qint64 stop = Settings_Integer(settings, Settings_Key::SP_READ_WRITE_ADDR_STOP());
+    const qint64 missing = Read_Wirte_Temp_File ? Read_Wirte_Temp_File->First_Missing_Address(start, stop + 1) : start;
+    if (missing < 0)
+        return QString();
+    return tr("数据不完整：缺少地址 %1 起的数据（对讲机的数据范围为 %2 至 %3）。")
+        .arg(Address_Text(missing), Address_Text(start), Address_Text(stop));
 }
 
 void MainWindow::on_action_12_triggered()
 {
+    if (Window_Locked())
+        return;
     const QString path = QFileDialog::getOpenFileName(this, tr("打开数据文件"), QLatin1String(Document_Folder),
                                                       tr("Program File (*.PF)"));
     Open_Data_File(path, false);
@@ -297,6 +360,7 @@ void MainWindow::Open_Data_File(const QString &path, bool report_failure)
     Q_UNUSED(report_failure)
     if (Window_Locked() || path.isEmpty() || !Is_PF_File(path))
         return;
+    const Window_Hold hold(this, false);
     const QString previous = Current_File_Path;
     // Checked before the working file is touched: a damaged or huge file is refused at once.
     LOAD_FAULT fault = DATA_FILE_READ_WRITE::Check_Document_File(path);
@@ -359,6 +423,8 @@ static QString Ask_Document_Path(QWidget *parent, const QString &caption, const 
 
 void MainWindow::on_action_triggered()
 {
+    if (Window_Locked())
+        return;
     QString path = Current_File_Path;
     if (path.isEmpty() || Is_Template_Path(path))
         path = Ask_Document_Path(this, tr("选择保存数据文件路径"), Default_Save_Name());
@@ -369,6 +435,8 @@ void MainWindow::on_action_triggered()
 
 void MainWindow::on_action_2_triggered()
 {
+    if (Window_Locked())
+        return;
     const QString path = Ask_Document_Path(this, tr("选择另存为数据文件路径"), Default_Save_Name());
     if (!path.isEmpty())
         Save_Document(path);
@@ -377,12 +445,19 @@ void MainWindow::on_action_2_triggered()
 // The document path changes only when the document really was written there.
 bool MainWindow::Save_Document(const QString &path)
 {
+    const Window_Hold hold(this, true);
     if (!Read_Wirte_Temp_File || !Read_Wirte_Temp_File->Is_Loaded()) {
         QString text = tr("数据尚未加载，无法保存。");
         const QString cause = Not_Loaded_Cause();
         if (!cause.isEmpty())
             text += QLatin1Char('\n') + cause;
         QMessageBox::warning(this, tr("保存失败"), text, QMessageBox::Ok);
+        return false;
+    }
+    // A document that lacks part of the radio's memory would be saved in part.
+    const QString incomplete = Incomplete_Document_Text();
+    if (!incomplete.isEmpty()) {
+        QMessageBox::warning(this, tr("保存失败"), incomplete + QLatin1Char('\n') + tr("无法保存。"), QMessageBox::Ok);
         return false;
     }
     // Save takes the focus from no editor: what is still typed in one belongs to the document.
@@ -416,6 +491,7 @@ bool MainWindow::Save_Windows_Data_To_File(const QString &path)
     // The working file of a run folder this run does not hold may be another copy's.
     if (Run_Folder.What != RUN_FOLDER_LOCK::Held && Same_File(path, Working_File_Path()))
         return false;
+    const Window_Hold hold(this, true);
     bool owns_form = false;
     if (Progress_Form || Progress_Owned) {
         if (!Read_Wirte_Temp_File || !Read_Wirte_Temp_File->Ensure_Addr_Index_Ready())

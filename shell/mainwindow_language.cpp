@@ -84,9 +84,7 @@ void MainWindow::Load_Startup_Settings()
         }
     }
     Apply_Startup_Language(language);
-    Current_File_Path = language == QLatin1String("CHINESE") ? QStringLiteral("./Default/Default_CN.PF")
-                                                             : QStringLiteral("./Default/Default_EN.PF");
-    Set_Windows_Data_From_SP_Read(Current_File_Path, true, nullptr);
+    Load_Template(true);
 }
 
 void MainWindow::Apply_Startup_Language(const QString &language)
@@ -103,18 +101,24 @@ void MainWindow::Apply_Startup_Language(const QString &language)
 
 void MainWindow::on_action_9_triggered()
 {
+    if (Window_Locked())
+        return;
     if (Current_Language != QLatin1String("CHINESE"))
         Switch_Language(QStringLiteral("CHINESE"));
 }
 
 void MainWindow::on_action_10_triggered()
 {
+    if (Window_Locked())
+        return;
     if (Current_Language != QLatin1String("ENGLISH"))
         Switch_Language(QStringLiteral("ENGLISH"));
 }
 
 void MainWindow::Switch_Language(const QString &language)
 {
+    // The switch keeps unsaved edits: what is typed in an open editor is committed first.
+    const Window_Hold hold(this, true);
     Step_Progress_Enabled = true;
     ui->action_9->setEnabled(false);
     ui->action_10->setEnabled(false);
@@ -129,7 +133,7 @@ void MainWindow::Switch_Language(const QString &language)
             Set_Process_Status(tr("正在切换语言："), 0);
             Progress_Form->show();
         }
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         owns_form = true;
     }
     // Each report re-reads the translators, so the text follows the new language from step 5 on.

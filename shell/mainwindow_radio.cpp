@@ -101,6 +101,9 @@ void MainWindow::Show_Radio_Run_Box(bool write, int result, const QString &secon
 
 void MainWindow::on_action_5_triggered()
 {
+    if (Window_Locked())
+        return;
+    const Window_Hold hold(this, true);
     // The read writes the working file, which this run may not touch.
     if (Run_Folder.What != RUN_FOLDER_LOCK::Held) {
         QMessageBox::warning(this, tr("读频失败"), Run_Folder_Fault(), QMessageBox::Ok);
@@ -142,12 +145,21 @@ void MainWindow::on_action_5_triggered()
 
 void MainWindow::on_action_8_triggered()
 {
+    if (Window_Locked())
+        return;
+    const Window_Hold hold(this, true);
     if (!Read_Wirte_Temp_File || !Read_Wirte_Temp_File->Is_Loaded()) {
         QString text = tr("数据尚未加载，无法写频。");
         const QString cause = Not_Loaded_Cause();
         if (!cause.isEmpty())
             text += QLatin1Char('\n') + cause;
         QMessageBox::warning(this, tr("写频失败"), text, QMessageBox::Ok);
+        return;
+    }
+    // The radio would keep its old memory where the document has none, and be told all was written.
+    const QString incomplete = Incomplete_Document_Text();
+    if (!incomplete.isEmpty()) {
+        QMessageBox::warning(this, tr("写频失败"), incomplete + QLatin1Char('\n') + tr("无法写频。"), QMessageBox::Ok);
         return;
     }
     const QDateTime start = QDateTime::currentDateTime();

@@ -1509,6 +1509,26 @@ Background: as in the preview</translation>
 Size: %2×%3 pixels
 A picture can have at most %4×%4 pixels and take at most %5 MB decoded; please make it smaller first.</translation>
     </message>
+    <message>
+        <source>图片文件过大，无法打开: %1
+文件大小: %2 MB，可打开的图片文件最大 %3 MB。</source>
+        <translation>The picture file is too large to open: %1
+File size: %2 MB; a picture file can be at most %3 MB.</translation>
+    </message>
+    <message>
+        <source>图片解码所需内存过大，无法打开: %1
+尺寸: %2×%3 像素，解码约需 %4 MB，上限为 %5 MB。
+请先缩小图片，或另存为非渐进式的图片。</source>
+        <translation>Decoding the picture would need too much memory; it cannot be opened: %1
+Size: %2×%3 pixels; decoding needs about %4 MB, at most %5 MB are allowed.
+Please make the picture smaller first, or save it again as a non-progressive picture.</translation>
+    </message>
+    <message>
+        <source>图片的扫描段过多，解码会耗时过久，无法打开: %1
+请先用其他软件另存为普通图片。</source>
+        <translation>The picture has too many scans and would take too long to decode; it cannot be opened: %1
+Please save it again as an ordinary picture with another program first.</translation>
+    </message>
 </context>
 <context>
     <name>CHANNEL_INFO_FORM</name>
@@ -2083,6 +2103,14 @@ decode</translation>
     <message>
         <source>文档中缺少这些列表的数据，列表无法更改，信道未能加入：%1</source>
         <translation>These lists cannot be changed because their data is missing from the document; the channels were not added to them: %1</translation>
+    </message>
+    <message>
+        <source>导入将清除第 2 个起的全部存储信道及其区域和扫描列表成员，再写入文件中的 %1 个信道：现有 %2 个有数据的信道将被清除或覆盖。是否继续？</source>
+        <translation>The import clears every memory channel from the second on, with its zone and scan-list memberships, and then writes the %1 channels of the file: %2 channels that hold data will be cleared or overwritten. Continue?</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>not a regular file</translation>
     </message>
 </context>
 <context>
@@ -3594,6 +3622,34 @@ decode</translation>
 [</translation>
     </message>
     <message>
+        <source>默认数据文件 %1 缺失或已损坏，无法载入。</source>
+        <translation>The default document %1 is missing or damaged and cannot be loaded.</translation>
+    </message>
+    <message>
+        <source>程序中没有载入任何数据，请打开一个数据文件或从对讲机读频。</source>
+        <translation>No data is loaded: open a document or read the radio.</translation>
+    </message>
+    <message>
+        <source>当前数据保持不变。</source>
+        <translation>The data loaded before stay as they were.</translation>
+    </message>
+    <message>
+        <source>载入默认数据失败</source>
+        <translation>Default document not loaded</translation>
+    </message>
+    <message>
+        <source>数据不完整：缺少地址 %1 起的数据（对讲机的数据范围为 %2 至 %3）。</source>
+        <translation>The data are incomplete: nothing is held from address %1 on (the radio's range is %2 to %3).</translation>
+    </message>
+    <message>
+        <source>无法保存。</source>
+        <translation>The document is not saved.</translation>
+    </message>
+    <message>
+        <source>无法写频。</source>
+        <translation>Nothing is written to the radio.</translation>
+    </message>
+    <message>
         <source>运行文件夹“%1”正被另一个正在运行的程序使用。</source>
         <translation>The run folder "%1" is in use by another running copy of the program.</translation>
     </message>
@@ -3608,6 +3664,10 @@ decode</translation>
     <message>
         <source>同一运行文件夹中只能运行一个程序，否则两者共用同一个工作文件，数据会丢失。请先关闭另一个程序。本程序将退出。</source>
         <translation>Only one copy of the program may run in a run folder: two would share one working file and lose data. Close the other copy first. This copy ends now.</translation>
+    </message>
+    <message>
+        <source>若确实没有另一个程序在运行，可删除锁文件“%1”后重新启动。</source>
+        <translation>If no other copy is really running, delete the lock file "%1" and start again.</translation>
     </message>
     <message>
         <source>运行文件夹不可写入</source>
@@ -3650,8 +3710,8 @@ decode</translation>
         <translation>The settings file "%1" cannot be written: the port %2 is not chosen.</translation>
     </message>
     <message>
-        <source>若确实没有另一个程序在运行，可删除锁文件“%1”后重新启动。</source>
-        <translation>If no other copy is really running, delete the lock file "%1" and start again.</translation>
+        <source>无法载入默认数据文件 %1：数据文件须先复制为工作文件。</source>
+        <translation>Cannot load the default document %1: it must first be copied to the working file.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5696,57 @@ Do you want to replace it?</translation>
     <message>
         <source>:连接已断开!!!</source>
         <translation>: connection lost!!!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings_File_Refusal</name>
+    <message>
+        <source>设置文件 %1 不存在或无法读取。</source>
+        <translation>The settings file %1 is missing or cannot be read.</translation>
+    </message>
+    <message>
+        <source>缺少 %1。</source>
+        <translation>%1 is missing.</translation>
+    </message>
+    <message>
+        <source>缺少 %1（出厂值为 %2）。</source>
+        <translation>%1 is missing (shipped value: %2).</translation>
+    </message>
+    <message>
+        <source>%1 为“%2”，不是十进制整数（出厂值为 %3）。</source>
+        <translation>%1 is "%2", which is not a decimal whole number (shipped value: %3).</translation>
+    </message>
+    <message>
+        <source>%1 为 %2，只能为 %3。</source>
+        <translation>%1 is %2; it can only be %3.</translation>
+    </message>
+    <message>
+        <source>%1 为 %2，不在 %3 至 %4 之间（出厂值为 %5）。</source>
+        <translation>%1 is %2, outside %3 to %4 (shipped value: %5).</translation>
+    </message>
+    <message>
+        <source>%1 为 %2，大于 %3 的 %4（出厂值分别为 %5 和 %6）。</source>
+        <translation>%1 is %2, above %3, which is %4 (shipped values: %5 and %6).</translation>
+    </message>
+    <message>
+        <source>%1 为 %2：信道存储区连同 VFO 副本和天气信道止于 %3，越过了 FM 存储区的起始地址 %4（出厂值为 %5）。</source>
+        <translation>%1 is %2: the channel store with the VFO copies and the weather channels would end at %3, past the start of the FM memories at %4 (shipped value: %5).</translation>
+    </message>
+    <message>
+        <source>另有 %1 处问题未列出。</source>
+        <translation>%1 more problems are not listed.</translation>
+    </message>
+    <message>
+        <source>设置文件有误</source>
+        <translation>Settings file damaged</translation>
+    </message>
+    <message>
+        <source>设置文件 %1 有误，程序未启动，也未改动该文件：</source>
+        <translation>The settings file %1 is damaged. The program has not started and has left the file unchanged:</translation>
+    </message>
+    <message>
+        <source>请改正这些设置，或换回程序附带的设置文件，然后重新启动程序。</source>
+        <translation>Correct these settings, or put back the settings file that came with the program, then start the program again.</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <QTimer>
@@ -69,7 +70,7 @@ QString Batch_Update_Process::Progress_Log_File_Name(const QDateTime &start, con
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
     if (name.isEmpty())
         name = QStringLiteral("COM");
-    return QStringLiteral("firmware_upgrade_progress_") + start.toString(QStringLiteral("yyyyMMdd_hhmmss_zzz"))
+    return QStringLiteral("firmware_upgrade_progress_") + QLocale::c().toString(start, QStringLiteral("yyyyMMdd_hhmmss_zzz"))
            + QLatin1Char('_') + name + QStringLiteral(".log");
 }
 
@@ -133,7 +134,7 @@ void Batch_Update_Process::Progress_Log_Write(const QString &level, const QStrin
         return;
     QTextStream out(&file);
     out.setCodec("UTF-8");
-    out << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")) << '\t' << ComPort << '\t'
+    out << QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")) << '\t' << ComPort << '\t'
         << level << '\t' << event << '\n';
 }
 
@@ -695,21 +696,24 @@ void Batch_Update_Process::Run()
 bool Batch_Update_Process::Firmware_Load()
 {
     Report_State(Device_Update_State::Checking_Firmware);
-    QFile file(MCU_File_Name);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A version package's firmware comes here unchecked: a device or a pipe under its name is not
+    // opened, and a file larger than any firmware is refused before it is read.
+    QFile file;
+    Firmware_Check_Status read = Firmware_File_Open(&file, MCU_File_Name);
+    if (read == Firmware_Check_Status::Open_Failed) {
         Report_State(Device_Update_State::Firmware_Check_Failed);
         return false;
     }
     normal_event_reports(tr("固件加载读取中..."));
-    // A version package's firmware comes here unchecked: one larger than any firmware is refused
-    // before it is read.
-    if (file.size() - Firmware_File::Tag_Bytes > Firmware_File::Max_Payload_Bytes) {
-        error_event_reports(Firmware_Check_Worker_Text(Firmware_Check_Status::Too_Large));
+    QByteArray bytes;
+    if (read == Firmware_Check_Status::Accepted)
+        read = Firmware_File_Read(&file, &bytes);
+    if (read != Firmware_Check_Status::Accepted) {
+        if (read == Firmware_Check_Status::Too_Large)
+            error_event_reports(Firmware_Check_Worker_Text(read));
         Report_State(Device_Update_State::Firmware_Check_Failed);
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
     Firmware_Hex = QString::fromLatin1(bytes.toHex().toUpper());
     if (bytes.isEmpty()) {
         error_event_reports(Firmware_Check_Worker_Text(Firmware_Check_Status::Empty));

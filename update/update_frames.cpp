@@ -2,6 +2,8 @@
 
 #include "image/hex_convert.h"
 
+#include <QLocale>
+
 namespace Update_Frame {
 
 namespace {
@@ -66,7 +68,8 @@ Clone_Frame::Reply_Key Reply_Key_Of(const QString &command_hex, const QString &p
 
 QString Time_Field(const QTime &time)
 {
-    return time.toString(QStringLiteral("hhmmss"));
+    // The radio reads Latin digits, whatever the system's locale writes.
+    return QLocale::c().toString(time, QStringLiteral("hhmmss"));
 }
 
 QString Info_Request_Payload(int item, const QString &time_field)
@@ -90,8 +93,7 @@ int Packet_Percent(int packet_index, int packet_count, int firmware_percent_end)
 
 QString Serial_Number_Text(const QDateTime &now)
 {
-    const QString digits = now.toString(QStringLiteral("yyMMddhhmmsszzz")).left(14);
-    return Hex(digits.toULongLong(), 16);
+    return Hex(Serial_Number_Digits(now).toULongLong(), 16);
 }
 
 QString Serial_Write_Payload(const QByteArray &prefix, const QString &serial_number, const QString &hardware_hex)

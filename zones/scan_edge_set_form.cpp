@@ -97,8 +97,10 @@ SCAN_EDGE_SET_FORM::SCAN_EDGE_SET_FORM(QWidget *parent) : QWidget(parent), ui(ne
 {
     ui->setupUi(this);
     System_Config settings;
-    Limit_Low = settings.value(Settings_Key::FREQ_LIMIT_LEFT(), 108000000).toUInt();
-    Limit_High = settings.value(Settings_Key::FREQ_LIMIT_RIGHT(), 585000000).toUInt();
+    // A missing or non-decimal limit is the shipped one, never 0.
+    auto hz = [&settings](const QString &key) { return uint(qMax(0, Settings_Int(settings, key))); };
+    Limit_Low = hz(Settings_Key::FREQ_LIMIT_LEFT());
+    Limit_High = hz(Settings_Key::FREQ_LIMIT_RIGHT());
 
     for (QToolButton *anchor : {ui->comboBandA, ui->comboBandB}) {
         Style_Popup_Tool_Button(anchor);
@@ -388,7 +390,14 @@ void SCAN_EDGE_SET_FORM::on_tableWidget_itemChanged(QTableWidgetItem *item)
     } else if (column == Low_Column || column == High_Column) {
         const QString text = item->text().trimmed();
         uint f = 0;
-        if (!text.isEmpty() && parseMhzToHz(text, f)) {
+        bool read = !text.isEmpty() && parseMhzToHz(text, f);
+        // A number too large to read lies above every limit, as one just above the highest does.
+        static const QRegularExpression number(QStringLiteral("^([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+        if (!read && number.match(text).hasMatch()) {
+            f = Limit_High;
+            read = true;
+        }
+        if (read) {
             if (f != 0) {
                 if (f < Limit_Low)
                     f = Limit_Low > Limit_High ? Limit_High : Limit_Low;

@@ -58,6 +58,22 @@ void Confirm_Next()
     });
 }
 
+// An import's question, when the rows it clears hold channels, and then its report.
+void Confirm_Import()
+{
+    Dialog_Answer::Next_After_Progress([](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box) {
+            modal->close();
+            return;
+        }
+        const bool question = box->icon() == QMessageBox::Question;
+        box->buttons().first()->click();
+        if (question)
+            Confirm_Next();
+    });
+}
+
 // The texts of the message boxes answered by Take_Modal; progress dialogs pass (the answer stays
 // armed), any other dialog (the batch add's confirmation) is accepted.
 QStringList Box_Texts;
@@ -234,7 +250,7 @@ void Tst_Channel_Rows_With_Tables::rowOperationsKeepTablesInStep()
                 csv.write(QStringLiteral("%1,I%1,438.%2,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,12.50,,5W,,,,,\r\n")
                               .arg(ch).arg(ch * 125, 6, 10, QLatin1Char('0')).toLatin1());
             csv.close();
-            Confirm_Next();
+            Confirm_Import();
             QVERIFY(memory->Import_CHIRP_CSV(path));
             break;
         }

@@ -2,6 +2,7 @@
 // 9600 baud against the simulated radio.
 
 #include "dialog_answer.h"
+#include "native_digits.h"
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
 
@@ -230,9 +231,12 @@ private slots:
     void automatic_write()
     {
         Sim_Work_Dir dir;
+        const QDateTime begun = QDateTime::currentDateTime();
         const Write_Outcome out = Write(dir, {}, 0, QString(), true, true);
+        const QDateTime ended = QDateTime::currentDateTime();
         QCOMPARE(out.result, 1);
-        QCOMPARE(out.serial_after.size(), 14);
+        // The time of the write in Latin digits, whatever the system's locale writes.
+        QVERIFY2(Within(Serial_Number_Time(out.serial_after), begun, ended), qPrintable(out.serial_after));
         QCOMPARE(out.stored.size(), 32);
         const quint64 number = out.serial_after.toULongLong();
         QByteArray expected(8, '\0');

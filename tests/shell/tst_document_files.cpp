@@ -1,6 +1,7 @@
 #include "dialog_answer.h"
 #include "full_disk.h"
 #include "run_folder.h"
+#include "special_files.h"
 #include "test_files.h"
 #include "unwritable_folders.h"
 
@@ -186,8 +187,8 @@ void Test_Document_Files::csv_export_asks_about_final_name()
     QCOMPARE(Read_File(existing), QByteArray("mine\n"));
 }
 
-// A run folder nobody may write in: no document is "damaged", nothing is "not loaded" without
-// the reason.
+// A run folder nobody may write in: no document or template is "damaged", nothing is "not
+// loaded" without the reason.
 void Test_Document_Files::read_only_run_folder_names_cause()
 {
     const QString good = Folder->File(QStringLiteral("Data Files/good.PF"));
@@ -210,11 +211,18 @@ void Test_Document_Files::read_only_run_folder_names_cause()
     QVERIFY2(Box(1).startsWith(QStringLiteral("打开失败|无法打开数据文件：数据文件须先复制为工作文件。\n") + cause),
              qPrintable(Box(1)));
 
+    Dialog_Answer::Accept_Message_Box();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Set_Windows_Data_From_SP_Read: ")));
+    Trigger(window, "action_11");
+    QVERIFY2(Box(2).startsWith(QStringLiteral("载入默认数据失败|无法载入默认数据文件 ./Default/Default_CN.PF：数据文件须先复制为工作文件。\n")
+                               + cause),
+             qPrintable(Box(2)));
+
     Dialog_Answer::File_Dialog(Folder->File(QStringLiteral("Data Files/new.PF")));
     Dialog_Answer::Accept_Message_Box();
     Trigger(window, "action");
-    QVERIFY2(Box(2).startsWith(QStringLiteral("保存失败|数据尚未加载，无法保存。\n") + cause), qPrintable(Box(2)));
-    QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 3);
+    QVERIFY2(Box(3).startsWith(QStringLiteral("保存失败|数据尚未加载，无法保存。\n") + cause), qPrintable(Box(3)));
+    QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 4);
     QVERIFY(!QFile::exists(Folder->File(QStringLiteral("Data Files/new.PF"))));
 }
 
@@ -275,7 +283,7 @@ void Test_Document_Files::pipe_refused_at_once()
 #else
     MainWindow window;
     const QString pipe = Folder->File(QStringLiteral("Data Files/x.PF"));
-    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QVERIFY(Make_Named_Pipe(pipe));
     // An open that waits gets a writer after a while, so the test ends either way.
     constexpr int Patience_Ms = 3000;
     std::atomic<bool> done{false};

@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QThread>
 #include <QTimer>
@@ -382,6 +383,19 @@ private slots:
         QVERIFY(dialog.Automation_State().isEmpty());
         dialog.Device_Info_Add_Device(QStringLiteral("COM17"));
         QCOMPARE(dialog.Automation_State(), QStringList{QStringLiteral("COM17|等待中...|0|0")});
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.Close_Refused(), 5000);
+    }
+
+    // The hardware version goes to the radio as hex digits, whatever digits the spin boxes show.
+    void hardware_version_in_latin_digits()
+    {
+        Sim_Work_Dir dir;
+        Batch_Update_Dialog dialog;
+        Child<QSpinBox>(dialog, "spinBox_2")->setValue(12);
+        QSignalSpy starts(&dialog, &Batch_Update_Dialog::NewCom_Update_Start);
+        dialog.Device_Info_Add_Device(QStringLiteral("COM1"));
+        QCOMPARE(starts.size(), 1);
+        QCOMPARE(starts.first().at(8).toString(), QStringLiteral("021200"));
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.Close_Refused(), 5000);
     }
 

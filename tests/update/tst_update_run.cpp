@@ -1,8 +1,10 @@
 // Whole update runs of one radio: the worker in its own thread against the simulated radio in
 // update mode on a pseudo-terminal.
 
+#include "native_digits.h"
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
+#include "special_files.h"
 #include "update_fixtures.h"
 #include "update_run.h"
 
@@ -137,7 +139,9 @@ private slots:
         args.Write_Option = true;
         args.Reboot = true;
         args.Hardware_Version = QStringLiteral("010203");
+        const QDateTime begun = QDateTime::currentDateTime();
         QVERIFY(run.Run(args));
+        const QDateTime ended = QDateTime::currentDateTime();
         QVERIFY2(run.Errors().isEmpty(), qPrintable(run.Errors().join(QLatin1Char('\n'))));
         QCOMPARE(run.States, (QList<int>{1, 0, 4, 5, 6, 8}));
         QCOMPARE(run.Finished_Count, 1);
@@ -162,6 +166,20 @@ private slots:
         QCOMPARE(serial.first().size(), 22);
         QCOMPARE(serial.first().right(6), QStringLiteral("010203"));
         QVERIFY(run.Events.contains(QStringLiteral("N [本机序列号]:") + serial.first().left(16)));
+        // The serial number is the time of the run, and every info request carries the time of
+        // day it was sent at, whatever digits the system's locale writes.
+        const QString serial_digits = QString::number(serial.first().left(16).toULongLong(nullptr, 16));
+        QVERIFY2(Within(Serial_Number_Time(serial_digits), begun, ended), qPrintable(serial_digits));
+        const QStringList info_requests = Sim_Received_Frames(Read_Lines(radio.Sim_Log), QStringLiteral("C1"));
+        QVERIFY(!info_requests.isEmpty());
+        for (const QString &frame : info_requests) {
+            quint8 command = 0;
+            QByteArray payload;
+            QVERIFY(Clone_Frame::Parse(QByteArray::fromHex(frame.toLatin1()), Clone_Frame::Pc_Head(), &command, &payload));
+            const QString hhmmss = QString::fromLatin1(payload.mid(1, 3).toHex());
+            const QDateTime sent(begun.date(), QTime(hhmmss.left(2).toInt(), hhmmss.mid(2, 2).toInt(), hhmmss.right(2).toInt()));
+            QVERIFY2(Within(sent, begun.addSecs(-1), ended), qPrintable(frame));
+        }
 
         const QString log = Read_Lines(radio.Sim_Log).join(QLatin1Char('\n'));
         QVERIFY(log.contains(QStringLiteral("packet 3/3 good")));
@@ -312,6 +330,50 @@ private slots:
         QVERIFY(radio.Sim.Stop());
         if (states.contains(9) || states.size() < 4)
             QCOMPARE(radio.Flash(0x2000, 64), QByteArray(64, char(0xFF)));
+    }
+
+    // A device or a pipe under a file's name is never opened, whether it is the firmware or a
+    // flash-data file: the one reads without end, the other waits for a writer for good.
+    void files_that_are_not_files_data()
+    {
+        QTest::addColumn<QString>("which"); // "firmware" or "flash"
+        QTest::addColumn<QString>("kind");  // "device" or "pipe"
+        QTest::addColumn<QList<int>>("states");
+        QTest::addColumn<QStringList>("errors");
+        const QStringList open_failed{QStringLiteral("Flash数据文件打开失败！")};
+        QTest::newRow("firmware a link to an endless device") << "firmware" << "device" << QList<int>{1, 2}
+                                                              << QStringList();
+        QTest::newRow("firmware a named pipe no one writes") << "firmware" << "pipe" << QList<int>{1, 2}
+                                                             << QStringList();
+        QTest::newRow("flash data a link to an endless device") << "flash" << "device" << QList<int>{1, 9} << open_failed;
+        QTest::newRow("flash data a named pipe no one writes") << "flash" << "pipe" << QList<int>{1, 9} << open_failed;
+    }
+
+    void files_that_are_not_files()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, kind);
+        QFETCH(QList<int>, states);
+        QFETCH(QStringList, errors);
+        Radio radio;
+        QVERIFY2(radio.Start(), qPrintable(radio.Sim.Error()));
+        Update_Run_Args args;
+        args.Firmware = radio.Firmware;
+        args.Flash_Files << radio.Write(QStringLiteral("a.Dat"), Dat_Of(0x2000, 64, 1));
+        QString path = radio.Firmware;
+        if (which == QLatin1String("flash")) {
+            path = radio.Dir.File(QStringLiteral("Flash Data/b.Dat"));
+            args.Flash_Files << path;
+        }
+        QFile::remove(path);
+        QVERIFY(kind == QLatin1String("device") ? Link_To_Endless_Device(path) : Make_Named_Pipe(path));
+        Update_Run run(radio.Sim.Device_Path());
+        QVERIFY(run.Run(args, 10000));
+        QCOMPARE(run.States, states);
+        QCOMPARE(run.Errors(), errors);
+        QCOMPARE(run.Finished_Count, 1);
+        QVERIFY(radio.Sim.Stop());
+        QCOMPARE(radio.Flash(0x2000, 64), QByteArray(64, char(0xFF)));
     }
 
     void damaged_replies_are_resent()

@@ -1,5 +1,6 @@
 // The scan-edge page: deferred loads, the block mapping, cell edits, selectors and band popups.
 #include "run_folder.h"
+#include "shell/settings_keys.h"
 #include "tests/zones/zone_fixtures.h"
 #include "zones/band_check_menu.h"
 #include "zones/scan_edge_block.h"
@@ -53,6 +54,8 @@ private slots:
     void init();
     void cleanup();
     void New_Page();
+    void Garbled_Limits_Are_The_Shipped_Ones_data();
+    void Garbled_Limits_Are_The_Shipped_Ones();
     void Load_Waits_For_Show();
     void Block_To_Rows();
     void Version_1_Saved_As_Version_2();
@@ -118,6 +121,33 @@ void Tst_Scan_Edge_Page::New_Page()
     QCOMPARE(Page->Band_Button(0)->text(), QStringLiteral("关"));
     QCOMPARE(Page->Low_Limit(), 108000000u);
     QCOMPARE(Page->High_Limit(), 585000000u);
+}
+
+// A limit written in hexadecimal or missing is the shipped one, never 0 (which would clamp every
+// edge to nothing).
+void Tst_Scan_Edge_Page::Garbled_Limits_Are_The_Shipped_Ones_data()
+{
+    QTest::addColumn<QVariant>("low");
+    QTest::addColumn<QVariant>("high");
+    QTest::addColumn<uint>("low_limit");
+    QTest::addColumn<uint>("high_limit");
+    QTest::newRow("decimal") << QVariant(136000000) << QVariant(174000000) << 136000000u << 174000000u;
+    QTest::newRow("hexadecimal") << QVariant(QStringLiteral("0x81B3200")) << QVariant(QStringLiteral("0x22DE3B40"))
+                                 << 108000000u << 585000000u;
+    QTest::newRow("missing") << QVariant() << QVariant() << 108000000u << 585000000u;
+}
+
+void Tst_Scan_Edge_Page::Garbled_Limits_Are_The_Shipped_Ones()
+{
+    QFETCH(QVariant, low);
+    QFETCH(QVariant, high);
+    QFETCH(uint, low_limit);
+    QFETCH(uint, high_limit);
+    Folder->Set_Setting(Settings_Key::FREQ_LIMIT_LEFT(), low);
+    Folder->Set_Setting(Settings_Key::FREQ_LIMIT_RIGHT(), high);
+    SCAN_EDGE_SET_FORM page;
+    QCOMPARE(page.Low_Limit(), low_limit);
+    QCOMPARE(page.High_Limit(), high_limit);
 }
 
 void Tst_Scan_Edge_Page::Load_Waits_For_Show()
@@ -274,6 +304,9 @@ void Tst_Scan_Edge_Page::Frequencies_Are_Clamped_data()
     QTest::newRow("high 0") << 2 << "0" << "145.000000" << "";
     QTest::newRow("low 0") << 1 << "0" << "" << "";
     QTest::newRow("two points stay") << 2 << "1.2.3" << "145.000000" << "1.2.3";
+    // Past what a frequency in hertz can hold, yet a number: as high as any above the limit.
+    QTest::newRow("high 4321") << 2 << "4321" << "145.000000" << "585.000000";
+    QTest::newRow("low 99999.5") << 1 << "99999.5" << "585.000000" << "585.000000";
 }
 
 void Tst_Scan_Edge_Page::Frequencies_Are_Clamped()
