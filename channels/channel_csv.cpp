@@ -3,11 +3,13 @@
 #include "image/regular_file.h"
 #include "ui_channel_info_form.h"
 
+#include "image/whole_file_write.h"
+#include "shell/file_write_fault_text.h"
+
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QSet>
 
@@ -60,16 +62,12 @@ bool CHANNEL_INFO_FORM::Export_CHIRP_CSV(const QString &path)
         QMessageBox::information(this, tr("提示"), tr("没有可导出的有效信道。"));
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        QMessageBox::critical(this, tr("错误"), tr("无法创建文件: ") + file.errorString());
-        return false;
-    }
-    // A commit alone does not notice that the bytes still buffered never reached the disk.
-    if (file.write(data) != data.size() || !file.flush() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        QMessageBox::critical(this, tr("错误"), tr("无法写入文件: ") + reason);
+    const FILE_WRITE_FAULT fault = Write_Whole_File(path, data, true);
+    if (fault.What != FILE_WRITE_FAULT::None) {
+        QMessageBox::critical(this, tr("错误"),
+                              fault.What == FILE_WRITE_FAULT::No_Temporary_File
+                                  ? tr("无法创建文件: ") + File_Write_Fault_Text(fault)
+                                  : tr("无法写入文件: ") + File_System_Reason(fault.Reason));
         return false;
     }
     return true;

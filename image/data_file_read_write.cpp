@@ -3,11 +3,10 @@
 
 #include "image/memory_map.h"
 #include "image/record_line.h"
+#include "image/regular_file.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 
 #include <limits>
 
@@ -103,7 +102,9 @@ QString Fault_Log_Text(const LOAD_FAULT &fault)
     case LOAD_FAULT::None:
         return QString();
     case LOAD_FAULT::Cannot_Open:
-        return QStringLiteral("cannot open");
+        return QStringLiteral("cannot open: ") + fault.Reason;
+    case LOAD_FAULT::Not_A_File:
+        return QStringLiteral("not a regular file");
     case LOAD_FAULT::Too_Large:
         return QStringLiteral("%1 bytes, more than a document can hold").arg(fault.File_Size);
     case LOAD_FAULT::Bad_Count:
@@ -201,19 +202,24 @@ LOAD_FAULT DATA_FILE_READ_WRITE::Check_Record_Lines(const QString &text)
 bool DATA_FILE_READ_WRITE::Read_Document_Text(const QString &path, QString &text, LOAD_FAULT &fault)
 {
     fault = LOAD_FAULT();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Bounded before anything is read whole: no document of this radio comes near the limit.
+    QByteArray raw;
+    qint64 size = 0;
+    switch (Regular_File_Read(path, Memory_Map::Max_Document_File_Bytes, &raw, QIODevice::NotOpen, &size,
+                              &fault.Reason)) {
+    case Regular_File_Fault::None:
+        break;
+    case Regular_File_Fault::Cannot_Open:
         fault.What = LOAD_FAULT::Cannot_Open;
         return false;
-    }
-    // Bounded before anything is read whole: no document of this radio comes near the limit.
-    QByteArray raw = file.read(Memory_Map::Max_Document_File_Bytes + 1);
-    if (raw.size() > Memory_Map::Max_Document_File_Bytes) {
+    case Regular_File_Fault::Not_Regular:
+        fault.What = LOAD_FAULT::Not_A_File;
+        return false;
+    case Regular_File_Fault::Too_Large:
         fault.What = LOAD_FAULT::Too_Large;
-        fault.File_Size = qMax<qint64>(file.size(), raw.size());
+        fault.File_Size = size;
         return false;
     }
-    file.close();
     const int zero = raw.indexOf('\0');
     if (zero >= 0)
         raw.truncate(zero);
@@ -583,16 +589,11 @@ QString DATA_FILE_READ_WRITE::Bytes_To_Hex_String(QByteArray bytes)
 
 bool DATA_FILE_READ_WRITE::Write_All_Ram_Data_to_File(QString path)
 {
+    Write_Fault = FILE_WRITE_FAULT();
     if (!NormalizeRamToLayoutV2()) {
         qWarning("Write_All_Ram_Data_to_File: NormalizeRamToLayoutV2 failed");
         return false;
     }
-    // Written aside and renamed over the document, so a failed write leaves the old one intact.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-
     const QString &text = Ram_File_Text;
     const QChar *d = text.constData();
     QString out;
@@ -623,13 +624,12 @@ bool DATA_FILE_READ_WRITE::Write_All_Ram_Data_to_File(QString path)
     if (fault.What != LOAD_FAULT::None) {
         qWarning().noquote() << "Write_All_Ram_Data_to_File: the document would not load again, not written to"
                              << path + QStringLiteral(":") << Fault_Log_Text(fault);
-        file.cancelWriting();
         return false;
     }
-    const QByteArray bytes = out.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        qWarning().noquote() << "Write_All_Ram_Data_to_File: cannot write" << path << file.errorString();
-        file.cancelWriting();
+    Write_Fault = Write_Whole_File(path, out.toUtf8());
+    if (Write_Fault.What != FILE_WRITE_FAULT::None) {
+        qWarning().noquote() << "Write_All_Ram_Data_to_File: cannot write" << path + QStringLiteral(":")
+                             << Write_Fault.Reason;
         return false;
     }
     return true;

@@ -25,6 +25,9 @@ int main(int argc, char *argv[])
     if (!Settings_File_Refusal::Check_At_Start())
         return 1;
     MainWindow window;
+    // Another copy runs in this folder; the window has told the user so.
+    if (window.Run_Folder_In_Use())
+        return 1;
     window.show();
     return application.exec();
 }

@@ -37,8 +37,11 @@ MainWindow::MainWindow(QWidget *parent)
     Init_Image_And_Page_Tree();
     ui->menu_6->removeAction(ui->action_15);
     Ensure_Radio_Info_Form();
+    // Before the start-up load, the first use of the working file.
+    Run_Folder = Take_Run_Folder_Lock(Run_Folder_Lock_Path());
     Load_Startup_Settings();
     Update_Window_Title();
+    Tell_Run_Folder_Fault();
     Start_Fade_In();
     Start_StatusBar_Clock();
     Start_ComList_Timer();

@@ -2,6 +2,7 @@
 #define MAINWINDOW_H
 
 #include "shell/page_registry.h"
+#include "shell/run_folder_lock.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -128,6 +129,10 @@ public:
     static bool Is_Template_Path(const QString &path);
     QString Working_File_Path() const;
     QString Default_Save_Name() const;
+    // Another running program holds this run folder: this one has said so and must not run on.
+    bool Run_Folder_In_Use() const { return Run_Folder.What == RUN_FOLDER_LOCK::In_Use; }
+    // Why no document can be loaded in this run, for the user; empty while the run folder is held.
+    QString Run_Folder_Fault() const;
 
     // --- language ---
     void Load_Startup_Settings();
@@ -153,6 +158,8 @@ public:
     QString Current_File_Path;
     QString Current_Language;
     QWidget *Progress_Form = nullptr;
+    // Why the last load could not use the working file, for the user; empty when it could.
+    QString Working_File_Fault;
 
 public slots:
     void Save_Password_Data();
@@ -196,7 +203,11 @@ private:
     void On_Fade_In_Finished();
     void Start_StatusBar_Clock();
     void Start_ComList_Timer();
-    void Install_Translators(const QString &language);
+    // False when the language could not be stored in the settings file.
+    bool Install_Translators(const QString &language);
+    void Tell_Run_Folder_Fault();
+    // What the user is told of why nothing is loaded; empty when the cause is not known.
+    QString Not_Loaded_Cause() const;
     void Show_Page(Page_Id id, int index = -1);
     void Ensure_Table_Form(Page_Id id, int n);
     QList<QPair<Page_Id, QWidget *>> Data_Pages_In_Order() const;
@@ -224,6 +235,7 @@ private:
     bool Function_SCRAMBLE = false;
     bool Function_NOISE_CANCEL = false;
     bool Option_Select_Display = false;
+    RUN_FOLDER_LOCK Run_Folder;
 };
 
 #endif

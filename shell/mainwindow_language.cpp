@@ -4,11 +4,14 @@
 
 #include "image/data_file_read_write.h"
 #include "shell/settings_keys.h"
+#include "shell/settings_store.h"
 #include "shell/system_config.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
+#include <QMessageBox>
 #include <QTimer>
 
 namespace {
@@ -39,12 +42,13 @@ void MainWindow::Load_Qt_Base_Translator(const QString &language, const QString 
         qWarning() << "QTranslator::load failed:" << file;
 }
 
-void MainWindow::Install_Translators(const QString &language)
+bool MainWindow::Install_Translators(const QString &language)
 {
     Current_Language = language;
+    bool stored = false;
     {
         System_Config settings;
-        settings.setValue(Settings_Key::LANGUAGE(), language);
+        stored = Store_Settings(settings, {{Settings_Key::LANGUAGE(), language}});
     }
     QCoreApplication::removeTranslator(&translator);
     const QString config_dir = Translation_Folder();
@@ -65,6 +69,7 @@ void MainWindow::Install_Translators(const QString &language)
     if (!file.isEmpty() && !translator.load(file))
         qWarning() << "QTranslator::load failed:" << file;
     QCoreApplication::installTranslator(&translator);
+    return stored;
 }
 
 void MainWindow::Load_Startup_Settings()
@@ -137,7 +142,7 @@ void MainWindow::Switch_Language(const QString &language)
             Set_Process_Status(tr("正在切换语言："), percent);
     };
 
-    Install_Translators(language);
+    const bool stored = Install_Translators(language);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     report(5);
     ui->centralwidget->hide();
@@ -163,4 +168,9 @@ void MainWindow::Switch_Language(const QString &language)
     ui->action_9->setEnabled(true);
     ui->action_10->setEnabled(true);
     Step_Progress_Enabled = false;
+    if (!stored)
+        QMessageBox::warning(this, tr("语言设置未保存"),
+                             tr("界面已切换为新的语言，但设置文件“%1”无法写入，下次启动时仍将使用原来的语言。")
+                                 .arg(QDir::toNativeSeparators(QFileInfo(Settings_File_Path()).absoluteFilePath())),
+                             QMessageBox::Ok);
 }

@@ -107,6 +107,11 @@ void MainWindow::on_action_5_triggered()
     if (Window_Locked())
         return;
     const Window_Hold hold(this, true);
+    // The read writes the working file, which this run may not touch.
+    if (Run_Folder.What != RUN_FOLDER_LOCK::Held) {
+        QMessageBox::warning(this, tr("读频失败"), Run_Folder_Fault(), QMessageBox::Ok);
+        return;
+    }
     const QDateTime start = QDateTime::currentDateTime();
     Set_Window_Tint();
     Progress_Form = New_Progress_Form(0);
@@ -147,7 +152,11 @@ void MainWindow::on_action_8_triggered()
         return;
     const Window_Hold hold(this, true);
     if (!Read_Wirte_Temp_File || !Read_Wirte_Temp_File->Is_Loaded()) {
-        QMessageBox::warning(this, tr("写频失败"), tr("数据尚未加载，无法写频。"), QMessageBox::Ok);
+        QString text = tr("数据尚未加载，无法写频。");
+        const QString cause = Not_Loaded_Cause();
+        if (!cause.isEmpty())
+            text += QLatin1Char('\n') + cause;
+        QMessageBox::warning(this, tr("写频失败"), text, QMessageBox::Ok);
         return;
     }
     // The radio would keep its old memory where the document has none, and be told all was written.

@@ -4,6 +4,7 @@
 
 #include "image/data_file_read_write.h"
 #include "shell/about_software_dialog.h"
+#include "shell/save_path_dialog.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -114,11 +115,14 @@ void MainWindow::on_action_CHIRP_CSV_Export_triggered()
     if (Window_Locked())
         return;
     const Window_Hold hold(this, true);
-    QString path = QFileDialog::getSaveFileName(this, tr("保存CSV文件"), QString(), tr("CSV文件 (*.csv)"));
+    const QString path = Ask_Save_Path(this, tr("保存CSV文件"), QString(), tr("CSV文件 (*.csv)"),
+                                       [](const QString &chosen, const QString &) {
+                                           return chosen.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)
+                                                      ? chosen
+                                                      : chosen + QStringLiteral(".csv");
+                                       });
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
-        path += QStringLiteral(".csv");
     Set_Window_Tint();
     Ensure_Memory_Channel_Info_Form();
     const Page_Hooks *hooks = Find_Page_Hooks(Memory_Channel_Page);

@@ -3094,6 +3094,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>File_Write_Fault</name>
+    <message>
+        <source>文件系统未说明原因</source>
+        <translation>文件系统未说明原因</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”不可写入，无法在其中创建临时文件（%2）。文件从不在原处改写，原有文件保持不变。</source>
+        <translation>文件夹“%1”不可写入，无法在其中创建临时文件（%2）。文件从不在原处改写，原有文件保持不变。</translation>
+    </message>
+    <message>
+        <source>写入失败：%1</source>
+        <translation>写入失败：%1</translation>
+    </message>
+</context>
+<context>
     <name>Firmware_File</name>
     <message>
         <source>打开固件失败，请选择正确的固件文件！</source>
@@ -3641,6 +3656,70 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>无法确认数据已全部写入设备，请重新写频！</source>
         <translation>无法确认数据已全部写入设备，请重新写频！</translation>
+    </message>
+    <message>
+        <source>运行文件夹“%1”正被另一个正在运行的程序使用。</source>
+        <translation>运行文件夹“%1”正被另一个正在运行的程序使用。</translation>
+    </message>
+    <message>
+        <source>运行文件夹“%1”不可写入，程序无法在其中创建工作文件（%2）。</source>
+        <translation>运行文件夹“%1”不可写入，程序无法在其中创建工作文件（%2）。</translation>
+    </message>
+    <message>
+        <source>运行文件夹已被使用</source>
+        <translation>运行文件夹已被使用</translation>
+    </message>
+    <message>
+        <source>同一运行文件夹中只能运行一个程序，否则两者共用同一个工作文件，数据会丢失。请先关闭另一个程序。本程序将退出。</source>
+        <translation>同一运行文件夹中只能运行一个程序，否则两者共用同一个工作文件，数据会丢失。请先关闭另一个程序。本程序将退出。</translation>
+    </message>
+    <message>
+        <source>若确实没有另一个程序在运行，可删除锁文件“%1”后重新启动。</source>
+        <translation>若确实没有另一个程序在运行，可删除锁文件“%1”后重新启动。</translation>
+    </message>
+    <message>
+        <source>运行文件夹不可写入</source>
+        <translation>运行文件夹不可写入</translation>
+    </message>
+    <message>
+        <source>在此文件夹中无法打开、新建、读频或保存数据。</source>
+        <translation>在此文件夹中无法打开、新建、读频或保存数据。</translation>
+    </message>
+    <message>
+        <source>工作文件“%1”无法写入：%2</source>
+        <translation>工作文件“%1”无法写入：%2</translation>
+    </message>
+    <message>
+        <source>无法载入默认数据文件 %1：数据文件须先复制为工作文件。</source>
+        <translation>无法载入默认数据文件 %1：数据文件须先复制为工作文件。</translation>
+    </message>
+    <message>
+        <source>无法打开数据文件：数据文件须先复制为工作文件。</source>
+        <translation>无法打开数据文件：数据文件须先复制为工作文件。</translation>
+    </message>
+    <message>
+        <source>无法打开数据文件：“%1”不是普通文件（而是文件夹、管道或设备）。</source>
+        <translation>无法打开数据文件：“%1”不是普通文件（而是文件夹、管道或设备）。</translation>
+    </message>
+    <message>
+        <source>无法打开数据文件：%1</source>
+        <translation>无法打开数据文件：%1</translation>
+    </message>
+    <message>
+        <source>语言设置未保存</source>
+        <translation>语言设置未保存</translation>
+    </message>
+    <message>
+        <source>界面已切换为新的语言，但设置文件“%1”无法写入，下次启动时仍将使用原来的语言。</source>
+        <translation>界面已切换为新的语言，但设置文件“%1”无法写入，下次启动时仍将使用原来的语言。</translation>
+    </message>
+    <message>
+        <source>串口设置未保存</source>
+        <translation>串口设置未保存</translation>
+    </message>
+    <message>
+        <source>设置文件“%1”无法写入，串口 %2 未被选用。</source>
+        <translation>设置文件“%1”无法写入，串口 %2 未被选用。</translation>
     </message>
 </context>
 <context>
@@ -5581,6 +5660,15 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>校验中：</source>
         <translation>校验中：</translation>
+    </message>
+</context>
+<context>
+    <name>Save_Path_Dialog</name>
+    <message>
+        <source>%1 已存在。
+要替换它吗？</source>
+        <translation>%1 已存在。
+要替换它吗？</translation>
     </message>
 </context>
 <context>

@@ -3094,6 +3094,21 @@ decode</translation>
     </message>
 </context>
 <context>
+    <name>File_Write_Fault</name>
+    <message>
+        <source>文件系统未说明原因</source>
+        <translation>the file system gave no reason</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”不可写入，无法在其中创建临时文件（%2）。文件从不在原处改写，原有文件保持不变。</source>
+        <translation>The folder "%1" cannot be written: no temporary file can be made in it (%2). A file is never rewritten in place, so the existing file is left as it was.</translation>
+    </message>
+    <message>
+        <source>写入失败：%1</source>
+        <translation>Writing failed: %1</translation>
+    </message>
+</context>
+<context>
     <name>Firmware_File</name>
     <message>
         <source>打开固件失败，请选择正确的固件文件！</source>
@@ -3641,6 +3656,70 @@ decode</translation>
     <message>
         <source>无法确认数据已全部写入设备，请重新写频！</source>
         <translation>The data could not be confirmed to be all in the radio. Please write again!</translation>
+    </message>
+    <message>
+        <source>运行文件夹“%1”正被另一个正在运行的程序使用。</source>
+        <translation>The run folder "%1" is in use by another running copy of the program.</translation>
+    </message>
+    <message>
+        <source>运行文件夹“%1”不可写入，程序无法在其中创建工作文件（%2）。</source>
+        <translation>The run folder "%1" cannot be written: the program cannot make its working file there (%2).</translation>
+    </message>
+    <message>
+        <source>运行文件夹已被使用</source>
+        <translation>Run folder in use</translation>
+    </message>
+    <message>
+        <source>同一运行文件夹中只能运行一个程序，否则两者共用同一个工作文件，数据会丢失。请先关闭另一个程序。本程序将退出。</source>
+        <translation>Only one copy of the program may run in a run folder: two would share one working file and lose data. Close the other copy first. This copy ends now.</translation>
+    </message>
+    <message>
+        <source>若确实没有另一个程序在运行，可删除锁文件“%1”后重新启动。</source>
+        <translation>If no other copy is really running, delete the lock file "%1" and start again.</translation>
+    </message>
+    <message>
+        <source>运行文件夹不可写入</source>
+        <translation>Run folder cannot be written</translation>
+    </message>
+    <message>
+        <source>在此文件夹中无法打开、新建、读频或保存数据。</source>
+        <translation>In this folder no document can be opened, created, read from the radio or saved.</translation>
+    </message>
+    <message>
+        <source>工作文件“%1”无法写入：%2</source>
+        <translation>The working file "%1" cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>无法载入默认数据文件 %1：数据文件须先复制为工作文件。</source>
+        <translation>Cannot load the default document %1: it must first be copied to the working file.</translation>
+    </message>
+    <message>
+        <source>无法打开数据文件：数据文件须先复制为工作文件。</source>
+        <translation>Cannot open the document: it must first be copied to the working file.</translation>
+    </message>
+    <message>
+        <source>无法打开数据文件：“%1”不是普通文件（而是文件夹、管道或设备）。</source>
+        <translation>Cannot open the document: "%1" is not a regular file (it is a folder, a pipe or a device).</translation>
+    </message>
+    <message>
+        <source>无法打开数据文件：%1</source>
+        <translation>Cannot open the document: %1</translation>
+    </message>
+    <message>
+        <source>语言设置未保存</source>
+        <translation>Language not stored</translation>
+    </message>
+    <message>
+        <source>界面已切换为新的语言，但设置文件“%1”无法写入，下次启动时仍将使用原来的语言。</source>
+        <translation>The window now shows the new language, but the settings file "%1" cannot be written: the next start uses the previous language again.</translation>
+    </message>
+    <message>
+        <source>串口设置未保存</source>
+        <translation>Port not stored</translation>
+    </message>
+    <message>
+        <source>设置文件“%1”无法写入，串口 %2 未被选用。</source>
+        <translation>The settings file "%1" cannot be written: the port %2 is not chosen.</translation>
     </message>
 </context>
 <context>
@@ -5581,6 +5660,15 @@ decode</translation>
     <message>
         <source>校验中：</source>
         <translation>Verifying:</translation>
+    </message>
+</context>
+<context>
+    <name>Save_Path_Dialog</name>
+    <message>
+        <source>%1 已存在。
+要替换它吗？</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
     </message>
 </context>
 <context>

@@ -3,16 +3,20 @@
 #include "image/hex_convert.h"
 #include "image/program_identity.h"
 #include "image/regular_file.h"
+#include "image/whole_file_write.h"
 #include "link/serial.h"
 #include "shell/page_registry.h"
+#include "shell/file_write_fault_text.h"
 #include "shell/page_teardown.h"
 #include "shell/radio_link_hooks.h"
+#include "shell/save_path_dialog.h"
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
 #include "ui_boot_picture_set_dialog.h"
 #include "update/boot_picture_bitmap.h"
 #include "update/picture_decode_size.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -24,7 +28,6 @@
 #include <QGraphicsScene>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -399,22 +402,25 @@ void Boot_Picture_Set_Dialog::on_pushButton_3_clicked()
         QMessageBox::warning(this, tr("错误"), tr("无法获取裁剪后的图片"));
         return;
     }
-    QString filter;
-    QString path = QFileDialog::getSaveFileName(this, tr("保存开机图片"), QString::fromLatin1(Picture_Folder),
-                                                tr("PNG图片 (*.png);;JPEG图片 (*.jpg *.jpeg);;BMP图片 (*.bmp)"), &filter);
+    const QString path = Ask_Save_Path(this, tr("保存开机图片"), QString::fromLatin1(Picture_Folder),
+                                       tr("PNG图片 (*.png);;JPEG图片 (*.jpg *.jpeg);;BMP图片 (*.bmp)"),
+                                       With_Picture_Suffix);
     if (path.isEmpty())
         return;
-    path = With_Picture_Suffix(path, filter);
-    // The picture writer never learns that the bytes its file still buffers fail to reach the
-    // disk when it closes, and neither does a commit: the flush is checked on its own.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
+    // Encoded whole first, then written as one file: the picture writer would not learn why
+    // bytes fail to reach the disk.
     const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
-    if (!file.open(QIODevice::WriteOnly) || !crop.save(&file, format.constData()) || !file.flush()
-        || !file.commit()) {
-        qWarning("Boot_Picture_Set_Dialog: cannot save %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
-        file.cancelWriting();
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    if (!buffer.open(QIODevice::WriteOnly) || !crop.save(&buffer, format.constData())) {
+        qWarning("Boot_Picture_Set_Dialog: cannot encode %s as %s", qUtf8Printable(path), format.constData());
         QMessageBox::warning(this, tr("错误"), tr("图片保存失败"));
+        return;
+    }
+    const FILE_WRITE_FAULT fault = Write_Whole_File(path, encoded);
+    if (fault.What != FILE_WRITE_FAULT::None) {
+        qWarning("Boot_Picture_Set_Dialog: cannot save %s: %s", qUtf8Printable(path), qUtf8Printable(fault.Reason));
+        QMessageBox::warning(this, tr("错误"), tr("图片保存失败") + QLatin1Char('\n') + File_Write_Fault_Text(fault));
         return;
     }
     QMessageBox::information(this, tr("成功"),

@@ -908,7 +908,9 @@ void Tst_Channel_Csv::exportFailures()
         QVERIFY(disk.Fill(100));
         QVERIFY(!page->Export_CHIRP_CSV(full));
     }
-    QVERIFY(Dialog_Answer::Seen_Boxes().last().contains(QStringLiteral("无法写入文件")));
+    // With the file system's reason, not "Unknown error".
+    QVERIFY2(Dialog_Answer::Seen_Boxes().last().endsWith(QStringLiteral("无法写入文件: File too large")),
+             qPrintable(Dialog_Answer::Seen_Boxes().last()));
     QVERIFY(!QFile::exists(full));
 #endif
 

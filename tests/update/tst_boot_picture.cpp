@@ -5,6 +5,8 @@
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
 #include "special_files.h"
+#include "test_files.h"
+#include "unwritable_folders.h"
 
 #include "update/boot_picture_bitmap.h"
 #include "update/boot_picture_set_dialog.h"
@@ -17,6 +19,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
@@ -761,7 +764,8 @@ private slots:
         QCOMPARE(Dialog_Answer::Pending(), 0);
         QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
         if (full_disk) {
-            QCOMPARE(Dialog_Answer::Seen_Boxes().first(), QString::fromUtf8("错误|图片保存失败"));
+            // With the file system's reason: the file grew beyond what the disk takes.
+            QCOMPARE(Dialog_Answer::Seen_Boxes().first(), QString::fromUtf8("错误|图片保存失败\n写入失败：File too large"));
             QVERIFY(!QFile::exists(path));
             return;
         }
@@ -772,6 +776,55 @@ private slots:
         QCOMPARE(reader.size(), QSize(240, 320));
         // Nothing else was written: not the name as typed, when it differs.
         QCOMPARE(QDir(dir.Path()).entryList({"saved*", "club*"}, QDir::Files), QStringList{saved});
+    }
+
+    // "saved" typed where saved.png exists: the file dialog asked about "saved" only.
+    void Save_Asks_About_Final_Name()
+    {
+        Sim_Work_Dir dir;
+        Boot_Picture_Set_Dialog dialog;
+        dialog.show();
+        QVERIFY(dialog.Picture_Open(Picture_File(dir.Path(), 240, 320, QColor(30, 60, 90))));
+        const QString existing = dir.File("saved.png");
+        QVERIFY(Write_File(existing, "mine"));
+        Dialog_Answer::Clear();
+        Dialog_Answer::File_Dialog(dir.File("saved"));
+        Dialog_Answer::Answer_Message_Box(QMessageBox::No);
+        Dialog_Answer::File_Dialog(QString());
+        QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_3"), Qt::LeftButton);
+        QCOMPARE(Dialog_Answer::Pending(), 0);
+        QCOMPARE(Dialog_Answer::Seen_Boxes(), QStringList{QString::fromUtf8("保存开机图片|saved.png 已存在。\n要替换它吗？")});
+        QCOMPARE(Read_File(existing), QByteArray("mine"));
+    }
+
+    // A picture the user may replace in a folder that takes no new file: left as it was, and told why.
+    void Save_Never_In_Place()
+    {
+        Sim_Work_Dir dir;
+        Boot_Picture_Set_Dialog dialog;
+        dialog.show();
+        QVERIFY(dialog.Picture_Open(Picture_File(dir.Path(), 240, 320, QColor(30, 60, 90))));
+        const QString existing = dir.File("Boot Picture/saved.png");
+        QVERIFY(Write_File(existing, "mine"));
+        Dialog_Answer::Clear();
+        {
+            Unwritable_Folders folders(dir.Path(), {"Boot Picture"});
+            if (!folders.Is_Valid())
+                QSKIP("this system lets the process write in a folder without write permission");
+            // The file dialog asks first whether to replace the file it was given.
+            Dialog_Answer::File_Dialog(existing);
+            Dialog_Answer::Answer_Message_Box(QMessageBox::Yes);
+            Dialog_Answer::Accept_Message_Box();
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Boot_Picture_Set_Dialog: cannot save"));
+            QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_3"), Qt::LeftButton);
+        }
+        QCOMPARE(Dialog_Answer::Pending(), 0);
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 2);
+        QCOMPARE(Dialog_Answer::Seen_Boxes().last(),
+                 QString::fromUtf8("错误|图片保存失败\n文件夹“%1”不可写入，无法在其中创建临时文件（Permission denied）。"
+                                   "文件从不在原处改写，原有文件保持不变。")
+                     .arg(QDir::toNativeSeparators(dir.File("Boot Picture"))));
+        QCOMPARE(Read_File(existing), QByteArray("mine"));
     }
 
     void Write_Refused_Without_Picture()
