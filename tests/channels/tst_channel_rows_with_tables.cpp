@@ -23,6 +23,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <functional>
+
 using namespace Zone_Fixture;
 namespace C = Channel_Column;
 
@@ -81,6 +83,35 @@ void Answer_Modals(int count)
         Dialog_Answer::Next_After_Progress(Take_Modal);
 }
 
+// Channels 0 to Channels - 1, each a member of a random choice of the first Lists zones and scan
+// lists (in the first free slots), save those that `gap` leaves out altogether and those `empty`
+// leaves without a record (but with their memberships), and the layout header.
+Memory Random_Members(QRandomGenerator &random, const QByteArray &name, const std::function<bool(int)> &gap,
+                      const std::function<bool(int)> &empty)
+{
+    Memory mem;
+    mem.Clear_Presence();
+    int next_slot[2][Lists] = {};
+    for (int ch = 0; ch < Channels; ++ch) {
+        if (gap(ch))
+            continue;
+        if (!empty(ch))
+            mem.Put_Channel(ch, 145000000u + 12500u * ch, name + QByteArray::number(ch));
+        for (const Kind &k : Kinds) {
+            quint32 mask = 0;
+            for (int n = 0; n < Lists; ++n) {
+                if (random.bounded(3) == 0) {
+                    mask |= 1u << n;
+                    mem.Put_Slot(k.Lists, n, next_slot[k.Zone ? 0 : 1][n]++, ch);
+                }
+            }
+            mem.Put_Link(k.Links, ch, mask);
+        }
+    }
+    mem.Put(Memory_Map::Layout_Header, QByteArray::fromHex("524346470200FFFF2000") + QByteArray(22, char(0xFF)));
+    return mem;
+}
+
 // Row operation op (0-7: cut, copy, paste, delete, clear, insert, move up, move down) on the
 // selected rows, the paste at anchor top.
 void Run_Row_Op(CHANNEL_INFO_FORM *memory, int op, int top)
@@ -136,26 +167,8 @@ void Tst_Channel_Rows_With_Tables::init()
 {
     Folder = new Run_Folder;
     QVERIFY(Folder->Is_Valid());
-    Memory mem;
-    mem.Clear_Presence();
     QRandomGenerator random(5);
-    int next_slot[2][Lists] = {};
-    for (int ch = 0; ch < Channels; ++ch) {
-        if (ch % 5 == 3)
-            continue;  // gaps
-        mem.Put_Channel(ch, 145000000u + 12500u * ch, QByteArray("M") + QByteArray::number(ch));
-        for (const Kind &k : Kinds) {
-            quint32 mask = 0;
-            for (int n = 0; n < Lists; ++n) {
-                if (random.bounded(3) == 0) {
-                    mask |= 1u << n;
-                    mem.Put_Slot(k.Lists, n, next_slot[k.Zone ? 0 : 1][n]++, ch);
-                }
-            }
-            mem.Put_Link(k.Links, ch, mask);
-        }
-    }
-    mem.Put(Memory_Map::Layout_Header, QByteArray::fromHex("524346470200FFFF2000") + QByteArray(22, char(0xFF)));
+    const Memory mem = Random_Members(random, "M", [](int ch) { return ch % 5 == 3; }, [](int) { return false; });
     QFile doc(Folder->File(QStringLiteral("Data Files/rows.PF")));
     QVERIFY(doc.open(QIODevice::WriteOnly));
     doc.write(mem.Text().toLatin1());
@@ -578,24 +591,7 @@ void Tst_Channel_Rows_With_Tables::emptyMembersStayInStep()
     QFETCH(quint32, seed);
     qInfo("seed %u", seed);
     QRandomGenerator random(seed);
-    Memory mem;
-    mem.Clear_Presence();
-    int next_slot[2][Lists] = {};
-    for (int ch = 0; ch < Channels; ++ch) {
-        if (ch % 4 != 2)
-            mem.Put_Channel(ch, 145000000u + 12500u * ch, QByteArray("E") + QByteArray::number(ch));
-        for (const Kind &k : Kinds) {
-            quint32 mask = 0;
-            for (int n = 0; n < Lists; ++n) {
-                if (random.bounded(3) == 0) {
-                    mask |= 1u << n;
-                    mem.Put_Slot(k.Lists, n, next_slot[k.Zone ? 0 : 1][n]++, ch);
-                }
-            }
-            mem.Put_Link(k.Links, ch, mask);
-        }
-    }
-    mem.Put(Memory_Map::Layout_Header, QByteArray::fromHex("524346470200FFFF2000") + QByteArray(22, char(0xFF)));
+    const Memory mem = Random_Members(random, "E", [](int) { return false; }, [](int ch) { return ch % 4 == 2; });
     QVERIFY(Open_Document(QStringLiteral("empty-members.PF"), mem.Text()));
     auto *memory = qobject_cast<CHANNEL_INFO_FORM *>(Window->Page(Memory_Channel_Page));
     QTableWidget *table = memory->Table();
