@@ -55,28 +55,31 @@ class Open_Cell_Keys : public QObject
 {
 public:
     Open_Cell_Keys(QTableWidget *table, const std::function<void(int, int)> &double_clicked)
-        : QObject(table), Table(table), Double_Clicked(double_clicked)
+        : QObject(table), Double_Clicked(double_clicked)
     {
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != Table || event->type() != QEvent::KeyPress || !Is_Open_Cell_Key(static_cast<QKeyEvent *>(event)))
+        // The type first: a table being destroyed still sends its last events through here.
+        if (event->type() != QEvent::KeyPress || !Is_Open_Cell_Key(static_cast<QKeyEvent *>(event)))
             return QObject::eventFilter(watched, event);
-        const QModelIndex index = Table->currentIndex();
+        QPointer<QTableWidget> table = qobject_cast<QTableWidget *>(watched);
+        if (!table)
+            return QObject::eventFilter(watched, event);
+        const QModelIndex index = table->currentIndex();
         if (!index.isValid())
             return true;
-        Table->scrollTo(index);
+        table->scrollTo(index);
         if (Double_Clicked)
             Double_Clicked(index.row(), index.column());
         // An open editor, list or selector is the index widget of its cell.
-        if (Table && !Table->indexWidget(index) && (Table->editTriggers() & QAbstractItemView::DoubleClicked))
-            Table->edit(index);
+        if (table && !table->indexWidget(index) && (table->editTriggers() & QAbstractItemView::DoubleClicked))
+            table->edit(index);
         return true;
     }
 
 private:
-    QPointer<QTableWidget> Table;
     std::function<void(int, int)> Double_Clicked;
 };
 
@@ -125,8 +128,10 @@ TableCellDelegate::~TableCellDelegate() = default;
 
 bool TableCellDelegate::eventFilter(QObject *object, QEvent *event)
 {
+    if (event->type() != QEvent::KeyPress)
+        return QStyledItemDelegate::eventFilter(object, event);
     auto *editor = qobject_cast<QWidget *>(object);
-    if (!editor || event->type() != QEvent::KeyPress)
+    if (!editor)
         return QStyledItemDelegate::eventFilter(object, event);
     auto *key = static_cast<QKeyEvent *>(event);
     if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
