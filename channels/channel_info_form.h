@@ -162,6 +162,11 @@ public:
     void Limit_Name_Item(QTableWidgetItem *item);
     // Closes every open cell editor without taking its text (loads and retranslates).
     void Discard_Cell_Editors();
+    // Removes the combo-box editor without taking its text.
+    void Drop_Cell_ComboBox();
+    // The combo-box editor, when one is open, goes before another cell takes over: it takes its
+    // text while its list is open, and goes with no change once its list has closed unpicked.
+    void Settle_Cell_ComboBox();
     // An open line or check-list editor commits its text through the change slot and closes.
     void Commit_Cell_Editor();
 

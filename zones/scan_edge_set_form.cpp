@@ -45,6 +45,9 @@ const char Cell_Combo_Style[] =
 
 void styleCellCombo(QComboBox *selector)
 {
+    // The keys stay with the table: its arrows move the cursor, and Return or Alt+Down opens the
+    // selector's list (a selector with the focus would change its value on an arrow).
+    selector->setFocusPolicy(Qt::NoFocus);
     selector->setFrame(false);
     selector->setAttribute(Qt::WA_StyledBackground, true);
     selector->setStyleSheet(QLatin1String(Cell_Combo_Style));
@@ -132,6 +135,12 @@ SCAN_EDGE_SET_FORM::SCAN_EDGE_SET_FORM(QWidget *parent) : QWidget(parent), ui(ne
         fillStepCombo(Step[r], Scan_Edge_Block::Step_5k);
     }
     Guard = false;
+    ui->tableWidget->setTabKeyNavigation(false);
+    Open_Cells_By_Key(ui->tableWidget, [this](int row, int column) {
+        QComboBox *selector = column == Step_Column ? Step_Selector(row) : column == Mode_Column ? Mode_Selector(row) : nullptr;
+        if (selector && selector->isVisible() && selector->isEnabled())
+            selector->showPopup();
+    });
     Retranslate_Windows_Text();
     Style_Table();
     fitTableWidth();

@@ -1,4 +1,5 @@
 // The scan-edge page: deferred loads, the block mapping, cell edits, selectors and band popups.
+#include "page_widgets.h"
 #include "run_folder.h"
 #include "shell/settings_keys.h"
 #include "tests/zones/zone_fixtures.h"
@@ -6,6 +7,7 @@
 #include "zones/scan_edge_block.h"
 #include "zones/scan_edge_set_form.h"
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -65,6 +67,7 @@ private slots:
     void Frequencies_Are_Clamped();
     void Low_Keeps_A_Valid_High();
     void Invalid_Range_Keeps_Selector_Codes();
+    void Selectors_By_Keys();
     void Ticks_Write_The_Block();
     void Save_Skips_While_A_Load_Waits();
     void Retranslate_Keeps_Selections();
@@ -349,6 +352,41 @@ void Tst_Scan_Edge_Page::Invalid_Range_Keeps_Selector_Codes()
     QCOMPARE(Page->Mode_Selector(7)->currentText(), QStringLiteral("AM-N"));
     QCOMPARE(Popup_Texts(Page->Band_Popup(0)), QStringList{QStringLiteral("Air")});
     QCOMPARE(Page->Band_Mask(0), 0u);  // listed again, unticked
+}
+
+// The step and mode selectors by keyboard: they take no focus, so the table keeps the keys;
+// Return or Alt+Down opens a selector's list, Escape closes it with no change and the next arrow
+// moves the cursor; Return picks the entry the arrows reached.
+void Tst_Scan_Edge_Page::Selectors_By_Keys()
+{
+    const QByteArray air = Edge("Air", 118000000, 136975000, 4, 2);
+    Load(Block_With({{0, air}, {1, Edge("Two", 145000000, 146000000, 2, 0)}}));
+    Page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Page));
+    QTableWidget *t = Page->Table();
+    QCOMPARE(Page->Step_Selector(0)->focusPolicy(), Qt::NoFocus);
+    t->setFocus();
+    t->setCurrentCell(0, 3);
+    Press_Key(Page, Qt::Key_Return);
+    QVERIFY(QApplication::activePopupWidget());
+    Press_Key(Page, Qt::Key_Escape);
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(QApplication::focusWidget(), t);
+    Press_Key(Page, Qt::Key_Down);
+    QCOMPARE(t->currentRow(), 1);
+    QCOMPARE(Page->Step_Selector(0)->currentText(), QStringLiteral("8.33k"));
+
+    t->setCurrentCell(1, 4);
+    Press_Key(Page, Qt::Key_Down, Qt::AltModifier);
+    QVERIFY(QApplication::activePopupWidget());
+    Press_Key(Page, Qt::Key_Down);
+    Press_Key(Page, Qt::Key_Return);
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(Page->Mode_Selector(1)->currentText(), QStringLiteral("FM-N"));
+    Page->Save_Windows_Data_To_Ram(Image);
+    const QByteArray block = Image_Bytes(*Image, Memory_Map::Scan_Edge, Memory_Map::Scan_Edge_Len);
+    QCOMPARE(block.mid(16, 36), air);
+    QCOMPARE(block.mid(16 + 36, 36), Edge("Two", 145000000, 146000000, 2, 1));
 }
 
 void Tst_Scan_Edge_Page::Ticks_Write_The_Block()
