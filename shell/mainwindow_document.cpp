@@ -454,12 +454,6 @@ bool MainWindow::Save_Document(const QString &path)
         QMessageBox::warning(this, tr("保存失败"), text, QMessageBox::Ok);
         return false;
     }
-    // A document that lacks part of the radio's memory would be saved in part.
-    const QString incomplete = Incomplete_Document_Text();
-    if (!incomplete.isEmpty()) {
-        QMessageBox::warning(this, tr("保存失败"), incomplete + QLatin1Char('\n') + tr("无法保存。"), QMessageBox::Ok);
-        return false;
-    }
     // Save takes the focus from no editor: what is still typed in one belongs to the document.
     Finish_Page_Editing();
     // New starts from the template: a save over it would hand the user's edits to every new document.
@@ -478,7 +472,13 @@ bool MainWindow::Save_Document(const QString &path)
         return false;
     }
     Current_File_Path = path;
-    QMessageBox::about(this, tr("成功！"), tr("数据文件保存成功！\n[") + path + QStringLiteral("]"));
+    QString text = tr("数据文件保存成功！\n[") + path + QStringLiteral("]");
+    // A document that lacks part of the radio's memory is kept as it is, edits and all; the user
+    // learns now that it cannot go to the radio, not at F6.
+    const QString incomplete = Incomplete_Document_Text();
+    if (!incomplete.isEmpty())
+        text += QLatin1Char('\n') + incomplete + QLatin1Char('\n') + tr("此数据文件不能写入对讲机。");
+    QMessageBox::about(this, tr("成功！"), text);
     Update_Window_Title();
     return true;
 }

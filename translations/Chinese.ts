@@ -3642,10 +3642,6 @@ p, li { white-space: pre-wrap; }
         <translation>数据不完整：缺少地址 %1 起的数据（对讲机的数据范围为 %2 至 %3）。</translation>
     </message>
     <message>
-        <source>无法保存。</source>
-        <translation>无法保存。</translation>
-    </message>
-    <message>
         <source>无法写频。</source>
         <translation>无法写频。</translation>
     </message>
@@ -3720,6 +3716,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>设置文件“%1”无法写入，串口 %2 未被选用。</source>
         <translation>设置文件“%1”无法写入，串口 %2 未被选用。</translation>
+    </message>
+    <message>
+        <source>此数据文件不能写入对讲机。</source>
+        <translation>此数据文件不能写入对讲机。</translation>
     </message>
 </context>
 <context>

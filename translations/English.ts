@@ -3642,10 +3642,6 @@ decode</translation>
         <translation>The data are incomplete: nothing is held from address %1 on (the radio's range is %2 to %3).</translation>
     </message>
     <message>
-        <source>无法保存。</source>
-        <translation>The document is not saved.</translation>
-    </message>
-    <message>
         <source>无法写频。</source>
         <translation>Nothing is written to the radio.</translation>
     </message>
@@ -3720,6 +3716,10 @@ decode</translation>
     <message>
         <source>设置文件“%1”无法写入，串口 %2 未被选用。</source>
         <translation>The settings file "%1" cannot be written: the port %2 is not chosen.</translation>
+    </message>
+    <message>
+        <source>此数据文件不能写入对讲机。</source>
+        <translation>This document cannot be written to the radio.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 // The default documents are checked as Open checks a document: a missing, empty or damaged
-// template is told at start and on New, and neither Save nor F6 goes on with a document that does
-// not hold the radio's whole memory.
+// template is told at start and on New; a document that does not hold the radio's whole memory is
+// saved as it is, with a word that it lacks part, and F6 refuses it.
 
 #include "dialog_answer.h"
 #include "run_folder.h"
@@ -137,11 +137,12 @@ private slots:
         QCOMPARE(window.Read_Wirte_Temp_File->Ram_File_Text, image);
     }
 
-    // A template of a few lines loads, but Save and F6 refuse it: the radio's memory from 0x8000 to
-    // 0x20FFF is not all there.
-    void part_of_a_document_is_neither_saved_nor_written()
+    // A template of a few lines loads. Save keeps it as it is and says that it lacks part of the
+    // radio's memory from 0x8000 to 0x20FFF; F6 refuses it.
+    void part_of_a_document_is_saved_as_it_is_and_not_written()
     {
-        QVERIFY(Write_File(Folder->File(QLatin1String(Template)), Make_Document(0x8000, 0x8100, Pattern)));
+        const QByteArray part = Make_Document(0x8000, 0x8100, Pattern);
+        QVERIFY(Write_File(Folder->File(QLatin1String(Template)), part));
         MainWindow window;
         QVERIFY(window.Read_Wirte_Temp_File->Is_Loaded());
         QVERIFY(Dialog_Answer::Seen_Boxes().isEmpty());
@@ -149,9 +150,11 @@ private slots:
         const QString target = Folder->File(QStringLiteral("Data Files/saved.PF"));
         const QStringList boxes = Save_And_Write(window, target);
         const QString missing = QStringLiteral("数据不完整：缺少地址 0x8100 起的数据（对讲机的数据范围为 0x8000 至 0x20FFF）。\n");
-        QCOMPARE(boxes, QStringList({QStringLiteral("保存失败|") + missing + QStringLiteral("无法保存。"),
+        QCOMPARE(boxes, QStringList({QStringLiteral("成功！|数据文件保存成功！\n[") + target + QStringLiteral("]\n") + missing
+                                         + QStringLiteral("此数据文件不能写入对讲机。"),
                                      QStringLiteral("写频失败|") + missing + QStringLiteral("无法写频。")}));
-        QVERIFY(!QFile::exists(target));
+        // Its lines as they were (the load adds the blocks a document of the older layout lacks).
+        QVERIFY(Read_File(target).startsWith(part));
         QVERIFY(window.isEnabled());
         QVERIFY(!window.findChild<QWidget *>(QStringLiteral("treeWidget"))->graphicsEffect());
     }
