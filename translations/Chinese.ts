@@ -1111,6 +1111,58 @@ p, li { white-space: pre-wrap; }
         <source>设备更新中，请等待设备更新结束再关闭窗口！</source>
         <translation>设备更新中，请等待设备更新结束再关闭窗口！</translation>
     </message>
+    <message>
+        <source>固件文件有误</source>
+        <translation>固件文件有误</translation>
+    </message>
+    <message>
+        <source>数据文件有误</source>
+        <translation>数据文件有误</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>连接失败</translation>
+    </message>
+    <message>
+        <source>读取信息失败</source>
+        <translation>读取信息失败</translation>
+    </message>
+    <message>
+        <source>版本比较失败</source>
+        <translation>版本比较失败</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>型号不符</source>
+        <translation>型号不符</translation>
+    </message>
+    <message>
+        <source>固件写入失败</source>
+        <translation>固件写入失败</translation>
+    </message>
+    <message>
+        <source>校验失败</source>
+        <translation>校验失败</translation>
+    </message>
+    <message>
+        <source>数据写入失败</source>
+        <translation>数据写入失败</translation>
+    </message>
+    <message>
+        <source>序列号写入失败</source>
+        <translation>序列号写入失败</translation>
+    </message>
+    <message>
+        <source>重启失败</source>
+        <translation>重启失败</translation>
+    </message>
+    <message>
+        <source>需手动重启</source>
+        <translation>需手动重启</translation>
+    </message>
 </context>
 <context>
     <name>Batch_Update_Process</name>
@@ -1309,6 +1361,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>更新完成！</source>
         <translation>更新完成！</translation>
+    </message>
+    <message>
+        <source>设备重启失败，请手动重启设备！</source>
+        <translation>设备重启失败，请手动重启设备！</translation>
     </message>
 </context>
 <context>

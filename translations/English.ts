@@ -1111,6 +1111,58 @@ p, li { white-space: pre-wrap; }
         <source>设备更新中，请等待设备更新结束再关闭窗口！</source>
         <translation>A device is updating; wait until it has finished before closing the window!</translation>
     </message>
+    <message>
+        <source>固件文件有误</source>
+        <translation>Bad firmware</translation>
+    </message>
+    <message>
+        <source>数据文件有误</source>
+        <translation>Bad data file</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>读取信息失败</source>
+        <translation>Info read failed</translation>
+    </message>
+    <message>
+        <source>版本比较失败</source>
+        <translation>Compare failed</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>型号不符</source>
+        <translation>Wrong model</translation>
+    </message>
+    <message>
+        <source>固件写入失败</source>
+        <translation>Firmware failed</translation>
+    </message>
+    <message>
+        <source>校验失败</source>
+        <translation>Verify failed</translation>
+    </message>
+    <message>
+        <source>数据写入失败</source>
+        <translation>Flash data failed</translation>
+    </message>
+    <message>
+        <source>序列号写入失败</source>
+        <translation>Serial no. failed</translation>
+    </message>
+    <message>
+        <source>重启失败</source>
+        <translation>Restart failed</translation>
+    </message>
+    <message>
+        <source>需手动重启</source>
+        <translation>Restart by hand</translation>
+    </message>
 </context>
 <context>
     <name>Batch_Update_Process</name>
@@ -1309,6 +1361,10 @@ Click 'Yes' to flash the device firmware again, 'No' to cancel the update!</tran
     <message>
         <source>更新完成！</source>
         <translation>Update complete!</translation>
+    </message>
+    <message>
+        <source>设备重启失败，请手动重启设备！</source>
+        <translation>Restarting the device failed; restart it by hand!</translation>
     </message>
 </context>
 <context>

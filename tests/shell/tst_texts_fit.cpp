@@ -635,7 +635,11 @@ void Tst_Texts_Fit::the_update_window_shows_its_texts_whole()
     // A radio in every state with its versions and time, and the longest status lines of a run:
     // written into the table and the labels as the window's report slots write them.
     const char *const states[] = {"等待中...", "固件校验...", "固件校验失败", "连接中...", "连接成功", "MCU编程中...",
-                                  "FLASH编程中...", "可选信息写入中...", "升级成功", "升级失败", "无需升级"};
+                                  "FLASH编程中...", "可选信息写入中...", "升级成功", "升级失败", "无需升级",
+                                  // A failed run's row by its failed step, and an update to restart by hand.
+                                  "固件文件有误", "数据文件有误", "连接失败", "读取信息失败", "版本比较失败", "已取消",
+                                  "型号不符", "固件写入失败", "校验失败", "数据写入失败", "序列号写入失败", "重启失败",
+                                  "需手动重启"};
     const QString port = QStringLiteral("COM17");
     dialog->Batch_Update_Report_Normal_Event(
         port, QCoreApplication::translate("Batch_Update_Process", "进度诊断：进度分段按通用速度估算，Firmware=%1 KB/s，"

@@ -167,6 +167,7 @@ int Serve(Session &session, const QList<Sim_Fault> &faults, const Reply_Timing &
     const auto note = [&session](const QString &line) { session.Note(line); };
     Sim_Chaos_Replies carried;
     int ordinal = 0;
+    QByteArray previous;   // the last reply that went, for a stale one
     while (!Stop_Requested) {
         QByteArray frame;
         const Sim_Line::Wait wait = session.Line.Next_Frame(&frame, timing.pace, &Stop_Requested, how.idle);
@@ -181,7 +182,14 @@ int Serve(Session &session, const QList<Sim_Fault> &faults, const Reply_Timing &
             continue;
         }
         QString remark;
-        const Sim_Reply reply = how.answer(frame, ordinal, &remark);
+        Sim_Reply reply = how.answer(frame, ordinal, &remark);
+        // The request is carried out, but the reply is the one that went before.
+        if (Sim_Fault_Active(faults, Sim_Fault::Stale, ordinal) && !previous.isEmpty()) {
+            reply.bytes = previous;
+            remark += QStringLiteral(" stale");
+        } else if (!reply.bytes.isEmpty()) {
+            previous = reply.bytes;
+        }
         note(QStringLiteral("RX %1 #%2%3").arg(how.shown(frame)).arg(ordinal).arg(remark));
         if (reply.hang_up) {
             note(QStringLiteral("HANGUP"));
@@ -327,7 +335,8 @@ int main(int argc, char **argv)
     const QCommandLineOption fault_opt(QStringLiteral("fault"),
         QStringLiteral("Fault on the replies to the requests numbered N (N, N-M, N- or *; every received frame counts): "
                        "silent, lrc, ee, echo, e5, hangup, lead, split, addr, empty, again (the reply once more, later), "
-                       "lost (the request never reaches the radio). Repeatable, e.g. --fault=lrc:3."),
+                       "lost (the request never reaches the radio), stale (the request is carried out, but the reply "
+                       "sent before goes again). Repeatable, e.g. --fault=lrc:3."),
         QStringLiteral("kind:N"));
     // Update mode: the radio's bootloader and its device flash.
     const QCommandLineOption update_opt(QStringLiteral("update"), QStringLiteral("Update mode: the bootloader at 115200 baud and the 8 MiB device flash."));

@@ -110,6 +110,7 @@ bool Sim_Radio::Parse_Fault(const QString &text, Sim_Fault *fault)
         {"echo", Sim_Fault::Wrong_Echo}, {"e5", Sim_Fault::Stray_End}, {"hangup", Sim_Fault::Hang_Up},
         {"lead", Sim_Fault::Lead_Byte}, {"split", Sim_Fault::Split}, {"addr", Sim_Fault::Wrong_Address},
         {"empty", Sim_Fault::Empty_Block}, {"again", Sim_Fault::Again}, {"lost", Sim_Fault::Lost},
+        {"stale", Sim_Fault::Stale},
     };
     bool known = false;
     for (const auto &k : kinds) {

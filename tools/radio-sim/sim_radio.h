@@ -18,8 +18,9 @@ struct Sim_Fault
     // Empty_Block: a read request is answered with a block of length 0.
     // Again: the reply goes once more, later, while the radio goes on with the next frames.
     // Lost: the request never reaches the radio: nothing is done and nothing is answered.
+    // Stale: the request is carried out, but the reply is the one the radio sent before.
     enum Kind { Silent, Bad_Lrc, Repeat_Request, Wrong_Echo, Stray_End, Hang_Up, Lead_Byte, Split, Wrong_Address,
-                Empty_Block, Again, Lost };
+                Empty_Block, Again, Lost, Stale };
     Kind kind = Silent;
     int first = 1;
     int last = 1;
