@@ -8,6 +8,7 @@
 #include "shell/mainwindow.h"
 #include "shell/settings_keys.h"
 #include "ui_mainwindow.h"
+#include "zones/scan_edge_set_form.h"
 
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -370,6 +371,13 @@ private:
         return cells;
     }
 
+    // The scan-edge page fills its table an event pass after it is shown.
+    static void Wait_For_Page_Load(MainWindow &window, Page_Id page)
+    {
+        if (auto *edges = qobject_cast<SCAN_EDGE_SET_FORM *>(window.Page(page)))
+            QTRY_VERIFY(edges->Applied_Generation() == edges->Requested_Generation());
+    }
+
     // The cell as a new English window shows it on its page once the document is opened there.
     QString Reopened_Cell_Text(const QString &document, const QString &tree_item, Page_Id page, int row, int column)
     {
@@ -381,7 +389,7 @@ private:
         if (items.size() != 1)
             return QStringLiteral("(no page)");
         reopened.ui->treeWidget->setCurrentItem(items.first());
-        QTest::qWait(50);
+        Wait_For_Page_Load(reopened, page);
         return Cell_Text(Page_Table(reopened, page, QStringLiteral("tableWidget")), row, column);
     }
 
@@ -407,8 +415,7 @@ private:
         if (items.size() != 1)
             return nullptr;
         window.ui->treeWidget->setCurrentItem(items.first());
-        // A page shown for the first time may fill its table a pass later (the scan edges do).
-        QTest::qWait(50);
+        Wait_For_Page_Load(window, page);
         QTableWidget *cells = Page_Table(window, page, table);
         return cells && cells->isVisible() ? cells : nullptr;
     }
