@@ -1,5 +1,6 @@
 #include "shell/mainwindow.h"
 #include "shell/message_handler.h"
+#include "shell/window_fit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
 {
     qInstallMessageHandler(Message_Handler);
     QCoreApplication::addLibraryPath(QDir(Program_Folder(argv[0])).filePath(QStringLiteral("plugins")));
+    Enable_High_Dpi_Scaling();
     QApplication application(argc, argv);
     MainWindow window;
     window.show();

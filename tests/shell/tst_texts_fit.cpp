@@ -107,6 +107,29 @@ Span Shown_Part(const QWidget *widget, Span span)
     return span;
 }
 
+// The rows of a widget that its window shows: cut by every ancestor up to the window and by the
+// window's mask (along the widget's middle column), except that a scroll area's contents scroll.
+Span Shown_Rows(const QWidget *widget)
+{
+    Span rows(widget->rect().top(), widget->rect().bottom());
+    int offset = 0; // the widget's top edge in the current ancestor's coordinates
+    const QWidget *w = widget;
+    for (; !w->isWindow(); w = w->parentWidget()) {
+        const QWidget *parent = w->parentWidget();
+        if (Is_Scroll_Viewport(parent))
+            return rows;
+        offset += w->y();
+        rows = rows & Span(parent->rect().top(), parent->rect().bottom()).Moved(-offset);
+    }
+    const QRegion mask = w->mask();
+    if (!mask.isEmpty()) {
+        const int column = widget->mapTo(w, QPoint(widget->width() / 2, 0)).x();
+        const QRect shown = mask.intersected(QRect(column, 0, 1, w->height())).boundingRect();
+        rows = rows & Span(shown.top(), shown.bottom()).Moved(-offset);
+    }
+    return rows;
+}
+
 // The room of a text in a widget: its area as far as the widget and the window show it.
 int Room(const QWidget *widget, const QRect &area)
 {
@@ -198,6 +221,16 @@ private:
             Found.append({w, Widget_Path(w) + what, text, need, has});
     }
 
+    // A text needs the height of its lines in the widget's font, in rows its window shows: a
+    // widget squeezed below its font or pushed out of its window cuts it.
+    void Height(const QWidget *w, const QString &text)
+    {
+        const int lines = text.count(QLatin1Char('\n')) + 1;
+        const QFontMetrics metrics = w->fontMetrics();
+        const int need = metrics.height() + (lines - 1) * metrics.lineSpacing();
+        Add(w, QStringLiteral(" (height)"), text, need, Shown_Rows(w).Width());
+    }
+
     void Label(QLabel *label)
     {
         const QString text = label->text();
@@ -232,6 +265,8 @@ private:
             need = Advance(label->fontMetrics(), text, int(label->alignment() & Qt::AlignHorizontal_Mask));
         }
         Add(label, QString(), text, need, Room(label, area));
+        if (!rich)
+            Height(label, text);
     }
 
     void Button(QAbstractButton *button)
@@ -280,6 +315,7 @@ private:
             return;
         }
         Add(button, QString(), text, need, Room(button, area));
+        Height(button, text);
     }
 
     void Combo(QComboBox *combo)
@@ -318,6 +354,7 @@ private:
         // The label is drawn one pixel in from either side of the field.
         Add(combo, what, text, Advance(combo->fontMetrics(), text) + icon_width,
             Room(combo, field.adjusted(1, 0, -1, 0)));
+        Height(combo, text);
     }
 
     // Whether a view shows its columns without a horizontal scroll: a text that runs past its
