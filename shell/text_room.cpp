@@ -35,7 +35,7 @@ Form_Sizes Form_Sizes_Of(QWidget *widget)
 
 // The form's sizes, widened where they cap the text's need: never narrower than the text, also
 // where a page narrower than it likes lays its widgets out at their least widths.
-void Give_Room(QWidget *widget, const Form_Sizes &form, QSize need)
+bool Give_Room(QWidget *widget, const Form_Sizes &form, QSize need)
 {
     QSize minimum = form.Minimum;
     QSize maximum = form.Maximum;
@@ -48,6 +48,7 @@ void Give_Room(QWidget *widget, const Form_Sizes &form, QSize need)
     }
     widget->setMinimumSize(minimum);
     widget->setMaximumSize(maximum);
+    return maximum.width() > form.Maximum.width();
 }
 
 QString Without_Mnemonic(QString text)
@@ -116,26 +117,34 @@ QBoxLayout *Row_Of(QWidget *widget)
     return nullptr;
 }
 
-// A row of a label cell and its value cells: when a wider label leaves the value cells at their
-// widest short of the column's width, the rest stays at the row's end instead of spreading
-// between the cells, so every row of the column keeps its cells where the others have them; a
-// value cell of a fixed height (a button) grows with the label's text, which the row must hold.
-void Keep_Row_In_Line(QLabel *label)
+// A row of a label cell and its value cells. Where a page's texts grew past their form's widths,
+// value cells at their widest can fall short of the column's width: the row then keeps them at
+// its start instead of spreading the rest between the cells, so every row of the column keeps
+// its cells where the others have them (at the form's widths the cells fill the column as they
+// always did). A value cell of a fixed height (a button) grows with the label's text, which the
+// row must hold.
+void Keep_Row_In_Line(QLabel *label, bool keep_left)
 {
     QBoxLayout *row = Row_Of(label);
-
     if (!row || row->direction() != QBoxLayout::LeftToRight || row->indexOf(label) != 0 || row->count() < 2)
         return;
     for (int i = row->count() - 1; i > 0; --i) {
         QLayoutItem *item = row->itemAt(i);
-        if (QWidget *last = item->widget()) {
-            if (!(item->alignment() & Qt::AlignHorizontal_Mask)) {
-                row->setAlignment(last, Qt::AlignLeft);
-                // The layout keeps the cell's sizes until the cell says they changed.
-                last->updateGeometry();
-            }
-            break;
+        QWidget *last = item->widget();
+        if (!last)
+            continue;
+        const char form_alignment[] = "kvr_form_alignment";
+        if (!last->property(form_alignment).isValid())
+            last->setProperty(form_alignment, int(item->alignment()));
+        const auto alignment = Qt::Alignment(last->property(form_alignment).toInt());
+        const Qt::Alignment wanted = keep_left && !(alignment & Qt::AlignHorizontal_Mask)
+                                         ? alignment | Qt::AlignLeft : alignment;
+        if (item->alignment() != wanted) {
+            row->setAlignment(last, wanted);
+            // The layout keeps the cell's sizes until the cell says they changed.
+            last->updateGeometry();
         }
+        break;
     }
     const int height = label->sizeHint().height();
     for (int i = 1; i < row->count(); ++i) {
@@ -192,6 +201,8 @@ void Give_Texts_Room(QWidget *root)
     // Label cells of one fixed form width share the widest need among them.
     QHash<int, QList<QLabel *>> cells;
     QHash<int, int> cell_width;
+    QList<QLabel *> free_cells; // label cells whose form leaves their width free
+    bool widened = false;       // a text needed more than its form's width
     QList<QWidget *> widgets{root};
     widgets += root->findChildren<QWidget *>();
     for (QWidget *widget : qAsConst(widgets)) {
@@ -219,26 +230,31 @@ void Give_Texts_Room(QWidget *root)
                 cell_width[width] = qMax(cell_width.value(width, width), need.width());
                 Give_Room(label, form, QSize(0, need.height()));
             } else {
-                Give_Room(label, form, need);
+                widened |= Give_Room(label, form, need);
                 if (label->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed)
-                    Keep_Row_In_Line(label);
+                    free_cells.append(label);
             }
         } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
-            Give_Room(combo, Form_Sizes_Of(combo), Combo_Need(combo));
+            widened |= Give_Room(combo, Form_Sizes_Of(combo), Combo_Need(combo));
         } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
             if (!button->text().isEmpty())
-                Give_Room(button, Form_Sizes_Of(button), Push_Button_Need(button));
+                widened |= Give_Room(button, Form_Sizes_Of(button), Push_Button_Need(button));
         } else if (qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget)) {
             auto *box = static_cast<QAbstractButton *>(widget);
             if (!box->text().isEmpty())
-                Give_Room(box, Form_Sizes_Of(box), box->sizeHint());
+                widened |= Give_Room(box, Form_Sizes_Of(box), box->sizeHint());
         }
     }
     for (auto group = cells.cbegin(); group != cells.cend(); ++group) {
         const int width = cell_width.value(group.key());
-        for (QLabel *label : group.value()) {
+        widened = widened || width > group.key();
+        for (QLabel *label : group.value())
             label->setFixedWidth(width);
-            Keep_Row_In_Line(label);
-        }
     }
+    for (auto group = cells.cbegin(); group != cells.cend(); ++group) {
+        for (QLabel *label : group.value())
+            Keep_Row_In_Line(label, widened);
+    }
+    for (QLabel *label : qAsConst(free_cells))
+        Keep_Row_In_Line(label, widened);
 }

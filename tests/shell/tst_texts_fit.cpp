@@ -2,8 +2,9 @@
 // section headings, check boxes, buttons, the current texts of combo boxes, page-tree items, table
 // headers and cells, on every page, in every dialog, tool window and check-list popup and in the
 // window's boxes, the dialogs also after a language switch each way. A text needs the box it is
-// laid out in (plus the style's own margins); it has its widget's contents rectangle, or for items
-// and header sections their visual rectangles, as far as the window and its mask show them.
+// laid out in (plus the style's own margins) and the height of its lines; it has its widget's
+// contents rectangle, or for items and header sections their visual rectangles, as far as the
+// window and its mask show them. CTest also runs it at font DPI 120 and 144 (QT_FONT_DPI).
 
 #include "dialog_answer.h"
 #include "run_folder.h"
