@@ -86,49 +86,36 @@ struct Span
     Span Moved(int dx) const { return {Left + dx, Right + dx}; }
 };
 
-// The part of a span (in the widget's coordinates) that the window shows: cut by every ancestor up
-// to the window and by the window's mask, except that the contents of a scroll area scroll into view.
-Span Shown_Part(const QWidget *widget, Span span)
+// A rectangle's columns, or its rows.
+Span Span_Of(const QRect &rect, Qt::Orientation orientation)
 {
-    int offset = 0; // the widget's left edge in the current ancestor's coordinates
+    return orientation == Qt::Horizontal ? Span(rect) : Span(rect.top(), rect.bottom());
+}
+
+// The part of a span (in the widget's coordinates, its columns or its rows) that the window
+// shows: cut by every ancestor up to the window and by the window's mask, except that the contents
+// of a scroll area scroll into view.
+Span Shown_Part(const QWidget *widget, Span span, Qt::Orientation orientation = Qt::Horizontal)
+{
+    const bool across = orientation == Qt::Horizontal;
+    int offset = 0; // the widget's left (top) edge in the current ancestor's coordinates
     const QWidget *w = widget;
     for (; !w->isWindow(); w = w->parentWidget()) {
         const QWidget *parent = w->parentWidget();
         if (Is_Scroll_Viewport(parent))
             return span;
-        offset += w->x();
-        span = span & Span(parent->rect()).Moved(-offset);
+        offset += across ? w->x() : w->y();
+        span = span & Span_Of(parent->rect(), orientation).Moved(-offset);
     }
-    // A frameless window shows only what its mask lets through: here, along the widget's middle row.
+    // A frameless window shows only what its mask lets through: here, along the widget's middle
+    // row (column).
     const QRegion mask = w->mask();
     if (!mask.isEmpty()) {
-        const int row = widget->mapTo(w, QPoint(0, widget->height() / 2)).y();
-        span = span & Span(mask.intersected(QRect(0, row, w->width(), 1)).boundingRect()).Moved(-offset);
+        const QPoint middle = widget->mapTo(w, QPoint(widget->width() / 2, widget->height() / 2));
+        const QRect line = across ? QRect(0, middle.y(), w->width(), 1) : QRect(middle.x(), 0, 1, w->height());
+        span = span & Span_Of(mask.intersected(line).boundingRect(), orientation).Moved(-offset);
     }
     return span;
-}
-
-// The rows of a widget that its window shows: cut by every ancestor up to the window and by the
-// window's mask (along the widget's middle column), except that a scroll area's contents scroll.
-Span Shown_Rows(const QWidget *widget)
-{
-    Span rows(widget->rect().top(), widget->rect().bottom());
-    int offset = 0; // the widget's top edge in the current ancestor's coordinates
-    const QWidget *w = widget;
-    for (; !w->isWindow(); w = w->parentWidget()) {
-        const QWidget *parent = w->parentWidget();
-        if (Is_Scroll_Viewport(parent))
-            return rows;
-        offset += w->y();
-        rows = rows & Span(parent->rect().top(), parent->rect().bottom()).Moved(-offset);
-    }
-    const QRegion mask = w->mask();
-    if (!mask.isEmpty()) {
-        const int column = widget->mapTo(w, QPoint(widget->width() / 2, 0)).x();
-        const QRect shown = mask.intersected(QRect(column, 0, 1, w->height())).boundingRect();
-        rows = rows & Span(shown.top(), shown.bottom()).Moved(-offset);
-    }
-    return rows;
 }
 
 // The room of a text in a widget: its area as far as the widget and the window show it.
@@ -229,7 +216,8 @@ private:
         const int lines = text.count(QLatin1Char('\n')) + 1;
         const QFontMetrics metrics = w->fontMetrics();
         const int need = metrics.height() + (lines - 1) * metrics.lineSpacing();
-        Add(w, QStringLiteral(" (height)"), text, need, Shown_Rows(w).Width());
+        Add(w, QStringLiteral(" (height)"), text, need,
+            Shown_Part(w, Span_Of(w->rect(), Qt::Vertical), Qt::Vertical).Width());
     }
 
     void Label(QLabel *label)

@@ -136,6 +136,15 @@ QStringList Misfits(QWidget *window, const QString &name)
     return found;
 }
 
+// Fails with one line per fault.
+void Verify_None(QStringList found)
+{
+    found.removeDuplicates();
+    for (const QString &line : found)
+        qInfo("%s", qPrintable(line));
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(found.size())));
+}
+
 } // namespace
 
 class Tst_Window_Fit : public QObject
@@ -153,8 +162,21 @@ private slots:
 
 private:
     static void Add_Language_Rows();
+    std::unique_ptr<MainWindow> Open_Window(const QString &language);
     std::unique_ptr<Run_Folder> Folder;
 };
+
+std::unique_ptr<MainWindow> Tst_Window_Fit::Open_Window(const QString &language)
+{
+    Folder->Set_Setting(Settings_Key::LANGUAGE(), language);
+    std::unique_ptr<MainWindow> window(new MainWindow);
+    window->show();
+    MainWindow *w = window.get();
+    if (!QTest::qWaitForWindowExposed(w)
+        || !QTest::qWaitFor([w] { return w->Page(Basic_Setting_Page) != nullptr; }, 5000))
+        return nullptr;
+    return window;
+}
 
 void Tst_Window_Fit::init()
 {
@@ -182,11 +204,9 @@ void Tst_Window_Fit::the_main_window_opens_inside_the_screen()
 {
     QFETCH(QString, language);
     const QString other = language == QLatin1String("CHINESE") ? QStringLiteral("ENGLISH") : QStringLiteral("CHINESE");
-    Folder->Set_Setting(Settings_Key::LANGUAGE(), language);
-    MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(QTest::qWaitFor([&window] { return window.Page(Basic_Setting_Page) != nullptr; }, 5000));
+    std::unique_ptr<MainWindow> started = Open_Window(language);
+    QVERIFY(started);
+    MainWindow &window = *started;
     QStringList found = Misfits(&window, QStringLiteral("main window"));
     const QRect opened = window.geometry();
     for (const QString &to : {other, language}) {
@@ -205,10 +225,7 @@ void Tst_Window_Fit::the_main_window_opens_inside_the_screen()
         found << QStringLiteral("the progress form stands at %1,%2 %3x%4 in a window of %5x%6")
                      .arg(progress->x()).arg(progress->y()).arg(progress->width()).arg(progress->height())
                      .arg(window.width()).arg(window.height());
-    found.removeDuplicates();
-    for (const QString &line : found)
-        qInfo("%s", qPrintable(line));
-    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(found.size())));
+    Verify_None(found);
 }
 
 // Each dialog and tool window as its menu entry opens it, in the starting language and after a
@@ -218,11 +235,9 @@ void Tst_Window_Fit::every_dialog_opens_inside_the_screen()
 {
     QFETCH(QString, language);
     const QString other = language == QLatin1String("CHINESE") ? QStringLiteral("ENGLISH") : QStringLiteral("CHINESE");
-    Folder->Set_Setting(Settings_Key::LANGUAGE(), language);
-    MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(QTest::qWaitFor([&window] { return window.Page(Basic_Setting_Page) != nullptr; }, 5000));
+    std::unique_ptr<MainWindow> started = Open_Window(language);
+    QVERIFY(started);
+    MainWindow &window = *started;
     QStringList found;
     QStringList opened;
     const auto check = [&found, &opened](const QString &name, const std::function<void()> &open) {
@@ -258,10 +273,7 @@ void Tst_Window_Fit::every_dialog_opens_inside_the_screen()
         }
     }
     QCOMPARE(opened.size(), 12);
-    found.removeDuplicates();
-    for (const QString &line : found)
-        qInfo("%s", qPrintable(line));
-    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(found.size())));
+    Verify_None(found);
 }
 
 QTEST_MAIN(Tst_Window_Fit)
