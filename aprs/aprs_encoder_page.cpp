@@ -346,6 +346,10 @@ void APRS_ENCODER_PAGE::Setup_Beacon_Channel_Table()
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStyleSheet(QString::fromLatin1(Header_Style).arg(4));
     Style_Scroll_Bars(table);
+    // Tab leaves the table; Return or Alt+Down opens a cell as a double click does.
+    table->setTabKeyNavigation(false);
+    table->setItemDelegate(new TableCellDelegate(this));
+    Open_Cells_By_Key(table, [this](int row, int column) { on_tableWidget_cellDoubleClicked(row, column); });
 }
 
 void APRS_ENCODER_PAGE::Set_Beacon_Channel_Table_Headers()
@@ -479,8 +483,7 @@ void APRS_ENCODER_PAGE::on_tableWidget_cellDoubleClicked_NULL(int row, int colum
 
 void APRS_ENCODER_PAGE::Open_Cell_Combo_Editor(int row, int column, const QStringList &items)
 {
-    if (Cell_Editor_Row != -1)
-        Close_Cell_Combo_Editor();
+    Settle_Cell_Combo_Editor();
     auto *combo = new QComboBox(ui->tableWidget);
     combo->setFrame(false);
     QFont font(QStringLiteral("Segoe UI"), 11);
@@ -495,7 +498,29 @@ void APRS_ENCODER_PAGE::Open_Cell_Combo_Editor(int row, int column, const QStrin
     Cell_Editor_Row = row;
     Cell_Editor_Column = column;
     connect(combo, QOverload<int>::of(&QComboBox::activated), this, &APRS_ENCODER_PAGE::on_combox_item_changed);
+    Make_List_Cell_Editor(combo, ui->tableWidget, [this] { Drop_Cell_Combo_Editor(); });
     combo->showPopup();
+}
+
+void APRS_ENCODER_PAGE::Settle_Cell_Combo_Editor()
+{
+    if (Cell_Editor_Row == -1 || Cell_Editor_Column == -1)
+        return;
+    // A list closed unpicked is on its way out with no change.
+    if (List_Cell_Editor_Open(Cell_Combo_Editor))
+        Close_Cell_Combo_Editor();
+    else
+        Drop_Cell_Combo_Editor();
+}
+
+void APRS_ENCODER_PAGE::Drop_Cell_Combo_Editor()
+{
+    if (Cell_Editor_Row != -1 && Cell_Combo_Editor) {
+        Cell_Combo_Editor->hidePopup();
+        ui->tableWidget->removeCellWidget(Cell_Editor_Row, Cell_Editor_Column);
+    }
+    Cell_Combo_Editor = nullptr;
+    Cell_Editor_Row = -1;
 }
 
 void APRS_ENCODER_PAGE::on_combox_item_changed(int)
@@ -543,12 +568,7 @@ void APRS_ENCODER_PAGE::Close_Cell_Combo_Editor()
 void APRS_ENCODER_PAGE::Discard_Open_Editors()
 {
     QTableWidget *table = ui->tableWidget;
-    if (Cell_Editor_Row != -1 && Cell_Combo_Editor) {
-        Cell_Combo_Editor->hidePopup();
-        table->removeCellWidget(Cell_Editor_Row, Cell_Editor_Column);
-    }
-    Cell_Combo_Editor = nullptr;
-    Cell_Editor_Row = -1;
+    Drop_Cell_Combo_Editor();
     for (QLineEdit *editor : table->viewport()->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly)) {
         const QModelIndex index = table->indexAt(editor->geometry().center());
         if (QAbstractItemDelegate *delegate = table->itemDelegate(index))
@@ -559,8 +579,7 @@ void APRS_ENCODER_PAGE::Discard_Open_Editors()
 void APRS_ENCODER_PAGE::on_tableWidget_currentCellChanged(int currentRow, int currentColumn, int previousRow, int)
 {
     QTableWidget *table = ui->tableWidget;
-    if (Cell_Editor_Row != -1 && Cell_Editor_Column != -1)
-        Close_Cell_Combo_Editor();
+    Settle_Cell_Combo_Editor();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     if (currentColumn >= 0 && currentColumn < Column_Count)
         table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);

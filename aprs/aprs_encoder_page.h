@@ -61,6 +61,11 @@ private:
     void Set_Row_Background(int row, const QColor &colour);
     void Discard_Open_Editors();
     void Close_Cell_Combo_Editor();
+    // Removes the list editor without taking its text.
+    void Drop_Cell_Combo_Editor();
+    // The list editor, when one is open, goes before another cell takes over: it takes its text
+    // while its list is open, and goes with no change once its list has closed unpicked.
+    void Settle_Cell_Combo_Editor();
 
     Ui::APRS_ENCODER_PAGE *ui;
     QStringList Tx_Power_List;

@@ -503,6 +503,55 @@ bool Bench_Flash_Dat(Bench_Context &context)
     return ok && result.Records.size() == Records;
 }
 
+// The peak memory of the process so far, in MiB (0 where the system does not tell).
+long Peak_Memory_MiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong() / 1024;
+    }
+    return 0;
+}
+
+// Four flash-data files of 128 MiB, each a record line of one byte for every byte of the flash:
+// valid each, refused together for their common bytes.
+bool Bench_Flash_Dat_Overlap(Bench_Context &)
+{
+    QTemporaryDir dir;
+    QStringList paths;
+    QByteArray chunk;
+    for (int file = 0; file < 4; ++file) {
+        paths << dir.filePath(QStringLiteral("%1.Dat").arg(file));
+        QFile out(paths.last());
+        if (!out.open(QIODevice::WriteOnly))
+            return false;
+        for (quint32 address = 0; address < Flash_Dat::Flash_Size; ++address) {
+            chunk += QByteArray::number(address, 16).rightJustified(8, '0').toUpper() + "0001"
+                     + QByteArray::number(file * 16 + 1, 16).rightJustified(2, '0') + "\r\n";
+            if (chunk.size() > (1 << 20)) {
+                out.write(chunk);
+                chunk.clear();
+            }
+        }
+        out.write(chunk);
+        chunk.clear();
+    }
+    const long before = Peak_Memory_MiB();
+    QElapsedTimer timer;
+    timer.start();
+    QVector<Flash_Dat_File> files;
+    quint64 total = 0;
+    QStringList events;
+    const bool prepared = Flash_Dat_Files_Prepare(paths, true, &files, &total,
+                                                  [&events](Update_Event_Level, const QString &text) { events << text; });
+    Report_Per_Run("DAT four overlapping 128 MiB files refused", timer.nsecsElapsed(), 1);
+    std::printf("DAT overlap: peak memory %ld MiB before, %ld MiB after\n", before, Peak_Memory_MiB());
+    return !prepared && events.join(QLatin1Char(' ')).contains(QStringLiteral("DAT overlap"));
+}
+
 struct Section
 {
     const char *Name;
@@ -523,6 +572,7 @@ const Section Sections[] = {
     {"settings pages", Bench_Settings_Pages},
     {"firmware", Bench_Firmware},
     {"flash data", Bench_Flash_Dat},
+    {"flash data overlap", Bench_Flash_Dat_Overlap},
 };
 
 }  // namespace

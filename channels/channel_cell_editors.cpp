@@ -18,6 +18,8 @@ namespace C = Channel_Column;
 
 void CHANNEL_INFO_FORM::Init_Item_Delegates()
 {
+    // The name keeps the plain line editor, whose Tab leaves the table as the others' does.
+    ui->tableWidget->setItemDelegate(new TableCellDelegate(this));
     auto *frequency = new CustomItemDelegrate(QRegularExpression(QStringLiteral("^[0-9\\.]+$")), this);
     for (int c : {int(C::Rx_Freq), int(C::Tx_Freq), int(C::Offset_Freq)})
         ui->tableWidget->setItemDelegateForColumn(c, frequency);
@@ -39,20 +41,35 @@ void CHANNEL_INFO_FORM::Init_Item_Delegates()
                 [this] { QTimer::singleShot(0, this, &CHANNEL_INFO_FORM::Report_Refused_List_Adds); });
 }
 
+void CHANNEL_INFO_FORM::Drop_Cell_ComboBox()
+{
+    if (!Cell_ComboBox)
+        return;
+    // Detached first, so that its closing activates nothing; the removal schedules its deletion.
+    disconnect(Cell_ComboBox, nullptr, this, nullptr);
+    Cell_ComboBox->hidePopup();
+    if (Cell_ComboBox_Row >= 0 && Cell_ComboBox_Column >= 0)
+        ui->tableWidget->removeCellWidget(Cell_ComboBox_Row, Cell_ComboBox_Column);
+    else
+        Cell_ComboBox->deleteLater();
+    Cell_ComboBox = nullptr;
+    Cell_ComboBox_Row = -1;
+}
+
+void CHANNEL_INFO_FORM::Settle_Cell_ComboBox()
+{
+    if (Cell_ComboBox_Row == -1 || Cell_ComboBox_Column == -1)
+        return;
+    if (List_Cell_Editor_Open(Cell_ComboBox))
+        on_combox_item_changed(0);
+    else
+        Drop_Cell_ComboBox();
+}
+
 void CHANNEL_INFO_FORM::Discard_Cell_Editors()
 {
     QTableWidget *table = ui->tableWidget;
-    if (Cell_ComboBox) {
-        // Detached first, so that its closing activates nothing; the removal schedules its deletion.
-        disconnect(Cell_ComboBox, nullptr, this, nullptr);
-        Cell_ComboBox->hidePopup();
-        if (Cell_ComboBox_Row >= 0 && Cell_ComboBox_Column >= 0)
-            table->removeCellWidget(Cell_ComboBox_Row, Cell_ComboBox_Column);
-        else
-            Cell_ComboBox->deleteLater();
-        Cell_ComboBox = nullptr;
-        Cell_ComboBox_Row = -1;
-    }
+    Drop_Cell_ComboBox();
     // An open line or check-list editor belongs to the current cell; closing it without a
     // commit drops its text.
     // (The page sets no other index widgets than the combo, already removed above.)
@@ -99,8 +116,7 @@ void CHANNEL_INFO_FORM::on_tableWidget_currentCellChanged(int currentRow, int cu
                                                           int previousColumn)
 {
     Q_UNUSED(previousColumn);
-    if (Cell_ComboBox_Row != -1 && Cell_ComboBox_Column != -1)
-        on_combox_item_changed(0);
+    Settle_Cell_ComboBox();
     Set_Edit_Triggers_For(currentRow, currentColumn);
     if (currentRow == previousRow)
         return;
@@ -183,8 +199,7 @@ void CHANNEL_INFO_FORM::on_tableWidget_cellDoubleClicked(int row, int column)
 
 void CHANNEL_INFO_FORM::Open_Cell_ComboBox(int row, int column, const QStringList &items)
 {
-    if (Cell_ComboBox)
-        on_combox_item_changed(0);
+    Settle_Cell_ComboBox();
     Cell_ComboBox = new QComboBox(ui->tableWidget);
     Cell_ComboBox->setFrame(false);
     Cell_ComboBox->setFont(QFont(QStringLiteral("Segoe UI"), 11, QFont::Normal));
@@ -195,6 +210,7 @@ void CHANNEL_INFO_FORM::Open_Cell_ComboBox(int row, int column, const QStringLis
     Cell_ComboBox_Row = row;
     Cell_ComboBox_Column = column;
     connect(Cell_ComboBox, QOverload<int>::of(&QComboBox::activated), this, &CHANNEL_INFO_FORM::on_combox_item_changed);
+    Make_List_Cell_Editor(Cell_ComboBox, ui->tableWidget, [this] { Drop_Cell_ComboBox(); });
     Cell_ComboBox->showPopup();
 }
 

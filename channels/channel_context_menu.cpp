@@ -47,6 +47,44 @@ const char Pick_List_Style[] =
 
 void Style_Pick_List_Scroll_Bars(QAbstractScrollArea *list) { Style_Scroll_Bars(list); }
 
+bool Pick_List_Entry_Enabled(const QListWidgetItem *item) { return item && (item->flags() & Qt::ItemIsEnabled); }
+
+// The keys of a batch-add sub-menu, whose one entry is its pick list: the arrows move in the list,
+// passing over the lists that cannot take the channels, and Return, Enter or Space picks the entry
+// they reached as a click does.
+class Pick_List_Keys : public QObject
+{
+public:
+    Pick_List_Keys(QMenu *menu, QListWidget *list) : QObject(menu), List(list) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            QCoreApplication::sendEvent(List, event);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (Pick_List_Entry_Enabled(List->currentItem()))
+                emit List->itemClicked(List->currentItem());
+            return true;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+
+private:
+    QListWidget *List;
+};
+
 }  // namespace
 
 void Set_Pick_List_Scroll_Bar(QAbstractScrollArea *list, bool on)
@@ -137,8 +175,19 @@ QMenu *Create_Batch_Add_Sub_Menu(QMenu *parent, QListWidget **list_out)
     list->setStyleSheet(QString::fromLatin1(Pick_List_Style));
     Style_Pick_List_Scroll_Bars(list);
     QObject::connect(list, &QListWidget::itemEntered, list, [list](QListWidgetItem *item) {
-        if (item && (item->flags() & Qt::ItemIsEnabled))
+        if (Pick_List_Entry_Enabled(item))
             list->setCurrentItem(item);
+    });
+    menu->installEventFilter(new Pick_List_Keys(menu, list));
+    // The keys start from the first list that can take the channels, shown as the mouse shows it.
+    QObject::connect(menu, &QMenu::aboutToShow, list, [list] {
+        list->setCurrentItem(nullptr);
+        for (int i = 0; i < list->count(); ++i) {
+            if (Pick_List_Entry_Enabled(list->item(i))) {
+                list->setCurrentItem(list->item(i));
+                break;
+            }
+        }
     });
     auto refresh = [list, embed, menu] {
         Refresh_Pick_List(list, embed, menu, list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn);

@@ -1,12 +1,15 @@
 // Channel page: export of the memory channels to a CHIRP-layout CSV file and import from one.
 #include "channels/channel_info_form.h"
+#include "image/regular_file.h"
 #include "ui_channel_info_form.h"
 
-#include <QFile>
+#include "image/whole_file_write.h"
+#include "shell/file_write_fault_text.h"
+
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QProgressDialog>
-#include <QSaveFile>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
 
@@ -59,16 +62,12 @@ bool CHANNEL_INFO_FORM::Export_CHIRP_CSV(const QString &path)
         QMessageBox::information(this, tr("提示"), tr("没有可导出的有效信道。"));
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        QMessageBox::critical(this, tr("错误"), tr("无法创建文件: ") + file.errorString());
-        return false;
-    }
-    // A commit alone does not notice that the bytes still buffered never reached the disk.
-    if (file.write(data) != data.size() || !file.flush() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        QMessageBox::critical(this, tr("错误"), tr("无法写入文件: ") + reason);
+    const FILE_WRITE_FAULT fault = Write_Whole_File(path, data, true);
+    if (fault.What != FILE_WRITE_FAULT::None) {
+        QMessageBox::critical(this, tr("错误"),
+                              fault.What == FILE_WRITE_FAULT::No_Temporary_File
+                                  ? tr("无法创建文件: ") + File_Write_Fault_Text(fault)
+                                  : tr("无法写入文件: ") + File_System_Reason(fault.Reason));
         return false;
     }
     return true;
@@ -122,15 +121,32 @@ void CHANNEL_INFO_FORM::Fill_Row_From_Chirp_Cells(int row, const Chirp_Channel_C
     set(C::DCS_Polarity, cells.DCS_Polarity);
 }
 
+bool CHANNEL_INFO_FORM::Import_May_Replace(const QSet<int> &named_rows, int count)
+{
+    // The import clears every row from the second on and writes the rows the file names.
+    int held = 0;
+    for (int row = 0; row < Channel_Mem_Count; ++row) {
+        if ((row > 0 || named_rows.contains(row)) && !Cell_Text(row, C::Rx_Freq).trimmed().isEmpty())
+            ++held;
+    }
+    if (held == 0)
+        return true;
+    QMessageBox box(QMessageBox::Question, tr("提示"),
+                    tr("导入将清除第 2 个起的全部存储信道及其区域和扫描列表成员，再写入文件中的 %1 个信道：现有 %2 "
+                       "个有数据的信道将被清除或覆盖。是否继续？")
+                        .arg(count)
+                        .arg(held),
+                    QMessageBox::NoButton, this);
+    QPushButton *replace = box.addButton(tr("确定"), QMessageBox::AcceptRole);
+    box.setDefaultButton(box.addButton(tr("取消"), QMessageBox::RejectRole));
+    box.exec();
+    return box.clickedButton() == replace;
+}
+
 bool CHANNEL_INFO_FORM::Import_CHIRP_CSV(const QString &path)
 {
     if (Channel_Type != Memory || Row_Operation_Running)
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox::critical(this, tr("错误"), tr("无法打开文件: ") + file.errorString());
-        return false;
-    }
     auto too_large = [this] {
         QMessageBox::critical(this, tr("错误"),
                               tr("文件过大，无法导入：信道列表最多 %1 行、%2 MiB。")
@@ -138,17 +154,21 @@ bool CHANNEL_INFO_FORM::Import_CHIRP_CSV(const QString &path)
                                   .arg(Chirp_CSV_Max_MiB));
         return false;
     };
-    if (file.size() > Chirp_CSV_Max_Bytes)
+    // A regular file only: a pipe would wait for a writer for good, a device read on without end.
+    QByteArray bytes;
+    QString reason;
+    switch (Regular_File_Read(path, Chirp_CSV_Max_Bytes, &bytes, QIODevice::NotOpen, nullptr, &reason)) {
+    case Regular_File_Fault::None:
+        break;
+    case Regular_File_Fault::Too_Large:
         return too_large();
-    // Bounded also where the size is not known beforehand (a pipe, a device).
-    const QByteArray bytes = file.read(Chirp_CSV_Max_Bytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        QMessageBox::critical(this, tr("错误"), tr("无法打开文件: ") + file.errorString());
+    case Regular_File_Fault::Not_Regular:
+        QMessageBox::critical(this, tr("错误"), tr("无法打开文件: ") + tr("不是普通文件"));
+        return false;
+    case Regular_File_Fault::Cannot_Open:
+        QMessageBox::critical(this, tr("错误"), tr("无法打开文件: ") + reason);
         return false;
     }
-    file.close();
-    if (bytes.size() > Chirp_CSV_Max_Bytes)
-        return too_large();
     const QString text = Decode_CSV_Bytes(bytes);
     if (CSV_Non_Blank_Lines(text) > Chirp_CSV_Max_Lines)
         return too_large();
@@ -218,6 +238,8 @@ bool CHANNEL_INFO_FORM::Import_CHIRP_CSV(const QString &path)
         QMessageBox::critical(this, tr("错误"), tr("文件中没有可导入的信道。") + reasons());
         return false;
     }
+    if (!Import_May_Replace(rows_taken, lines.size()))
+        return false;
 
     Drop_Pending_Cut();
     QTableWidget *table = ui->tableWidget;

@@ -3,6 +3,7 @@
 #include "ui_channel_info_form.h"
 
 #include "channels/channel_record.h"
+#include "channels/shared_cell_editors.h"
 #include "channels/table_helpers.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
@@ -114,6 +115,10 @@ CHANNEL_INFO_FORM::CHANNEL_INFO_FORM(QWidget *parent, int kind)
     connect(ui->tableWidget, &QTableWidget::itemChanged, this, &CHANNEL_INFO_FORM::on_tableWidget_itemChanged,
             Qt::UniqueConnection);
     ui->tableWidget->installEventFilter(this);
+    // Tab leaves the table for the next control; the arrows move from cell to cell, and Return or
+    // Alt+Down opens a cell as a double click does.
+    ui->tableWidget->setTabKeyNavigation(false);
+    Open_Cells_By_Key(ui->tableWidget, [this](int row, int column) { on_tableWidget_cellDoubleClicked(row, column); });
     Init_Right_Key_Menu();
     connect(ui->tableWidget->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &CHANNEL_INFO_FORM::HorizontalScrollBar_Value_Changed);
@@ -143,7 +148,8 @@ void CHANNEL_INFO_FORM::showEvent(QShowEvent *event)
 void CHANNEL_INFO_FORM::Read_System_Config()
 {
     System_Config settings;
-    auto i = [&settings](const QString &key) { return settings.value(key, QVariant()).toInt(); };
+    // A missing or non-decimal limit is the shipped one, never 0.
+    auto i = [&settings](const QString &key) { return Settings_Int(settings, key); };
     Freq_Limit_Left = i(Settings_Key::FREQ_LIMIT_LEFT());
     Freq_Limit_Right = i(Settings_Key::FREQ_LIMIT_RIGHT());
     Offset_Freq_Limit_Left = i(Settings_Key::OFFSET_FREQ_LIMIT_LEFT());

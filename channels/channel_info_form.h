@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTableWidgetSelectionRange>
@@ -161,6 +162,11 @@ public:
     void Limit_Name_Item(QTableWidgetItem *item);
     // Closes every open cell editor without taking its text (loads and retranslates).
     void Discard_Cell_Editors();
+    // Removes the combo-box editor without taking its text.
+    void Drop_Cell_ComboBox();
+    // The combo-box editor, when one is open, goes before another cell takes over: it takes its
+    // text while its list is open, and goes with no change once its list has closed unpicked.
+    void Settle_Cell_ComboBox();
     // An open line or check-list editor commits its text through the change slot and closes.
     void Commit_Cell_Editor();
 
@@ -255,6 +261,9 @@ public:
     // CHIRP-layout CSV files of the memory channels.
     bool Export_CHIRP_CSV(const QString &path);
     bool Import_CHIRP_CSV(const QString &path);
+    // Whether the user lets an import of count channels clear or overwrite the channels that hold
+    // data among rows (true at once when none does).
+    bool Import_May_Replace(const QSet<int> &named_rows, int count);
     Chirp_Channel_Cells Row_Chirp_Cells(int row) const;
     void Fill_Row_From_Chirp_Cells(int row, const Chirp_Channel_Cells &cells);
 

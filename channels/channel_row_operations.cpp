@@ -234,8 +234,14 @@ void CHANNEL_INFO_FORM::Write_Row_Contents(const QMap<int, Channel_Row_Content> 
             continue;
         Channel_Row_Content old = Row_Content(row);
         Channel_Row_Content wanted = it.value();
-        if (!wanted.Present)
-            wanted = Channel_Row_Content();
+        if (!wanted.Present) {
+            // An empty row keeps the memberships it is given: a list may name an empty channel,
+            // and its slot moves with the number as any other does.
+            Channel_Row_Content empty;
+            empty.Zones = wanted.Zones;
+            empty.Scan_Lists = wanted.Scan_Lists;
+            wanted = empty;
+        }
         if (old != wanted) {
             changed << row;
             before.insert(row, old);
@@ -296,15 +302,11 @@ void CHANNEL_INFO_FORM::Write_Row_Contents(const QMap<int, Channel_Row_Content> 
     // Every removal before any addition, so a full list never has to take a channel first.
     for (int row : changed) {
         const Channel_Row_Content &content = rows[row];
-        const quint32 zones = content.Present ? content.Zones : 0;
-        const quint32 lists = content.Present ? content.Scan_Lists : 0;
-        Update_Mask(true, row, Membership_Data.Mask(true, row) & zones, true, true);
-        Update_Mask(false, row, Membership_Data.Mask(false, row) & lists, true, true);
+        Update_Mask(true, row, Membership_Data.Mask(true, row) & content.Zones, true, true);
+        Update_Mask(false, row, Membership_Data.Mask(false, row) & content.Scan_Lists, true, true);
     }
     for (int row : changed) {
         const Channel_Row_Content &content = rows[row];
-        if (!content.Present)
-            continue;
         Update_Mask(true, row, content.Zones, true, true);
         Update_Mask(false, row, content.Scan_Lists, true, true);
     }

@@ -52,7 +52,14 @@ QStringList Parse_Record(const QString &text, int &pos, bool records, bool &uncl
                 tail.chop(1);
             fields.append(value.left(protected_len) + tail);
         } else {
-            fields.append(value.trimmed());
+            // Blanks only: other white space (a no-break or an ideographic space) is the field's.
+            int from = 0;
+            int to = value.size();
+            while (from < to && Is_Blank(value.at(from)))
+                ++from;
+            while (to > from && Is_Blank(value.at(to - 1)))
+                --to;
+            fields.append(value.mid(from, to - from));
         }
         value.clear();
         in_quotes = quoted = false;
@@ -172,8 +179,8 @@ QString Error_Text(const char *source)
 
 QString CSV_Quote_Field(const QString &field)
 {
-    // Blanks at either end would be trimmed from an unquoted field.
-    const bool blank_end = !field.isEmpty() && (Is_Blank(field.front()) || Is_Blank(field.back()));
+    // White space at either end is trimmed from an unquoted field by many readers.
+    const bool blank_end = !field.isEmpty() && (field.front().isSpace() || field.back().isSpace());
     if (!blank_end && !field.contains(QLatin1Char('"')) && !field.contains(QLatin1Char(','))
         && !field.contains(QLatin1Char('\n')) && !field.contains(QLatin1Char('\r')))
         return field;
@@ -537,8 +544,11 @@ Chirp_Row Channel_Cells_To_Chirp_Row(int location, const Chirp_Channel_Cells &ce
 {
     Chirp_Row row;
     row.Location = QString::number(location);
-    // As the cell holds it: blanks around a name are the name's (the quoting keeps them).
+    // As the cell holds it: blanks around a name are the name's (the quoting keeps them). A line
+    // break would split the record, which the import reads one line each: it goes out as a space.
     row.Name = cells.Name;
+    row.Name.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    row.Name.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     row.Frequency = cells.Rx_Freq.trimmed();
     const int duplex = lists.Duplex_List.indexOf(cells.Duplex.trimmed());
     if (lists.Rx_Only_List.indexOf(cells.Rx_Only.trimmed()) == 1) {

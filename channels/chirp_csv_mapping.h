@@ -16,14 +16,15 @@ struct Channel_Freq_Limits;
 // ---- CSV text -------------------------------------------------------------------------------
 
 // Encloses a field in double quotes, doubling inner quotes, when it holds a quote, a comma, a
-// line feed or a carriage return or begins or ends with a blank; any other field is returned
-// unchanged.
+// line feed or a carriage return or begins or ends with white space (a no-break or an ideographic
+// space too); any other field is returned unchanged.
 QString CSV_Quote_Field(const QString &field);
 
 // The fields of one line (RFC 4180): a quote at the start of a field opens it, "" inside quotes
 // is one quote, and commas inside quotes belong to the field; a quote inside an unquoted field is
-// taken as it stands. Unquoted text is trimmed, quoted text kept as it stands. A line always
-// gives at least one field; a trailing comma gives a last empty field.
+// taken as it stands. Unquoted text is trimmed of blanks (spaces and tabs; other white space is
+// kept), quoted text kept as it stands. A line always gives at least one field; a trailing comma
+// gives a last empty field.
 QStringList CSV_Split_Line(const QString &line);
 
 // One line of a CSV text as a record, and its line number (from 1).
@@ -143,7 +144,8 @@ void Fill_Chirp_Tone_Defaults(QString &rToneFreq, QString &cToneFreq, QString &D
 QString Chirp_CTCSS_Text(const QString &tone);
 QString Chirp_DCS_Text(const QString &code);
 
-// One export line's fields from a row's cells; location is the row number. A receive-only
+// One export line's fields from a row's cells; location is the row number. A line break in the
+// name (CRLF, CR or LF) is written as a space, so every channel stays one line. A receive-only
 // channel is written with Duplex "off" and its offset, whatever its duplex cell says. A channel
 // whose transmit frequency is not what its duplex and offset give (one the table put on a band
 // edge) is written as a split with that transmit frequency, so the import stores it again.

@@ -17,7 +17,9 @@ const char List_Style[] =
     "QListWidget::item:selected:focus {   background-color: rgba(160, 160, 160, 255);   outline: none;   border: none;}"
     "QListWidget::item:hover {   background-color: rgba(200, 200, 200, 255);}"
     "QListWidget::item:checked {   background-color: rgba(180, 180, 180, 255);   color: rgb(0, 0, 0);}"
-    "QListWidget::item:selected {   background-color: rgba(160, 160, 160, 255);   color: rgb(0, 0, 0);}";
+    "QListWidget::item:selected {   background-color: rgba(160, 160, 160, 255);   color: rgb(0, 0, 0);}"
+    // Last, so that it shows on a checked item too: where the arrows are.
+    "QListWidget::item:focus {   background-color: rgba(160, 160, 160, 255);}";
 
 constexpr int Row_Height = 28;
 constexpr int Max_Rows_Shown = 8;
@@ -77,6 +79,14 @@ QStringList MultiSelectList::checkedTexts() const
     return texts;
 }
 
+void MultiSelectList::Toggle(QListWidgetItem *item)
+{
+    if (!item || !(item->flags() & Qt::ItemIsEnabled))
+        return;
+    item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    emit selectionChanged();
+}
+
 void MultiSelectList::mousePressEvent(QMouseEvent *event)
 {
     QListWidgetItem *clicked = itemAt(event->localPos().toPoint());
@@ -87,8 +97,7 @@ void MultiSelectList::mousePressEvent(QMouseEvent *event)
     if (!(clicked->flags() & Qt::ItemIsEnabled))
         return;
     // The ordinary press handling is skipped, so the current item and the selection stay.
-    clicked->setCheckState(clicked->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-    emit selectionChanged();
+    Toggle(clicked);
     event->accept();
 }
 
@@ -99,6 +108,11 @@ void MultiSelectList::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         emit editingFinished();
+        event->accept();
+        return;
+    case Qt::Key_Space:
+        // The entry the arrows reached, as a click on it.
+        Toggle(currentItem());
         event->accept();
         return;
     default:

@@ -6,8 +6,8 @@
 #include <QStringList>
 
 // The pop-up check list of the zone and scan-list cells: one check item per list title. A left
-// click on an enabled item toggles it and announces the change at once; Escape, Return, Enter
-// and a lasting loss of focus end the edit.
+// click on an enabled item, or Space on the item the arrows reached, toggles it and announces the
+// change at once; Escape, Return, Enter and a lasting loss of focus end the edit.
 class MultiSelectList : public QListWidget
 {
     Q_OBJECT
@@ -22,6 +22,9 @@ public:
     // Checks exactly the items whose text is in texts (case-sensitive); returns the item count.
     int setCheckedTexts(const QStringList &texts);
     QStringList checkedTexts() const;
+
+    // Toggles an enabled item and announces it; a disabled item stays as it is.
+    void Toggle(QListWidgetItem *item);
 
 signals:
     void selectionChanged();

@@ -1,5 +1,6 @@
 #include "channels/zone_scan_check_list_editor.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -21,7 +22,7 @@ int Item_Count(const QStringList *texts)
 }  // namespace
 
 MultiSelectDelegate::MultiSelectDelegate(QStringList *item_texts, QObject *parent)
-    : QStyledItemDelegate(parent), Item_Texts(item_texts)
+    : TableCellDelegate(parent), Item_Texts(item_texts)
 {
 }
 
@@ -30,7 +31,11 @@ MultiSelectDelegate::~MultiSelectDelegate() = default;
 QWidget *MultiSelectDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                            const QModelIndex &) const
 {
-    auto *editor = new MultiSelectList(Item_Texts ? *Item_Texts : QStringList(), parent);
+    // Owned by the view rather than its viewport: the view puts an editor on its viewport into its
+    // tab order, which a pop-up window of its own cannot join.
+    auto *area = parent ? qobject_cast<QAbstractScrollArea *>(parent->parentWidget()) : nullptr;
+    QWidget *owner = area && area->viewport() == parent ? area : parent;
+    auto *editor = new MultiSelectList(Item_Texts ? *Item_Texts : QStringList(), owner);
     editor->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     auto *self = const_cast<MultiSelectDelegate *>(this);
@@ -118,7 +123,10 @@ void MultiSelectDelegate::updateEditorGeometry(QWidget *editor, const QStyleOpti
     auto *list = qobject_cast<MultiSelectList *>(editor);
     if (!list)
         return;
+    // The cell's rectangle is in the view's viewport.
     QWidget *cell_parent = editor->parentWidget();
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(cell_parent))
+        cell_parent = area->viewport();
     QWidget *window = cell_parent ? cell_parent->window() : nullptr;
     if (!window) {
         editor->setGeometry(option.rect);

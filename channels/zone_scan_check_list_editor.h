@@ -2,6 +2,7 @@
 #define ZONE_SCAN_CHECK_LIST_EDITOR_H
 
 #include "channels/multi_select_list.h"
+#include "channels/shared_cell_editors.h"
 
 #include <QList>
 #include <QPointer>
@@ -15,7 +16,7 @@
 // false), which the page connects to its slots of the same names.
 // When the delegate's parent is the channel page, the page's Fit_Membership_Column_Widths is
 // invoked by name after each change, so the page declares it as a slot.
-class MultiSelectDelegate : public QStyledItemDelegate
+class MultiSelectDelegate : public TableCellDelegate
 {
     Q_OBJECT
 

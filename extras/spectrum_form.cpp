@@ -8,6 +8,7 @@
 #include "shell/unstored_edit.h"
 #include "shell/page_teardown.h"
 #include "shell/settings_keys.h"
+#include "shell/system_config.h"
 #include "ui_spectrum_form.h"
 #include "zones/band_check_menu.h"
 
@@ -53,8 +54,10 @@ SPECTRUM_FORM::~SPECTRUM_FORM()
 void SPECTRUM_FORM::loadSettings()
 {
     QSettings settings(Settings_File_Path(), QSettings::IniFormat);
-    Limits.Left = settings.value(Settings_Key::FREQ_LIMIT_LEFT(), 108000000).toUInt();
-    Limits.Right = settings.value(Settings_Key::FREQ_LIMIT_RIGHT(), 585000000).toUInt();
+    // A missing or non-decimal limit is the shipped one, never 0.
+    auto hz = [&settings](const QString &key) { return uint(qMax(0, Settings_Int(settings, key))); };
+    Limits.Left = hz(Settings_Key::FREQ_LIMIT_LEFT());
+    Limits.Right = hz(Settings_Key::FREQ_LIMIT_RIGHT());
     // The records where the channel pages place them.
     const Channel_Store_Layout store = Read_Channel_Store_Layout(settings);
     Limits.Channel_Store = store.Store_Addr;

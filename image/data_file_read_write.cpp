@@ -3,11 +3,10 @@
 
 #include "image/memory_map.h"
 #include "image/record_line.h"
+#include "image/regular_file.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 
 #include <limits>
 
@@ -54,13 +53,40 @@ QString Block_Lines(int address, const QByteArray &bytes)
     return out;
 }
 
-// Characters of a line before its line feed, without a trailing carriage return.
-int Content_Length(const QString &text, int pos, int line_feed)
+// One line of a text: where it starts, its characters of its own (a carriage return before its line
+// feed is not), its number counting every line from 1, and its address when it is a record line.
+struct Text_Line
 {
-    int end = line_feed;
-    if (end > pos && text.at(end - 1) == QLatin1Char('\r'))
-        --end;
-    return end - pos;
+    int Pos = 0;
+    int Line_Feed = 0;
+    int Length = 0;
+    int Number = 0;
+    bool Is_Record = false;
+    qint64 Address = -1;
+};
+
+// Hands every line of the text to visit, in order, until visit returns false. Only text followed by a
+// line feed is a line. The check, the index and both writers walk lines through this, so all of them
+// take the same lines for records.
+template <typename Visit>
+void For_Each_Line(const QString &text, Visit visit)
+{
+    const QChar *d = text.constData();
+    int number = 0;
+    for (int pos = 0;;) {
+        const int line_feed = text.indexOf(QLatin1Char('\n'), pos);
+        if (line_feed < 0)
+            return;
+        Text_Line line;
+        line.Pos = pos;
+        line.Line_Feed = line_feed;
+        line.Number = ++number;
+        line.Length = Record_Line::Content_Length(d + pos, line_feed - pos);
+        line.Is_Record = Record_Line::Is_Record_Line(d + pos, line_feed - pos, &line.Address);
+        pos = line_feed + 1;
+        if (!visit(line))
+            return;
+    }
 }
 
 QString Addr_Text(qint64 address)
@@ -76,7 +102,9 @@ QString Fault_Log_Text(const LOAD_FAULT &fault)
     case LOAD_FAULT::None:
         return QString();
     case LOAD_FAULT::Cannot_Open:
-        return QStringLiteral("cannot open");
+        return QStringLiteral("cannot open: ") + fault.Reason;
+    case LOAD_FAULT::Not_A_File:
+        return QStringLiteral("not a regular file");
     case LOAD_FAULT::Too_Large:
         return QStringLiteral("%1 bytes, more than a document can hold").arg(fault.File_Size);
     case LOAD_FAULT::Bad_Count:
@@ -119,99 +147,102 @@ LOAD_FAULT DATA_FILE_READ_WRITE::Check_Record_Lines(const QString &text)
     const QChar *d = text.constData();
     qint64 previous_start = -1;
     qint64 previous_count = 0;
-    int line_number = 0;
-    int pos = 0;
-    for (;;) {
-        const int line_feed = text.indexOf(QLatin1Char('\n'), pos);
-        if (line_feed < 0)
-            break;
-        ++line_number;
-        const QChar *line = d + pos;
-        const int length = Content_Length(text, pos, line_feed);
-        pos = line_feed + 1;
-        if (length < Header_Chars)
-            continue;
-        const qint64 start = Parse_Hex(line, Address_Digits);
-        if (start < 0)
-            continue;  // no record line: never indexed, dropped on writing
+    // Lines that are no record are never indexed and are dropped on writing.
+    For_Each_Line(text, [&](const Text_Line &record) {
+        if (!record.Is_Record)
+            return true;
+        const QChar *line = d + record.Pos;
+        const qint64 start = record.Address;
         fault = LOAD_FAULT();
-        fault.Line = line_number;
+        fault.Line = record.Number;
         fault.Address = start;
         const qint64 count = Parse_Hex(line + Address_Digits, Count_Digits);
         if (count < 0) {
             fault.What = LOAD_FAULT::Bad_Count;
             fault.Count_Text = QString(line + Address_Digits, Count_Digits);
-            return fault;
+            return false;
         }
         fault.Count = count;
-        const int data_chars = length - Header_Chars;
+        const int data_chars = record.Length - Header_Chars;
         if (data_chars != 2 * count) {
             fault.What = LOAD_FAULT::Count_Mismatch;
             fault.Data_Bytes = data_chars / 2;
-            return fault;
+            return false;
         }
         for (int i = 0; i < data_chars; ++i) {
             if (Hex_Digit_Value(line[Header_Chars + i]) < 0) {
                 fault.What = LOAD_FAULT::Bad_Data;
-                return fault;
+                return false;
             }
         }
         if (start < Memory_Map::Document_Start || start + count > Memory_Map::Document_End) {
             fault.What = LOAD_FAULT::Outside_Range;
-            return fault;
+            return false;
         }
         if (previous_start >= 0) {
             fault.Previous_Address = previous_start;
             fault.Previous_Count = previous_count;
             if (start < previous_start) {
                 fault.What = LOAD_FAULT::Out_Of_Order;
-                return fault;
+                return false;
             }
             if (start < previous_start + previous_count) {
                 fault.What = LOAD_FAULT::Overlap;
-                return fault;
+                return false;
             }
         }
         previous_start = start;
         previous_count = count;
-    }
-    return LOAD_FAULT();
+        fault = LOAD_FAULT();
+        return true;
+    });
+    return fault;
 }
 
 bool DATA_FILE_READ_WRITE::Read_Document_Text(const QString &path, QString &text, LOAD_FAULT &fault)
 {
     fault = LOAD_FAULT();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Bounded before anything is read whole: no document of this radio comes near the limit.
+    QByteArray raw;
+    qint64 size = 0;
+    switch (Regular_File_Read(path, Memory_Map::Max_Document_File_Bytes, &raw, QIODevice::NotOpen, &size,
+                              &fault.Reason)) {
+    case Regular_File_Fault::None:
+        break;
+    case Regular_File_Fault::Cannot_Open:
         fault.What = LOAD_FAULT::Cannot_Open;
         return false;
-    }
-    // Bounded before anything is read whole: no document of this radio comes near the limit.
-    QByteArray raw = file.read(Memory_Map::Max_Document_File_Bytes + 1);
-    if (raw.size() > Memory_Map::Max_Document_File_Bytes) {
+    case Regular_File_Fault::Not_Regular:
+        fault.What = LOAD_FAULT::Not_A_File;
+        return false;
+    case Regular_File_Fault::Too_Large:
         fault.What = LOAD_FAULT::Too_Large;
-        fault.File_Size = qMax<qint64>(file.size(), raw.size());
+        fault.File_Size = size;
         return false;
     }
-    file.close();
     const int zero = raw.indexOf('\0');
     if (zero >= 0)
         raw.truncate(zero);
     text = QString::fromUtf8(raw);
     fault = Check_Record_Lines(text);
-    return fault.What == LOAD_FAULT::None;
+    if (fault.What != LOAD_FAULT::None)
+        return false;
+    // An empty or foreign file is no document, though the load would fill in the blocks it lacks.
+    bool any_record = false;
+    For_Each_Line(text, [&any_record](const Text_Line &line) {
+        any_record = line.Is_Record;
+        return !any_record;
+    });
+    if (!any_record)
+        fault.What = LOAD_FAULT::No_Records;
+    return any_record;
 }
 
 LOAD_FAULT DATA_FILE_READ_WRITE::Check_Document_File(const QString &path)
 {
-    DATA_FILE_READ_WRITE scratch(path);
-    scratch.Load_On_Demand = false;
+    QString text;
     LOAD_FAULT fault;
-    if (!Read_Document_Text(path, scratch.Ram_File_Text, fault))
-        return fault;
-    scratch.Build_Addr_Index();
-    if (scratch.Addr_Index.isEmpty())
-        fault.What = LOAD_FAULT::No_Records;
+    Read_Document_Text(path, text, fault);
     return fault;
 }
 
@@ -225,6 +256,8 @@ bool DATA_FILE_READ_WRITE::Read_All_File_Data_To_Ram(QString path)
     if (!Read_Document_Text(path, loaded.Ram_File_Text, fault)) {
         if (fault.What == LOAD_FAULT::Cannot_Open)
             qWarning().noquote() << "Read_All_File_Data_To_Ram: cannot open" << path;
+        else if (fault.What == LOAD_FAULT::No_Records)
+            qWarning().noquote() << "Read_All_File_Data_To_Ram: no valid address records in" << path;
         else
             qWarning().noquote() << "Read_All_File_Data_To_Ram: refused" << path + QStringLiteral(":")
                                  << Fault_Log_Text(fault);
@@ -239,12 +272,6 @@ bool DATA_FILE_READ_WRITE::Read_All_File_Data_To_Ram(QString path)
         Load_Fault.What = LOAD_FAULT::Migration_Failed;
         return false;
     }
-    if (loaded.Addr_Index.isEmpty()) {
-        qWarning().noquote() << "Read_All_File_Data_To_Ram: no valid address records in" << path;
-        Load_Fault = LOAD_FAULT();
-        Load_Fault.What = LOAD_FAULT::No_Records;
-        return false;
-    }
     const bool on_demand = Load_On_Demand;
     *this = std::move(loaded);
     Load_On_Demand = on_demand;
@@ -254,21 +281,13 @@ bool DATA_FILE_READ_WRITE::Read_All_File_Data_To_Ram(QString path)
 void DATA_FILE_READ_WRITE::Build_Addr_Index()
 {
     Addr_Index.clear();
-    const QString &text = Ram_File_Text;
-    const QChar *d = text.constData();
-    Addr_Index.reserve(text.size() / 76 + 1);
-    int pos = 0;
-    for (;;) {
-        const int line_feed = text.indexOf(QLatin1Char('\n'), pos);
-        if (line_feed < 0)
-            break;
-        if (line_feed - pos >= Header_Chars) {
-            const qint64 addr = Parse_Addr(d + pos);
-            if (addr >= 0)
-                Addr_Index.append(ADDR_INDEX_ENTRY{int(addr), pos});
-        }
-        pos = line_feed + 1;
-    }
+    Addr_Index.reserve(Ram_File_Text.size() / 76 + 1);
+    For_Each_Line(Ram_File_Text, [this](const Text_Line &line) {
+        // An address the int of the index cannot hold lies outside every document anyway.
+        if (line.Is_Record && line.Address <= std::numeric_limits<int>::max())
+            Addr_Index.append(ADDR_INDEX_ENTRY{int(line.Address), line.Pos});
+        return true;
+    });
 }
 
 int DATA_FILE_READ_WRITE::Find_Record_Index(int address) const
@@ -311,13 +330,29 @@ bool DATA_FILE_READ_WRITE::Take_Line(int entry, Line_View &line) const
     if (line_feed < 0)
         line_feed = text.size();
     line.Pos = pos;
-    line.Len = Content_Length(text, pos, line_feed);
+    line.Len = Record_Line::Content_Length(text.constData() + pos, line_feed - pos);
     if (line.Len < Header_Chars)
         return false;
     const QChar *d = text.constData() + pos;
     line.Start = qMax<qint64>(0, Parse_Addr(d));
     line.Count = int(qMax<qint64>(0, Parse_Hex(d + Address_Digits, Count_Digits)));
     return true;
+}
+
+qint64 DATA_FILE_READ_WRITE::First_Missing_Address(qint64 start, qint64 end) const
+{
+    qint64 next = start;
+    for (int entry = 0; entry < Addr_Index.size() && next < end; ++entry) {
+        Line_View line;
+        if (!Take_Line(entry, line))
+            continue;
+        if (line.Start > next)
+            break;
+        // A line shorter than its count holds only the bytes it has.
+        const qint64 held = qMin<qint64>(line.Count, (line.Len - Header_Chars) / 2);
+        next = qMax(next, line.Start + held);
+    }
+    return next < end ? next : -1;
 }
 
 bool DATA_FILE_READ_WRITE::Has_Record_At_Addr(int address) const
@@ -512,29 +547,22 @@ bool DATA_FILE_READ_WRITE::Write_Block_To_Ram_File(int address, QByteArray bytes
         out += QLatin1Char('\n');
     };
 
-    int pos = 0;
-    for (;;) {
-        const int line_feed = text.indexOf(QLatin1Char('\n'), pos);
-        if (line_feed < 0)
-            break;
-        const int line_pos = pos;
-        const QChar *line = d + line_pos;
-        const int length = line_feed - line_pos;
-        pos = line_feed + 1;
-        if (length < Header_Chars)
-            continue;
-        const qint64 start = Parse_Addr(line);
+    For_Each_Line(text, [&](const Text_Line &record) {
+        if (!record.Is_Record)
+            return true;
+        const QChar *line = d + record.Pos;
+        const qint64 start = record.Address;
         const qint64 count = Parse_Hex(line + Address_Digits, Count_Digits);
-        if (start < 0 || count < 0)
-            continue;
+        if (count < 0)
+            return true;
         const qint64 end = start + count;
         if (start >= block_end || block_start >= end) {
-            put(start, line, length);
-            continue;
+            put(start, line, record.Line_Feed - record.Pos);
+            return true;
         }
         // The line meets the block: its bytes outside the block stay, as lines of their own.
         const QChar *data = line + Header_Chars;
-        const qint64 data_chars = Content_Length(text, line_pos, line_feed) - Header_Chars;
+        const qint64 data_chars = record.Length - Header_Chars;
         if (start < block_start) {
             const qint64 keep = block_start - start;
             put_piece(start, keep, data, qBound<qint64>(0, data_chars, 2 * keep));
@@ -545,7 +573,8 @@ bool DATA_FILE_READ_WRITE::Write_Block_To_Ram_File(int address, QByteArray bytes
             const qint64 chars = qBound<qint64>(0, data_chars - skip, 2 * keep);
             put_piece(block_end, keep, data + qMin(skip, qMax<qint64>(0, data_chars)), chars);
         }
-    }
+        return true;
+    });
     if (!inserted)
         out += new_lines;
     Ram_File_Text = std::move(out);
@@ -560,35 +589,24 @@ QString DATA_FILE_READ_WRITE::Bytes_To_Hex_String(QByteArray bytes)
 
 bool DATA_FILE_READ_WRITE::Write_All_Ram_Data_to_File(QString path)
 {
+    Write_Fault = FILE_WRITE_FAULT();
     if (!NormalizeRamToLayoutV2()) {
         qWarning("Write_All_Ram_Data_to_File: NormalizeRamToLayoutV2 failed");
         return false;
     }
-    // Written aside and renamed over the document, so a failed write leaves the old one intact.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-
     const QString &text = Ram_File_Text;
     const QChar *d = text.constData();
     QString out;
     out.reserve(text.size() + text.size() / 8);
-    int pos = 0;
-    for (;;) {
-        const int line_feed = text.indexOf(QLatin1Char('\n'), pos);
-        if (line_feed < 0)
-            break;
-        const QChar *line = d + pos;
-        const int length = Content_Length(text, pos, line_feed);
-        pos = line_feed + 1;
-        if (length < Header_Chars)
-            continue;
-        const qint64 start = Parse_Addr(line);
+    For_Each_Line(text, [&](const Text_Line &record) {
+        if (!record.Is_Record)
+            return true;
+        const QChar *line = d + record.Pos;
+        const qint64 start = record.Address;
         const qint64 count = Parse_Hex(line + Address_Digits, Count_Digits);
-        if (start < 0 || count <= 0)
-            continue;
-        QString data = QString(line + Header_Chars, length - Header_Chars);
+        if (count <= 0)
+            return true;
+        QString data = QString(line + Header_Chars, record.Length - Header_Chars);
         if (data.size() < 2 * count)
             data = data.leftJustified(int(2 * count), QLatin1Char('F'));
         else
@@ -599,19 +617,19 @@ bool DATA_FILE_READ_WRITE::Write_All_Ram_Data_to_File(QString path)
             out.append(data.constData() + 2 * offset, int(2 * n));
             out += QLatin1Char('\n');
         }
-    }
+        return true;
+    });
     // A document that would not load again must not replace the one on disk.
     const LOAD_FAULT fault = Check_Record_Lines(out);
     if (fault.What != LOAD_FAULT::None) {
         qWarning().noquote() << "Write_All_Ram_Data_to_File: the document would not load again, not written to"
                              << path + QStringLiteral(":") << Fault_Log_Text(fault);
-        file.cancelWriting();
         return false;
     }
-    const QByteArray bytes = out.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        qWarning().noquote() << "Write_All_Ram_Data_to_File: cannot write" << path << file.errorString();
-        file.cancelWriting();
+    Write_Fault = Write_Whole_File(path, out.toUtf8());
+    if (Write_Fault.What != FILE_WRITE_FAULT::None) {
+        qWarning().noquote() << "Write_All_Ram_Data_to_File: cannot write" << path + QStringLiteral(":")
+                             << Write_Fault.Reason;
         return false;
     }
     return true;

@@ -1,6 +1,8 @@
 #ifndef DATA_FILE_READ_WRITE_H
 #define DATA_FILE_READ_WRITE_H
 
+#include "image/whole_file_write.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -18,7 +20,8 @@ struct LOAD_FAULT
 {
     enum Kind {
         None,
-        Cannot_Open,
+        Cannot_Open,      // Reason: the file system's words
+        Not_A_File,       // a folder, pipe or device: never opened, a pipe would wait for a writer
         Too_Large,        // File_Size above Memory_Map::Max_Document_File_Bytes
         Bad_Count,        // the count field is not hexadecimal
         Bad_Data,         // the data holds a character that is not a hexadecimal digit
@@ -38,6 +41,7 @@ struct LOAD_FAULT
     qint64 Previous_Count = 0;
     qint64 File_Size = 0;
     QString Count_Text;
+    QString Reason;
 };
 
 // The image of the radio memory: record-line text (image/record_line.h) kept whole in memory
@@ -59,6 +63,8 @@ public:
     bool Load_On_Demand = true;
     // Why the last Read_All_File_Data_To_Ram failed (What is None after a good load).
     LOAD_FAULT Load_Fault;
+    // Why the last Write_All_Ram_Data_to_File did not write its file (What is None otherwise).
+    FILE_WRITE_FAULT Write_Fault;
 
     explicit DATA_FILE_READ_WRITE(QString file_name = QString());
 
@@ -73,6 +79,8 @@ public:
     void Build_Addr_Index();
     int Find_Record_Index(int address) const;
     bool Has_Record_At_Addr(int address) const;
+    // The first address of [start, end) that no record line holds, or -1 when the image holds all.
+    qint64 First_Missing_Address(qint64 start, qint64 end) const;
     QByteArray Read_Bytes_From_Ram_File(int address, int byte_count);
     bool Write_Block_To_Ram_File(int address, QByteArray bytes);
     void Ensure_Scan_Edge_Block();
@@ -85,7 +93,7 @@ public:
     // order without overlap, inside the document range.
     static LOAD_FAULT Check_Record_Lines(const QString &text);
     // The file read as a document would be: bounded in size, then checked line by line; a file
-    // without any record line is refused as well.
+    // without any record line is refused as well, by this and by every load.
     static LOAD_FAULT Check_Document_File(const QString &path);
 
 private:

@@ -57,6 +57,22 @@ qint64 Hex_Field(const char *text, int digits)
     return Field(text, digits);
 }
 
+int Content_Length(const QChar *line, int length)
+{
+    return length > 0 && line[length - 1] == QLatin1Char('\r') ? length - 1 : length;
+}
+
+bool Is_Record_Line(const QChar *line, int length, qint64 *address)
+{
+    if (Content_Length(line, length) < Header_Digits)
+        return false;
+    const qint64 a = Hex_Field(line, Address_Digits);
+    if (a < 0)
+        return false;
+    *address = a;
+    return true;
+}
+
 bool Read_Header(const QChar *line, int length, qint64 *address, qint64 *count)
 {
     return Header(line, length, address, count);

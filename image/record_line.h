@@ -20,6 +20,15 @@ constexpr int Document_Line_Bytes = 32;
 qint64 Hex_Field(const QChar *text, int digits);
 qint64 Hex_Field(const char *text, int digits);
 
+// The characters a line holds before its line feed (length of them), a carriage return before the
+// line feed excluded: it lies behind the data and belongs to no field.
+int Content_Length(const QChar *line, int length);
+// The one rule of what is a record line, for the check of a document, its index and its writers
+// alike: at least Header_Digits characters of its own (Content_Length) whose first Address_Digits
+// are hexadecimal. Its address goes to *address; every other line is no record: never indexed,
+// dropped on writing.
+bool Is_Record_Line(const QChar *line, int length, qint64 *address);
+
 // Address and count of a line of at least Header_Digits characters; false, and both untouched,
 // when the line is shorter or a header digit is not hexadecimal.
 bool Read_Header(const QChar *line, int length, qint64 *address, qint64 *count);

@@ -235,17 +235,32 @@ Reply_Key Write_Ack_Of(const QByteArray &block_head)
     return key;
 }
 
+Reply_Key Or_Command(Reply_Key key, quint8 command)
+{
+    if (!key.Also.contains(char(command)))
+        key.Also.append(char(command));
+    return key;
+}
+
 bool Answers(const Reply_Key &key, const Rx_Frame &frame)
 {
     if (frame.Result != Rx_Check::Ok)
         return false;
     if (key.Any)
         return true;
+    if (key.Also.contains(char(frame.Command.toUInt(nullptr, 16))))
+        return true;
     if (frame.Command.toUInt(nullptr, 16) != key.Command || !frame.Payload.startsWith(key.Head))
         return false;
     if (key.Echo.isEmpty() || frame.Payload.size() == key.Head.size())
         return true;
     return frame.Payload.mid(key.Head.size(), key.Echo.size()) == key.Echo;
+}
+
+bool Is_Bare_Write_Ack(const Rx_Frame &frame)
+{
+    return frame.Result == Rx_Check::Ok && frame.Command == QLatin1String("E6")
+        && frame.Payload == Write_Ack_Text();
 }
 
 Protection_Flags Identity_Protection_Flags(const QString &frame_hex)

@@ -74,19 +74,27 @@ Rx_Frame Checked_Rx_Frame(const QString &unescaped);
 
 // What a reply must be to answer a request: its command, and the payload bytes it begins with
 // where it names what it answers (the address of a read block, an information item); a write
-// acknowledgement that goes on past "WF OK" must echo the block sent.
+// acknowledgement that goes on past "WF OK" must echo the block sent. Commands in Also answer
+// whatever they carry (the radio's repeat request, a busy notice).
 struct Reply_Key
 {
     bool Any = false;       // any frame answers (a command whose reply is not looked at)
     quint8 Command = 0;
     QByteArray Head;
     QByteArray Echo;
+    QByteArray Also;
 };
 Reply_Key Reply_To(quint8 command, const QByteArray &head = QByteArray());
 Reply_Key Any_Reply();
 // E6 "WF OK", with or without the echo of block_head (address and length, 6 bytes).
 Reply_Key Write_Ack_Of(const QByteArray &block_head);
+// The key, also answered by the command given.
+Reply_Key Or_Command(Reply_Key key, quint8 command);
+// The radio's repeat request (EE), which answers any request of the clone protocol.
+constexpr quint8 Repeat_Request = 0xEE;
 bool Answers(const Reply_Key &key, const Rx_Frame &frame);
+// A write acknowledgement that names no block ("WF OK" alone): it would answer any write block.
+bool Is_Bare_Write_Ack(const Rx_Frame &frame);
 
 // Read- and write-protection flags of an un-escaped identity reply given as hex text.
 struct Protection_Flags

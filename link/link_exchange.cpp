@@ -16,6 +16,11 @@ QString Shown(const QString &text)
     return text.size() <= Digits ? text : text.left(Digits) + QStringLiteral("...");
 }
 
+bool Is_Write_Ack_Key(const Clone_Frame::Reply_Key &key)
+{
+    return !key.Any && key.Command == 0xE6 && key.Head == Clone_Frame::Write_Ack_Text();
+}
+
 } // namespace
 
 void Link_Exchange::Begin(Serial *serial, int resends_allowed)
@@ -23,6 +28,8 @@ void Link_Exchange::Begin(Serial *serial, int resends_allowed)
     Line = serial;
     Resends_Allowed = qBound(0, resends_allowed, 255);
     Resend_Count = 0;
+    Stray_Count = 0;
+    Unaccounted_Count = 0;
     Sent_Any = false;
     In_Flight = Request();
     Draining = false;
@@ -32,12 +39,14 @@ void Link_Exchange::Begin(Serial *serial, int resends_allowed)
 
 void Link_Exchange::Await_Unasked()
 {
+    Call_Off_Resend();
     if (Sent_Any && !Draining)
         Remember(In_Flight);
     Sent_Any = false;
     Draining = false;
     In_Flight = Request();
     Resend_Count = 0;
+    Stray_Count = 0;
 }
 
 void Link_Exchange::Transmit(const Request &request)
@@ -52,14 +61,21 @@ void Link_Exchange::Transmit(const Request &request)
 
 void Link_Exchange::Remember(const Request &request)
 {
-    // A key that takes any frame is kept only while a reply to it is still out; a key that names
-    // its request also catches a reply that comes twice.
     const int unanswered = qMax(0, request.Copies - request.Answered);
-    const int count = request.Reply.Any ? unanswered : unanswered + 1;
-    for (int i = 0; i < count; ++i)
+    // A later bare acknowledgement could be the one a copy never got.
+    if (Is_Write_Ack_Key(request.Reply))
+        Unaccounted_Count += unanswered;
+    // Each copy may still be answered, and a reply may come twice.
+    for (int i = 0; i < unanswered + 1; ++i)
         Earlier.append(request.Reply);
     while (Earlier.size() > Earlier_Max)
         Earlier.removeFirst();
+}
+
+void Link_Exchange::Call_Off_Resend()
+{
+    if (Line && Line->Call_Off_Resend())
+        In_Flight.Copies = qMax(1, In_Flight.Copies - 1);
 }
 
 void Link_Exchange::Send(const QString &command_hex, const QString &payload_hex,
@@ -71,10 +87,12 @@ void Link_Exchange::Send(const QString &command_hex, const QString &payload_hex,
     request.Secret = secret;
     request.Reply = reply;
     Resend_Count = 0;
+    Stray_Count = 0;
     if (Draining) {
         Next = request;
         return;
     }
+    Call_Off_Resend();
     // The request in hand was answered, but a copy sent before a resend may still be answered
     // too, and that reply would pass for the next request's.
     if (Sent_Any && In_Flight.Answered >= 1 && In_Flight.Answered < In_Flight.Copies) {
@@ -89,13 +107,17 @@ void Link_Exchange::Send(const QString &command_hex, const QString &payload_hex,
     Transmit(request);
 }
 
-bool Link_Exchange::Resend()
+bool Link_Exchange::Resend(bool when_quiet)
 {
     if (Resend_Count < Resends_Allowed) {
         ++Resend_Count;
         ++In_Flight.Copies;
-        if (Line)
-            Line->Resend_Last_Frame();
+        if (Line) {
+            if (when_quiet)
+                Line->Resend_When_Quiet();
+            else
+                Line->Resend_Last_Frame();
+        }
         return true;
     }
     Resend_Count = 0;
@@ -104,11 +126,13 @@ bool Link_Exchange::Resend()
 
 bool Link_Exchange::Retry()
 {
-    return Resend();
+    Call_Off_Resend();
+    return Resend(false);
 }
 
 bool Link_Exchange::Wait_Longer()
 {
+    Call_Off_Resend();
     if (Resend_Count < Resends_Allowed) {
         ++Resend_Count;
         ++In_Flight.Copies; // one more reply is due
@@ -126,18 +150,52 @@ void Link_Exchange::Drop(const QString &why, const Clone_Frame::Rx_Frame &frame,
     qInfo("Link_Exchange: %s dropped: %s", qUtf8Printable(why), qUtf8Printable(Shown(text)));
 }
 
+void Link_Exchange::Keep_Waiting()
+{
+    if (Line)
+        Line->Keep_Waiting();
+}
+
+bool Link_Exchange::Earlier_Reply(const Clone_Frame::Rx_Frame &frame, const QString &rx_text)
+{
+    for (int i = Earlier.size() - 1; i >= 0; --i) {
+        if (Clone_Frame::Answers(Earlier.at(i), frame)) {
+            Earlier.removeAt(i);
+            Drop(QStringLiteral("reply to an earlier request"), frame, rx_text);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Link_Exchange::Stray(const Clone_Frame::Rx_Frame &frame, const QString &rx_text)
+{
+    Drop(QStringLiteral("frame that answers no request"), frame, rx_text);
+    if (++Stray_Count > Resends_Allowed) {
+        Stray_Count = 0;
+        return false;
+    }
+    return true;
+}
+
 Link_Exchange::Received Link_Exchange::Receive(const QString &rx_text, Clone_Frame::Rx_Frame *frame)
 {
     *frame = Clone_Frame::Check_Rx_Frame(rx_text);
     const bool timed_out = frame->Result == Clone_Frame::Rx_Check::Time_Out;
+    const bool good = frame->Result == Clone_Frame::Rx_Check::Ok;
 
     if (Draining) {
+        bool over = timed_out;
         if (!timed_out) {
-            Drop(QStringLiteral("late reply to a copy sent before a resend"), *frame, rx_text);
-            ++In_Flight.Answered;
-            if (In_Flight.Answered < In_Flight.Copies) {
-                if (Line)
-                    Line->Keep_Waiting();
+            if (!good || Clone_Frame::Answers(In_Flight.Reply, *frame)) {
+                Drop(QStringLiteral("late reply to a copy sent before a resend"), *frame, rx_text);
+                ++In_Flight.Answered;
+                over = In_Flight.Answered >= In_Flight.Copies;
+            } else if (!Earlier_Reply(*frame, rx_text)) {
+                over = !Stray(*frame, rx_text);
+            }
+            if (!over) {
+                Keep_Waiting();
                 return Received::Left_Over;
             }
         }
@@ -148,35 +206,59 @@ Link_Exchange::Received Link_Exchange::Receive(const QString &rx_text, Clone_Fra
         return Received::Left_Over;
     }
 
+    if (!Sent_Any)
+        return good ? Received::Frame : Received::Left_Over; // the radio speaks unasked
+
     // Once every copy of the request is answered nothing more is waited for.
-    const bool awaited = !Sent_Any || In_Flight.Answered < In_Flight.Copies;
+    const bool awaited = In_Flight.Answered < In_Flight.Copies;
     if (timed_out) {
-        if (!awaited)
+        if (!awaited || (Line && Line->Resend_Pending()))
             return Received::Left_Over;
-        return Resend() ? Received::Resent : Received::Time_Out;
+        return Resend(false) ? Received::Resent : Received::Time_Out;
     }
     if (!awaited) {
+        // An acknowledgement more than the copies sent.
+        if (good && Is_Write_Ack_Key(In_Flight.Reply) && Clone_Frame::Answers(In_Flight.Reply, *frame))
+            ++Unaccounted_Count;
         Drop(QStringLiteral("reply to a request already answered"), *frame, rx_text);
         return Received::Left_Over;
     }
-    if (frame->Result != Clone_Frame::Rx_Check::Ok) {
-        ++In_Flight.Answered;
-        return Resend() ? Received::Resent : Received::Bad_Frame;
-    }
-    if (Sent_Any && !Clone_Frame::Answers(In_Flight.Reply, *frame)) {
-        for (int i = Earlier.size() - 1; i >= 0; --i) {
-            if (Clone_Frame::Answers(Earlier.at(i), *frame)) {
-                Earlier.removeAt(i);
-                Drop(QStringLiteral("reply to an earlier request"), *frame, rx_text);
-                if (Line)
-                    Line->Keep_Waiting();
-                return Received::Left_Over;
+    if (!good) {
+        // The rest of a damaged reply while its resend waits for the line to go quiet.
+        if (Line && Line->Resend_Pending()) {
+            Drop(QStringLiteral("damaged frame while the line settles"), *frame, rx_text);
+            if (++Stray_Count > Resends_Allowed) {
+                Stray_Count = 0;
+                Call_Off_Resend();
+                return Received::Bad_Frame;
             }
+            return Received::Left_Over;
         }
-    }
-    if (Sent_Any)
         ++In_Flight.Answered;
-    return Received::Frame;
+        return Resend(true) ? Received::Resent : Received::Bad_Frame;
+    }
+    if (Clone_Frame::Answers(In_Flight.Reply, *frame)) {
+        Call_Off_Resend();
+        ++In_Flight.Answered;
+        return Received::Frame;
+    }
+    if (Earlier_Reply(*frame, rx_text)) {
+        Keep_Waiting();
+        return Received::Left_Over;
+    }
+    if (!In_Flight.Reply.Any && frame->Command.toUInt(nullptr, 16) == In_Flight.Reply.Command) {
+        // The reply asked for, but naming another block, item or echo: the request goes again.
+        Drop(QStringLiteral("reply naming another than the one asked for"), *frame, rx_text);
+        Call_Off_Resend();
+        ++In_Flight.Answered;
+        return Resend(false) ? Received::Left_Over : Received::Bad_Frame;
+    }
+    if (!Stray(*frame, rx_text)) {
+        Call_Off_Resend();
+        return Received::Bad_Frame;
+    }
+    Keep_Waiting();
+    return Received::Left_Over;
 }
 
 int Link_Exchange::Run_Result(Received received)

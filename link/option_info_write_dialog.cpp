@@ -29,7 +29,7 @@ Option_Info_Write_Dialog::Option_Info_Write_Dialog(QWidget *parent)
     Settings_Ready = false;
     {
         System_Config settings;
-        Retry_Max_Times = settings.value(Settings_Key::SP_READ_WIRTE_RETRY_MAX_TIMES()).toInt();
+        Retry_Max_Times = qBound(0, Settings_Int(settings, Settings_Key::SP_READ_WIRTE_RETRY_MAX_TIMES()), 255);
         ui->spinBox->setValue(settings.value(Settings_Key::HW_0()).toInt());
         ui->spinBox_2->setValue(settings.value(Settings_Key::HW_1()).toInt());
         ui->spinBox_3->setValue(settings.value(Settings_Key::HW_2()).toInt());
@@ -53,7 +53,7 @@ Option_Info_Write_Dialog::~Option_Info_Write_Dialog()
 
 QString Option_Info_Write_Dialog::Auto_Serial_Number(const QDateTime &now)
 {
-    return now.toString(QStringLiteral("yyMMddhhmmsszzz")).left(14);
+    return Serial_Number_Digits(now);
 }
 
 QString Option_Info_Write_Dialog::Advance_Serial_Number(const QString &text)
@@ -246,17 +246,21 @@ void Option_Info_Write_Dialog::on_pushButton_clicked()
             Result_Code = 0;
             Exchange.Begin(Com_Serial, Retry_Max_Times);
             // Whatever the radio answers to the preparation is not looked at.
+            Preparing = true;
             Exchange.Send(QStringLiteral("C0"), QStringLiteral("00"), Clone_Frame::Any_Reply());
             QEventLoop pause;
             QTimer::singleShot(200, &pause, &QEventLoop::quit);
             pause.exec();
+            Preparing = false;
             // Whatever the radio made of the preparation is not evaluated.
             Result_Code = 0;
 
             const QByteArray block = Option_Info_Block(mode, ui->lineEdit->text(), ui->spinBox->value(),
                                                        ui->spinBox_2->value(), ui->spinBox_3->value());
+            // The radio's verdict, or its busy notice (E4) while it writes, or its repeat request.
+            Clone_Frame::Reply_Key verdict = Clone_Frame::Or_Command(Clone_Frame::Reply_To(0xE8), 0xE4);
             Exchange.Send(QStringLiteral("E8"), Clone_Frame::Hex_Text(Write_Command_Payload(block)),
-                          Clone_Frame::Reply_To(0xE8));
+                          Clone_Frame::Or_Command(verdict, Clone_Frame::Repeat_Request));
             QTimer slice;
             slice.start(10);
             while (Result_Code == 0)
@@ -287,6 +291,8 @@ void Option_Info_Write_Dialog::Clone_Protocol(QString Rx_Frame)
         Result_Code = Link_Exchange::Run_Result(received);
         return;
     }
+    if (Preparing)
+        return;
     const QString &command = frame.Command;
     if (command == QLatin1String("E4")) {
         // The radio is still busy: wait for its verdict, but not for ever.
@@ -295,10 +301,12 @@ void Option_Info_Write_Dialog::Clone_Protocol(QString Rx_Frame)
         return;
     }
     if (command == QLatin1String("E8")) {
-        Clone_Protocol_RX_0xE8(frame.Frame);
+        // The result first: the success box runs its own loop, in which a copy's reply must find
+        // the write ended rather than show the box again.
         Result_Code = Result_Done;
-    } else {
-        Result_Code = Result_Bad_Frame;
+        Clone_Protocol_RX_0xE8(frame.Frame);
+    } else if (!Exchange.Retry()) {
+        Result_Code = Result_Bad_Frame; // the radio keeps asking for the command again
     }
 }
 

@@ -76,6 +76,8 @@ private:
     Link_Exchange Exchange;
     bool Settings_Ready = false;
     bool Write_Accepted = false;
+    // The preparation (C0) is in flight: whatever answers it is not looked at.
+    bool Preparing = false;
     unsigned Touched = 0; // the settings widgets the user changed
 };
 

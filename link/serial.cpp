@@ -43,11 +43,16 @@ Serial::Serial(QObject *parent)
     // A coarse timer may fire up to 5 % early, and a reply at the end of the wait would be lost.
     Rx_Timer->setTimerType(Qt::PreciseTimer);
     connect(Rx_Timer, &QTimer::timeout, this, &Serial::timerUpDate);
+    Quiet_Timer = new QTimer(this);
+    Quiet_Timer->setSingleShot(true);
+    Quiet_Timer->setTimerType(Qt::PreciseTimer);
+    connect(Quiet_Timer, &QTimer::timeout, this, &Serial::Quiet_Line);
 }
 
 Serial::~Serial()
 {
     Rx_Timer->stop();
+    Quiet_Timer->stop();
     if (Serial_Port) {
         if (Serial_Port->isOpen())
             Serial_Port->close();
@@ -139,14 +144,16 @@ void Serial::Clear_Rx_Buffer()
 {
     std::memset(Rx_Buffer, 0, sizeof(Rx_Buffer));
     Rx_Count = 0;
+    Early_Bytes = 0;
 }
 
 bool Serial::Open_Port(QString port, int baud, int dataBits, int parity, int stopBits, int flowControl)
 {
     {
         System_Config settings;
-        Wait_Frame_Ms = settings.value(Settings_Key::SERIAL_READ_WAIT_FRAME_MS()).toInt();
-        Wait_Bytes_Ms = settings.value(Settings_Key::SERIAL_READ_WAIT_BYTES_MS()).toInt();
+        // A missing or non-decimal wait is the shipped one; a negative one is put right below.
+        Wait_Frame_Ms = Settings_Int(settings, Settings_Key::SERIAL_READ_WAIT_FRAME_MS());
+        Wait_Bytes_Ms = Settings_Int(settings, Settings_Key::SERIAL_READ_WAIT_BYTES_MS());
     }
     // A timer does not start on a negative interval, so no time-out would ever come: such a wait
     // counts as 0, like a missing key.
@@ -162,6 +169,8 @@ bool Serial::Open_Port(QString port, int baud, int dataBits, int parity, int sto
     }
 
     Rx_Timer->stop();
+    Quiet_Timer->stop();
+    Quiet_Resend = false;
     if (Serial_Port) {
         if (Serial_Port->isOpen())
             Serial_Port->close();
@@ -171,6 +180,7 @@ bool Serial::Open_Port(QString port, int baud, int dataBits, int parity, int sto
     Serial_Port->setPortName(port);
     Line_Baud = baud;
     Tx_Pending = false;
+    Tx_Request_Pending = false;
     Serial_Port->setReadBufferSize(1024);
 
     if (!Serial_Port->open(QIODevice::ReadWrite)) {
@@ -193,6 +203,7 @@ bool Serial::Open_Port(QString port, int baud, int dataBits, int parity, int sto
     Serial_Port->setRequestToSend(true);
     Serial_Port->clearError();
     Serial_Port->flush();
+    Wait_Quiet_Line();
     Clear_Rx_Buffer();
     connect(Serial_Port, &QSerialPort::readyRead, this, &Serial::readMyCom);
     connect(Serial_Port, &QSerialPort::errorOccurred, this, &Serial::Port_Error);
@@ -237,14 +248,49 @@ void Serial::Start_Frame_Wait()
     Start_Wait(ms);
 }
 
+void Serial::Wait_Quiet_Line()
+{
+    // What the port holds at the open is a run before this one's: it goes, and while the line
+    // still talks, so does what comes until a byte wait passes in silence (bounded, should it
+    // never fall silent). A line that holds nothing costs nothing.
+    qint64 dropped = 0;
+    QElapsedTimer since;
+    since.start();
+    const qint64 bound_ms = qint64(Wait_Frame_Ms) + Wait_Bytes_Ms;
+    while (Input_Pending() > 0 || Serial_Port->bytesAvailable() > 0) {
+        dropped += Serial_Port->readAll().size();
+        Serial_Port->clear(QSerialPort::Input);
+        if (since.elapsed() >= bound_ms || !Serial_Port->waitForReadyRead(qMax(1, Wait_Bytes_Ms)))
+            break;
+    }
+    if (dropped > 0)
+        qInfo("Open_Port: %lld bytes left on the line dropped", static_cast<long long>(dropped));
+}
+
 void Serial::Send_Frame(QString hex, bool secret)
 {
+    Transmit(hex, secret, false);
+}
+
+void Serial::Transmit(const QString &hex, bool secret, bool resend)
+{
     ++Tx_Count;
-    // What is still at the port answers an earlier frame: the reply to this one starts afresh.
-    const qint64 left_over = Rx_Count + (Is_Open() ? Input_Pending() : 0);
-    if (left_over > 0)
-        qInfo("Send_Frame: %lld bytes left over from an earlier frame dropped", static_cast<long long>(left_over));
-    Clear_Rx_Buffer();
+    Quiet_Timer->stop();
+    Quiet_Resend = false;
+    if (!resend) {
+        // What is still at the port answers an earlier frame: the reply to this one starts afresh.
+        const qint64 left_over = Rx_Count + (Is_Open() ? Input_Pending() : 0);
+        if (left_over > 0) {
+            qInfo("Send_Frame: %lld bytes left over from an earlier frame dropped", static_cast<long long>(left_over));
+            if (Is_Open())
+                Serial_Port->clear(QSerialPort::Input);
+        }
+        Clear_Rx_Buffer();
+    } else if (Rx_Count > 0 && (Rx_Count >= Rx_Buffer_Size || quint8(Rx_Buffer[0]) != 0xFE)) {
+        // A reply on its way to the earlier copy goes on; bytes that cannot begin one do not.
+        qInfo("Send_Frame: %d bytes that begin no frame dropped", Rx_Count);
+        Clear_Rx_Buffer();
+    }
     QString spaceless = hex;
     spaceless.remove(QLatin1Char(' '));
     emit serial_event_report_signal(QLatin1String(Info_Prefix) + QLatin1String("[TX]:")
@@ -254,16 +300,21 @@ void Serial::Send_Frame(QString hex, bool secret)
     const QByteArray bytes = QByteArray::fromHex(spaceless.toLatin1());
     Last_Tx_Bytes = bytes.size();
     Tx_Pending = false;
+    if (!resend)
+        Tx_Request_Pending = false;
     if (Is_Open()) {
-        Serial_Port->flush();
+        // The rest of a frame still being sent goes first: a frame cut short would reach the
+        // radio glued to this one.
         Serial_Port->clearError();
-        Serial_Port->clear(QSerialPort::AllDirections);
         Serial_Port->setReadBufferSize(Rx_Buffer_Size);
         Serial_Port->write(bytes);
         // Hand the frame to the driver now; should the port keep some of it, the wait starts
         // again once the port has taken the rest.
         Serial_Port->flush();
         Tx_Pending = Serial_Port->bytesToWrite() > 0;
+        // No reply to a request can begin before the request has left the port.
+        if (!resend || !Tx_Pending)
+            Tx_Request_Pending = Tx_Pending;
     }
     // On a closed port the wait still runs out, so the caller sees a time-out and not silence.
     Start_Frame_Wait();
@@ -271,7 +322,10 @@ void Serial::Send_Frame(QString hex, bool secret)
 
 void Serial::Port_Bytes_Written()
 {
-    if (!Tx_Pending || !Serial_Port || Serial_Port->bytesToWrite() > 0)
+    if (!Serial_Port || Serial_Port->bytesToWrite() > 0)
+        return;
+    Tx_Request_Pending = false;
+    if (!Tx_Pending)
         return;
     Tx_Pending = false;
     // Nothing has come yet: the frame wait counts from now.
@@ -281,16 +335,52 @@ void Serial::Port_Bytes_Written()
 
 void Serial::Resend_Last_Frame()
 {
-    Send_Frame(Last_Tx_Frame, Last_Tx_Secret);
+    Transmit(Last_Tx_Frame, Last_Tx_Secret, true);
+}
+
+void Serial::Resend_When_Quiet()
+{
+    Rx_Timer->stop();
+    Quiet_Resend = true;
+    Quiet_Timer->start(qMax(0, Wait_Bytes_Ms));
+}
+
+bool Serial::Call_Off_Resend()
+{
+    if (!Quiet_Resend)
+        return false;
+    Quiet_Timer->stop();
+    Quiet_Resend = false;
+    return true;
+}
+
+void Serial::Quiet_Line()
+{
+    if (!Quiet_Resend)
+        return;
+    // Bytes that reached the port meanwhile count as the line still talking.
+    if (Is_Open() && Input_Pending() > 0) {
+        if (Serial_Port->bytesAvailable() > 0)
+            readMyCom();
+        else
+            Quiet_Timer->start(qMax(0, Wait_Bytes_Ms));
+        return;
+    }
+    Quiet_Resend = false;
+    Resend_Last_Frame();
 }
 
 void Serial::Wait_Next_Frame()
 {
+    if (Quiet_Resend)
+        return;
     Start_Frame_Wait();
 }
 
 void Serial::Keep_Waiting()
 {
+    if (Quiet_Resend)
+        return;
     const qint64 rest_ms = (Frame_End_Ns - Clock.nsecsElapsed() + 999999) / 1000000;
     Start_Wait(qMax<qint64>(rest_ms, Wait_Bytes_Ms));
 }
@@ -311,10 +401,38 @@ qint64 Serial::Input_Pending() const
 void Serial::Close_Port()
 {
     Rx_Timer->stop();
+    Quiet_Timer->stop();
+    Quiet_Resend = false;
     if (Serial_Port && Serial_Port->isOpen()) {
         Serial_Port->clear(QSerialPort::AllDirections);
         Serial_Port->close();
     }
+}
+
+void Serial::Drop_Held(int count)
+{
+    count = qBound(0, count, Rx_Count);
+    std::memmove(Rx_Buffer, Rx_Buffer + count, size_t(Rx_Count - count));
+    Rx_Count -= count;
+    Early_Bytes = qMax(0, Early_Bytes - count);
+}
+
+int Serial::Drop_Cut_Frame(int length)
+{
+    // FE occurs only in a head: one that follows other bytes starts a frame of its own. A single
+    // byte in front of the head is let through, as the receive check takes it.
+    int head = -1;
+    for (int i = length - 1; i >= 2; --i) {
+        if (quint8(Rx_Buffer[i]) == 0xFE && quint8(Rx_Buffer[i - 1]) != 0xFE) {
+            head = i;
+            break;
+        }
+    }
+    if (head < 0)
+        return 0;
+    qInfo("readMyCom: %d bytes of a cut-off frame dropped", head);
+    Drop_Held(head);
+    return head;
 }
 
 void Serial::readMyCom()
@@ -330,6 +448,10 @@ void Serial::readMyCom()
     Rx_Timer->stop();
     const int searched = Rx_Count;
     Rx_Count += int(qMax<qint64>(0, got));
+    if (Tx_Request_Pending)
+        Early_Bytes = Rx_Count;
+    if (Quiet_Resend && got > 0)
+        Quiet_Timer->start(qMax(0, Wait_Bytes_Ms));
     // Each frame ends at its first FD (none occurs inside an escaped frame) and is handed on once;
     // what follows it belongs to the next one.
     const quint64 sent = Tx_Count;
@@ -338,17 +460,24 @@ void Serial::readMyCom()
         const void *tail = std::memchr(Rx_Buffer + from, 0xFD, size_t(Rx_Count - from));
         if (!tail)
             break;
-        const int length = int(static_cast<const char *>(tail) - Rx_Buffer) + 1;
+        int length = int(static_cast<const char *>(tail) - Rx_Buffer) + 1;
+        length -= Drop_Cut_Frame(length);
+        const bool early = Early_Bytes > 0;
         const QString frame = QString::fromLatin1(QByteArray(Rx_Buffer, length).toHex().toUpper());
-        std::memmove(Rx_Buffer, Rx_Buffer + length, size_t(Rx_Count - length));
-        Rx_Count -= length;
+        Drop_Held(length);
         from = 0;
+        if (early) {
+            // It began before the request in flight had left: it cannot answer it.
+            qInfo("readMyCom: frame that began before its request had left dropped: %s",
+                  qUtf8Printable(frame.left(40)));
+            continue;
+        }
         emit serial_rx_one_frame_signal(frame);
         // A frame sent meanwhile started its own wait, and what was held then is gone.
         if (Tx_Count != sent || !Is_Open())
             return;
     }
-    if (Rx_Count > 0)
+    if (Rx_Count > 0 && !Quiet_Resend)
         Start_Wait(Wait_Bytes_Ms);
 }
 

@@ -33,14 +33,24 @@ public:
     QStringList ComList_Check();
     bool Open_Port(QString port, int baud, int dataBits, int parity, int stopBits, int flowControl);
     bool Serial_Init(QString port, int baud);
-    // A secret frame (the password command) is reported with its payload masked.
+    // A secret frame (the password command) is reported with its payload masked. A new frame
+    // starts its reply afresh: what the port holds then answers an earlier one and is dropped.
+    // Nothing of a frame still being sent is ever discarded.
     void Send_Frame(QString hex, bool secret = false);
+    // The frame in flight once more; a reply on its way to an earlier copy is kept.
     void Resend_Last_Frame();
+    // The frame in flight once more as soon as the line has been quiet for the byte wait (after a
+    // damaged reply, whose rest may still be coming); frames that arrive meanwhile are handed on.
+    void Resend_When_Quiet();
+    bool Resend_Pending() const { return Quiet_Resend; }
+    // Calls off a resend that waits for a quiet line; true when one was waiting.
+    bool Call_Off_Resend();
     // Restarts the frame wait without sending, for a reply that announces a later one.
     void Wait_Next_Frame();
     // Goes on waiting for the reply to the frame in flight after a frame that was not its reply:
     // the rest of its wait, at least the byte wait.
     void Keep_Waiting();
+
     // Line time of a frame of this many bytes at the rate of the last open, in milliseconds.
     qint64 Line_Ms(qint64 bytes) const;
     // Empties the receive buffer without sending, for a wait on a frame the peer sends unasked.
@@ -75,8 +85,15 @@ public slots:
 private slots:
     void Port_Error(QSerialPort::SerialPortError error);
     void Port_Bytes_Written();
+    void Quiet_Line();
 
 private:
+    void Transmit(const QString &hex, bool secret, bool resend);
+    void Wait_Quiet_Line();
+    // Bytes before the last frame head among the first `length` held bytes belong to a frame
+    // that was cut off; they are dropped. Returns how many.
+    int Drop_Cut_Frame(int length);
+    void Drop_Held(int count);
     void Clear_Rx_Buffer();
     void Start_Wait(qint64 ms);
     void Start_Frame_Wait();
@@ -99,7 +116,11 @@ private:
     qint64 Frame_End_Ns = 0;     // when the frame wait of the frame in flight is over
     qint64 Last_Tx_Bytes = 0;
     bool Tx_Pending = false;     // the port still holds bytes of the frame in flight
+    bool Tx_Request_Pending = false;  // ... of its first copy: no reply to it can have begun
+    int Early_Bytes = 0;         // held bytes that arrived before then
     quint64 Tx_Count = 0;        // frames sent, to tell a send made while frames are handed on
+    QTimer *Quiet_Timer = nullptr;
+    bool Quiet_Resend = false;
 };
 
 #endif

@@ -3,6 +3,8 @@
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -21,4 +23,9 @@ QByteArray Serial_Write_Prefix_Read()
         qWarning("Serial_Write_Prefix_Read: missing or malformed in [BATCH_UPDATE] of %s: SERIAL_WRITE_PREFIX",
                  qPrintable(settings.fileName()));
     return prefix;
+}
+
+QString Serial_Number_Digits(const QDateTime &now)
+{
+    return QLocale::c().toString(now, QStringLiteral("yyMMddhhmmsszzz")).left(14);
 }

@@ -2,7 +2,9 @@
 #define SERIAL_WRITE_PREFIX_H
 
 #include <QByteArray>
+#include <QString>
 
+class QDateTime;
 class QSettings;
 
 // Where the radio keeps its option information (serial number, hardware version) in its flash:
@@ -16,5 +18,10 @@ constexpr int Option_Info_Block_Len = 32;
 QByteArray Serial_Write_Prefix_Read(const QSettings &settings);
 // The same from ./Config/SYS_CONFIG.ini; a missing or malformed key is named in a warning.
 QByteArray Serial_Write_Prefix_Read();
+
+// An automatic serial number: the local date and time as "yyMMddhhmmsszzz" cut to 14 digits (year
+// to hundredths of a second), in Latin digits whatever the system's locale, since it is read as a
+// decimal number.
+QString Serial_Number_Digits(const QDateTime &now);
 
 #endif

@@ -91,12 +91,14 @@ SP_READ_WRITE_PROCESS_FORM::~SP_READ_WRITE_PROCESS_FORM()
 void SP_READ_WRITE_PROCESS_FORM::Read_Com_Setting()
 {
     System_Config settings;
-    Addr_Start = settings.value(Settings_Key::SP_READ_WRITE_ADDR_START()).toInt();
-    Addr_Stop = settings.value(Settings_Key::SP_READ_WRITE_ADDR_STOP()).toInt();
-    Read_Frame_Data_Len = settings.value(Settings_Key::SP_READ_FRAME_DATA_LEN()).toInt();
-    Write_Frame_Data_Len = settings.value(Settings_Key::SP_WRITE_FRAME_DATA_LEN()).toInt();
-    Save_Frame_Data_Len = settings.value(Settings_Key::SP_SAVE_FRAME_DATA_LEN()).toInt();
-    Retry_Max_Times = settings.value(Settings_Key::SP_READ_WIRTE_RETRY_MAX_TIMES()).toInt();
+    // A missing or non-decimal value is the shipped one, never 0; Check_Com_Setting judges the rest.
+    auto value = [&settings](const QString &key) { return Settings_Int(settings, key); };
+    Addr_Start = value(Settings_Key::SP_READ_WRITE_ADDR_START());
+    Addr_Stop = value(Settings_Key::SP_READ_WRITE_ADDR_STOP());
+    Read_Frame_Data_Len = value(Settings_Key::SP_READ_FRAME_DATA_LEN());
+    Write_Frame_Data_Len = value(Settings_Key::SP_WRITE_FRAME_DATA_LEN());
+    Save_Frame_Data_Len = value(Settings_Key::SP_SAVE_FRAME_DATA_LEN());
+    Retry_Max_Times = value(Settings_Key::SP_READ_WIRTE_RETRY_MAX_TIMES());
 }
 
 QString SP_READ_WRITE_PROCESS_FORM::Check_Com_Setting(qint64 addr_start, qint64 addr_stop, qint64 read_len,
@@ -181,6 +183,10 @@ int SP_READ_WRITE_PROCESS_FORM::Clone_Start(QString port, int baud)
 
     Result_Code = 0;
     Device_Answered = false;
+    Bare_Acks = false;
+    Verifying = false;
+    Sent_Bytes.clear();
+    Sent_Mask.clear();
     Exchange.Begin(Com_Serial, Retry_Max_Times);
     Show_Connect_Status();
     Run_Step = Step::Identify;
@@ -223,7 +229,8 @@ void SP_READ_WRITE_PROCESS_FORM::Set_Process_Status(QString Status, int ProcessB
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QEventLoop paint;
     QTimer::singleShot(1, &paint, &QEventLoop::quit);
-    paint.exec();
+    // The caller is in the middle of its command: a key pressed now waits until it has ended.
+    paint.exec(QEventLoop::ExcludeUserInputEvents);
     Last_Status_Pass.start();
 }
 
@@ -267,14 +274,15 @@ void SP_READ_WRITE_PROCESS_FORM::Close_Temp_Files()
 void SP_READ_WRITE_PROCESS_FORM::Send_Command(const QString &command, const QString &payload,
                                               const Clone_Frame::Reply_Key &reply, bool secret)
 {
+    // The radio may ask for any request again.
     if (Com_Serial)
-        Exchange.Send(command, payload, reply, secret);
+        Exchange.Send(command, payload, Clone_Frame::Or_Command(reply, Clone_Frame::Repeat_Request), secret);
 }
 
 void SP_READ_WRITE_PROCESS_FORM::Send_Range_Start()
 {
     Run_Step = Step::Start;
-    const quint8 command = Process_Mode == 1 ? 0xE3 : 0xE2;
+    const quint8 command = Reading() ? 0xE2 : 0xE3;
     Send_Command(QString::number(command, 16).toUpper(), Hex_Field(Addr_Start, 8) + Hex_Field(Addr_Stop, 8),
                  Clone_Frame::Reply_To(command));
 }
@@ -294,11 +302,60 @@ Clone_Frame::Reply_Key SP_READ_WRITE_PROCESS_FORM::Write_Ack() const
 
 void SP_READ_WRITE_PROCESS_FORM::Send_Write_Block(const QString &payload)
 {
+    Remember_Sent_Block(payload);
     Send_Command(QStringLiteral("E4"), payload, Write_Ack());
+}
+
+void SP_READ_WRITE_PROCESS_FORM::Remember_Sent_Block(const QString &payload)
+{
+    const qint64 span = qint64(Addr_Stop) - Addr_Start + 1;
+    if (Sent_Bytes.size() != span) {
+        Sent_Bytes = QByteArray(int(span), char(0xFF));
+        Sent_Mask = QByteArray(int(span), '\0');
+    }
+    qint64 addr = 0;
+    Parse_Hex(payload.left(8), &addr);
+    const QByteArray data = QByteArray::fromHex(payload.mid(12).toLatin1());
+    for (int i = 0; i < data.size(); ++i) {
+        const qint64 at = addr - Addr_Start + i;
+        if (at >= 0 && at < span) {
+            Sent_Bytes[int(at)] = data.at(i);
+            Sent_Mask[int(at)] = 1;
+        }
+    }
+}
+
+void SP_READ_WRITE_PROCESS_FORM::Start_Verify()
+{
+    qInfo("Start_Verify: the radio acknowledged blocks without naming them; reading the range back");
+    Verifying = true;
+    Set_Process_Status(tr("校验中："), 0);
+    // As a read run does: identified again, then the range.
+    Run_Step = Step::Identify;
+    Send_Command(QStringLiteral("E0"), Clone_Frame::Hex_Text(Program_Identity::Model_Text), Clone_Frame::Reply_To(0xE1));
+}
+
+bool SP_READ_WRITE_PROCESS_FORM::Verify_Block(qint64 addr, const QString &data_hex)
+{
+    const QByteArray data = QByteArray::fromHex(data_hex.toLatin1());
+    for (int i = 0; i < data.size(); ++i) {
+        const qint64 at = addr - Addr_Start + i;
+        if (at < 0 || at >= Sent_Mask.size() || !Sent_Mask.at(int(at)))
+            continue;
+        if (data.at(i) != Sent_Bytes.at(int(at))) {
+            qWarning("Verify_Block: the radio holds %02X at %s, the write sent %02X", quint8(data.at(i)),
+                     qUtf8Printable(Hex_Field(addr + i, 8)), quint8(Sent_Bytes.at(int(at))));
+            return false;
+        }
+    }
+    return true;
 }
 
 void SP_READ_WRITE_PROCESS_FORM::End_Run(int result)
 {
+    // Whatever ends the read that proves a write, the write is not proven.
+    if (Verifying && result != Result_Done)
+        result = Result_Not_Confirmed;
     if (Result_Code == 0)
         Result_Code = result;
     // A run that ends while the password is asked for must not leave the dialog waiting.
@@ -350,8 +407,8 @@ void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol(QString Rx_Frame)
     switch (Run_Step) {
     case Step::Identify: expected = QStringLiteral("E1"); break;
     case Step::Password: expected = QStringLiteral("E7"); break;
-    case Step::Start: expected = Process_Mode == 1 ? QStringLiteral("E3") : QStringLiteral("E2"); break;
-    case Step::Transfer: expected = Process_Mode == 1 ? QStringLiteral("E6") : QStringLiteral("E4"); break;
+    case Step::Start: expected = Reading() ? QStringLiteral("E2") : QStringLiteral("E3"); break;
+    case Step::Transfer: expected = Reading() ? QStringLiteral("E4") : QStringLiteral("E6"); break;
     case Step::End: expected = QStringLiteral("E5"); break;
     case Step::Idle: return;
     }
@@ -381,17 +438,18 @@ void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE1(QString Rx_Frame)
 {
     Device_Answered = true;
     const Clone_Frame::Protection_Flags flags = Clone_Frame::Identity_Protection_Flags(Rx_Frame);
-    const bool protected_run = Process_Mode == 1 ? flags.Write_Protected : flags.Read_Protected;
+    const bool protected_run = Reading() ? flags.Read_Protected : flags.Write_Protected;
     Identity_Frame = Rx_Frame;
     if (!protected_run) {
-        emit Clone_Read_Write_Notice(QStringLiteral("RX_Frame:") + Rx_Frame.toUpper());
+        if (!Verifying)
+            emit Clone_Read_Write_Notice(QStringLiteral("RX_Frame:") + Rx_Frame.toUpper());
         Send_Range_Start();
         return;
     }
 
     Run_Step = Step::Password;
     delete Password_Dialog;
-    Password_Dialog = new PASSWORD_INPUT_DIALOG(this, Process_Mode == 1 ? 1 : 0);
+    Password_Dialog = new PASSWORD_INPUT_DIALOG(this, Reading() ? 0 : 1);
     Password_Dialog->setWindowModality(Qt::WindowModal);
     Password_Dialog->setWindowFlags((Password_Dialog->windowFlags() & ~Qt::WindowMaximizeButtonHint)
                                     | Qt::FramelessWindowHint);
@@ -414,26 +472,34 @@ void SP_READ_WRITE_PROCESS_FORM::Password_Input_Get(QString Password)
     const QByteArray latin = Password.left(8).toLatin1();
     for (int i = 0; i < latin.size(); ++i)
         bytes.replace(i * 2, 2, Hex_Field(quint8(latin.at(i)), 2));
-    Send_Command(QStringLiteral("E7"), (Process_Mode == 1 ? QStringLiteral("01") : QStringLiteral("00")) + bytes,
+    Send_Command(QStringLiteral("E7"), (Reading() ? QStringLiteral("00") : QStringLiteral("01")) + bytes,
                  Clone_Frame::Reply_To(0xE7), true);
 }
 
 void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE7(QString Rx_Frame)
 {
     const QString verdict = QString::fromLatin1(QByteArray::fromHex(Rx_Frame.mid(8, Rx_Frame.size() - 12).toLatin1()));
-    const QString right = Process_Mode == 1 ? QStringLiteral("Write Password Right")
-                                            : QStringLiteral("Read Password Right");
+    const QString right = Reading() ? QStringLiteral("Read Password Right") : QStringLiteral("Write Password Right");
     if (verdict != right) {
         End_Run(Result_Wrong_Password);
         return;
     }
     // A protected radio identifies itself too, so the information page never keeps the previous one.
-    emit Clone_Read_Write_Notice(QStringLiteral("RX_Frame:") + Identity_Frame.toUpper());
+    if (!Verifying)
+        emit Clone_Read_Write_Notice(QStringLiteral("RX_Frame:") + Identity_Frame.toUpper());
     Send_Range_Start();
 }
 
 void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE2(QString)
 {
+    Current_Addr = Addr_Start;
+    Current_Len = int(qMin<qint64>(Read_Frame_Data_Len, qint64(Addr_Stop) - Addr_Start + 1));
+    if (Verifying) {
+        // The working file stays as it was sent.
+        Run_Step = Step::Transfer;
+        Send_Read_Request();
+        return;
+    }
     Temp_File_Name = DATA_FILE_READ_WRITE::Working_File_Path();
     QFile::remove(Temp_File_Name);
     Rx_Temp_File.setFileName(Temp_File_Name);
@@ -489,7 +555,14 @@ void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE4(QString Rx_Frame)
         Retry_Or_End(Result_Bad_Frame);
         return;
     }
-    Save_Rx_Data_To_Temp_File(Rx_Frame);
+    if (Verifying) {
+        if (!Verify_Block(addr, Rx_Frame.mid(20, data_len * 2))) {
+            End_Run(Result_Not_Confirmed);
+            return;
+        }
+    } else {
+        Save_Rx_Data_To_Temp_File(Rx_Frame);
+    }
     if (Result_Code != 0)
         return;
     Current_Addr += Current_Len;
@@ -500,7 +573,7 @@ void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE4(QString Rx_Frame)
         return;
     }
     // The file's buffer still holds the last lines: a read is done only once they are on disk.
-    if (!Rx_Temp_File.flush()) {
+    if (!Verifying && !Rx_Temp_File.flush()) {
         qWarning("Clone_Protocol_RX_0xE4: cannot write %s: %s", qUtf8Printable(Temp_File_Name),
                  qUtf8Printable(Rx_Temp_File.errorString()));
         End_Run(Result_File_Failed);
@@ -590,12 +663,15 @@ void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE3(QString)
 
 void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE6(QString Rx_Frame)
 {
-    if (!Clone_Frame::Answers(Write_Ack(), Clone_Frame::Checked_Rx_Frame(Rx_Frame))) {
+    const Clone_Frame::Rx_Frame ack = Clone_Frame::Checked_Rx_Frame(Rx_Frame);
+    if (!Clone_Frame::Answers(Write_Ack(), ack)) {
         qWarning("Clone_Protocol_RX_0xE6: %s for block %s", qUtf8Printable(Rx_Frame.mid(8, 22)),
                  qUtf8Printable(Last_Tx_Block_Head));
         Retry_Or_End(Result_Bad_Frame);
         return;
     }
+    if (Clone_Frame::Is_Bare_Write_Ack(ack))
+        Bare_Acks = true;
     QString payload;
     if (Next_Write_Block(&payload)) {
         Send_Write_Block(payload);
@@ -615,6 +691,10 @@ void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE6(QString Rx_Frame)
 
 void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE5(QString)
 {
+    if (Process_Mode == 1 && !Verifying && Bare_Acks) {
+        Start_Verify();
+        return;
+    }
     // The result first: the status display pumps events, and a late frame must not turn the
     // acknowledged end into a failure.
     End_Run(Result_Done);

@@ -92,6 +92,11 @@ private:
     bool Take_Tx_Line(QByteArray *line);
     void Show_Progress(qint64 addr);
     void Close_Temp_Files();
+    // A read, or the read that proves a write.
+    bool Reading() const { return Process_Mode != 1 || Verifying; }
+    void Remember_Sent_Block(const QString &payload);
+    void Start_Verify();
+    bool Verify_Block(qint64 addr, const QString &data_hex);
 
     Ui::SP_READ_WRITE_PROCESS_FORM *ui;
     Serial *Com_Serial = nullptr;
@@ -114,6 +119,13 @@ private:
     QElapsedTimer Last_Status_Pass;
     Step Run_Step = Step::Idle;
     QByteArray Pending_Tx_Line;
+    // A bare acknowledgement ("WF OK" alone) names no block: one sent twice, by the radio or the
+    // cable, passes for the next block's, whose request may have been lost. A write that took one
+    // is proven by reading the range back and comparing it with what was sent.
+    bool Bare_Acks = false;
+    bool Verifying = false;
+    QByteArray Sent_Bytes;   // what the write sent, from Addr_Start
+    QByteArray Sent_Mask;    // 1 where it sent a byte
 };
 
 #endif

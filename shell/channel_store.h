@@ -2,8 +2,9 @@
 #define CHANNEL_STORE_H
 
 #include "image/memory_map.h"
+#include "shell/system_config.h"
 
-class QSettings;
+#include <QVector>
 
 // Where the channel records lie in the image: the settings file's store address, record length
 // and channel counts (memory, then VFO, then CALL records), read once for the channel pages and
@@ -22,10 +23,19 @@ struct Channel_Store_Layout
     // The records the save patches write behind the store: the VFO copies, the weather channels.
     int Vfo_Copy_Addr(int k) const { return Record_Addr(Record_Count() + k); }
     int Weather_Channel_Addr(int k) const { return Record_Addr(Record_Count() + Memory_Map::Vfo_Copy_Count + k); }
+    // Past the last weather channel.
+    int End() const { return Weather_Channel_Addr(Memory_Map::Weather_Channel_Count); }
 };
 
-// The keys are read without a default, as the pages always have (a missing key reads 0); counts
-// past the bitmaps and link words are cut to them and a record length below 1 is the preset's.
+// What is wrong with the settings file's layout: each value present, decimal and within what the
+// radio has (shell/system_config.cpp), and the store, with the records the save patches write behind
+// it, inside the channel part of the memory map (below the FM memories). *layout gets the values
+// read when there is no fault.
+QVector<Settings_Fault> Check_Channel_Store_Layout(const QSettings &settings, Channel_Store_Layout *layout = nullptr);
+// One of the keys above, which Check_Channel_Store_Layout checks.
+bool Is_Channel_Store_Key(const QString &key);
+// The settings file's layout, or the presets with a warning when it has a fault: a damaged file
+// never moves a record, a page's rows or a save patch elsewhere.
 Channel_Store_Layout Read_Channel_Store_Layout(const QSettings &settings);
 
 #endif

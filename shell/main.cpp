@@ -1,5 +1,6 @@
 #include "shell/mainwindow.h"
 #include "shell/message_handler.h"
+#include "shell/settings_file_refusal.h"
 #include "shell/window_fit.h"
 
 #include <QApplication>
@@ -22,7 +23,13 @@ int main(int argc, char *argv[])
     QCoreApplication::addLibraryPath(QDir(Program_Folder(argv[0])).filePath(QStringLiteral("plugins")));
     Enable_High_Dpi_Scaling();
     QApplication application(argc, argv);
+    // Before anything reads or writes the settings file.
+    if (!Settings_File_Refusal::Check_At_Start())
+        return 1;
     MainWindow window;
+    // Another copy runs in this folder; the window has told the user so.
+    if (window.Run_Folder_In_Use())
+        return 1;
     window.show();
     return application.exec();
 }

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QGraphicsColorizeEffect>
 #include <QLabel>
+#include <QLocale>
 #include <QPropertyAnimation>
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -25,6 +26,10 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
 {
+    // Spin boxes, progress bars and the dialogs show the Latin digits the pages write, whatever
+    // the system's locale; the window's children follow the window.
+    QLocale::setDefault(QLocale::c());
+    setLocale(QLocale::c());
     ui->setupUi(this);
     // Renamed after setupUi so that the by-name connections of the two slots stay in place.
     ui->action_5->setObjectName(QStringLiteral("actionReadFreq"));
@@ -35,8 +40,11 @@ MainWindow::MainWindow(QWidget *parent)
     Init_Image_And_Page_Tree();
     ui->menu_6->removeAction(ui->action_15);
     Ensure_Radio_Info_Form();
+    // Before the start-up load, the first use of the working file.
+    Run_Folder = Take_Run_Folder_Lock(Run_Folder_Lock_Path());
     Load_Startup_Settings();
     Update_Window_Title();
+    Tell_Run_Folder_Fault();
     Start_Fade_In();
     Start_StatusBar_Clock();
     Start_ComList_Timer();
@@ -83,12 +91,12 @@ void MainWindow::Clear_Window_Tint()
 // input; what stays in reach (menus, tool bars, status bar, the window's actions and its context
 // menu) is disabled here. Disabling the whole window would walk every page and cost more than
 // the frame handling of a whole read.
-void MainWindow::Lock_Window()
+void MainWindow::Lock_Window(bool finish_editing)
 {
-    if (Locked)
+    if (Lock_Depth++ > 0)
         return;
-    Locked = true;
-    Finish_Page_Editing();
+    if (finish_editing)
+        Finish_Page_Editing();
     Locked_Widgets.clear();
     for (QWidget *widget : {static_cast<QWidget *>(ui->menubar), static_cast<QWidget *>(ui->toolBar),
                             static_cast<QWidget *>(ui->toolBar_2), static_cast<QWidget *>(ui->statusbar)}) {
@@ -120,7 +128,7 @@ void MainWindow::Finish_Page_Editing()
 // Gives back exactly what Lock_Window took: what was disabled before stays so.
 void MainWindow::Unlock_Window()
 {
-    if (!Locked)
+    if (Lock_Depth == 0 || --Lock_Depth > 0)
         return;
     for (const QPointer<QAction> &action : qAsConst(Locked_Actions)) {
         if (action)
@@ -133,7 +141,6 @@ void MainWindow::Unlock_Window()
     Locked_Actions.clear();
     Locked_Widgets.clear();
     setContextMenuPolicy(Locked_Menu_Policy);
-    Locked = false;
     // The port menu catches up a full interval later, not while the run's outcome is shown.
     if (Port_Timer && Port_Timer->isActive())
         Port_Timer->start();
@@ -217,7 +224,7 @@ void MainWindow::Start_ComList_Timer()
 
 void MainWindow::StatusBar_Show_Time()
 {
-    Clock_Label->setText(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    Clock_Label->setText(QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd hh:mm:ss")));
 }
 
 void MainWindow::on_action_4_triggered()

@@ -2,6 +2,7 @@
 #define MAINWINDOW_H
 
 #include "shell/page_registry.h"
+#include "shell/run_folder_lock.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -35,13 +36,29 @@ public:
     // --- window (main window) ---
     void Set_Window_Tint();
     void Clear_Window_Tint();
-    // While a read, a write or a CSV run holds the window, the user reaches nothing of it.
-    void Lock_Window();
+    // While a read, a write or a CSV run holds the window, the user reaches nothing of it. Locks
+    // nest: the window is given back by the unlock that matches the first lock, which commits what
+    // is typed in an open editor, unless a load is to discard it.
+    void Lock_Window(bool finish_editing = true);
     void Unlock_Window();
+    // One command at a time: a command holds the window locked from its start to the close of its
+    // last box, so that a command key pressed meanwhile finds its action off (and the event passes
+    // of its progress display take no user input at all).
+    class Window_Hold
+    {
+    public:
+        Window_Hold(MainWindow *window, bool finish_editing) : Window(window) { Window->Lock_Window(finish_editing); }
+        ~Window_Hold() { Window->Unlock_Window(); }
+        Window_Hold(const Window_Hold &) = delete;
+        Window_Hold &operator=(const Window_Hold &) = delete;
+
+    private:
+        MainWindow *Window;
+    };
     // A cell or line editor still open in a page commits what was typed into it.
     void Finish_Page_Editing();
     // Locked, or disabled as a whole by whoever holds the window.
-    bool Window_Locked() const { return Locked || !isEnabled(); }
+    bool Window_Locked() const { return Lock_Depth > 0 || !isEnabled(); }
     void Update_Window_Title();
     void Install_Drop_Filters();
 
@@ -98,6 +115,12 @@ public:
     void Open_Data_File(const QString &path, bool report_failure);
     bool Save_Windows_Data_To_File(const QString &path);
     bool Save_Document(const QString &path);
+    // Start-up and New: the language's template, checked as Open checks a document; a bad or
+    // missing one is told, and New then keeps the document that was open.
+    void Load_Template(bool at_start);
+    // Why the image cannot be saved or written whole (it lacks a byte of the radio's range); empty
+    // when it holds all of it.
+    QString Incomplete_Document_Text() const;
     void Patch_VFO_Copies();
     void Patch_Mode_Block_Zero_Bytes();
     void Patch_Weather_Channels();
@@ -108,6 +131,10 @@ public:
     static bool Is_Template_Path(const QString &path);
     QString Working_File_Path() const;
     QString Default_Save_Name() const;
+    // Another running program holds this run folder: this one has said so and must not run on.
+    bool Run_Folder_In_Use() const { return Run_Folder.What == RUN_FOLDER_LOCK::In_Use; }
+    // Why no document can be loaded in this run, for the user; empty while the run folder is held.
+    QString Run_Folder_Fault() const;
 
     // --- language ---
     void Load_Startup_Settings();
@@ -133,6 +160,8 @@ public:
     QString Current_File_Path;
     QString Current_Language;
     QWidget *Progress_Form = nullptr;
+    // Why the last load could not use the working file, for the user; empty when it could.
+    QString Working_File_Fault;
 
 public slots:
     void Save_Password_Data();
@@ -176,7 +205,11 @@ private:
     void On_Fade_In_Finished();
     void Start_StatusBar_Clock();
     void Start_ComList_Timer();
-    void Install_Translators(const QString &language);
+    // False when the language could not be stored in the settings file.
+    bool Install_Translators(const QString &language);
+    void Tell_Run_Folder_Fault();
+    // What the user is told of why nothing is loaded; empty when the cause is not known.
+    QString Not_Loaded_Cause() const;
     void Show_Page(Page_Id id, int index = -1);
     void Ensure_Table_Form(Page_Id id, int n);
     void Rename_List_Item(Page_Id list_page, int index, const QString &name);
@@ -194,7 +227,7 @@ private:
     // The cable ports of the port timer's last scan, and its age.
     QStringList Cable_Ports;
     QElapsedTimer Cable_Ports_Scanned;
-    bool Locked = false;
+    int Lock_Depth = 0;
     QList<QPointer<QWidget>> Locked_Widgets;
     QList<QPointer<QAction>> Locked_Actions;
     Qt::ContextMenuPolicy Locked_Menu_Policy = Qt::DefaultContextMenu;
@@ -206,6 +239,7 @@ private:
     bool Function_SCRAMBLE = false;
     bool Function_NOISE_CANCEL = false;
     bool Option_Select_Display = false;
+    RUN_FOLDER_LOCK Run_Folder;
 };
 
 #endif

@@ -5,8 +5,13 @@
 #include "image/channel_record_layout.h"
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
+#include "image/regular_file.h"
+#include "image/whole_file_write.h"
 #include "shell/channel_store.h"
+#include "shell/file_write_fault_text.h"
 #include "shell/save_patches.h"
+#include "shell/save_path_dialog.h"
+#include "shell/settings_keys.h"
 #include "shell/system_config.h"
 
 #include <QDateTime>
@@ -28,23 +33,50 @@ const char Template_CN[] = "./Default/Default_CN.PF";
 const char Template_EN[] = "./Default/Default_EN.PF";
 const char Document_Folder[] = "./Data Files/";
 
-// Replaces the working file by a copy of source, keeping the old one as backup until the new
-// one is known to load.
-bool Replace_Working_File(const QString &source, const QString &work, const QString &backup)
+// The rest of source as a new file at target, made with the user's umask as every file the
+// program writes: a copy would take the source's permissions, and the working file holds the
+// radio's memory, passwords included. Empty when done, else the file system's reason.
+QString Copy_To_New_File(QFile &source, const QString &target)
+{
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return out.errorString();
+    constexpr qint64 Chunk_Bytes = 64 * 1024;
+    for (;;) {
+        const QByteArray chunk = source.read(Chunk_Bytes);
+        if (chunk.isEmpty()) {
+            if (source.error() != QFileDevice::NoError)
+                return source.errorString();
+            break;
+        }
+        for (qint64 written = 0; written < chunk.size();) {
+            const qint64 n = out.write(chunk.constData() + written, chunk.size() - written);
+            if (n <= 0)
+                return out.errorString();
+            written += n;
+        }
+    }
+    if (!out.flush())
+        return out.errorString();
+    return QString();
+}
+
+// Replaces the working file by a copy of the open source, keeping the old one as backup until
+// the new one is known to load. Empty when done, else the file system's reason.
+QString Replace_Working_File(QFile &source, const QString &work, const QString &backup)
 {
     QFile::remove(backup);
-    const bool had_old = QFile::exists(work);
-    if (had_old && !QFile::rename(work, backup))
-        return false;
-    if (QFile::copy(source, work)) {
-        // The copy takes the source's permissions; the working file must stay writable even when
-        // the document or template is read-only.
-        QFile::setPermissions(work, QFile::permissions(work) | QFile::ReadOwner | QFile::WriteOwner);
-        return true;
-    }
+    QFile old(work);
+    const bool had_old = old.exists();
+    if (had_old && !old.rename(backup))
+        return old.errorString();
+    const QString reason = Copy_To_New_File(source, work);
+    if (reason.isEmpty())
+        return QString();
+    QFile::remove(work);
     if (had_old)
         QFile::rename(backup, work);
-    return false;
+    return reason;
 }
 
 // Both names lead to the same file, however they are spelled (relative, absolute, through links).
@@ -105,6 +137,7 @@ QString Load_Fault_Text(const LOAD_FAULT &fault)
         return MainWindow::tr("文件中没有任何数据记录行。");
     case LOAD_FAULT::None:
     case LOAD_FAULT::Cannot_Open:
+    case LOAD_FAULT::Not_A_File:
     case LOAD_FAULT::Migration_Failed:
         break;
     }
@@ -126,8 +159,48 @@ QString MainWindow::Working_File_Path() const
     return DATA_FILE_READ_WRITE::Working_File_Path();
 }
 
+QString MainWindow::Run_Folder_Fault() const
+{
+    switch (Run_Folder.What) {
+    case RUN_FOLDER_LOCK::Held:
+        break;
+    case RUN_FOLDER_LOCK::In_Use:
+        return tr("运行文件夹“%1”正被另一个正在运行的程序使用。").arg(Run_Folder.Folder);
+    case RUN_FOLDER_LOCK::Not_Writable:
+        return tr("运行文件夹“%1”不可写入，程序无法在其中创建工作文件（%2）。")
+            .arg(Run_Folder.Folder, File_System_Reason(Run_Folder.Reason));
+    }
+    return QString();
+}
+
+QString MainWindow::Not_Loaded_Cause() const
+{
+    return Working_File_Fault.isEmpty() ? Run_Folder_Fault() : Working_File_Fault;
+}
+
+// Once the translators are in place. A second copy in the same folder would replace the working
+// file under the first one: the radio would receive the wrong document.
+void MainWindow::Tell_Run_Folder_Fault()
+{
+    if (Run_Folder_In_Use()) {
+        QMessageBox::critical(this, tr("运行文件夹已被使用"),
+                              Run_Folder_Fault() + QLatin1Char('\n')
+                                  + tr("同一运行文件夹中只能运行一个程序，否则两者共用同一个工作文件，数据会丢失。请先关闭另一个程序。本程序将退出。")
+                                  + QLatin1Char('\n')
+                                  + tr("若确实没有另一个程序在运行，可删除锁文件“%1”后重新启动。")
+                                        .arg(QDir::toNativeSeparators(Run_Folder_Lock_Path())),
+                              QMessageBox::Ok);
+    } else if (Run_Folder.What == RUN_FOLDER_LOCK::Not_Writable) {
+        QMessageBox::warning(this, tr("运行文件夹不可写入"),
+                             Run_Folder_Fault() + QLatin1Char('\n') + tr("在此文件夹中无法打开、新建、读频或保存数据。"),
+                             QMessageBox::Ok);
+    }
+}
+
 void MainWindow::Set_Windows_Data_From_SP_Read(const QString &path, bool show_progress, bool *load_failed_after_copy)
 {
+    // What is typed in an open editor is the old document's: the load drops it.
+    const Window_Hold hold(this, false);
     bool owns_form = false;
     if (show_progress && !Progress_Form && !Progress_Owned) {
         Progress_Form = New_Progress_Form(0);
@@ -144,17 +217,35 @@ void MainWindow::Set_Windows_Data_From_SP_Read(const QString &path, bool show_pr
 
     if (Read_Wirte_Temp_File)
         Read_Wirte_Temp_File->Load_Fault = LOAD_FAULT();
+    Working_File_Fault.clear();
     const QString work = Working_File_Path();
     const QString backup = work + QStringLiteral(".bak");
     bool copied = false;
     bool ready = true;
-    if (path != work) {
+    if (Run_Folder.What != RUN_FOLDER_LOCK::Held) {
+        // Without the run folder's lock the working file may be another copy's.
+        qWarning() << "Set_Windows_Data_From_SP_Read: the run folder is not held, the working file stays untouched:"
+                   << path;
+        Working_File_Fault = Run_Folder_Fault();
+        fail();
+        ready = false;
+    } else if (path != work) {
+        QFile source;
+        QString reason;
         if (!QFile::exists(path)) {
             qWarning() << "Set_Windows_Data_From_SP_Read: source file missing:" << path;
             fail();
             ready = false;
-        } else if (!Replace_Working_File(path, work, backup)) {
-            qWarning() << "Set_Windows_Data_From_SP_Read: copy failed:" << path << "->" << work;
+        } else if (Regular_File_Open(&source, path, Memory_Map::Max_Document_File_Bytes, QIODevice::NotOpen, nullptr,
+                                     &reason)
+                   != Regular_File_Fault::None) {
+            // Never a pipe (it would wait for a writer) nor a device.
+            qWarning() << "Set_Windows_Data_From_SP_Read: cannot read" << path << reason;
+            fail();
+            ready = false;
+        } else if (!(reason = Replace_Working_File(source, work, backup)).isEmpty()) {
+            qWarning() << "Set_Windows_Data_From_SP_Read: copy failed:" << path << "->" << work << reason;
+            Working_File_Fault = tr("工作文件“%1”无法写入：%2").arg(QDir::toNativeSeparators(work), File_System_Reason(reason));
             fail();
             ready = false;
         } else {
@@ -192,13 +283,71 @@ void MainWindow::Set_Windows_Data_From_SP_Read(const QString &path, bool show_pr
 
 void MainWindow::on_action_11_triggered()
 {
-    Current_File_Path = QLatin1String(Current_Language == QLatin1String("CHINESE") ? Template_CN : Template_EN);
+    if (Window_Locked())
+        return;
+    const Window_Hold hold(this, false);
+    Load_Template(false);
+}
+
+void MainWindow::Load_Template(bool at_start)
+{
+    const QString path = QLatin1String(Current_Language == QLatin1String("CHINESE") ? Template_CN : Template_EN);
+    const QString previous = Current_File_Path;
+    // Start-up has no document to keep: the title shows the template either way.
+    Current_File_Path = path;
     Update_Window_Title();
-    Set_Windows_Data_From_SP_Read(Current_File_Path, true, nullptr);
+    LOAD_FAULT fault = DATA_FILE_READ_WRITE::Check_Document_File(path);
+    bool failed = fault.What != LOAD_FAULT::None;
+    QString working_fault;
+    if (failed) {
+        qWarning() << "Load_Template: refused" << path;
+    } else {
+        Set_Windows_Data_From_SP_Read(path, true, &failed);
+        if (failed && Read_Wirte_Temp_File)
+            fault = Read_Wirte_Temp_File->Load_Fault;
+        if (failed)
+            working_fault = Working_File_Fault;
+    }
+    if (!failed)
+        return;
+    if (!at_start) {
+        Current_File_Path = previous;
+        Update_Window_Title();
+    }
+    // At start the run folder's own box says why no working file can be had.
+    if (at_start && Run_Folder.What != RUN_FOLDER_LOCK::Held)
+        return;
+    // The template is called damaged only when it was read and refused.
+    QString text;
+    if (!working_fault.isEmpty()) {
+        text = tr("无法载入默认数据文件 %1：数据文件须先复制为工作文件。").arg(path) + QLatin1Char('\n') + working_fault;
+    } else {
+        text = tr("默认数据文件 %1 缺失或已损坏，无法载入。").arg(path);
+        const QString detail = Load_Fault_Text(fault);
+        if (!detail.isEmpty())
+            text += QLatin1Char('\n') + detail;
+    }
+    text += QLatin1Char('\n') + (at_start ? tr("程序中没有载入任何数据，请打开一个数据文件或从对讲机读频。")
+                                         : tr("当前数据保持不变。"));
+    QMessageBox::warning(this, tr("载入默认数据失败"), text, QMessageBox::Ok);
+}
+
+QString MainWindow::Incomplete_Document_Text() const
+{
+    System_Config settings;
+    const qint64 start = Settings_Integer(settings, Settings_Key::SP_READ_WRITE_ADDR_START());
+    const qint64 stop = Settings_Integer(settings, Settings_Key::SP_READ_WRITE_ADDR_STOP());
+    const qint64 missing = Read_Wirte_Temp_File ? Read_Wirte_Temp_File->First_Missing_Address(start, stop + 1) : start;
+    if (missing < 0)
+        return QString();
+    return tr("数据不完整：缺少地址 %1 起的数据（对讲机的数据范围为 %2 至 %3）。")
+        .arg(Address_Text(missing), Address_Text(start), Address_Text(stop));
 }
 
 void MainWindow::on_action_12_triggered()
 {
+    if (Window_Locked())
+        return;
     const QString path = QFileDialog::getOpenFileName(this, tr("打开数据文件"), QLatin1String(Document_Folder),
                                                       tr("Program File (*.PF)"));
     Open_Data_File(path, false);
@@ -211,10 +360,12 @@ void MainWindow::Open_Data_File(const QString &path, bool report_failure)
     Q_UNUSED(report_failure)
     if (Window_Locked() || path.isEmpty() || !Is_PF_File(path))
         return;
+    const Window_Hold hold(this, false);
     const QString previous = Current_File_Path;
     // Checked before the working file is touched: a damaged or huge file is refused at once.
     LOAD_FAULT fault = DATA_FILE_READ_WRITE::Check_Document_File(path);
     bool failed = fault.What != LOAD_FAULT::None;
+    QString working_fault;
     if (failed) {
         qWarning() << "Open_Data_File: refused" << path;
     } else {
@@ -223,14 +374,26 @@ void MainWindow::Open_Data_File(const QString &path, bool report_failure)
         Set_Windows_Data_From_SP_Read(path, true, &failed);
         if (failed && Read_Wirte_Temp_File)
             fault = Read_Wirte_Temp_File->Load_Fault;
+        if (failed)
+            working_fault = Working_File_Fault;
     }
     if (failed) {
         Current_File_Path = previous;
         Update_Window_Title();
-        QString text = tr("无法打开数据文件，文件格式无效或已损坏。");
-        const QString detail = Load_Fault_Text(fault);
-        if (!detail.isEmpty())
-            text += QLatin1Char('\n') + detail;
+        // Only a document that is read and refused is called damaged.
+        QString text;
+        if (!working_fault.isEmpty()) {
+            text = tr("无法打开数据文件：数据文件须先复制为工作文件。") + QLatin1Char('\n') + working_fault;
+        } else if (fault.What == LOAD_FAULT::Not_A_File) {
+            text = tr("无法打开数据文件：“%1”不是普通文件（而是文件夹、管道或设备）。").arg(QDir::toNativeSeparators(path));
+        } else if (fault.What == LOAD_FAULT::Cannot_Open) {
+            text = tr("无法打开数据文件：%1").arg(fault.Reason);
+        } else {
+            text = tr("无法打开数据文件，文件格式无效或已损坏。");
+            const QString detail = Load_Fault_Text(fault);
+            if (!detail.isEmpty())
+                text += QLatin1Char('\n') + detail;
+        }
         QMessageBox::warning(this, tr("打开失败"), text, QMessageBox::Ok);
     }
 }
@@ -252,14 +415,19 @@ static QString With_Document_Suffix(const QString &path)
     return path + QStringLiteral(".PF");
 }
 
+static QString Ask_Document_Path(QWidget *parent, const QString &caption, const QString &name)
+{
+    return Ask_Save_Path(parent, caption, QLatin1String(Document_Folder) + name, MainWindow::tr("Program File (*.PF)"),
+                         [](const QString &path, const QString &) { return With_Document_Suffix(path); });
+}
+
 void MainWindow::on_action_triggered()
 {
+    if (Window_Locked())
+        return;
     QString path = Current_File_Path;
-    if (path.isEmpty() || Is_Template_Path(path)) {
-        path = QFileDialog::getSaveFileName(this, tr("选择保存数据文件路径"),
-                                            QLatin1String(Document_Folder) + Default_Save_Name(),
-                                            tr("Program File (*.PF)"));
-    }
+    if (path.isEmpty() || Is_Template_Path(path))
+        path = Ask_Document_Path(this, tr("选择保存数据文件路径"), Default_Save_Name());
     path = With_Document_Suffix(path);
     if (!path.isEmpty())
         Save_Document(path);
@@ -267,9 +435,9 @@ void MainWindow::on_action_triggered()
 
 void MainWindow::on_action_2_triggered()
 {
-    const QString path = With_Document_Suffix(QFileDialog::getSaveFileName(
-        this, tr("选择另存为数据文件路径"), QLatin1String(Document_Folder) + Default_Save_Name(),
-        tr("Program File (*.PF)")));
+    if (Window_Locked())
+        return;
+    const QString path = Ask_Document_Path(this, tr("选择另存为数据文件路径"), Default_Save_Name());
     if (!path.isEmpty())
         Save_Document(path);
 }
@@ -277,8 +445,13 @@ void MainWindow::on_action_2_triggered()
 // The document path changes only when the document really was written there.
 bool MainWindow::Save_Document(const QString &path)
 {
+    const Window_Hold hold(this, true);
     if (!Read_Wirte_Temp_File || !Read_Wirte_Temp_File->Is_Loaded()) {
-        QMessageBox::warning(this, tr("保存失败"), tr("数据尚未加载，无法保存。"), QMessageBox::Ok);
+        QString text = tr("数据尚未加载，无法保存。");
+        const QString cause = Not_Loaded_Cause();
+        if (!cause.isEmpty())
+            text += QLatin1Char('\n') + cause;
+        QMessageBox::warning(this, tr("保存失败"), text, QMessageBox::Ok);
         return false;
     }
     // Save takes the focus from no editor: what is still typed in one belongs to the document.
@@ -291,12 +464,21 @@ bool MainWindow::Save_Document(const QString &path)
         return false;
     }
     if (!Save_Windows_Data_To_File(path)) {
-        QMessageBox::critical(this, tr("保存失败"),
-                              tr("数据文件保存失败，原文件未改动。\n[") + path + QStringLiteral("]"), QMessageBox::Ok);
+        QString text = tr("数据文件保存失败，原文件未改动。\n[") + path + QStringLiteral("]");
+        const QString reason = File_Write_Fault_Text(Read_Wirte_Temp_File->Write_Fault);
+        if (!reason.isEmpty())
+            text += QLatin1Char('\n') + reason;
+        QMessageBox::critical(this, tr("保存失败"), text, QMessageBox::Ok);
         return false;
     }
     Current_File_Path = path;
-    QMessageBox::about(this, tr("成功！"), tr("数据文件保存成功！\n[") + path + QStringLiteral("]"));
+    QString text = tr("数据文件保存成功！\n[") + path + QStringLiteral("]");
+    // A document that lacks part of the radio's memory is kept as it is, edits and all; the user
+    // learns now that it cannot go to the radio, not at F6.
+    const QString incomplete = Incomplete_Document_Text();
+    if (!incomplete.isEmpty())
+        text += QLatin1Char('\n') + incomplete + QLatin1Char('\n') + tr("此数据文件不能写入对讲机。");
+    QMessageBox::about(this, tr("成功！"), text);
     Update_Window_Title();
     return true;
 }
@@ -304,6 +486,12 @@ bool MainWindow::Save_Document(const QString &path)
 // The one save: pages into the image, the fixed patches, then the document.
 bool MainWindow::Save_Windows_Data_To_File(const QString &path)
 {
+    if (Read_Wirte_Temp_File)
+        Read_Wirte_Temp_File->Write_Fault = FILE_WRITE_FAULT();
+    // The working file of a run folder this run does not hold may be another copy's.
+    if (Run_Folder.What != RUN_FOLDER_LOCK::Held && Same_File(path, Working_File_Path()))
+        return false;
+    const Window_Hold hold(this, true);
     bool owns_form = false;
     if (Progress_Form || Progress_Owned) {
         if (!Read_Wirte_Temp_File || !Read_Wirte_Temp_File->Ensure_Addr_Index_Ready())

@@ -4,11 +4,14 @@
 
 #include "image/data_file_read_write.h"
 #include "shell/settings_keys.h"
+#include "shell/settings_store.h"
 #include "shell/system_config.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
+#include <QMessageBox>
 #include <QTimer>
 
 namespace {
@@ -39,12 +42,13 @@ void MainWindow::Load_Qt_Base_Translator(const QString &language, const QString 
         qWarning() << "QTranslator::load failed:" << file;
 }
 
-void MainWindow::Install_Translators(const QString &language)
+bool MainWindow::Install_Translators(const QString &language)
 {
     Current_Language = language;
+    bool stored = false;
     {
         System_Config settings;
-        settings.setValue(Settings_Key::LANGUAGE(), language);
+        stored = Store_Settings(settings, {{Settings_Key::LANGUAGE(), language}});
     }
     QCoreApplication::removeTranslator(&translator);
     const QString config_dir = Translation_Folder();
@@ -65,6 +69,7 @@ void MainWindow::Install_Translators(const QString &language)
     if (!file.isEmpty() && !translator.load(file))
         qWarning() << "QTranslator::load failed:" << file;
     QCoreApplication::installTranslator(&translator);
+    return stored;
 }
 
 void MainWindow::Load_Startup_Settings()
@@ -79,9 +84,7 @@ void MainWindow::Load_Startup_Settings()
         }
     }
     Apply_Startup_Language(language);
-    Current_File_Path = language == QLatin1String("CHINESE") ? QStringLiteral("./Default/Default_CN.PF")
-                                                             : QStringLiteral("./Default/Default_EN.PF");
-    Set_Windows_Data_From_SP_Read(Current_File_Path, true, nullptr);
+    Load_Template(true);
 }
 
 void MainWindow::Apply_Startup_Language(const QString &language)
@@ -98,18 +101,24 @@ void MainWindow::Apply_Startup_Language(const QString &language)
 
 void MainWindow::on_action_9_triggered()
 {
+    if (Window_Locked())
+        return;
     if (Current_Language != QLatin1String("CHINESE"))
         Switch_Language(QStringLiteral("CHINESE"));
 }
 
 void MainWindow::on_action_10_triggered()
 {
+    if (Window_Locked())
+        return;
     if (Current_Language != QLatin1String("ENGLISH"))
         Switch_Language(QStringLiteral("ENGLISH"));
 }
 
 void MainWindow::Switch_Language(const QString &language)
 {
+    // The switch keeps unsaved edits: what is typed in an open editor is committed first.
+    const Window_Hold hold(this, true);
     Step_Progress_Enabled = true;
     ui->action_9->setEnabled(false);
     ui->action_10->setEnabled(false);
@@ -124,7 +133,7 @@ void MainWindow::Switch_Language(const QString &language)
             Set_Process_Status(tr("正在切换语言："), 0);
             Progress_Form->show();
         }
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         owns_form = true;
     }
     // Each report re-reads the translators, so the text follows the new language from step 5 on.
@@ -133,7 +142,7 @@ void MainWindow::Switch_Language(const QString &language)
             Set_Process_Status(tr("正在切换语言："), percent);
     };
 
-    Install_Translators(language);
+    const bool stored = Install_Translators(language);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     report(5);
     ui->centralwidget->hide();
@@ -160,4 +169,9 @@ void MainWindow::Switch_Language(const QString &language)
     ui->action_9->setEnabled(true);
     ui->action_10->setEnabled(true);
     Step_Progress_Enabled = false;
+    if (!stored)
+        QMessageBox::warning(this, tr("语言设置未保存"),
+                             tr("界面已切换为新的语言，但设置文件“%1”无法写入，下次启动时仍将使用原来的语言。")
+                                 .arg(QDir::toNativeSeparators(QFileInfo(Settings_File_Path()).absoluteFilePath())),
+                             QMessageBox::Ok);
 }

@@ -810,6 +810,7 @@ void MainWindow::Option_Select_Complete(bool Changed)
         ui->centralwidget->show();
         return;
     }
+    const Window_Hold hold(this, true);
     Progress_Owned = true;
     if (!Progress_Form) {
         Progress_Form = New_Progress_Form(0);
@@ -821,7 +822,7 @@ void MainWindow::Option_Select_Complete(bool Changed)
         }
         Set_Process_Status(tr("数据处理中："), 0);
     }
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     auto report = [this](int percent) {
         if (Progress_Form)
             Set_Process_Status(tr("数据处理中："), percent);

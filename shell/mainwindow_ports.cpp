@@ -4,11 +4,15 @@
 
 #include "shell/radio_link_hooks.h"
 #include "shell/settings_keys.h"
+#include "shell/settings_store.h"
 #include "shell/system_config.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
+#include <QMessageBox>
 
 namespace {
 
@@ -64,13 +68,20 @@ void MainWindow::Timer_ComList_Check_UpDate()
 void MainWindow::on_comlist_action_triggered(bool checked)
 {
     Q_UNUSED(checked)
-    for (QAction *action : ui->menu_2->actions())
-        action->setIcon(QIcon(QLatin1String(Selection_Icon)));
     auto *chosen = qobject_cast<QAction *>(sender());
     if (!chosen)
         return;
-    chosen->setIcon(QIcon(QLatin1String(Check_Icon)));
     System_Config settings;
-    settings.setValue(Settings_Key::PORT(), chosen->text());
-    settings.sync();
+    // The read and the write open the port the settings file holds: one that is not stored there
+    // is not chosen.
+    const bool stored = Store_Settings(settings, {{Settings_Key::PORT(), chosen->text()}});
+    const QString port = settings.value(Settings_Key::PORT()).toString();
+    for (QAction *action : ui->menu_2->actions())
+        action->setIcon(QIcon(QLatin1String(action->text() == port ? Check_Icon : Selection_Icon)));
+    if (!stored)
+        QMessageBox::warning(this, tr("串口设置未保存"),
+                             tr("设置文件“%1”无法写入，串口 %2 未被选用。")
+                                 .arg(QDir::toNativeSeparators(QFileInfo(settings.fileName()).absoluteFilePath()),
+                                      chosen->text()),
+                             QMessageBox::Ok);
 }

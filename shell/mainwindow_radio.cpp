@@ -87,7 +87,10 @@ void MainWindow::Show_Radio_Run_Box(bool write, int result, const QString &secon
         text = write ? tr("写频密码输入有误，请重新启动写频！") : tr("读频密码输入有误，请重新启动读频！");
         break;
     default:
-        if (write) {
+        if (write && result == Clone_Run_Results::Result_Not_Confirmed) {
+            title = tr("写频未确认");
+            text = tr("无法确认数据已全部写入设备，请重新写频！");
+        } else if (write) {
             title = tr("写频失败");
             text = tr("写入数据失败，请检测串口连接以及设备供电状态!");
         } else {
@@ -101,6 +104,14 @@ void MainWindow::Show_Radio_Run_Box(bool write, int result, const QString &secon
 
 void MainWindow::on_action_5_triggered()
 {
+    if (Window_Locked())
+        return;
+    const Window_Hold hold(this, true);
+    // The read writes the working file, which this run may not touch.
+    if (Run_Folder.What != RUN_FOLDER_LOCK::Held) {
+        QMessageBox::warning(this, tr("读频失败"), Run_Folder_Fault(), QMessageBox::Ok);
+        return;
+    }
     const QDateTime start = QDateTime::currentDateTime();
     Set_Window_Tint();
     Progress_Form = New_Progress_Form(0);
@@ -137,8 +148,21 @@ void MainWindow::on_action_5_triggered()
 
 void MainWindow::on_action_8_triggered()
 {
+    if (Window_Locked())
+        return;
+    const Window_Hold hold(this, true);
     if (!Read_Wirte_Temp_File || !Read_Wirte_Temp_File->Is_Loaded()) {
-        QMessageBox::warning(this, tr("写频失败"), tr("数据尚未加载，无法写频。"), QMessageBox::Ok);
+        QString text = tr("数据尚未加载，无法写频。");
+        const QString cause = Not_Loaded_Cause();
+        if (!cause.isEmpty())
+            text += QLatin1Char('\n') + cause;
+        QMessageBox::warning(this, tr("写频失败"), text, QMessageBox::Ok);
+        return;
+    }
+    // The radio would keep its old memory where the document has none, and be told all was written.
+    const QString incomplete = Incomplete_Document_Text();
+    if (!incomplete.isEmpty()) {
+        QMessageBox::warning(this, tr("写频失败"), incomplete + QLatin1Char('\n') + tr("无法写频。"), QMessageBox::Ok);
         return;
     }
     const QDateTime start = QDateTime::currentDateTime();

@@ -4,6 +4,7 @@
 
 #include "image/data_file_read_write.h"
 #include "shell/about_software_dialog.h"
+#include "shell/save_path_dialog.h"
 #include "shell/text_room.h"
 #include "shell/window_fit.h"
 
@@ -53,6 +54,8 @@ void MainWindow::Save_Password_Data()
 
 void MainWindow::on_action_13_triggered()
 {
+    if (Window_Locked())
+        return;
     Ensure_Password_Manage_Form();
     QWidget *dialog = Page(Password_Manage_Page);
     const Page_Hooks *hooks = Find_Page_Hooks(Password_Manage_Page);
@@ -70,18 +73,24 @@ void MainWindow::on_action_13_triggered()
 
 void MainWindow::on_action_15_triggered()
 {
+    if (Window_Locked())
+        return;
     if (auto create = Find_Dialog_Factory(Option_Info_Write_Dialog_Id))
         Run_Temporary_Dialog(create(this));
 }
 
 void MainWindow::on_action_16_triggered()
 {
+    if (Window_Locked())
+        return;
     if (auto create = Find_Dialog_Factory(Batch_Update_Dialog_Id))
         Run_Temporary_Dialog(create(this));
 }
 
 void MainWindow::on_action12_triggered()
 {
+    if (Window_Locked())
+        return;
     if (auto create = Find_Dialog_Factory(Boot_Picture_Set_Dialog_Id))
         Run_Temporary_Dialog(create(this));
 }
@@ -93,6 +102,9 @@ void MainWindow::on_action_17_triggered()
 
 void MainWindow::on_action_CHIRP_CSV_triggered()
 {
+    if (Window_Locked())
+        return;
+    const Window_Hold hold(this, true);
     const QString path = QFileDialog::getOpenFileName(this, tr("打开CSV文件"), QString(), tr("CSV文件 (*.csv)"));
     if (path.isEmpty())
         return;
@@ -111,11 +123,17 @@ void MainWindow::on_action_CHIRP_CSV_triggered()
 
 void MainWindow::on_action_CHIRP_CSV_Export_triggered()
 {
-    QString path = QFileDialog::getSaveFileName(this, tr("保存CSV文件"), QString(), tr("CSV文件 (*.csv)"));
+    if (Window_Locked())
+        return;
+    const Window_Hold hold(this, true);
+    const QString path = Ask_Save_Path(this, tr("保存CSV文件"), QString(), tr("CSV文件 (*.csv)"),
+                                       [](const QString &chosen, const QString &) {
+                                           return chosen.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)
+                                                      ? chosen
+                                                      : chosen + QStringLiteral(".csv");
+                                       });
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
-        path += QStringLiteral(".csv");
     Set_Window_Tint();
     Ensure_Memory_Channel_Info_Form();
     const Page_Hooks *hooks = Find_Page_Hooks(Memory_Channel_Page);
@@ -130,6 +148,8 @@ void MainWindow::on_action_CHIRP_CSV_Export_triggered()
 
 void MainWindow::on_action_Option_triggered()
 {
+    if (Window_Locked())
+        return;
     Ensure_Option_Select_Form();
     QWidget *dialog = Page(Option_Select_Page);
     if (!dialog)

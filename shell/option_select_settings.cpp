@@ -1,10 +1,9 @@
 #include "shell/option_select_settings.h"
 #include "shell/settings_keys.h"
+#include "shell/settings_store.h"
 
 #include <QSettings>
 #include <QVariant>
-
-#include <iterator>
 
 namespace {
 
@@ -37,25 +36,13 @@ OPTION_SELECT_FLAGS Read_Option_Select_Flags(QSettings &settings)
 
 bool Write_Option_Select_Flags(QSettings &settings, const OPTION_SELECT_FLAGS &flags)
 {
-    QVariant before[std::size(Flag_Keys)];
-    for (size_t i = 0; i < std::size(Flag_Keys); ++i)
-        before[i] = settings.value(Flag_Keys[i].Key());
+    QList<QPair<QString, QVariant>> values;
     for (const Flag_Key &k : Flag_Keys)
-        settings.setValue(k.Key(), flags.*k.Flag ? 1 : 0);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        // Every QSettings of the file shares one in-memory copy, which would keep the new values
-        // pending: the program would show them, and the next write of any setting would store them.
-        for (size_t i = 0; i < std::size(Flag_Keys); ++i) {
-            if (before[i].isValid())
-                settings.setValue(Flag_Keys[i].Key(), before[i]);
-            else
-                settings.remove(Flag_Keys[i].Key());
-        }
-        qWarning("Write_Option_Select_Flags: cannot write the settings file %s", qPrintable(settings.fileName()));
-        return false;
-    }
-    return true;
+        values.append({k.Key(), flags.*k.Flag ? 1 : 0});
+    if (Store_Settings(settings, values))
+        return true;
+    qWarning("Write_Option_Select_Flags: cannot write the settings file %s", qPrintable(settings.fileName()));
+    return false;
 }
 
 bool operator==(const OPTION_SELECT_FLAGS &a, const OPTION_SELECT_FLAGS &b)

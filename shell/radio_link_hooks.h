@@ -25,6 +25,8 @@ struct Clone_Run_Results
         Result_Bad_Frame = 6,
         Result_Cancelled = 8,
         Result_Wrong_Password = 9,
+        // Every block went, but what the radio holds could not be proven to be what was sent.
+        Result_Not_Confirmed = 10,
     };
 };
 

@@ -1,6 +1,7 @@
 #include "shell/scroll_bar_style.h"
 
 #include <QAbstractScrollArea>
+#include <QScrollArea>
 #include <QScrollBar>
 
 namespace {
@@ -36,6 +37,10 @@ void Style_Scroll_Bars(QAbstractScrollArea *area)
 {
     if (!area)
         return;
+    // A scroll area that holds a form shows no focus in this look: it takes none, and Tab goes
+    // straight to its controls (it still scrolls to whichever of them has the focus).
+    if (qobject_cast<QScrollArea *>(area))
+        area->setFocusPolicy(Qt::NoFocus);
     if (QScrollBar *bar = area->verticalScrollBar())
         bar->setStyleSheet(QString::fromLatin1(Vertical_Style).arg(0).arg(0));
     if (QScrollBar *bar = area->horizontalScrollBar())

@@ -2,6 +2,7 @@
 #define SETTINGS_KEYS_H
 
 #include <QString>
+#include <QVector>
 
 // The settings file that ships beside the program, relative to the working directory.
 inline QString Settings_File_Path() { return QStringLiteral("./Config/SYS_CONFIG.ini"); }
@@ -60,6 +61,26 @@ inline QString CIPHER_ROUNDS() { return QStringLiteral("/BATCH_UPDATE/CIPHER_ROU
 inline QString CIPHER_ROUND_CONSTANT() { return QStringLiteral("/BATCH_UPDATE/CIPHER_ROUND_CONSTANT"); }
 inline QString PACKET_KEY_BYTE() { return QStringLiteral("/BATCH_UPDATE/PACKET_KEY_BYTE"); }
 inline QString SERIAL_WRITE_PREFIX() { return QStringLiteral("/BATCH_UPDATE/SERIAL_WRITE_PREFIX"); }
+
+using Name = QString (*)();
+
+// Every key above: the shipped file holds each one, and a file that lacks one was not read whole.
+inline const QVector<Name> &All()
+{
+    static const QVector<Name> all = {
+        &CHANNEL_INFO_STORE_ADDR, &CHANNEL_INFO_EACH_LEN, &CHANNEL_MEM_COUNT, &CHANNEL_VFO_COUNT,
+        &CHANNEL_CALL_COUNT, &FREQ_LIMIT_LEFT, &FREQ_LIMIT_RIGHT, &OFFSET_FREQ_LIMIT_LEFT,
+        &OFFSET_FREQ_LIMIT_RIGHT, &FREQ_TX_LIMIT_LEFT_1, &FREQ_TX_LIMIT_RIGHT_1, &FREQ_TX_LIMIT_LEFT_2,
+        &FREQ_TX_LIMIT_RIGHT_2, &FUNCTION_GPS, &FUNCTION_BT, &FUNCTION_WX, &FUNCTION_FM_RADIO,
+        &FUNCTION_SCRAMBLE, &FUNCTION_VFO, &FUNCTION_NOISE_CANCEL, &OPTION_SELECT_DISPLAY,
+        &FUNCTION_SUPPORT_LIGHTWEIGHT, &LANGUAGE, &MAKER_WEBSITE, &PORT, &SERIAL_READ_WAIT_FRAME_MS,
+        &SERIAL_READ_WAIT_BYTES_MS, &SP_READ_WRITE_ADDR_START, &SP_READ_WRITE_ADDR_STOP, &SP_READ_FRAME_DATA_LEN,
+        &SP_WRITE_FRAME_DATA_LEN, &SP_SAVE_FRAME_DATA_LEN, &SP_READ_WIRTE_RETRY_MAX_TIMES, &TARGET_VERSION,
+        &HW_0, &HW_1, &HW_2, &AUTO_ADD_1, &SERIAL_NO_MODE, &FIRMWARE_TAG_KEY, &CIPHER_ROUNDS,
+        &CIPHER_ROUND_CONSTANT, &PACKET_KEY_BYTE, &SERIAL_WRITE_PREFIX,
+    };
+    return all;
+}
 
 }  // namespace Settings_Key
 

@@ -53,6 +53,14 @@ TWO_TONE_FORM::TWO_TONE_FORM(QWidget *parent) : QWidget(parent), ui(new Ui::TWO_
     Fill_ComboBox_Lists();
     Retranslate_Windows_Text();
     Install_Input_Validators();
+    // Tab leaves a table; Return or Alt+Down opens a cell as a double click does.
+    for (QTableWidget *table : {ui->tableWidget, ui->tableWidget_2}) {
+        table->setTabKeyNavigation(false);
+        table->setItemDelegate(new TableCellDelegate(this));
+    }
+    Open_Cells_By_Key(ui->tableWidget, [this](int row, int column) { on_tableWidget_cellDoubleClicked(row, column); });
+    Open_Cells_By_Key(ui->tableWidget_2,
+                      [this](int row, int column) { on_tableWidget_2_cellDoubleClicked(row, column); });
 }
 
 TWO_TONE_FORM::~TWO_TONE_FORM()
@@ -252,8 +260,13 @@ void TWO_TONE_FORM::on_tableWidget_currentCellChanged(int currentRow, int curren
 
 void TWO_TONE_FORM::on_tableWidget_2_currentCellChanged(int currentRow, int currentColumn, int previousRow, int)
 {
-    if (Decode_Response_Row != -1 && Decode_Response_Column != -1)
-        on_combox_item_changed(0);
+    if (Decode_Response_Row != -1 && Decode_Response_Column != -1) {
+        // A list closed unpicked is on its way out with no change.
+        if (List_Cell_Editor_Open(Decode_Response_Combo))
+            on_combox_item_changed(0);
+        else
+            Drop_Decode_Response_Combo();
+    }
     Current_Cell_Changed(ui->tableWidget_2, currentRow, currentColumn, previousRow);
 }
 
@@ -325,13 +338,22 @@ void TWO_TONE_FORM::Show_Decode_Response_Combo(int row, int column, const QStrin
     combo->addItems(items);
     combo->setCurrentIndex(items.indexOf(Cell_Text(ui->tableWidget_2, row, column)));
     ui->tableWidget_2->setCellWidget(row, column, combo);
-    combo->showPopup();
     Decode_Response_Row = row;
     Decode_Response_Column = column;
     connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, row](int index) {
         Response_Picked[size_t(row)] = true;
         on_combox_item_changed(index);
     });
+    Make_List_Cell_Editor(combo, ui->tableWidget_2, [this] { Drop_Decode_Response_Combo(); });
+    combo->showPopup();
+}
+
+void TWO_TONE_FORM::Drop_Decode_Response_Combo()
+{
+    if (Decode_Response_Row >= 0 && Decode_Response_Column >= 0)
+        ui->tableWidget_2->removeCellWidget(Decode_Response_Row, Decode_Response_Column);
+    Decode_Response_Combo = nullptr;
+    Decode_Response_Row = -1;
 }
 
 void TWO_TONE_FORM::on_combox_item_changed(int)
@@ -362,10 +384,7 @@ void TWO_TONE_FORM::on_combox_item_changed(int)
 
 void TWO_TONE_FORM::Discard_Open_Editors()
 {
-    if (Decode_Response_Row >= 0 && Decode_Response_Column >= 0)
-        ui->tableWidget_2->removeCellWidget(Decode_Response_Row, Decode_Response_Column);
-    Decode_Response_Combo = nullptr;
-    Decode_Response_Row = -1;
+    Drop_Decode_Response_Combo();
     for (QTableWidget *table : {ui->tableWidget, ui->tableWidget_2}) {
         for (int row = 0; row < table->rowCount(); ++row) {
             for (int column = 0; column < table->columnCount(); ++column) {

@@ -48,6 +48,8 @@ private:
     // Closes the decode-response combo, its current text going into its cell.
     void on_combox_item_changed(int index);
     void Show_Decode_Response_Combo(int row, int column, const QStringList &items);
+    // Removes the decode response list without taking its text.
+    void Drop_Decode_Response_Combo();
     void Encode_Tone1_Changed(QTableWidgetItem *item);
     void Encode_Tone2_Changed(QTableWidgetItem *item);
     void Encode_Name_Changed(QTableWidgetItem *item);

@@ -2,7 +2,9 @@
 # Sets everything up and starts the program in its run folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh
+# The program and the simulated radio only: the test programs are tools/test.sh's to build.
+echo "Building kvr27p and radio-sim (tools/test.sh builds the tests)."
+bash tools/setup.sh kvr27p radio-sim
 cd build/app
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   export XDG_RUNTIME_DIR="/tmp/runtime-$(id -u)"

@@ -1111,6 +1111,58 @@ p, li { white-space: pre-wrap; }
         <source>设备更新中，请等待设备更新结束再关闭窗口！</source>
         <translation>设备更新中，请等待设备更新结束再关闭窗口！</translation>
     </message>
+    <message>
+        <source>固件文件有误</source>
+        <translation>固件文件有误</translation>
+    </message>
+    <message>
+        <source>数据文件有误</source>
+        <translation>数据文件有误</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>连接失败</translation>
+    </message>
+    <message>
+        <source>读取信息失败</source>
+        <translation>读取信息失败</translation>
+    </message>
+    <message>
+        <source>版本比较失败</source>
+        <translation>版本比较失败</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>型号不符</source>
+        <translation>型号不符</translation>
+    </message>
+    <message>
+        <source>固件写入失败</source>
+        <translation>固件写入失败</translation>
+    </message>
+    <message>
+        <source>校验失败</source>
+        <translation>校验失败</translation>
+    </message>
+    <message>
+        <source>数据写入失败</source>
+        <translation>数据写入失败</translation>
+    </message>
+    <message>
+        <source>序列号写入失败</source>
+        <translation>序列号写入失败</translation>
+    </message>
+    <message>
+        <source>重启失败</source>
+        <translation>重启失败</translation>
+    </message>
+    <message>
+        <source>需手动重启</source>
+        <translation>需手动重启</translation>
+    </message>
 </context>
 <context>
     <name>Batch_Update_Process</name>
@@ -1310,6 +1362,10 @@ p, li { white-space: pre-wrap; }
         <source>更新完成！</source>
         <translation>更新完成！</translation>
     </message>
+    <message>
+        <source>设备重启失败，请手动重启设备！</source>
+        <translation>设备重启失败，请手动重启设备！</translation>
+    </message>
 </context>
 <context>
     <name>Boot_Picture_Set_Dialog</name>
@@ -1508,6 +1564,26 @@ p, li { white-space: pre-wrap; }
         <translation>图片过大，无法打开: %1
 尺寸: %2×%3 像素
 可打开的图片最大 %4×%4 像素，解码后不超过 %5 MB，请先缩小图片。</translation>
+    </message>
+    <message>
+        <source>图片文件过大，无法打开: %1
+文件大小: %2 MB，可打开的图片文件最大 %3 MB。</source>
+        <translation>图片文件过大，无法打开: %1
+文件大小: %2 MB，可打开的图片文件最大 %3 MB。</translation>
+    </message>
+    <message>
+        <source>图片解码所需内存过大，无法打开: %1
+尺寸: %2×%3 像素，解码约需 %4 MB，上限为 %5 MB。
+请先缩小图片，或另存为非渐进式的图片。</source>
+        <translation>图片解码所需内存过大，无法打开: %1
+尺寸: %2×%3 像素，解码约需 %4 MB，上限为 %5 MB。
+请先缩小图片，或另存为非渐进式的图片。</translation>
+    </message>
+    <message>
+        <source>图片的扫描段过多，解码会耗时过久，无法打开: %1
+请先用其他软件另存为普通图片。</source>
+        <translation>图片的扫描段过多，解码会耗时过久，无法打开: %1
+请先用其他软件另存为普通图片。</translation>
     </message>
 </context>
 <context>
@@ -2083,6 +2159,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>文档中缺少这些列表的数据，列表无法更改，信道未能加入：%1</source>
         <translation>文档中缺少这些列表的数据，列表无法更改，信道未能加入：%1</translation>
+    </message>
+    <message>
+        <source>导入将清除第 2 个起的全部存储信道及其区域和扫描列表成员，再写入文件中的 %1 个信道：现有 %2 个有数据的信道将被清除或覆盖。是否继续？</source>
+        <translation>导入将清除第 2 个起的全部存储信道及其区域和扫描列表成员，再写入文件中的 %1 个信道：现有 %2 个有数据的信道将被清除或覆盖。是否继续？</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>不是普通文件</translation>
     </message>
 </context>
 <context>
@@ -3066,6 +3150,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>File_Write_Fault</name>
+    <message>
+        <source>文件系统未说明原因</source>
+        <translation>文件系统未说明原因</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”不可写入，无法在其中创建临时文件（%2）。文件从不在原处改写，原有文件保持不变。</source>
+        <translation>文件夹“%1”不可写入，无法在其中创建临时文件（%2）。文件从不在原处改写，原有文件保持不变。</translation>
+    </message>
+    <message>
+        <source>写入失败：%1</source>
+        <translation>写入失败：%1</translation>
+    </message>
+</context>
+<context>
     <name>Firmware_File</name>
     <message>
         <source>打开固件失败，请选择正确的固件文件！</source>
@@ -3577,6 +3676,106 @@ p, li { white-space: pre-wrap; }
 [</source>
         <translation>默认模板不能被覆盖，请另选保存路径。
 [</translation>
+    </message>
+    <message>
+        <source>默认数据文件 %1 缺失或已损坏，无法载入。</source>
+        <translation>默认数据文件 %1 缺失或已损坏，无法载入。</translation>
+    </message>
+    <message>
+        <source>程序中没有载入任何数据，请打开一个数据文件或从对讲机读频。</source>
+        <translation>程序中没有载入任何数据，请打开一个数据文件或从对讲机读频。</translation>
+    </message>
+    <message>
+        <source>当前数据保持不变。</source>
+        <translation>当前数据保持不变。</translation>
+    </message>
+    <message>
+        <source>载入默认数据失败</source>
+        <translation>载入默认数据失败</translation>
+    </message>
+    <message>
+        <source>数据不完整：缺少地址 %1 起的数据（对讲机的数据范围为 %2 至 %3）。</source>
+        <translation>数据不完整：缺少地址 %1 起的数据（对讲机的数据范围为 %2 至 %3）。</translation>
+    </message>
+    <message>
+        <source>无法写频。</source>
+        <translation>无法写频。</translation>
+    </message>
+    <message>
+        <source>写频未确认</source>
+        <translation>写频未确认</translation>
+    </message>
+    <message>
+        <source>无法确认数据已全部写入设备，请重新写频！</source>
+        <translation>无法确认数据已全部写入设备，请重新写频！</translation>
+    </message>
+    <message>
+        <source>运行文件夹“%1”正被另一个正在运行的程序使用。</source>
+        <translation>运行文件夹“%1”正被另一个正在运行的程序使用。</translation>
+    </message>
+    <message>
+        <source>运行文件夹“%1”不可写入，程序无法在其中创建工作文件（%2）。</source>
+        <translation>运行文件夹“%1”不可写入，程序无法在其中创建工作文件（%2）。</translation>
+    </message>
+    <message>
+        <source>运行文件夹已被使用</source>
+        <translation>运行文件夹已被使用</translation>
+    </message>
+    <message>
+        <source>同一运行文件夹中只能运行一个程序，否则两者共用同一个工作文件，数据会丢失。请先关闭另一个程序。本程序将退出。</source>
+        <translation>同一运行文件夹中只能运行一个程序，否则两者共用同一个工作文件，数据会丢失。请先关闭另一个程序。本程序将退出。</translation>
+    </message>
+    <message>
+        <source>若确实没有另一个程序在运行，可删除锁文件“%1”后重新启动。</source>
+        <translation>若确实没有另一个程序在运行，可删除锁文件“%1”后重新启动。</translation>
+    </message>
+    <message>
+        <source>运行文件夹不可写入</source>
+        <translation>运行文件夹不可写入</translation>
+    </message>
+    <message>
+        <source>在此文件夹中无法打开、新建、读频或保存数据。</source>
+        <translation>在此文件夹中无法打开、新建、读频或保存数据。</translation>
+    </message>
+    <message>
+        <source>工作文件“%1”无法写入：%2</source>
+        <translation>工作文件“%1”无法写入：%2</translation>
+    </message>
+    <message>
+        <source>无法载入默认数据文件 %1：数据文件须先复制为工作文件。</source>
+        <translation>无法载入默认数据文件 %1：数据文件须先复制为工作文件。</translation>
+    </message>
+    <message>
+        <source>无法打开数据文件：数据文件须先复制为工作文件。</source>
+        <translation>无法打开数据文件：数据文件须先复制为工作文件。</translation>
+    </message>
+    <message>
+        <source>无法打开数据文件：“%1”不是普通文件（而是文件夹、管道或设备）。</source>
+        <translation>无法打开数据文件：“%1”不是普通文件（而是文件夹、管道或设备）。</translation>
+    </message>
+    <message>
+        <source>无法打开数据文件：%1</source>
+        <translation>无法打开数据文件：%1</translation>
+    </message>
+    <message>
+        <source>语言设置未保存</source>
+        <translation>语言设置未保存</translation>
+    </message>
+    <message>
+        <source>界面已切换为新的语言，但设置文件“%1”无法写入，下次启动时仍将使用原来的语言。</source>
+        <translation>界面已切换为新的语言，但设置文件“%1”无法写入，下次启动时仍将使用原来的语言。</translation>
+    </message>
+    <message>
+        <source>串口设置未保存</source>
+        <translation>串口设置未保存</translation>
+    </message>
+    <message>
+        <source>设置文件“%1”无法写入，串口 %2 未被选用。</source>
+        <translation>设置文件“%1”无法写入，串口 %2 未被选用。</translation>
+    </message>
+    <message>
+        <source>此数据文件不能写入对讲机。</source>
+        <translation>此数据文件不能写入对讲机。</translation>
     </message>
 </context>
 <context>
@@ -5514,6 +5713,19 @@ p, li { white-space: pre-wrap; }
         <source>读频</source>
         <translation>读频</translation>
     </message>
+    <message>
+        <source>校验中：</source>
+        <translation>校验中：</translation>
+    </message>
+</context>
+<context>
+    <name>Save_Path_Dialog</name>
+    <message>
+        <source>%1 已存在。
+要替换它吗？</source>
+        <translation>%1 已存在。
+要替换它吗？</translation>
+    </message>
 </context>
 <context>
     <name>Serial</name>
@@ -5552,6 +5764,57 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>:连接已断开!!!</source>
         <translation>:连接已断开!!!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings_File_Refusal</name>
+    <message>
+        <source>设置文件 %1 不存在或无法读取。</source>
+        <translation>设置文件 %1 不存在或无法读取。</translation>
+    </message>
+    <message>
+        <source>缺少 %1。</source>
+        <translation>缺少 %1。</translation>
+    </message>
+    <message>
+        <source>缺少 %1（出厂值为 %2）。</source>
+        <translation>缺少 %1（出厂值为 %2）。</translation>
+    </message>
+    <message>
+        <source>%1 为“%2”，不是十进制整数（出厂值为 %3）。</source>
+        <translation>%1 为“%2”，不是十进制整数（出厂值为 %3）。</translation>
+    </message>
+    <message>
+        <source>%1 为 %2，只能为 %3。</source>
+        <translation>%1 为 %2，只能为 %3。</translation>
+    </message>
+    <message>
+        <source>%1 为 %2，不在 %3 至 %4 之间（出厂值为 %5）。</source>
+        <translation>%1 为 %2，不在 %3 至 %4 之间（出厂值为 %5）。</translation>
+    </message>
+    <message>
+        <source>%1 为 %2，大于 %3 的 %4（出厂值分别为 %5 和 %6）。</source>
+        <translation>%1 为 %2，大于 %3 的 %4（出厂值分别为 %5 和 %6）。</translation>
+    </message>
+    <message>
+        <source>%1 为 %2：信道存储区连同 VFO 副本和天气信道止于 %3，越过了 FM 存储区的起始地址 %4（出厂值为 %5）。</source>
+        <translation>%1 为 %2：信道存储区连同 VFO 副本和天气信道止于 %3，越过了 FM 存储区的起始地址 %4（出厂值为 %5）。</translation>
+    </message>
+    <message>
+        <source>另有 %1 处问题未列出。</source>
+        <translation>另有 %1 处问题未列出。</translation>
+    </message>
+    <message>
+        <source>设置文件有误</source>
+        <translation>设置文件有误</translation>
+    </message>
+    <message>
+        <source>设置文件 %1 有误，程序未启动，也未改动该文件：</source>
+        <translation>设置文件 %1 有误，程序未启动，也未改动该文件：</translation>
+    </message>
+    <message>
+        <source>请改正这些设置，或换回程序附带的设置文件，然后重新启动程序。</source>
+        <translation>请改正这些设置，或换回程序附带的设置文件，然后重新启动程序。</translation>
     </message>
 </context>
 <context>

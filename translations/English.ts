@@ -1111,6 +1111,58 @@ p, li { white-space: pre-wrap; }
         <source>设备更新中，请等待设备更新结束再关闭窗口！</source>
         <translation>A device is updating; wait until it has finished before closing the window!</translation>
     </message>
+    <message>
+        <source>固件文件有误</source>
+        <translation>Bad firmware</translation>
+    </message>
+    <message>
+        <source>数据文件有误</source>
+        <translation>Bad data file</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>读取信息失败</source>
+        <translation>Info read failed</translation>
+    </message>
+    <message>
+        <source>版本比较失败</source>
+        <translation>Compare failed</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>型号不符</source>
+        <translation>Wrong model</translation>
+    </message>
+    <message>
+        <source>固件写入失败</source>
+        <translation>Firmware failed</translation>
+    </message>
+    <message>
+        <source>校验失败</source>
+        <translation>Verify failed</translation>
+    </message>
+    <message>
+        <source>数据写入失败</source>
+        <translation>Flash data failed</translation>
+    </message>
+    <message>
+        <source>序列号写入失败</source>
+        <translation>Serial no. failed</translation>
+    </message>
+    <message>
+        <source>重启失败</source>
+        <translation>Restart failed</translation>
+    </message>
+    <message>
+        <source>需手动重启</source>
+        <translation>Restart by hand</translation>
+    </message>
 </context>
 <context>
     <name>Batch_Update_Process</name>
@@ -1310,6 +1362,10 @@ Click 'Yes' to flash the device firmware again, 'No' to cancel the update!</tran
         <source>更新完成！</source>
         <translation>Update complete!</translation>
     </message>
+    <message>
+        <source>设备重启失败，请手动重启设备！</source>
+        <translation>Restarting the device failed; restart it by hand!</translation>
+    </message>
 </context>
 <context>
     <name>Boot_Picture_Set_Dialog</name>
@@ -1508,6 +1564,26 @@ Background: as in the preview</translation>
         <translation>The picture is too large to open: %1
 Size: %2×%3 pixels
 A picture can have at most %4×%4 pixels and take at most %5 MB decoded; please make it smaller first.</translation>
+    </message>
+    <message>
+        <source>图片文件过大，无法打开: %1
+文件大小: %2 MB，可打开的图片文件最大 %3 MB。</source>
+        <translation>The picture file is too large to open: %1
+File size: %2 MB; a picture file can be at most %3 MB.</translation>
+    </message>
+    <message>
+        <source>图片解码所需内存过大，无法打开: %1
+尺寸: %2×%3 像素，解码约需 %4 MB，上限为 %5 MB。
+请先缩小图片，或另存为非渐进式的图片。</source>
+        <translation>Decoding the picture would need too much memory; it cannot be opened: %1
+Size: %2×%3 pixels; decoding needs about %4 MB, at most %5 MB are allowed.
+Please make the picture smaller first, or save it again as a non-progressive picture.</translation>
+    </message>
+    <message>
+        <source>图片的扫描段过多，解码会耗时过久，无法打开: %1
+请先用其他软件另存为普通图片。</source>
+        <translation>The picture has too many scans and would take too long to decode; it cannot be opened: %1
+Please save it again as an ordinary picture with another program first.</translation>
     </message>
 </context>
 <context>
@@ -2083,6 +2159,14 @@ decode</translation>
     <message>
         <source>文档中缺少这些列表的数据，列表无法更改，信道未能加入：%1</source>
         <translation>These lists cannot be changed because their data is missing from the document; the channels were not added to them: %1</translation>
+    </message>
+    <message>
+        <source>导入将清除第 2 个起的全部存储信道及其区域和扫描列表成员，再写入文件中的 %1 个信道：现有 %2 个有数据的信道将被清除或覆盖。是否继续？</source>
+        <translation>The import clears every memory channel from the second on, with its zone and scan-list memberships, and then writes the %1 channels of the file: %2 channels that hold data will be cleared or overwritten. Continue?</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>not a regular file</translation>
     </message>
 </context>
 <context>
@@ -3066,6 +3150,21 @@ decode</translation>
     </message>
 </context>
 <context>
+    <name>File_Write_Fault</name>
+    <message>
+        <source>文件系统未说明原因</source>
+        <translation>the file system gave no reason</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”不可写入，无法在其中创建临时文件（%2）。文件从不在原处改写，原有文件保持不变。</source>
+        <translation>The folder "%1" cannot be written: no temporary file can be made in it (%2). A file is never rewritten in place, so the existing file is left as it was.</translation>
+    </message>
+    <message>
+        <source>写入失败：%1</source>
+        <translation>Writing failed: %1</translation>
+    </message>
+</context>
+<context>
     <name>Firmware_File</name>
     <message>
         <source>打开固件失败，请选择正确的固件文件！</source>
@@ -3577,6 +3676,106 @@ decode</translation>
 [</source>
         <translation>A default template cannot be overwritten; please choose another path.
 [</translation>
+    </message>
+    <message>
+        <source>默认数据文件 %1 缺失或已损坏，无法载入。</source>
+        <translation>The default document %1 is missing or damaged and cannot be loaded.</translation>
+    </message>
+    <message>
+        <source>程序中没有载入任何数据，请打开一个数据文件或从对讲机读频。</source>
+        <translation>No data is loaded: open a document or read the radio.</translation>
+    </message>
+    <message>
+        <source>当前数据保持不变。</source>
+        <translation>The data loaded before stay as they were.</translation>
+    </message>
+    <message>
+        <source>载入默认数据失败</source>
+        <translation>Default document not loaded</translation>
+    </message>
+    <message>
+        <source>数据不完整：缺少地址 %1 起的数据（对讲机的数据范围为 %2 至 %3）。</source>
+        <translation>The data are incomplete: nothing is held from address %1 on (the radio's range is %2 to %3).</translation>
+    </message>
+    <message>
+        <source>无法写频。</source>
+        <translation>Nothing is written to the radio.</translation>
+    </message>
+    <message>
+        <source>写频未确认</source>
+        <translation>Write not confirmed</translation>
+    </message>
+    <message>
+        <source>无法确认数据已全部写入设备，请重新写频！</source>
+        <translation>The data could not be confirmed to be all in the radio. Please write again!</translation>
+    </message>
+    <message>
+        <source>运行文件夹“%1”正被另一个正在运行的程序使用。</source>
+        <translation>The run folder "%1" is in use by another running copy of the program.</translation>
+    </message>
+    <message>
+        <source>运行文件夹“%1”不可写入，程序无法在其中创建工作文件（%2）。</source>
+        <translation>The run folder "%1" cannot be written: the program cannot make its working file there (%2).</translation>
+    </message>
+    <message>
+        <source>运行文件夹已被使用</source>
+        <translation>Run folder in use</translation>
+    </message>
+    <message>
+        <source>同一运行文件夹中只能运行一个程序，否则两者共用同一个工作文件，数据会丢失。请先关闭另一个程序。本程序将退出。</source>
+        <translation>Only one copy of the program may run in a run folder: two would share one working file and lose data. Close the other copy first. This copy ends now.</translation>
+    </message>
+    <message>
+        <source>若确实没有另一个程序在运行，可删除锁文件“%1”后重新启动。</source>
+        <translation>If no other copy is really running, delete the lock file "%1" and start again.</translation>
+    </message>
+    <message>
+        <source>运行文件夹不可写入</source>
+        <translation>Run folder cannot be written</translation>
+    </message>
+    <message>
+        <source>在此文件夹中无法打开、新建、读频或保存数据。</source>
+        <translation>In this folder no document can be opened, created, read from the radio or saved.</translation>
+    </message>
+    <message>
+        <source>工作文件“%1”无法写入：%2</source>
+        <translation>The working file "%1" cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>无法载入默认数据文件 %1：数据文件须先复制为工作文件。</source>
+        <translation>Cannot load the default document %1: it must first be copied to the working file.</translation>
+    </message>
+    <message>
+        <source>无法打开数据文件：数据文件须先复制为工作文件。</source>
+        <translation>Cannot open the document: it must first be copied to the working file.</translation>
+    </message>
+    <message>
+        <source>无法打开数据文件：“%1”不是普通文件（而是文件夹、管道或设备）。</source>
+        <translation>Cannot open the document: "%1" is not a regular file (it is a folder, a pipe or a device).</translation>
+    </message>
+    <message>
+        <source>无法打开数据文件：%1</source>
+        <translation>Cannot open the document: %1</translation>
+    </message>
+    <message>
+        <source>语言设置未保存</source>
+        <translation>Language not stored</translation>
+    </message>
+    <message>
+        <source>界面已切换为新的语言，但设置文件“%1”无法写入，下次启动时仍将使用原来的语言。</source>
+        <translation>The window now shows the new language, but the settings file "%1" cannot be written: the next start uses the previous language again.</translation>
+    </message>
+    <message>
+        <source>串口设置未保存</source>
+        <translation>Port not stored</translation>
+    </message>
+    <message>
+        <source>设置文件“%1”无法写入，串口 %2 未被选用。</source>
+        <translation>The settings file "%1" cannot be written: the port %2 is not chosen.</translation>
+    </message>
+    <message>
+        <source>此数据文件不能写入对讲机。</source>
+        <translation>This document cannot be written to the radio.</translation>
     </message>
 </context>
 <context>
@@ -5514,6 +5713,19 @@ decode</translation>
         <source>读频</source>
         <translation>Read</translation>
     </message>
+    <message>
+        <source>校验中：</source>
+        <translation>Verifying:</translation>
+    </message>
+</context>
+<context>
+    <name>Save_Path_Dialog</name>
+    <message>
+        <source>%1 已存在。
+要替换它吗？</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
 </context>
 <context>
     <name>Serial</name>
@@ -5552,6 +5764,57 @@ decode</translation>
     <message>
         <source>:连接已断开!!!</source>
         <translation>: connection lost!!!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings_File_Refusal</name>
+    <message>
+        <source>设置文件 %1 不存在或无法读取。</source>
+        <translation>The settings file %1 is missing or cannot be read.</translation>
+    </message>
+    <message>
+        <source>缺少 %1。</source>
+        <translation>%1 is missing.</translation>
+    </message>
+    <message>
+        <source>缺少 %1（出厂值为 %2）。</source>
+        <translation>%1 is missing (shipped value: %2).</translation>
+    </message>
+    <message>
+        <source>%1 为“%2”，不是十进制整数（出厂值为 %3）。</source>
+        <translation>%1 is "%2", which is not a decimal whole number (shipped value: %3).</translation>
+    </message>
+    <message>
+        <source>%1 为 %2，只能为 %3。</source>
+        <translation>%1 is %2; it can only be %3.</translation>
+    </message>
+    <message>
+        <source>%1 为 %2，不在 %3 至 %4 之间（出厂值为 %5）。</source>
+        <translation>%1 is %2, outside %3 to %4 (shipped value: %5).</translation>
+    </message>
+    <message>
+        <source>%1 为 %2，大于 %3 的 %4（出厂值分别为 %5 和 %6）。</source>
+        <translation>%1 is %2, above %3, which is %4 (shipped values: %5 and %6).</translation>
+    </message>
+    <message>
+        <source>%1 为 %2：信道存储区连同 VFO 副本和天气信道止于 %3，越过了 FM 存储区的起始地址 %4（出厂值为 %5）。</source>
+        <translation>%1 is %2: the channel store with the VFO copies and the weather channels would end at %3, past the start of the FM memories at %4 (shipped value: %5).</translation>
+    </message>
+    <message>
+        <source>另有 %1 处问题未列出。</source>
+        <translation>%1 more problems are not listed.</translation>
+    </message>
+    <message>
+        <source>设置文件有误</source>
+        <translation>Settings file damaged</translation>
+    </message>
+    <message>
+        <source>设置文件 %1 有误，程序未启动，也未改动该文件：</source>
+        <translation>The settings file %1 is damaged. The program has not started and has left the file unchanged:</translation>
+    </message>
+    <message>
+        <source>请改正这些设置，或换回程序附带的设置文件，然后重新启动程序。</source>
+        <translation>Correct these settings, or put back the settings file that came with the program, then start the program again.</translation>
     </message>
 </context>
 <context>

@@ -81,7 +81,8 @@ bool Same_Row(const Device_Info &a, const Device_Info &b)
 {
     return a.ComPort == b.ComPort && a.App_Version == b.App_Version && a.Bootloader_Version == b.Bootloader_Version
            && a.Process_Time == b.Process_Time && a.Process_State == b.Process_State
-           && a.Process_Percent == b.Process_Percent;
+           && a.Process_Percent == b.Process_Percent && a.Has_Failed_Step == b.Has_Failed_Step
+           && a.Failed_Step == b.Failed_Step;
 }
 
 } // namespace
@@ -91,11 +92,16 @@ void Batch_Update_Dialog::Devices_Init()
     Device_Info_List.resize(Device_Slots);
     Device_Info_Pre_List.resize(Device_Slots);
     Device_Progress_Bars.resize(Device_Slots);
-    // In the order of Device_Update_State; the table's state column takes the longest.
+    // In the order of Device_Update_State; the table's state column takes the longest of these
+    // and of the failed steps.
     Process_State_Texts = QStringList{tr("等待中..."),  tr("固件校验..."),   tr("固件校验失败"),
                                       tr("连接中..."),  tr("连接成功"),      tr("MCU编程中..."),
                                       tr("FLASH编程中..."), tr("可选信息写入中..."), tr("升级成功"),
                                       tr("升级失败"),   tr("无需升级"),      QString()};
+    // In the order of Update_Step: each names its step as failed, short enough for the column.
+    Failed_Step_Texts = QStringList{tr("固件文件有误"), tr("数据文件有误"), tr("连接失败"),     tr("读取信息失败"),
+                                    tr("版本比较失败"), tr("已取消"),       tr("型号不符"),     tr("固件写入失败"),
+                                    tr("校验失败"),     tr("数据写入失败"), tr("序列号写入失败"), tr("重启失败")};
     Device_Table_Init();
     ComList_Timer = new QTimer(this);
     connect(ComList_Timer, &QTimer::timeout, this, &Batch_Update_Dialog::timer_ComList_Check_UpDate);
@@ -158,7 +164,7 @@ void Batch_Update_Dialog::Device_Table_Init()
     for (int column : {1, 2})
         table->setColumnWidth(column, qMax(header->defaultSectionSize(), header->sectionSizeHint(column)));
     int state_width = qMax(State_Column_Width, header->sectionSizeHint(3));
-    for (const QString &text : Process_State_Texts)
+    for (const QString &text : Process_State_Texts + Failed_Step_Texts)
         state_width = qMax(state_width, Cell_Text_Width(text));
     table->setColumnWidth(3, state_width);
     table->setColumnWidth(4, 400);
@@ -368,6 +374,7 @@ void Batch_Update_Dialog::Batch_Update_Report_Slot(QString ComPort, char Report_
         Batch_Update_Report_Bootloader_Version(ComPort, Report_String);
         break;
     case Batch_Update_Process::Firmware_Version_Report: Batch_Update_Report_App_Version(ComPort, Report_String); break;
+    case Batch_Update_Process::Failed_Step_Report: Batch_Update_Report_Failed_Step(ComPort, Report_String); break;
     default: break;
     }
 }
@@ -445,6 +452,20 @@ void Batch_Update_Dialog::Batch_Update_Report_App_Version(QString ComPort, QStri
     for (Device_Info &info : Device_Info_List) {
         if (!ComPort.isEmpty() && info.ComPort == ComPort)
             info.App_Version = Report_String;
+    }
+    Device_Info_Changed = true;
+}
+
+void Batch_Update_Dialog::Batch_Update_Report_Failed_Step(QString ComPort, QString Report_String)
+{
+    Update_Step step;
+    if (!Update_Step_From_Report(Report_String, &step))
+        return;
+    for (Device_Info &info : Device_Info_List) {
+        if (!ComPort.isEmpty() && info.ComPort == ComPort) {
+            info.Has_Failed_Step = true;
+            info.Failed_Step = step;
+        }
     }
     Device_Info_Changed = true;
 }
@@ -550,7 +571,7 @@ void Batch_Update_Dialog::Device_Row_Draw(int row)
         colour = QColor(170, 0, 0);
     const QFont font(QStringLiteral("Segoe UI"), emphasised ? 12 : 10, emphasised ? QFont::Bold : QFont::Normal);
     const QString texts[] = {Port_Column_Text(info.ComPort), info.Bootloader_Version,
-                             info.App_Version, Process_State_Texts.value(int(state)), QString(),
+                             info.App_Version, Row_State_Text(info), QString(),
                              Process_Time_Text(info.Process_Time)};
     for (int c : text_columns) {
         QTableWidgetItem *item = table->item(row, c);
@@ -568,6 +589,21 @@ void Batch_Update_Dialog::Device_Row_Draw(int row)
     bar->setStyleSheet(Bar_Sheet(QStringLiteral("rgb(85, 0, 255)"), emphasised ? 12 : 10, emphasised));
 }
 
+QString Batch_Update_Dialog::Row_State_Text(const Device_Info &info) const
+{
+    const QString state = Process_State_Texts.value(int(info.Process_State));
+    if (!info.Has_Failed_Step)
+        return state;
+    // A failed run by the step that failed; an update in the radio whose restart failed by what
+    // its user has to do. (The information read again after the update only refreshes the
+    // versions shown.)
+    if (info.Process_State == Device_Update_State::Failed)
+        return Failed_Step_Texts.value(int(info.Failed_Step));
+    if (info.Process_State == Device_Update_State::Succeeded && info.Failed_Step == Update_Step::Restart)
+        return tr("需手动重启");
+    return state;
+}
+
 QStringList Batch_Update_Dialog::Automation_State() const
 {
     QStringList entries;
@@ -577,8 +613,12 @@ QStringList Batch_Update_Dialog::Automation_State() const
         const int number = int(info.Process_State);
         const QString state = number >= 0 && number < Process_State_Texts.size() ? Process_State_Texts.at(number)
                                                                                  : QStringLiteral("INVALID_STATE");
-        entries.append(QStringLiteral("%1|%2|%3|%4").arg(info.ComPort, state, QString::number(info.Process_Percent),
-                                                         QString::number(info.Process_Time)));
+        QString entry = QStringLiteral("%1|%2|%3|%4").arg(info.ComPort, state, QString::number(info.Process_Percent),
+                                                          QString::number(info.Process_Time));
+        // The step that did not succeed follows as a fifth field.
+        if (info.Has_Failed_Step)
+            entry += QLatin1Char('|') + Failed_Step_Texts.value(int(info.Failed_Step));
+        entries.append(entry);
     }
     return entries;
 }

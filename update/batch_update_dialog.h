@@ -30,6 +30,8 @@ struct Device_Info
     QString Bootloader_Version;
     QString App_Version;
     Device_Update_State Process_State = Device_Update_State::Free;
+    bool Has_Failed_Step = false;   // a step of the run did not succeed (report type 7)
+    Update_Step Failed_Step = Update_Step::Firmware_File;
     int Process_Percent = 0;
     int Process_Time = 0;
     QThread *Thread = nullptr;
@@ -76,6 +78,9 @@ public:
     bool Drop_Files_Acceptable(const QMimeData *mime) const;
 
     QStringList Automation_State() const;
+    // What the row's state column says: the state; for a failed run, the step that failed; for an
+    // update whose restart failed, that the radio is to be restarted by hand.
+    QString Row_State_Text(const Device_Info &info) const;
     const Device_Info &Device(int slot) const { return Device_Info_List.at(slot); }
     const QVector<Flash_File_Row> &Rows() const { return Flash_File_Rows; }
     QComboBox *Version_Combo() const { return firmwareVersionComboBox; }
@@ -104,6 +109,7 @@ public slots:
     void Batch_Update_Report_Process_Time(QString ComPort, QString Report_String);
     void Batch_Update_Report_Bootloader_Version(QString ComPort, QString Report_String);
     void Batch_Update_Report_App_Version(QString ComPort, QString Report_String);
+    void Batch_Update_Report_Failed_Step(QString ComPort, QString Report_String);
     void Batch_Update_MsgBox_Request_Slot(QString ComName, uchar Type, QString title, QString text, int button0,
                                           int button1);
     void Batch_Update_Process_Finished_Slot(QString ComPort);
@@ -179,6 +185,7 @@ private:
     QVector<QProgressBar *> Device_Progress_Bars;
     bool Device_Info_Changed = false;
     QStringList Process_State_Texts;
+    QStringList Failed_Step_Texts;
     QTimer *ComList_Timer = nullptr;
     Serial *ComList_Serial = nullptr;
 };

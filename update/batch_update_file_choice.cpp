@@ -183,7 +183,11 @@ Update_Order Batch_Update_Dialog::Update_Order_Get() const
     options.Write_Option = ui->checkBox_2->isChecked();
     options.Reboot = ui->checkBox->isChecked();
     options.Version_Check = ui->checkBox_3->isChecked();
-    options.Hardware_Version = Hardware_Version_Text({ui->spinBox->text(), ui->spinBox_2->text(), ui->spinBox_3->text()});
+    // The values, not the shown texts: the radio reads Latin digits whatever the locale shows.
+    QStringList hardware;
+    for (const QSpinBox *box : {ui->spinBox, ui->spinBox_2, ui->spinBox_3})
+        hardware << QString::number(box->value());
+    options.Hardware_Version = Hardware_Version_Text(hardware);
     return Plan.Order(options);
 }
 

@@ -12,11 +12,13 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <QTimer>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -31,6 +33,7 @@ enum Mcu_State { Mcu_Stopped = 0, Mcu_Failed = 1, Mcu_Waiting = 2, Mcu_Connected
 // States of the flash-data exchange.
 enum Flash_State { Flash_Failed = 1, Flash_Reading = 2, Flash_Read_Complete = 3, Flash_Writing = 4,
                    Flash_Write_Complete = 5 };
+static_assert(int(Mcu_Failed) == int(Flash_Failed), "one failed value for both exchanges");
 
 QString File_Name_Of(const QString &path)
 {
@@ -69,7 +72,7 @@ QString Batch_Update_Process::Progress_Log_File_Name(const QDateTime &start, con
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
     if (name.isEmpty())
         name = QStringLiteral("COM");
-    return QStringLiteral("firmware_upgrade_progress_") + start.toString(QStringLiteral("yyyyMMdd_hhmmss_zzz"))
+    return QStringLiteral("firmware_upgrade_progress_") + QLocale::c().toString(start, QStringLiteral("yyyyMMdd_hhmmss_zzz"))
            + QLatin1Char('_') + name + QStringLiteral(".log");
 }
 
@@ -133,7 +136,7 @@ void Batch_Update_Process::Progress_Log_Write(const QString &level, const QStrin
         return;
     QTextStream out(&file);
     out.setCodec("UTF-8");
-    out << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")) << '\t' << ComPort << '\t'
+    out << QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")) << '\t' << ComPort << '\t'
         << level << '\t' << event << '\n';
 }
 
@@ -227,8 +230,20 @@ bool Batch_Update_Process::Wait_While(const std::function<bool()> &busy)
 
 void Batch_Update_Process::Send_Command_Frame(const QString &command_hex, const QString &payload_hex)
 {
-    if (Serial_Port)
-        Link.Send(command_hex, payload_hex, Update_Frame::Reply_Key_Of(command_hex, payload_hex));
+    if (!Serial_Port)
+        return;
+    // Every step knows how many requests it makes; a radio whose replies would make it ask more
+    // has failed the step.
+    if (Requests_Left <= 0) {
+        qWarning("Send_Command_Frame: %s is one request more than the step makes", qUtf8Printable(command_hex));
+        MCU_OP_Status = Mcu_Failed;
+        Flash_OP_Status = Flash_Failed;
+        return;
+    }
+    --Requests_Left;
+    Asked = Update_Frame::Reply_Key_Of(command_hex, payload_hex);
+    Asking = true;
+    Link.Send(command_hex, payload_hex, Asked);
 }
 
 bool Batch_Update_Process::Resend_In_Flight()
@@ -236,15 +251,41 @@ bool Batch_Update_Process::Resend_In_Flight()
     return Link.Retry();
 }
 
+bool Batch_Update_Process::Reply_Refused(int &status)
+{
+    if (Resend_In_Flight())
+        return false;
+    status = Mcu_Failed;   // the failed value of both exchanges
+    return true;
+}
+
 QString Batch_Update_Process::MCU_Program_Protocol_Check(const QString &Rx_Frame, Clone_Frame::Rx_Frame *checked)
 {
-    switch (Link.Receive(Rx_Frame, checked)) {
-    case Link_Exchange::Received::Frame:
-        return checked->Frame;
+    const Link_Exchange::Received received = Link.Receive(Rx_Frame, checked);
+    // The step has ended, on the reply to one copy of a resent request: the replies to the other
+    // copies are only counted by the link, never taken for the step's next move.
+    if (Step_Status && *Step_Status != Step_Busy)
+        return QString();
+    switch (received) {
+    case Link_Exchange::Received::Frame: {
+        // The radio's repeat request, and a reply that names another item, address, block or step
+        // than the request in flight asked for, are bad replies: the request goes again while the
+        // resends allow.
+        const bool repeat = checked->Command == QLatin1String("EE");
+        if (!Asking || (!repeat && Clone_Frame::Answers(Asked, *checked)))
+            return checked->Frame;
+        qInfo("MCU_Program_Protocol_Check: %s does not answer the request in flight",
+              qUtf8Printable(checked->Frame.left(40)));
+        if (Resend_In_Flight())
+            return QString();
+        MCU_OP_Status = Mcu_Failed;
+        return QStringLiteral("ERROR:REPLY");
+    }
     case Link_Exchange::Received::Left_Over:
         return QString();
     case Link_Exchange::Received::Resent:
-        break;
+        // The request went again: its reply is still to come, in either exchange.
+        return QString();
     case Link_Exchange::Received::Time_Out:
     case Link_Exchange::Received::Bad_Frame:
         MCU_OP_Status = Mcu_Failed;
@@ -302,10 +343,9 @@ void Batch_Update_Process::Read_Info_RX_1C(const QByteArray &payload)
 {
     int item = -1;
     QByteArray data;
-    // A short item or an unknown item number is refused: it would leave the step with nothing in
-    // flight.
+    // A short item is a bad reply, asked for again like a damaged one.
     if (!Update_Frame::Parse_Info_Reply(payload, &item, &data)) {
-        MCU_OP_Status = Mcu_Failed;
+        Reply_Refused(MCU_OP_Status);
         return;
     }
     const QString now = Update_Frame::Time_Field(QTime::currentTime());
@@ -396,8 +436,8 @@ void Batch_Update_Process::Firmware_RX_3C(const QByteArray &payload)
     QString first;
     QString second;
     if (!Update_Frame::Parse_Verify_Reply(payload, &first, &second)) {
-        error_event_reports(tr("设备更新失败！"));
-        MCU_OP_Status = Mcu_Failed;
+        if (Reply_Refused(MCU_OP_Status))
+            error_event_reports(tr("设备更新失败！"));
         return;
     }
     Report_Time();
@@ -446,8 +486,6 @@ void Batch_Update_Process::EEPROM_FLASH_Program_OP_Protocol(QString Rx_Frame)
         Flash_RX_E5();
     else if (command == QLatin1String("E6"))
         Flash_RX_E6(checked);
-    else if (command == QLatin1String("EE"))
-        Flash_RX_EE();
     else
         Flash_OP_Status = Flash_Failed;
 }
@@ -473,9 +511,11 @@ bool Batch_Update_Process::Flash_Range_Read(quint32 start, quint32 end, QByteArr
     Flash_Read_Buffer.clear();
     Flash_Start_Address = start;
     Flash_End_Address = end;
+    // E2, a request for each piece (of a byte at the least), E5.
+    const int requests = int(qMin<quint64>(quint64(end) - start + 1 + 2, quint64(std::numeric_limits<int>::max())));
     // A stop ends the read; the run then ends itself, quietly.
     if (!Exchange(&Batch_Update_Process::EEPROM_FLASH_Program_OP_Protocol, Flash_OP_Status, Flash_Reading,
-                  Flash_Read_Complete, [this] { Flash_Range_Request(); }, {}))
+                  Flash_Read_Complete, requests, [this] { Flash_Range_Request(); }, {}))
         return false;
     *out = Flash_Read_Buffer;
     return true;
@@ -499,22 +539,16 @@ void Batch_Update_Process::Flash_RX_E4(const QByteArray &payload)
 {
     QByteArray data;
     quint32 address = 0;
-    if (Flash_OP_Status != Flash_Reading || !Update_Frame::Parse_Flash_Read_Reply(payload, &data, &address)) {
+    if (Flash_OP_Status != Flash_Reading) {
         Flash_OP_Status = Flash_Failed;
         return;
     }
-    // Bytes of another address would be compared as the versions asked for.
-    if (address != Flash_Next_Address) {
-        qWarning("Flash_RX_E4: block at %s, asked for %s", qUtf8Printable(Hex_Address_Text(address)),
-                 qUtf8Printable(Hex_Address_Text(Flash_Next_Address)));
-        Flash_OP_Status = Flash_Failed;
-        return;
-    }
-    // An empty block is asked for again, as often as a damaged reply is: a radio that only ever
-    // answers so would otherwise hold the read for ever.
-    if (data.isEmpty()) {
-        if (!Resend_In_Flight())
-            Flash_OP_Status = Flash_Failed;
+    // A malformed block, one of another address (its bytes would be compared as the versions
+    // asked for) and an empty one are asked for again, as often as a damaged reply is: a radio
+    // that only ever answers so would otherwise hold the read for ever.
+    if (!Update_Frame::Parse_Flash_Read_Reply(payload, &data, &address) || address != Flash_Next_Address
+        || data.isEmpty()) {
+        Reply_Refused(Flash_OP_Status);
         return;
     }
     Flash_Read_Buffer.append(data);
@@ -574,8 +608,7 @@ void Batch_Update_Process::Flash_RX_E6(const Clone_Frame::Rx_Frame &frame)
         return;
     }
     if (!Clone_Frame::Answers(Clone_Frame::Write_Ack_Of(QByteArray::fromHex(Expected_E6_Ack.toLatin1())), frame)) {
-        if (!Resend_In_Flight())
-            Flash_OP_Status = Flash_Failed;
+        Reply_Refused(Flash_OP_Status);
         return;
     }
     Flash_Acked_Bytes += Flash_Block_Size;
@@ -607,12 +640,6 @@ void Batch_Update_Process::Flash_RX_E5()
         normal_event_reports(tr("写入文件名: %1").arg(Flash_File_Name.mid(Flash_File_Name.lastIndexOf(QLatin1Char('/')) + 1)));
         Flash_OP_Status = Flash_Write_Complete;
     }
-}
-
-void Batch_Update_Process::Flash_RX_EE()
-{
-    if (!Resend_In_Flight())
-        Flash_OP_Status = Flash_Failed;
 }
 
 // ---- the run --------------------------------------------------------------------------------
@@ -672,10 +699,11 @@ void Batch_Update_Process::Run()
             return;
         if (!opened) {
             // Without an open port no bootloader can ever announce itself.
-            error_event_reports(tr("设备连接失败！"));
+            Step_Failed(Update_Step::Connecting, tr("设备连接失败！"));
             return;
         }
         if (!Flash_Dat_Files_Prepare(Flash_File_List, true, &Flash_Dat_Files, &Flash_Total_Bytes, Event_Sink())) {
+            Report_Failed_Step(Update_Step::Flash_Files);
             Report_State(Device_Update_State::Failed);
             return;
         }
@@ -683,10 +711,12 @@ void Batch_Update_Process::Run()
         Flash_Part(false);
         return;
     }
-    if (!Firmware_Load())
+    if (!Firmware_Load()) {
+        Report_Failed_Step(Update_Step::Firmware_File);
         return;
+    }
     if (!opened) {
-        error_event_reports(tr("设备连接失败！"));
+        Step_Failed(Update_Step::Connecting, tr("设备连接失败！"));
         return;
     }
     Firmware_Part();
@@ -695,21 +725,24 @@ void Batch_Update_Process::Run()
 bool Batch_Update_Process::Firmware_Load()
 {
     Report_State(Device_Update_State::Checking_Firmware);
-    QFile file(MCU_File_Name);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A version package's firmware comes here unchecked: a device or a pipe under its name is not
+    // opened, and a file larger than any firmware is refused before it is read.
+    QFile file;
+    Firmware_Check_Status read = Firmware_File_Open(&file, MCU_File_Name);
+    if (read == Firmware_Check_Status::Open_Failed) {
         Report_State(Device_Update_State::Firmware_Check_Failed);
         return false;
     }
     normal_event_reports(tr("固件加载读取中..."));
-    // A version package's firmware comes here unchecked: one larger than any firmware is refused
-    // before it is read.
-    if (file.size() - Firmware_File::Tag_Bytes > Firmware_File::Max_Payload_Bytes) {
-        error_event_reports(Firmware_Check_Worker_Text(Firmware_Check_Status::Too_Large));
+    QByteArray bytes;
+    if (read == Firmware_Check_Status::Accepted)
+        read = Firmware_File_Read(&file, &bytes);
+    if (read != Firmware_Check_Status::Accepted) {
+        if (read == Firmware_Check_Status::Too_Large)
+            error_event_reports(Firmware_Check_Worker_Text(read));
         Report_State(Device_Update_State::Firmware_Check_Failed);
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
     Firmware_Hex = QString::fromLatin1(bytes.toHex().toUpper());
     if (bytes.isEmpty()) {
         error_event_reports(Firmware_Check_Worker_Text(Firmware_Check_Status::Empty));
@@ -740,15 +773,19 @@ bool Batch_Update_Process::Firmware_Load()
     return true;
 }
 
-bool Batch_Update_Process::Exchange(Frame_Handler handler, int &status, int busy, int done,
+bool Batch_Update_Process::Exchange(Frame_Handler handler, int &status, int busy, int done, int requests,
                                     const std::function<void()> &begin, const std::function<void()> &failed)
 {
     status = busy;
+    Requests_Left = requests;
+    Step_Status = &status;
+    Step_Busy = busy;
     const QMetaObject::Connection frames = connect(Serial_Port, &Serial::serial_rx_one_frame_signal, this, handler);
     if (begin)
         begin();
     const bool waited = Wait_While([&status, busy] { return status == busy; });
     disconnect(frames);
+    Step_Status = nullptr;
     if (!waited)
         return false;
     if (status != done) {
@@ -759,17 +796,31 @@ bool Batch_Update_Process::Exchange(Frame_Handler handler, int &status, int busy
     return true;
 }
 
-void Batch_Update_Process::Run_Failed(const QString &error)
+void Batch_Update_Process::Report_Failed_Step(Update_Step step)
 {
+    // After a stop the run ends quietly.
+    if (!Stop_Request)
+        Report(Failed_Step_Report, Update_Step_Report_Text(step));
+}
+
+void Batch_Update_Process::Step_Failed(Update_Step step, const QString &error)
+{
+    Report_Failed_Step(step);
+    error_event_reports(error);
+}
+
+void Batch_Update_Process::Run_Failed(Update_Step step, const QString &error)
+{
+    Report_Failed_Step(step);
     if (!error.isEmpty())
         error_event_reports(error);
     Report_State(Device_Update_State::Failed);
     Report_Time();
 }
 
-void Batch_Update_Process::Write_Failed()
+void Batch_Update_Process::Write_Failed(Update_Step step)
 {
-    Run_Failed(tr("通信出错，更新失败！"));
+    Run_Failed(step, tr("通信出错，更新失败！"));
 }
 
 void Batch_Update_Process::Report_Up_To_Date()
@@ -784,15 +835,17 @@ bool Batch_Update_Process::Connect_And_Read_Info()
 {
     Connect_Count = 0;
     Link.Await_Unasked();
+    Asking = false;
     Serial_Port->Clear_Receive();
     // The radio speaks first: its bootloader announces itself.
     if (!Exchange(
             &Batch_Update_Process::MCU_Program_OP_Waiting_Connect_Protocol, MCU_OP_Status, Mcu_Waiting, Mcu_Connected,
+            0,
             [this] {
                 Start_Time = QDateTime::currentDateTime();
                 normal_event_reports(tr("设备连接中..."));
             },
-            [this] { error_event_reports(tr("设备连接失败！")); }))
+            [this] { Step_Failed(Update_Step::Connecting, tr("设备连接失败！")); }))
         return false;
     normal_event_reports(tr("设备连接成功！"));
     Report_State(Device_Update_State::Connected);
@@ -802,14 +855,15 @@ bool Batch_Update_Process::Connect_And_Read_Info()
 
 bool Batch_Update_Process::Read_Device_Info()
 {
+    // C0, then every information item.
     if (!Exchange(
             &Batch_Update_Process::MCU_Program_OP_Read_Info_Protocol, MCU_OP_Status, Mcu_Reading_Info,
-            Mcu_Info_Complete,
+            Mcu_Info_Complete, 1 + Update_Frame::Info_Item_Count,
             [this] {
                 normal_event_reports(tr("读取设备信息中..."));
                 Send_Command_Frame(QStringLiteral("C0"), QStringLiteral("00"));
             },
-            [this] { error_event_reports(tr("设备通信失败！")); }))
+            [this] { Step_Failed(Update_Step::Device_Info, tr("设备通信失败！")); }))
         return false;
     normal_event_reports(tr("读取设备信息完成！"));
     Report(Bootloader_Version_Report, Bootloader_Version);
@@ -834,7 +888,7 @@ bool Batch_Update_Process::Version_Question(const QString &title, const QString 
     if (Stop_Request)
         return false;
     if (!go_on) {
-        Run_Failed(refused);
+        Run_Failed(Update_Step::Version_Question, refused);
         return false;
     }
     return true;
@@ -852,14 +906,14 @@ bool Batch_Update_Process::Compare_With_Package(bool *write_firmware, bool *flas
     if (Stop_Request)
         return false;
     if (!compared) {
-        Run_Failed();
+        Run_Failed(Update_Step::Version_Compare);
         return false;
     }
     *flash_left = !Flash_File_List.isEmpty();
     if (!*write_firmware)
         MCU_File_Name.clear();
     if (!Flash_Dat_Files_Prepare(Flash_File_List, *flash_left, &Flash_Dat_Files, &Flash_Total_Bytes, Event_Sink())) {
-        Run_Failed();
+        Run_Failed(Update_Step::Flash_Files);
         return false;
     }
     Progress_Range_Estimate(*write_firmware, *flash_left);
@@ -872,6 +926,7 @@ bool Batch_Update_Process::Firmware_Part()
     if (!Auto_Mode) {
         if (!Flash_Dat_Files_Prepare(Flash_File_List, flash_present, &Flash_Dat_Files, &Flash_Total_Bytes,
                                      Event_Sink())) {
+            Report_Failed_Step(Update_Step::Flash_Files);
             Report_State(Device_Update_State::Failed);
             return false;
         }
@@ -923,8 +978,8 @@ bool Batch_Update_Process::Firmware_Part()
     if (model_hex != QString(32, QLatin1Char('F'))) {
         const QString model = Hex_String_To_Local8Bit_String(model_hex);
         if (model != Device_Model) {
-            Run_Failed(tr("该固件仅能适配设备型号为：") + Without_Padding(model) + tr("的机型，不适用于:")
-                       + Without_Padding(Device_Model));
+            Run_Failed(Update_Step::Model_Check, tr("该固件仅能适配设备型号为：") + Without_Padding(model)
+                                                     + tr("的机型，不适用于:") + Without_Padding(Device_Model));
             return false;
         }
     }
@@ -935,12 +990,15 @@ bool Batch_Update_Process::Firmware_Part()
     // The 2C handler sends the further packets and then the verify request.
     if (!Exchange(
             &Batch_Update_Process::MCU_Program_OP_Update_Firmware_Protocol, MCU_OP_Status, Mcu_Writing, Mcu_Verified,
+            Packet_Count + 1,
             [this] {
                 Phase_Start_Time = QDateTime::currentDateTime();
                 Packet_Index = 0;
                 Send_Packet(0);
             },
-            [this] { Write_Failed(); }))
+            [this] {
+                Write_Failed(Packet_Index < Packet_Count ? Update_Step::Firmware_Write : Update_Step::Firmware_Verify);
+            }))
         return false;
     return Flash_Part(true);
 }
@@ -985,7 +1043,7 @@ bool Batch_Update_Process::Flash_Part(bool info_read)
             // The E3 handler sends the blocks, one an acknowledgement, then the end frame.
             if (!Exchange(
                     &Batch_Update_Process::EEPROM_FLASH_Program_OP_Protocol, Flash_OP_Status, Flash_Writing,
-                    Flash_Write_Complete,
+                    Flash_Write_Complete, Flash_Write_Blocks.size() + 2,
                     [&] {
                         Flash_File_Start_Time = QDateTime::currentDateTime();
                         normal_event_reports(tr("开始写入Flash..."));
@@ -1000,7 +1058,7 @@ bool Batch_Update_Process::Flash_Part(bool info_read)
                                 .arg(Flash_Percent_To));
                         Flash_Range_Request();
                     },
-                    [this] { Write_Failed(); }))
+                    [this] { Write_Failed(Update_Step::Flash_Write); }))
                 return false;
             const qint64 ms = Flash_File_Start_Time.msecsTo(QDateTime::currentDateTime());
             normal_event_reports(tr("进度诊断：Flash文件=%1，写入耗时=%2秒，平均速度=%3。")
@@ -1026,21 +1084,24 @@ bool Batch_Update_Process::Finishing_Steps()
         normal_event_reports(QString::fromUtf8(Serial_Number_Marker) + serial);
         if (!Exchange(
                 &Batch_Update_Process::MCU_Program_OP_Update_Firmware_Protocol, MCU_OP_Status, Mcu_Writing_Serial,
-                Mcu_Serial_Written, [&] { Send_Command_Frame(QStringLiteral("E8"), payload); },
-                [this] { Write_Failed(); }))
+                Mcu_Serial_Written, 1, [&] { Send_Command_Frame(QStringLiteral("E8"), payload); },
+                [this] { Write_Failed(Update_Step::Serial_Write); }))
             return false;
         normal_event_reports(tr("写入序列号完成！"));
     }
 
-    if (!Read_Device_Info())
+    // The update is in the radio now: a closing step that fails is told, and the update stays a
+    // success.
+    if (!Read_Device_Info() && Stop_Request)
         return false;
 
     if (Reboot) {
         normal_event_reports(tr("设备重启..."));
         if (!Exchange(
                 &Batch_Update_Process::MCU_Program_OP_Update_Firmware_Protocol, MCU_OP_Status, Mcu_Restarting,
-                Mcu_Restarted, [this] { Send_Command_Frame(QStringLiteral("C4"), QStringLiteral("00")); },
-                [this] { Write_Failed(); }))
+                Mcu_Restarted, 1, [this] { Send_Command_Frame(QStringLiteral("C4"), QStringLiteral("00")); },
+                [this] { Step_Failed(Update_Step::Restart, tr("设备重启失败，请手动重启设备！")); })
+            && Stop_Request)
             return false;
     }
 

@@ -31,7 +31,8 @@ public:
 
     // Report types of Batch_Update_Report_Signal.
     enum Report_Type : char { Normal_Event = 0, Error_Event = 1, Percent = 2, Device_State = 3, Elapsed_Ms = 4,
-                              Bootloader_Version_Report = 5, Firmware_Version_Report = 6 };
+                              Bootloader_Version_Report = 5, Firmware_Version_Report = 6,
+                              Failed_Step_Report = 7 };
     static constexpr int Question_Pending = 255;
     static constexpr int Answer_Yes = 0x4000;
     static constexpr int Answer_No = 0x10000;
@@ -94,22 +95,33 @@ private:
     // A dispatcher of the radio's frames for one exchange.
     using Frame_Handler = void (Batch_Update_Process::*)(QString);
     // One exchange with the radio: status becomes busy, begin() sends the first frame (none when
-    // the radio speaks first), and the handler takes the replies until it moves status on. True
-    // when it ends at done; false on a stop, and after failed() when it ends anywhere else.
-    bool Exchange(Frame_Handler handler, int &status, int busy, int done, const std::function<void()> &begin,
-                  const std::function<void()> &failed);
-    // The run has failed: the error (when there is one), the failed state and the time.
-    void Run_Failed(const QString &error = QString());
-    void Write_Failed();
+    // the radio speaks first), and the handler takes the replies until it moves status on, making
+    // at most the given number of requests (resends aside). True when it ends at done; false on a
+    // stop, and after failed() when it ends anywhere else.
+    bool Exchange(Frame_Handler handler, int &status, int busy, int done, int requests,
+                  const std::function<void()> &begin, const std::function<void()> &failed);
+    // The step that did not succeed, for the radio's row.
+    void Report_Failed_Step(Update_Step step);
+    // A step failed and the run ends without a final state: the step and the error.
+    void Step_Failed(Update_Step step, const QString &error);
+    // The run has failed at a step: the step, the error (when there is one), the failed state and
+    // the time.
+    void Run_Failed(Update_Step step, const QString &error = QString());
+    void Write_Failed(Update_Step step);
     void Report_Up_To_Date();
     void Update_Finish();
 
-    // The receive check and the retry rule: the un-escaped frame (its parts in *checked), "ERROR:..."
-    // after a failure, or empty for a frame left over from an earlier request, which is dropped.
+    // The receive check and the retry rule: the un-escaped frame that answers the request in flight
+    // (its parts in *checked); "ERROR:..." once the step has failed (the resends are used up); or
+    // empty when nothing is to be done: a frame left over from an earlier request, dropped, or a
+    // time-out or bad reply after which the request went again.
     QString MCU_Program_Protocol_Check(const QString &Rx_Frame, Clone_Frame::Rx_Frame *checked);
     // Sends the frame in flight again; false, and the count starts again, once the resends are
     // used up.
     bool Resend_In_Flight();
+    // A reply that cannot be used: the request goes again while the resends allow; true, with the
+    // step failed (status), once they are used up.
+    bool Reply_Refused(int &status);
     void Send_Command_Frame(const QString &command_hex, const QString &payload_hex);
     void Send_Packet(int index);
     void Request_Info_Item(int item, const QString &time_field);
@@ -129,7 +141,6 @@ private:
     void Flash_RX_E4(const QByteArray &payload);
     void Flash_RX_E5();
     void Flash_RX_E6(const Clone_Frame::Rx_Frame &frame);
-    void Flash_RX_EE();
 
     void Report(char type, const QString &text);
     void Report_State(Device_Update_State state);
@@ -159,6 +170,11 @@ private:
     QDateTime Phase_Start_Time;
     // The request in flight, its resends and the replies it takes.
     Link_Exchange Link;
+    Clone_Frame::Reply_Key Asked;   // what answers the request in flight
+    bool Asking = false;            // false while the radio is to speak unasked
+    int Requests_Left = 0;          // requests the step in hand may still make
+    int *Step_Status = nullptr;     // the state the step in hand moves on, while it is busy
+    int Step_Busy = 0;
     quint32 Retry_Max = 5;
     quint32 Connect_Count = 0;
     QString Connect_Time;

@@ -23,6 +23,12 @@ QByteArray Rgb565_Bmp_From_Image(const QImage &image);
 // use, so that a small file declaring a huge size cannot take the memory.
 constexpr int Picture_Max_Side = 8192;
 constexpr qint64 Picture_Max_Decoded_Bytes = 256LL * 1024 * 1024;
+// No picture the dialog decodes needs a larger file.
+constexpr qint64 Picture_Max_File_Bytes = 256LL * 1024 * 1024;
+// An open takes a second or so at most: a progressive JPEG of the largest size the memory bound
+// admits walks a few million blocks in its usual ten scans.
+constexpr int Picture_Max_Scans = 1000;
+constexpr qint64 Picture_Max_Scan_Blocks = 32LL * 1024 * 1024;
 // Bytes the dialog needs for a picture of the declared size and pixel depth (0 when unknown):
 // it holds every picture as 32-bit pixels at least.
 qint64 Picture_Decoded_Bytes(const QSize &size, int bits_per_pixel);

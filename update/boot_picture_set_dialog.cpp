@@ -2,16 +2,21 @@
 
 #include "image/hex_convert.h"
 #include "image/program_identity.h"
+#include "image/regular_file.h"
+#include "image/whole_file_write.h"
 #include "link/serial.h"
 #include "shell/page_registry.h"
+#include "shell/file_write_fault_text.h"
 #include "shell/page_teardown.h"
 #include "shell/radio_link_hooks.h"
+#include "shell/save_path_dialog.h"
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
 #include "ui_boot_picture_set_dialog.h"
 #include "update/boot_picture_bitmap.h"
 #include "update/picture_decode_size.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -23,7 +28,6 @@
 #include <QGraphicsScene>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -45,7 +49,7 @@ constexpr int Result_Data_Short = Clone_Run_Results::Result_File_Failed;
 constexpr int Result_Time_Out = Clone_Run_Results::Result_Time_Out;
 constexpr int Result_Bad_Frame = Clone_Run_Results::Result_Bad_Frame;
 constexpr int Minimum_Bitmap_Len = 10240;
-constexpr int Baud = 9600;
+constexpr int Baud = Boot_Picture_Flash::Baud;
 constexpr int Com_List_Period_Ms = 500;
 constexpr int Event_Slice_Ms = 10;
 // A zoom stays within these scales, so a drag never divides by zero or infinity.
@@ -88,7 +92,7 @@ Boot_Picture_Set_Dialog::Boot_Picture_Set_Dialog(QWidget *parent) : QDialog(pare
 
     System_Config settings;
     // The counter is eight bits wide; a larger limit would never be reached.
-    Retry_Max_Times = qBound(0, settings.value(Settings_Key::SP_READ_WIRTE_RETRY_MAX_TIMES()).toInt(), 255);
+    Retry_Max_Times = qBound(0, Settings_Int(settings, Settings_Key::SP_READ_WIRTE_RETRY_MAX_TIMES()), 255);
     Com_List_Timer = new QTimer(this);
     connect(Com_List_Timer, &QTimer::timeout, this, &Boot_Picture_Set_Dialog::timer_ComList_Check_UpDate);
     Com_List_Timer->start(Com_List_Period_Ms);
@@ -289,32 +293,70 @@ bool Boot_Picture_Set_Dialog::Picture_Open(const QString &path)
             QMessageBox::warning(this, tr("图片加载失败"), tr("无法加载图片文件: %1").arg(path));
         return false;
     };
-    // What the decoder will build is found from the headers, before anything is decoded.
-    QFile file(path);
+    // Only a regular file is opened: a pipe would wait for a writer for good, a device read on
+    // without end.
+    QFile file;
+    qint64 file_size = 0;
+    switch (Regular_File_Open(&file, path, Picture_Max_File_Bytes, QIODevice::NotOpen, &file_size)) {
+    case Regular_File_Fault::None:
+        break;
+    case Regular_File_Fault::Too_Large:
+        QMessageBox::warning(this, tr("图片过大"),
+                             tr("图片文件过大，无法打开: %1\n文件大小: %2 MB，可打开的图片文件最大 %3 MB。")
+                                 .arg(path)
+                                 .arg(file_size / (1024 * 1024))
+                                 .arg(Picture_Max_File_Bytes / (1024 * 1024)));
+        return false;
+    case Regular_File_Fault::Cannot_Open:
+    case Regular_File_Fault::Not_Regular:
+        return not_loaded();
+    }
+    // What the decoder will build, and what decoding costs, is found from the headers before
+    // anything is decoded.
     QByteArray format;
     QVector<Decoded_Picture> decoded;
-    if (!file.open(QIODevice::ReadOnly) || !Picture_Decode_Sizes(&file, &format, &decoded))
+    if (!Picture_Decode_Sizes(&file, &format, &decoded))
         return not_loaded();
     for (const Decoded_Picture &each : decoded) {
-        if (Picture_Size_Usable(each.Size, each.Bits_Per_Pixel))
+        switch (Picture_Decode_Verdict(each)) {
+        case Picture_Verdict::Usable:
             continue;
-        QMessageBox::warning(this, tr("图片过大"),
-                             tr("图片过大，无法打开: %1\n尺寸: %2×%3 像素\n可打开的图片最大 %4×%4 像素，"
-                                "解码后不超过 %5 MB，请先缩小图片。")
-                                 .arg(path)
-                                 .arg(each.Size.width())
-                                 .arg(each.Size.height())
-                                 .arg(Picture_Max_Side)
-                                 .arg(Picture_Max_Decoded_Bytes / (1024 * 1024)));
-        return false;
+        case Picture_Verdict::Too_Large:
+            QMessageBox::warning(this, tr("图片过大"),
+                                 tr("图片过大，无法打开: %1\n尺寸: %2×%3 像素\n可打开的图片最大 %4×%4 像素，"
+                                    "解码后不超过 %5 MB，请先缩小图片。")
+                                     .arg(path)
+                                     .arg(each.Size.width())
+                                     .arg(each.Size.height())
+                                     .arg(Picture_Max_Side)
+                                     .arg(Picture_Max_Decoded_Bytes / (1024 * 1024)));
+            return false;
+        case Picture_Verdict::Decoder_Too_Large:
+            QMessageBox::warning(
+                this, tr("图片过大"),
+                tr("图片解码所需内存过大，无法打开: %1\n尺寸: %2×%3 像素，解码约需 %4 MB，上限为 %5 MB。\n"
+                   "请先缩小图片，或另存为非渐进式的图片。")
+                    .arg(path)
+                    .arg(each.Size.width())
+                    .arg(each.Size.height())
+                    .arg((Picture_Decoded_Bytes(each.Size, each.Bits_Per_Pixel) + each.Working_Bytes) / (1024 * 1024))
+                    .arg(Picture_Max_Decoded_Bytes / (1024 * 1024)));
+            return false;
+        case Picture_Verdict::Too_Much_Work:
+            QMessageBox::warning(this, tr("图片加载失败"),
+                                 tr("图片的扫描段过多，解码会耗时过久，无法打开: %1\n请先用其他软件另存为普通图片。")
+                                     .arg(path));
+            return false;
+        }
     }
 
     // Decoded from the same open file by the reader just measured.
     QImageReader reader(&file, format);
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull())
         return not_loaded();
-    const QPixmap picture = QPixmap::fromImage(image);
+    // Converted in place where it can be, so the picture is not held twice.
+    const QPixmap picture = QPixmap::fromImage(std::move(image));
     if (picture.isNull()) {
         QMessageBox::warning(this, tr("图片无效"), tr("选择的图片文件无效或已损坏。"));
         return false;
@@ -360,22 +402,25 @@ void Boot_Picture_Set_Dialog::on_pushButton_3_clicked()
         QMessageBox::warning(this, tr("错误"), tr("无法获取裁剪后的图片"));
         return;
     }
-    QString filter;
-    QString path = QFileDialog::getSaveFileName(this, tr("保存开机图片"), QString::fromLatin1(Picture_Folder),
-                                                tr("PNG图片 (*.png);;JPEG图片 (*.jpg *.jpeg);;BMP图片 (*.bmp)"), &filter);
+    const QString path = Ask_Save_Path(this, tr("保存开机图片"), QString::fromLatin1(Picture_Folder),
+                                       tr("PNG图片 (*.png);;JPEG图片 (*.jpg *.jpeg);;BMP图片 (*.bmp)"),
+                                       With_Picture_Suffix);
     if (path.isEmpty())
         return;
-    path = With_Picture_Suffix(path, filter);
-    // The picture writer never learns that the bytes its file still buffers fail to reach the
-    // disk when it closes, and neither does a commit: the flush is checked on its own.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
+    // Encoded whole first, then written as one file: the picture writer would not learn why
+    // bytes fail to reach the disk.
     const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
-    if (!file.open(QIODevice::WriteOnly) || !crop.save(&file, format.constData()) || !file.flush()
-        || !file.commit()) {
-        qWarning("Boot_Picture_Set_Dialog: cannot save %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
-        file.cancelWriting();
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    if (!buffer.open(QIODevice::WriteOnly) || !crop.save(&buffer, format.constData())) {
+        qWarning("Boot_Picture_Set_Dialog: cannot encode %s as %s", qUtf8Printable(path), format.constData());
         QMessageBox::warning(this, tr("错误"), tr("图片保存失败"));
+        return;
+    }
+    const FILE_WRITE_FAULT fault = Write_Whole_File(path, encoded);
+    if (fault.What != FILE_WRITE_FAULT::None) {
+        qWarning("Boot_Picture_Set_Dialog: cannot save %s: %s", qUtf8Printable(path), qUtf8Printable(fault.Reason));
+        QMessageBox::warning(this, tr("错误"), tr("图片保存失败") + QLatin1Char('\n') + File_Write_Fault_Text(fault));
         return;
     }
     QMessageBox::information(this, tr("成功"),
@@ -526,7 +571,8 @@ void Boot_Picture_Set_Dialog::closeEvent(QCloseEvent *event)
 
 void Boot_Picture_Set_Dialog::Send(const QString &command, const QString &payload, const Clone_Frame::Reply_Key &reply)
 {
-    Exchange.Send(command, QString(payload).remove(' '), reply);
+    // A repeat request from the radio ends the upload as a refused frame.
+    Exchange.Send(command, QString(payload).remove(' '), Clone_Frame::Or_Command(reply, Clone_Frame::Repeat_Request));
 }
 
 void Boot_Picture_Set_Dialog::Send_Data_Block(int address, int length)

@@ -2,6 +2,7 @@
 #define BOOT_PICTURE_SET_DIALOG_H
 
 #include "link/link_exchange.h"
+#include "update/boot_picture_flash.h"
 
 #include <QColor>
 #include <QDialog>
@@ -36,8 +37,8 @@ public:
     int Run_Result() const { return Result; }
 
     // Where the radio's flash takes the picture, and the size of one data block.
-    static constexpr int Range_Start = 0x7D0000;
-    static constexpr int Range_End = 0x7F59FF; // inclusive
+    static constexpr int Range_Start = Boot_Picture_Flash::Start;
+    static constexpr int Range_End = Boot_Picture_Flash::End;
     static constexpr int Block_Length = 512;
 
 public slots:

@@ -1,10 +1,10 @@
 #include "update/firmware_file.h"
 
+#include "image/regular_file.h"
 #include "update/block_cipher.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QFile>
 
 namespace {
 
@@ -40,17 +40,40 @@ Firmware_Check_Status Firmware_Tag_Check(const QByteArray &file_bytes, const Upd
     return Firmware_Check_Status::Accepted;
 }
 
+Firmware_Check_Status Firmware_File_Open(QFile *file, const QString &path)
+{
+    switch (Regular_File_Open(file, path, Firmware_File::Max_File_Bytes)) {
+    case Regular_File_Fault::None:
+        return Firmware_Check_Status::Accepted;
+    case Regular_File_Fault::Too_Large:
+        return Firmware_Check_Status::Too_Large;
+    case Regular_File_Fault::Cannot_Open:
+    case Regular_File_Fault::Not_Regular:
+        break;
+    }
+    return Firmware_Check_Status::Open_Failed;
+}
+
+Firmware_Check_Status Firmware_File_Read(QFile *file, QByteArray *bytes)
+{
+    const Regular_File_Fault fault = Regular_File_Read_Open(file, Firmware_File::Max_File_Bytes, bytes);
+    file->close();
+    if (fault == Regular_File_Fault::Too_Large)
+        return Firmware_Check_Status::Too_Large;
+    return fault == Regular_File_Fault::None ? Firmware_Check_Status::Accepted : Firmware_Check_Status::Open_Failed;
+}
+
 Firmware_Check_Status Firmware_File_Check(const QString &path, const Update_Keys &keys, Firmware_Image *image)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return Firmware_Check_Status::Open_Failed;
-    if (file.size() - Firmware_File::Tag_Bytes > Firmware_File::Max_Payload_Bytes)
-        return Firmware_Check_Status::Too_Large;
-    const QByteArray bytes = file.readAll();
-    file.close();
+    QFile file;
+    QByteArray bytes;
+    Firmware_Check_Status status = Firmware_File_Open(&file, path);
+    if (status == Firmware_Check_Status::Accepted)
+        status = Firmware_File_Read(&file, &bytes);
+    if (status != Firmware_Check_Status::Accepted)
+        return status;
     QString payload;
-    const Firmware_Check_Status status = Firmware_Tag_Check(bytes, keys, &payload);
+    status = Firmware_Tag_Check(bytes, keys, &payload);
     if (status == Firmware_Check_Status::Accepted && image) {
         image->Packets = Firmware_Packets_Cut(payload);
         image->Total_Bytes = payload.size() / 2;

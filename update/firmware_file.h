@@ -4,6 +4,7 @@
 #include "update/update_keys.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,7 @@ constexpr int Packet_Bytes = 512;
 // The bootloader counts packets in 16 bits.
 constexpr int Max_Packets = 65535;
 constexpr qint64 Max_Payload_Bytes = qint64(Max_Packets) * Packet_Bytes;
+constexpr qint64 Max_File_Bytes = Tag_Bytes + Max_Payload_Bytes;
 // Payload fields the run reads.
 constexpr int Version_Offset = 8;
 constexpr int Version_Len = 8;
@@ -41,6 +43,11 @@ struct Firmware_Image
 // Tag check of a whole file's bytes; on acceptance *payload_hex (when given) gets the payload text.
 Firmware_Check_Status Firmware_Tag_Check(const QByteArray &file_bytes, const Update_Keys &keys,
                                          QString *payload_hex = nullptr);
+// Opens a firmware file: a regular file (a link resolved to one) no larger than any firmware;
+// Open_Failed or Too_Large otherwise, the file then closed.
+Firmware_Check_Status Firmware_File_Open(QFile *file, const QString &path);
+// The whole opened file, never more than any firmware holds.
+Firmware_Check_Status Firmware_File_Read(QFile *file, QByteArray *bytes);
 // Reads and checks the file; on acceptance *image (when given) holds payload, packets and size.
 Firmware_Check_Status Firmware_File_Check(const QString &path, const Update_Keys &keys,
                                           Firmware_Image *image = nullptr);

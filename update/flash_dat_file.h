@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 // Flash-data files (".Dat", ".PF"): the image's record lines (image/record_line.h) with counts of
 // 1-512, in ascending non-overlapping order inside the 8 MiB device flash.
 namespace Flash_Dat {
@@ -53,6 +55,13 @@ struct Flash_Dat_File
 // (with its 1-based line number); on success a given message is emptied.
 bool Flash_Dat_Parse(const QByteArray &text, Flash_Dat_Parse_Result *out, QString *message);
 
+// Checks a whole file's text as Flash_Dat_Parse does and hands each record, in file order, to
+// take (its address, count, data digits and line number) without decoding it; take may stop the
+// walk with a message of its own. False at the first fault, its message in *message.
+using Flash_Dat_Take =
+    std::function<bool(quint32 address, int count, const char *digits, int line_number, QString *message)>;
+bool Flash_Dat_Walk(const QByteArray &text, const Flash_Dat_Take &take, QString *message);
+
 // Joins adjacent records of 32 bytes and more into blocks of at most 512 bytes; a gap or a short
 // record ends a block.
 QVector<Flash_Dat_Record> Flash_Dat_Merge_Blocks(const QVector<Flash_Dat_Record> &records);
@@ -63,8 +72,9 @@ QVector<Flash_Dat_Record> Flash_Dat_Merge_Blocks(const QVector<Flash_Dat_Record>
 bool Flash_Dat_File_Load(const QString &path, Flash_Dat_File *out, QVector<Flash_Dat_Record> *records,
                          const Update_Event_Sink &report);
 
-// Loads every file of the run in order and refuses files that write a common byte. With has_flash
-// false nothing is loaded. On failure *files is emptied.
+// Loads every file of the run in order and refuses files that write a common byte; every file is
+// checked, the common bytes included, before any is loaded. With has_flash false nothing is
+// loaded. On failure *files is emptied.
 bool Flash_Dat_Files_Prepare(const QStringList &paths, bool has_flash, QVector<Flash_Dat_File> *files,
                              quint64 *total_bytes, const Update_Event_Sink &report);
 

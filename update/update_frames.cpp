@@ -2,6 +2,8 @@
 
 #include "image/hex_convert.h"
 
+#include <QLocale>
+
 namespace Update_Frame {
 
 namespace {
@@ -55,18 +57,20 @@ Clone_Frame::Reply_Key Reply_Key_Of(const QString &command_hex, const QString &p
         return Clone_Frame::Reply_To(quint8(((command & 0x0F) << 4) | (command >> 4)));
     case 0xC1:
         return Clone_Frame::Reply_To(0x1C, payload.left(1));
+    // The flash-data exchange is the clone protocol's: the radio may ask for any request again.
     case 0xE6:
-        return Clone_Frame::Reply_To(0xE4, payload.left(4));
+        return Clone_Frame::Or_Command(Clone_Frame::Reply_To(0xE4, payload.left(4)), Clone_Frame::Repeat_Request);
     case 0xE4:
-        return Clone_Frame::Write_Ack_Of(payload.left(6));
+        return Clone_Frame::Or_Command(Clone_Frame::Write_Ack_Of(payload.left(6)), Clone_Frame::Repeat_Request);
     default:
-        return Clone_Frame::Reply_To(command);
+        return Clone_Frame::Or_Command(Clone_Frame::Reply_To(command), Clone_Frame::Repeat_Request);
     }
 }
 
 QString Time_Field(const QTime &time)
 {
-    return time.toString(QStringLiteral("hhmmss"));
+    // The radio reads Latin digits, whatever the system's locale writes.
+    return QLocale::c().toString(time, QStringLiteral("hhmmss"));
 }
 
 QString Info_Request_Payload(int item, const QString &time_field)
@@ -90,8 +94,7 @@ int Packet_Percent(int packet_index, int packet_count, int firmware_percent_end)
 
 QString Serial_Number_Text(const QDateTime &now)
 {
-    const QString digits = now.toString(QStringLiteral("yyMMddhhmmsszzz")).left(14);
-    return Hex(digits.toULongLong(), 16);
+    return Hex(Serial_Number_Digits(now).toULongLong(), 16);
 }
 
 QString Serial_Write_Payload(const QByteArray &prefix, const QString &serial_number, const QString &hardware_hex)

@@ -39,7 +39,7 @@ QString Info_Request_Payload(int item, const QString &time_field);
 QString Packet_Payload(int packet_count, int packet_number, const QString &enciphered_hex);
 // Percent reported when packet index (0-based) is sent.
 int Packet_Percent(int packet_index, int packet_count, int firmware_percent_end);
-// "yyMMddhhmmsszzz" cut to 14 digits, read as a decimal number, as 16 hex digits.
+// Serial_Number_Digits read as a decimal number, as 16 hex digits.
 QString Serial_Number_Text(const QDateTime &now);
 // E8 payload: prefix, address, length 000B, serial number, hardware version (hex text as given).
 QString Serial_Write_Payload(const QByteArray &prefix, const QString &serial_number, const QString &hardware_hex);

@@ -1,5 +1,21 @@
 #include "update/update_report.h"
 
+namespace {
+
+// A reported number of a list of count values back to its value.
+template <typename Value> bool Number_From_Report(const QString &text, int count, Value *value)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    if (!ok || number < 0 || number >= count)
+        return false;
+    if (value)
+        *value = Value(number);
+    return true;
+}
+
+} // namespace
+
 QString Device_State_Report_Text(Device_Update_State state)
 {
     return QString::number(int(state));
@@ -7,13 +23,17 @@ QString Device_State_Report_Text(Device_Update_State state)
 
 bool Device_State_From_Report(const QString &text, Device_Update_State *state)
 {
-    bool ok = false;
-    const int number = text.toInt(&ok);
-    if (!ok || number < 0 || number >= Device_Update_State_Count)
-        return false;
-    if (state)
-        *state = Device_Update_State(number);
-    return true;
+    return Number_From_Report(text, Device_Update_State_Count, state);
+}
+
+QString Update_Step_Report_Text(Update_Step step)
+{
+    return QString::number(int(step));
+}
+
+bool Update_Step_From_Report(const QString &text, Update_Step *step)
+{
+    return Number_From_Report(text, Update_Step_Count, step);
 }
 
 bool Device_State_Updating(Device_Update_State state)

@@ -28,6 +28,28 @@ enum class Device_Update_State : int {
 };
 constexpr int Device_Update_State_Count = 12;
 
+// The step of a run that did not succeed, as the worker reports it (its number in decimal) before
+// the run's end; the device table names it in the radio's row. A step of the closing (the device
+// information read again, the restart) may fail after the update itself has succeeded.
+enum class Update_Step : int {
+    Firmware_File = 0,
+    Flash_Files = 1,
+    Connecting = 2,
+    Device_Info = 3,
+    Version_Compare = 4,
+    Version_Question = 5,
+    Model_Check = 6,
+    Firmware_Write = 7,
+    Firmware_Verify = 8,
+    Flash_Write = 9,
+    Serial_Write = 10,
+    Restart = 11
+};
+constexpr int Update_Step_Count = 12;
+
+QString Update_Step_Report_Text(Update_Step step);
+bool Update_Step_From_Report(const QString &text, Update_Step *step);
+
 // What the worker reports: the state's number.
 QString Device_State_Report_Text(Device_Update_State state);
 // A reported number back to its state; false for text that is not one.

@@ -26,8 +26,8 @@ bool Is_Ascii_Digit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// Runs of digits compare by their value, the text between them as text, so "Part 9" comes
-// before "Part 10"; a run of digits goes before text at the same place.
+// Runs of digits compare by their value, the text between them as text, so "Flash 9" comes
+// before "Flash 10"; a run of digits goes before text at the same place.
 int Compare_Numbers_As_Numbers(const QString &a, const QString &b, Qt::CaseSensitivity cs)
 {
     int i = 0;
@@ -65,6 +65,67 @@ int Compare_Numbers_As_Numbers(const QString &a, const QString &b, Qt::CaseSensi
         j = b_end;
     }
     return (i < a.size() ? 1 : 0) - (j < b.size() ? 1 : 0);
+}
+
+
+struct Package_Walk
+{
+    QFileInfoList Files;
+    int Entries = 0;        // every entry looked at, folders included
+    bool Complete = true;   // false when there were more than the bound
+};
+
+// The readable regular files below folder (a link counts as what it points at); hidden entries
+// and linked folders are left out, and no more than max_entries entries are looked at.
+Package_Walk Package_Walk_Files(const QString &folder, int max_entries)
+{
+    Package_Walk walk;
+    QStringList pending{folder};
+    while (!pending.isEmpty()) {
+        QDirIterator it(pending.takeLast(), QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        while (it.hasNext()) {
+            it.next();
+            if (++walk.Entries > max_entries) {
+                walk.Complete = false;
+                return walk;
+            }
+            const QFileInfo info = it.fileInfo();
+            if (info.isHidden())
+                continue;
+            if (info.isDir()) {
+                if (!info.isSymLink())
+                    pending.append(info.filePath());
+            } else if (info.isFile() && info.isReadable()) {
+                walk.Files.append(info);
+            }
+        }
+    }
+    return walk;
+}
+
+// The files whose suffix (after the last ".") is one of suffixes, in any case, in package order.
+QFileInfoList Package_Files_With_Suffix(const QString &folder, const QFileInfoList &files, const QStringList &suffixes)
+{
+    QFileInfoList found;
+    for (const QFileInfo &info : files) {
+        const QString name = info.fileName();
+        const int dot = name.lastIndexOf(QLatin1Char('.'));
+        if (dot < 0)
+            continue;
+        const QString suffix = name.mid(dot + 1);
+        if (std::any_of(suffixes.begin(), suffixes.end(),
+                        [&suffix](const QString &s) { return suffix.compare(s, Qt::CaseInsensitive) == 0; }))
+            found.append(info);
+    }
+    std::sort(found.begin(), found.end(),
+              [&folder](const QFileInfo &a, const QFileInfo &b) { return Package_File_Less(folder, a, b); });
+    return found;
+}
+
+QVector<Version_Package> Packages_Sorted(QVector<Version_Package> packages)
+{
+    std::stable_sort(packages.begin(), packages.end(), Version_Package_Newer);
+    return packages;
 }
 
 } // namespace
@@ -166,31 +227,16 @@ bool Package_File_Less(const QString &folder, const QFileInfo &a, const QFileInf
     const int cased = Compare_Numbers_As_Numbers(ra, rb, Qt::CaseSensitive);
     if (cased != 0)
         return cased < 0;
-    // "Part 01" and "Part 1": still one order.
+    // "Flash 01" and "Flash 1": still one order.
     return ra.compare(rb, Qt::CaseSensitive) < 0;
 }
 
 QFileInfoList Package_Files_Collect(const QString &folder, const QStringList &suffixes)
 {
-    QFileInfoList found;
     if (!QDir(folder).exists())
-        return found;
-    QDirIterator it(folder, QDir::Files | QDir::Readable | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString name = info.fileName();
-        const int dot = name.lastIndexOf(QLatin1Char('.'));
-        if (dot < 0)
-            continue;
-        const QString suffix = name.mid(dot + 1);
-        if (std::any_of(suffixes.begin(), suffixes.end(),
-                        [&suffix](const QString &s) { return suffix.compare(s, Qt::CaseInsensitive) == 0; }))
-            found.append(info);
-    }
-    std::sort(found.begin(), found.end(),
-              [&folder](const QFileInfo &a, const QFileInfo &b) { return Package_File_Less(folder, a, b); });
-    return found;
+        return QFileInfoList();
+    const Package_Walk walk = Package_Walk_Files(folder, Package_Max_Entries);
+    return walk.Complete ? Package_Files_With_Suffix(folder, walk.Files, suffixes) : QFileInfoList();
 }
 
 bool Version_Package_Newer(const Version_Package &a, const Version_Package &b)
@@ -220,17 +266,35 @@ QStringList Version_Package_Roots()
 QVector<Version_Package> Version_Packages_Scan(const QStringList &roots)
 {
     QVector<Version_Package> packages;
+    int budget = Package_Scan_Max_Entries;
     for (const QString &root : roots) {
         const QDir dir(root);
         if (!dir.exists())
             continue;
+        const QString inside = QFileInfo(root).canonicalFilePath() + QLatin1Char('/');
         const QFileInfoList folders = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
         for (const QFileInfo &folder : folders) {
             if (!Is_Package_Folder_Name(folder.fileName()))
                 continue;
+            // A package linked from elsewhere would have the scan walk whatever it points at.
+            if (!folder.canonicalFilePath().startsWith(inside))
+                continue;
+            if (budget <= 0) {
+                qWarning("Version_Packages_Scan: %d entries looked at, the scan stops before %s",
+                         Package_Scan_Max_Entries, qUtf8Printable(QDir::toNativeSeparators(folder.absoluteFilePath())));
+                return Packages_Sorted(packages);
+            }
             const QString path = folder.absoluteFilePath();
-            const QFileInfoList firmware = Package_Files_Collect(path, {QStringLiteral("fir")});
-            const QFileInfoList data = Package_Files_Collect(path, {QStringLiteral("dat"), QStringLiteral("pf")});
+            const Package_Walk walk = Package_Walk_Files(path, qMin(Package_Max_Entries, budget));
+            budget -= walk.Entries;
+            if (!walk.Complete) {
+                qWarning("Version_Packages_Scan: %s holds more than %d entries and is no release",
+                         qUtf8Printable(QDir::toNativeSeparators(path)), walk.Entries - 1);
+                continue;
+            }
+            const QFileInfoList firmware = Package_Files_With_Suffix(path, walk.Files, {QStringLiteral("fir")});
+            const QFileInfoList data =
+                Package_Files_With_Suffix(path, walk.Files, {QStringLiteral("dat"), QStringLiteral("pf")});
             if (firmware.size() > 1 || (firmware.isEmpty() && data.isEmpty()))
                 continue;
             Version_Package package;
@@ -245,6 +309,5 @@ QVector<Version_Package> Version_Packages_Scan(const QStringList &roots)
                 packages.append(package);
         }
     }
-    std::stable_sort(packages.begin(), packages.end(), Version_Package_Newer);
-    return packages;
+    return Packages_Sorted(packages);
 }

@@ -44,11 +44,16 @@ struct Version_Package
 
 // A folder name made of one or more "."-separated decimal parts (1.0.5, 2.1, 10).
 bool Is_Package_Folder_Name(const QString &name);
-// Readable files below folder (sub-folders included) whose suffix is one of suffixes (any case),
-// sorted by Package_File_Less.
+// A release holds a firmware file and a few data files: a package folder of more entries (files
+// and folders) than this is none, and the whole scan stops after the second bound.
+constexpr int Package_Max_Entries = 1000;
+constexpr int Package_Scan_Max_Entries = 10000;
+// Readable regular files below folder (sub-folders included, linked and hidden ones left out; a
+// link to a file counts as that file) whose suffix is one of suffixes (any case), sorted by
+// Package_File_Less; none when the folder holds more than Package_Max_Entries entries.
 QFileInfoList Package_Files_Collect(const QString &folder, const QStringList &suffixes);
 // Relative paths compared without regard to case, then with it; numbers in them as numbers
-// ("Part 9" before "Part 10").
+// ("Flash 9" before "Flash 10").
 bool Package_File_Less(const QString &folder, const QFileInfo &a, const QFileInfo &b);
 // Greater version number first (1.2.0 above 1.2); for equal numbers (1.02, 1.2) the greater text.
 bool Version_Package_Newer(const Version_Package &a, const Version_Package &b);
@@ -57,7 +62,8 @@ bool Version_Package_Newer(const Version_Package &a, const Version_Package &b);
 QStringList Version_Package_Roots(const QString &program_dir, const QString &current_dir);
 QStringList Version_Package_Roots();
 // Every accepted package under the roots, newest first; a name found again in a later root is
-// dropped, so a package beside the program wins.
+// dropped, so a package beside the program wins. A package folder that leads out of its root (a
+// link) is passed over, and so are the packages past the scan's bound.
 QVector<Version_Package> Version_Packages_Scan(const QStringList &roots);
 
 #endif

@@ -1,6 +1,7 @@
 #include "zones/band_check_menu.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
@@ -75,7 +76,8 @@ BandCheckMenu::BandCheckMenu(QToolButton *anchor_button)
     list->setTextElideMode(Qt::ElideRight);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setFocusPolicy(Qt::NoFocus);
+    list->setFocusPolicy(Qt::StrongFocus);
+    list->installEventFilter(this);
     list->setMouseTracking(true);
     list->setIconSize(QSize(Icon_Size, Icon_Size));
     list->setFont(Popup_Font());
@@ -169,6 +171,35 @@ void BandCheckMenu::Toggle(QToolButton *from, const QString &placeholderText)
     show();
     raise();
     activateWindow();
+    // The keys start from the first item that can be ticked.
+    if (!list->currentItem() || !(list->currentItem()->flags() & Qt::ItemIsEnabled)) {
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->flags() & Qt::ItemIsEnabled) {
+                list->setCurrentRow(i);
+                break;
+            }
+        }
+    }
+    list->setFocus(Qt::PopupFocusReason);
+}
+
+bool BandCheckMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == list && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Space:
+            if (QListWidgetItem *item = list->currentItem())
+                emit list->itemClicked(item);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            hide();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 QIcon Make_Check_Box_Icon(bool ticked)

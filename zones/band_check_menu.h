@@ -4,7 +4,8 @@
 // A check-list popup: a frameless popup under a tool button listing items with painted check
 // boxes. Its users own the meaning of the items (a zone, a scan list, a scan edge ...) and learn
 // of each tick change through a callback. Used by the zone and scan-list pages, the scan-edge
-// page and the spectrum page.
+// page and the spectrum page. The list takes the keyboard while the popup is open: the arrows
+// move over the items, shown as the mouse shows them.
 
 #include <QFrame>
 #include <QIcon>
@@ -39,6 +40,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // The list's keys: Space ticks the item the arrows reached, as a click does; Return and Enter
+    // close the popup.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 QIcon Make_Check_Box_Icon(bool ticked);

@@ -110,6 +110,9 @@ void List_Name_Page::Setup_Name_Table()
     Table_Apply_Name_List_Style(Table);
     Set_Name_Table_Header();
     Fit_Name_Table_Width();
+    // Tab leaves the table; Return opens a name's editor as a double click does.
+    Table->setTabKeyNavigation(false);
+    Open_Cells_By_Key(Table, nullptr);
 }
 
 void List_Name_Page::Set_Name_Table_Header()

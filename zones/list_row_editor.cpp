@@ -3,6 +3,7 @@
 #include "channels/list_members.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QColor>
 #include <QComboBox>
 #include <QLineEdit>
@@ -64,6 +65,9 @@ void List_Row_Editor::Build_Picker(const QStringList &items, int current)
     Picker_Box->view()->viewport()->installEventFilter(Page);
     Picker_Box->addItems(items);
     Picker_Box->setCurrentIndex(current);
+    // A mouse release in the list is the page's to take (its event filter); a pick by the keys
+    // reaches the combo box as activated.
+    connect(Picker_Box.data(), QOverload<int>::of(&QComboBox::activated), this, &List_Row_Editor::Picker_Item_Picked);
     if (current >= 0) {
         Picker_Box->setItemData(current, QColor(128, 0, 128), Qt::ForegroundRole);
         QFont bold = Picker_Box->font();
@@ -87,12 +91,21 @@ void List_Row_Editor::Show_Picker(const QRect &rect)
     });
 }
 
+void List_Row_Editor::Hide_Editor(QWidget *editor)
+{
+    if (!editor)
+        return;
+    if (Focus_Home && editor->isVisible() && (editor->hasFocus() || editor->isAncestorOf(QApplication::focusWidget())))
+        Focus_Home->setFocus();
+    editor->hide();
+}
+
 void List_Row_Editor::Hide_Picker()
 {
     if (!Picker_Box)
         return;
     Picker_Box->hidePopup();
-    Picker_Box->hide();
+    Hide_Editor(Picker_Box);
 }
 
 bool List_Row_Editor::Picker_Visible() const
@@ -181,8 +194,7 @@ void List_Row_Editor::Open_Number_Editor(const QRect &rect, int row, int start)
 
 void List_Row_Editor::Hide_Number_Editor()
 {
-    if (Number_Box)
-        Number_Box->hide();
+    Hide_Editor(Number_Box);
 }
 
 void List_Row_Editor::Discard_Number_Editor()
@@ -190,7 +202,7 @@ void List_Row_Editor::Discard_Number_Editor()
     if (!Number_Box)
         return;
     Done = true;
-    Number_Box->hide();
+    Hide_Editor(Number_Box);
 }
 
 bool List_Row_Editor::Number_Editor_Visible() const
@@ -224,7 +236,6 @@ void List_Row_Editor::Finish()
     Done = true;
     if (Trace_Numbers)
         qDebug("\033[32m[INFO] QSpinBox::editingFinished\033[0m");
-    if (Number_Box)
-        Number_Box->hide();
+    Hide_Editor(Number_Box);
     emit Number_Finished(Row, Start, Last);
 }

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QWidget>
 
 class QComboBox;
 class QPoint;
@@ -26,6 +27,9 @@ public:
     // trace_numbers: the number editor traces what it reports (the scan-list page does).
     List_Row_Editor(QWidget *page, bool trace_numbers);
     ~List_Row_Editor() override;
+
+    // Where the keyboard focus goes back to when an editor that holds it closes (the table).
+    void Set_Focus_Home(QWidget *home) { Focus_Home = home; }
 
     // --- channel picker ---
     QComboBox *Picker() const;
@@ -60,6 +64,8 @@ public:
     void Let_Go_Number_Row() { Row = -1; }
 
 signals:
+    // An item picked in the picker's open list by the keyboard (Return or Enter).
+    void Picker_Item_Picked(int item);
     // A number typed (start: the row's slot value when the editor opened).
     void Number_Previewed(int row, int start, int value);
     // The end of editing (Enter, or the editor losing the focus), once per opening; last is the
@@ -69,9 +75,12 @@ signals:
 private:
     void Preview(int value);
     void Finish();
+    // Hides an editor, handing the focus it holds back home first.
+    void Hide_Editor(QWidget *editor);
 
     QWidget *const Page;
     const bool Trace_Numbers;
+    QPointer<QWidget> Focus_Home;
     QPointer<QComboBox> Picker_Box;
     QPointer<QSpinBox> Number_Box;
     int Row = -1;

@@ -55,22 +55,7 @@ bool List_Table_Page::eventFilter(QObject *watched, QEvent *event)
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         const QModelIndex index = Table_Widget->indexAt(static_cast<QMouseEvent *>(event)->pos());
         if (index.isValid()) {
-            const int row = index.row();
-            if (index.column() == 0 && Table_Widget->columnSpan(row, 0) <= 1) {
-                if (Editing_Row != -1) {
-                    Row_Editor.Hide_Picker();
-                    Close_Edit_Row();
-                }
-                Row_Editor.Hide_Number_Editor();
-                Open_Channel_Number_Editor(row);
-            } else {
-                Row_Editor.Hide_Number_Editor();
-                if (Editing_Row != -1 && Editing_Row != row) {
-                    Close_Edit_Row();
-                    Row_Editor.Hide_Picker();
-                }
-                Open_Channel_Picker(row);
-            }
+            Open_Row_Editor(index.row(), index.column());
             return true;
         }
     }
@@ -108,6 +93,25 @@ bool List_Table_Page::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void List_Table_Page::Open_Row_Editor(int row, int column)
+{
+    if (column == 0 && Table_Widget->columnSpan(row, 0) <= 1) {
+        if (Editing_Row != -1) {
+            Row_Editor.Hide_Picker();
+            Close_Edit_Row();
+        }
+        Row_Editor.Hide_Number_Editor();
+        Open_Channel_Number_Editor(row);
+    } else {
+        Row_Editor.Hide_Number_Editor();
+        if (Editing_Row != -1 && Editing_Row != row) {
+            Close_Edit_Row();
+            Row_Editor.Hide_Picker();
+        }
+        Open_Channel_Picker(row);
+    }
 }
 
 void List_Table_Page::focusOutEvent(QFocusEvent *event)

@@ -2,6 +2,7 @@
 // retranslation.
 #include "zones/list_table_page.h"
 
+#include "channels/shared_cell_editors.h"
 #include "channels/table_helpers.h"
 #include "shell/scroll_bar_style.h"
 #include "shell/system_config.h"
@@ -56,6 +57,7 @@ List_Table_Page::List_Table_Page(QWidget *parent, int index, bool zone)
 {
     connect(&Row_Editor, &List_Row_Editor::Number_Previewed, this, &List_Table_Page::Preview_Number);
     connect(&Row_Editor, &List_Row_Editor::Number_Finished, this, &List_Table_Page::Finish_Number_Editor);
+    connect(&Row_Editor, &List_Row_Editor::Picker_Item_Picked, this, &List_Table_Page::Choose_Picker_Row);
 }
 
 void List_Table_Page::Init_Page(const Form_Widgets &widgets)
@@ -80,6 +82,10 @@ void List_Table_Page::Init_Page(const Form_Widgets &widgets)
     }
     Table_Widget->viewport()->installEventFilter(this);
     qApp->installEventFilter(this);
+    // Tab leaves the table; Return or Alt+Down opens a row's editor as a double click does.
+    Table_Widget->setTabKeyNavigation(false);
+    Open_Cells_By_Key(Table_Widget, [this](int row, int column) { Open_Row_Editor(row, column); });
+    Row_Editor.Set_Focus_Home(Table_Widget);
     Table_Widget->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Table_Widget->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(Table_Widget->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { Fit_Table_Layout(); });

@@ -140,6 +140,8 @@ private:
     void Move_Rows(bool up);
 
     // The row editors' work on the list (list_table_row_editing.cpp).
+    // What a double click on the cell opens: the number editor on column 0, else the picker.
+    void Open_Row_Editor(int row, int column);
     void Open_Channel_Picker(int row);
     void Span_Edit_Row(int row);
     void Build_Channel_Picker();

@@ -46,6 +46,9 @@ const char Cell_Combo_Style[] =
 
 void styleCellCombo(QComboBox *selector)
 {
+    // The keys stay with the table: its arrows move the cursor, and Return or Alt+Down opens the
+    // selector's list (a selector with the focus would change its value on an arrow).
+    selector->setFocusPolicy(Qt::NoFocus);
     selector->setFrame(false);
     selector->setAttribute(Qt::WA_StyledBackground, true);
     selector->setStyleSheet(QLatin1String(Cell_Combo_Style));
@@ -98,8 +101,10 @@ SCAN_EDGE_SET_FORM::SCAN_EDGE_SET_FORM(QWidget *parent) : QWidget(parent), ui(ne
 {
     ui->setupUi(this);
     System_Config settings;
-    Limit_Low = settings.value(Settings_Key::FREQ_LIMIT_LEFT(), 108000000).toUInt();
-    Limit_High = settings.value(Settings_Key::FREQ_LIMIT_RIGHT(), 585000000).toUInt();
+    // A missing or non-decimal limit is the shipped one, never 0.
+    auto hz = [&settings](const QString &key) { return uint(qMax(0, Settings_Int(settings, key))); };
+    Limit_Low = hz(Settings_Key::FREQ_LIMIT_LEFT());
+    Limit_High = hz(Settings_Key::FREQ_LIMIT_RIGHT());
 
     for (QToolButton *anchor : {ui->comboBandA, ui->comboBandB}) {
         Style_Popup_Tool_Button(anchor);
@@ -131,6 +136,12 @@ SCAN_EDGE_SET_FORM::SCAN_EDGE_SET_FORM(QWidget *parent) : QWidget(parent), ui(ne
         fillStepCombo(Step[r], Scan_Edge_Block::Step_5k);
     }
     Guard = false;
+    ui->tableWidget->setTabKeyNavigation(false);
+    Open_Cells_By_Key(ui->tableWidget, [this](int row, int column) {
+        QComboBox *selector = column == Step_Column ? Step_Selector(row) : column == Mode_Column ? Mode_Selector(row) : nullptr;
+        if (selector && selector->isVisible() && selector->isEnabled())
+            selector->showPopup();
+    });
     Retranslate_Windows_Text();
     Style_Table();
     fitTableWidth();
@@ -406,7 +417,14 @@ void SCAN_EDGE_SET_FORM::on_tableWidget_itemChanged(QTableWidgetItem *item)
     } else if (column == Low_Column || column == High_Column) {
         const QString text = item->text().trimmed();
         uint f = 0;
-        if (!text.isEmpty() && parseMhzToHz(text, f)) {
+        bool read = !text.isEmpty() && parseMhzToHz(text, f);
+        // A number too large to read lies above every limit, as one just above the highest does.
+        static const QRegularExpression number(QStringLiteral("^([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+        if (!read && number.match(text).hasMatch()) {
+            f = Limit_High;
+            read = true;
+        }
+        if (read) {
             if (f != 0) {
                 if (f < Limit_Low)
                     f = Limit_Low > Limit_High ? Limit_High : Limit_Low;

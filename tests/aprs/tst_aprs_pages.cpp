@@ -97,6 +97,7 @@ private slots:
     void beacon_table_cells_data();
     void beacon_table_cells();
     void beacon_table_list_editor();
+    void beacon_table_list_by_keys();
     void row_load_discards_open_editor();
     void out_of_range_values_stay_unless_edited();
     void beacon_frequency_outside_the_bands_stays_unless_edited();
@@ -653,6 +654,41 @@ void Tst_Aprs_Pages::beacon_table_list_editor()
     // A double-click on a free row starts the frequency entry, never a list editor.
     emit table->cellDoubleClicked(6, 2);
     QVERIFY(!table->cellWidget(6, 2));
+}
+
+// Return opens a list cell, Escape closes it with no change and the next arrow moves the cursor;
+// the arrows and Return in the open list pick; Tab leaves the table.
+void Tst_Aprs_Pages::beacon_table_list_by_keys()
+{
+    APRS_ENCODER_PAGE page;
+    page.show();
+    page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    auto *table = Child<QTableWidget>(&page, "tableWidget");
+    table->item(1, 0)->setText("438.5");
+    const QString power = table->item(1, 1)->text();
+    table->setFocus();
+    table->setCurrentCell(1, 1);
+    Press_Key(&page, Qt::Key_Return);
+    QVERIFY(qobject_cast<QComboBox *>(table->cellWidget(1, 1)));
+    QVERIFY(QApplication::activePopupWidget());
+    Press_Key(&page, Qt::Key_Escape);
+    QTRY_VERIFY(!table->cellWidget(1, 1));
+    Press_Key(&page, Qt::Key_Down);
+    QCOMPARE(table->currentRow(), 2);
+    QCOMPARE(table->item(1, 1)->text(), power);
+
+    table->setCurrentCell(1, 3);
+    Press_Key(&page, Qt::Key_Down, Qt::AltModifier);
+    QVERIFY(QApplication::activePopupWidget());
+    Press_Key(&page, Qt::Key_Down);
+    Press_Key(&page, Qt::Key_Return);
+    QTRY_VERIFY(!table->cellWidget(1, 3));
+    QCOMPARE(table->item(1, 3)->text(), page.tr("模拟亚音"));
+    QCOMPARE(table->item(1, 4)->text(), QString("67.0"));
+    Press_Key(&page, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != table);
+    QCOMPARE(table->currentRow(), 1);
 }
 
 void Tst_Aprs_Pages::row_load_discards_open_editor()

@@ -1,6 +1,7 @@
 #include "dialog_answer.h"
 #include "full_disk.h"
 #include "run_folder.h"
+#include "special_files.h"
 #include "test_files.h"
 
 #include "channels/channel_frequency.h"
@@ -11,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTableWidget>
@@ -51,6 +53,8 @@ QByteArray Chirp_File()
         "19,T-,145.750000,,0.000000,Cross,77.0,88.5,023,NN,023,Tone->,AM,50.00,,,,,,,",
         "20,ABCDEFGHIJKLMNOPQRSTUVWXYZ,145.775000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,AM,100.00,,,,,,,",
         "21,一二三四五六七八九,145.800000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,,,,,,",
+        QString::fromUtf8("22,Pad\u00A0,145.825000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,"),
+        QString::fromUtf8("23,\u3000中继,145.850000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,"),
     };
     return QByteArray("\xEF\xBB\xBF") + lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
 }
@@ -159,6 +163,30 @@ QVector<Varied_Channel> Varied_Channels(int count, const Channel_Freq_Limits &li
     return channels;
 }
 
+// Answers the import's question with the button of that text, keeping its text, and then
+// accepts the import's report when it goes on.
+void Answer_Import_Question(const QString &button, QString *text)
+{
+    Dialog_Answer::Next([button, text](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box || box->icon() != QMessageBox::Question) {
+            qWarning("Answer_Import_Question: the next box asks nothing");
+            modal->close();
+            return;
+        }
+        *text = box->text();
+        for (QAbstractButton *b : box->buttons()) {
+            if (b->text() == button) {
+                b->click();
+                return;
+            }
+        }
+        box->close();
+    });
+    if (button == QStringLiteral("确定"))
+        Dialog_Answer::Accept_Message_Box_After_Progress();
+}
+
 QStringList Row_Texts(CHANNEL_INFO_FORM *page, int row)
 {
     QStringList texts;
@@ -183,6 +211,8 @@ private slots:
     void olderLayouts();
     void exportLines();
     void exportThenImportGivesTheSameChannels();
+    void namesComeBack_data();
+    void namesComeBack();
     void everyChannelComesBackByteExact();
     void transmitOnABandEdgeComesBack_data();
     void transmitOnABandEdgeComesBack();
@@ -193,6 +223,8 @@ private slots:
     void refusedFilesChangeNothing_data();
     void refusedFilesChangeNothing();
     void importClearsMemberships();
+    void importAsksBeforeItRemovesChannels_data();
+    void importAsksBeforeItRemovesChannels();
     void longFieldsImportInTheTimeOfTheirSize_data();
     void longFieldsImportInTheTimeOfTheirSize();
     void exportFailures();
@@ -279,13 +311,13 @@ void Tst_Channel_Csv::importChirpFile()
     QVERIFY(Import(page, Chirp_File()));
     // 5 (60 m), 8 (23 cm), x and 9 are left out and counted; the first refusal is named.
     const QString box = Dialog_Answer::Seen_Boxes().last();
-    QVERIFY2(box.contains(QStringLiteral("已导入 18 行，跳过 4 行。")), qPrintable(box));
+    QVERIFY2(box.contains(QStringLiteral("已导入 20 行，跳过 4 行。")), qPrintable(box));
     QVERIFY2(box.contains(QStringLiteral("第 6 行")), qPrintable(box));
     QVERIFY(page->Cell_Text(0, C::Rx_Freq).isEmpty());
     for (int row : {5, 8, 9})
         QVERIFY(page->Cell_Text(row, C::Rx_Freq).isEmpty());
     // Every imported row is in the image as the page shows it.
-    for (int row = 1; row <= 21; ++row) {
+    for (int row = 1; row <= 23; ++row) {
         if (page->Cell_Text(row, C::Rx_Freq).isEmpty())
             continue;
         QCOMPARE(Image->Read_String_From_Ram_File(Memory_Map::Channel_Store + 48 * row, 48),
@@ -329,6 +361,8 @@ void Tst_Channel_Csv::importCells_data()
     QTest::newRow("NAM") << 18 << int(C::Mode) << "AM-N";
     QTest::newRow("name cut at 24 bytes") << 20 << int(C::Name) << "ABCDEFGHIJKLMNOPQRSTUVWX";
     QTest::newRow("name cut at a character") << 21 << int(C::Name) << "一二三四五六七八";
+    QTest::newRow("no-break space kept") << 22 << int(C::Name) << QString::fromUtf8("Pad\u00A0");
+    QTest::newRow("ideographic space kept") << 23 << int(C::Name) << QString::fromUtf8("\u3000中继");
 }
 
 void Tst_Channel_Csv::importCells()
@@ -392,6 +426,10 @@ void Tst_Channel_Csv::exportThenImportGivesTheSameChannels()
     const QString path = Folder->File(QStringLiteral("round.csv"));
     QVERIFY(page->Export_CHIRP_CSV(path));
     page->Save_Windows_Data_To_Ram(Image);
+    // White space at the ends of a name is quoted, so that no reader trims it.
+    const QString exported = QString::fromUtf8(Read_File(path));
+    QVERIFY(exported.contains(QString::fromUtf8("\n22,\"Pad\u00A0\",145.825000,")));
+    QVERIFY(exported.contains(QString::fromUtf8("\n23,\"\u3000中继\",145.850000,")));
 
     DATA_FILE_READ_WRITE *fresh = nullptr;
     CHANNEL_INFO_FORM *again = Import_Into_Fresh_Page(path, &fresh);
@@ -405,6 +443,43 @@ void Tst_Channel_Csv::exportThenImportGivesTheSameChannels()
              Image->Read_String_From_Ram_File(Memory_Map::Channel_Store, 48 * 1000));
     QCOMPARE(fresh->Read_String_From_Ram_File(Memory_Map::Scan_Mark_Bitmap, Memory_Map::Scan_Mark_Bitmap_Len),
              Image->Read_String_From_Ram_File(Memory_Map::Scan_Mark_Bitmap, Memory_Map::Scan_Mark_Bitmap_Len));
+}
+
+void Tst_Channel_Csv::namesComeBack_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("back");
+    QTest::newRow("no-break space before") << QString::fromUtf8("\u00A0Lead") << QString::fromUtf8("\u00A0Lead");
+    QTest::newRow("ideographic space after") << QString::fromUtf8("中继\u3000") << QString::fromUtf8("中继\u3000");
+    QTest::newRow("both, and a blank") << QString::fromUtf8("\u3000 B\u00A0") << QString::fromUtf8("\u3000 B\u00A0");
+    QTest::newRow("line feed") << "two\nlines" << "two lines";
+    QTest::newRow("CRLF, comma and quote") << "a,\"b\"\r\nc" << "a,\"b\" c";
+}
+
+// A name typed or loaded into the page comes back from its export as the page held it; a line
+// break, which the layout's one line a channel cannot hold, as a space.
+void Tst_Channel_Csv::namesComeBack()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, back);
+    CHANNEL_INFO_FORM *page = New_Page(Image);
+    QVERIFY(Import(page, QByteArray(Header21) + "\n"
+                         "1,One,145.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"
+                         "2,Two,146.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"));
+    page->Set_Cell_Text(1, C::Name, name);
+    QCOMPARE(page->Cell_Text(1, C::Name), name);
+    const QString path = Folder->File(QStringLiteral("names.csv"));
+    QVERIFY(page->Export_CHIRP_CSV(path));
+    QCOMPARE(Read_File(path).count('\n'), 3);
+
+    DATA_FILE_READ_WRITE *fresh = nullptr;
+    CHANNEL_INFO_FORM *again = Import_Into_Fresh_Page(path, &fresh);
+    QVERIFY(again);
+    const QString report = Dialog_Answer::Seen_Boxes().last();
+    QVERIFY2(report.contains(QStringLiteral("已导入 2 行，跳过 0 行。")), qPrintable(report));
+    QCOMPARE(again->Cell_Text(1, C::Name), back);
+    QCOMPARE(Channel_Record_From_Hex(fresh->Read_String_From_Ram_File(Memory_Map::Channel_Store + 48, 48)).Name, back);
+    QCOMPARE(again->Cell_Text(2, C::Name), QStringLiteral("Two"));
 }
 
 // A full table of varied channels, exported and imported into a fresh document through the page
@@ -684,6 +759,20 @@ void Tst_Channel_Csv::refusedFilesChangeNothing()
     Dialog_Answer::Accept_Message_Box_After_Progress();
     QVERIFY(!page->Import_CHIRP_CSV(Folder->File(QStringLiteral("missing.csv"))));
     QVERIFY(Dialog_Answer::Seen_Boxes().last().contains(QStringLiteral("无法打开文件")));
+    QVERIFY2(Dialog_Answer::Seen_Boxes().last().contains(QStringLiteral("No such file")),
+             qPrintable(Dialog_Answer::Seen_Boxes().last()));
+
+    // Neither is read: a pipe would wait for a writer for good, a device give bytes without end.
+    const QString device = Folder->File(QStringLiteral("zero.csv"));
+    const QString pipe = Folder->File(QStringLiteral("pipe.csv"));
+    QVERIFY(Link_To_Endless_Device(device));
+    QVERIFY(Make_Named_Pipe(pipe));
+    for (const QString &path : {device, pipe}) {
+        Dialog_Answer::Accept_Message_Box_After_Progress();
+        QVERIFY(!page->Import_CHIRP_CSV(path));
+        QCOMPARE(Dialog_Answer::Seen_Boxes().last(), QStringLiteral("错误|无法打开文件: 不是普通文件"));
+    }
+    QCOMPARE(Image->Ram_File_Text, before);
 }
 
 void Tst_Channel_Csv::importClearsMemberships()
@@ -694,10 +783,71 @@ void Tst_Channel_Csv::importClearsMemberships()
     QStringList log;
     connect(page, &CHANNEL_INFO_FORM::Zone_CH_List_Change_Signal, page,
             [&log](int &, bool del, int z, int ch) { log << QStringLiteral("%1:%2:%3").arg(del ? "del" : "add").arg(z).arg(ch); });
-    QVERIFY(Import(page, QByteArray(Header21) + "\n6,Six,145.025000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"));
+    const QString path = Folder->File(QStringLiteral("six.csv"));
+    QVERIFY(Write_File(path, QByteArray(Header21) + "\n6,Six,145.025000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"));
+    QString question;
+    Answer_Import_Question(QStringLiteral("确定"), &question);
+    QVERIFY(page->Import_CHIRP_CSV(path));
+    QCOMPARE(Dialog_Answer::Pending(), 0);
     QCOMPARE(log, QStringList{"del:1:5"});
     QVERIFY(page->Cell_Text(5, C::Rx_Freq).isEmpty());
     QCOMPARE(Decode_Link_Word(Image->Read_String_From_Ram_File(Memory_Map::Zone_Link_Words + 4 * 5, 4)), 0u);
+}
+
+void Tst_Channel_Csv::importAsksBeforeItRemovesChannels_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("cancelled") << "取消";
+    QTest::newRow("confirmed") << "确定";
+}
+
+// An import clears every channel from the second on: with channels that hold data it asks first,
+// counting them (the first channel only when the file names it), and a "no" changes nothing.
+void Tst_Channel_Csv::importAsksBeforeItRemovesChannels()
+{
+    QFETCH(QString, button);
+    const bool confirmed = button == QStringLiteral("确定");
+    CHANNEL_INFO_FORM *page = New_Page(Image);
+    QVERIFY(Import(page, QByteArray(Header21) + "\n"
+                         "0,Zero,145.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"
+                         "5,Five,145.025000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"
+                         "7,Seven,145.050000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"));
+    page->Encoder_Update_One_Channel_Zone_Set_Flag_With_Siganl_Emit_Set(5, 0x2, false, true);
+    page->Save_Windows_Data_To_Ram(Image);
+    const QString channels = Image->Read_String_From_Ram_File(Memory_Map::Channel_Store, 48 * 1000);
+    const QString zones = Image->Read_String_From_Ram_File(Memory_Map::Zone_Link_Words, 4 * 1000);
+
+    const QString path = Folder->File(QStringLiteral("replace.csv"));
+    QVERIFY(Write_File(path, QByteArray(Header21) + "\n"
+                                 "0,New0,146.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"
+                                 "3,New3,146.025000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"));
+    QString question;
+    Answer_Import_Question(button, &question);
+    QCOMPARE(page->Import_CHIRP_CSV(path), confirmed);
+    QCOMPARE(Dialog_Answer::Pending(), 0);
+    QVERIFY2(question.contains(QStringLiteral("写入文件中的 2 个信道：现有 3 个有数据的信道将被清除或覆盖")),
+             qPrintable(question));
+    page->Save_Windows_Data_To_Ram(Image);
+    if (!confirmed) {
+        QCOMPARE(Image->Read_String_From_Ram_File(Memory_Map::Channel_Store, 48 * 1000), channels);
+        QCOMPARE(Image->Read_String_From_Ram_File(Memory_Map::Zone_Link_Words, 4 * 1000), zones);
+        QCOMPARE(page->Cell_Text(5, C::Name), QStringLiteral("Five"));
+        QCOMPARE(page->Cell_Text(0, C::Name), QStringLiteral("Zero"));
+        return;
+    }
+    QCOMPARE(page->Cell_Text(0, C::Name), QStringLiteral("New0"));
+    QCOMPARE(page->Cell_Text(3, C::Name), QStringLiteral("New3"));
+    QVERIFY(page->Cell_Text(5, C::Rx_Freq).isEmpty());
+    QVERIFY(page->Cell_Text(7, C::Rx_Freq).isEmpty());
+    QCOMPARE(Decode_Link_Word(Image->Read_String_From_Ram_File(Memory_Map::Zone_Link_Words + 4 * 5, 4)), 0u);
+
+    // Only the first channel holds data and the file leaves it alone: nothing to ask.
+    DATA_FILE_READ_WRITE *fresh = New_Image();
+    QVERIFY(fresh);
+    CHANNEL_INFO_FORM *first_only = New_Page(fresh);
+    QVERIFY(Import(first_only, QByteArray(Header21) + "\n0,Zero,145.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"));
+    QVERIFY(Import(first_only, QByteArray(Header21) + "\n3,New3,146.025000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"));
+    QCOMPARE(first_only->Cell_Text(0, C::Name), QStringLiteral("Zero"));
 }
 
 void Tst_Channel_Csv::longFieldsImportInTheTimeOfTheirSize_data()
@@ -758,7 +908,9 @@ void Tst_Channel_Csv::exportFailures()
         QVERIFY(disk.Fill(100));
         QVERIFY(!page->Export_CHIRP_CSV(full));
     }
-    QVERIFY(Dialog_Answer::Seen_Boxes().last().contains(QStringLiteral("无法写入文件")));
+    // With the file system's reason, not "Unknown error".
+    QVERIFY2(Dialog_Answer::Seen_Boxes().last().endsWith(QStringLiteral("无法写入文件: File too large")),
+             qPrintable(Dialog_Answer::Seen_Boxes().last()));
     QVERIFY(!QFile::exists(full));
 #endif
 

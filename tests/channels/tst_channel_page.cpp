@@ -1107,8 +1107,11 @@ void Tst_Channel_Page::columnModel()
     QCOMPARE(Child<QLabel>(memory, "label")->text(), QStringLiteral("|存储信道|"));
     QCOMPARE(Child<QLabel>(vfo, "label")->text(), QStringLiteral("|VFO信道|"));
 
+    // A settings file without the count keeps the shipped layout: a count of 0 would move the VFO
+    // records and the save patches onto the memory channels.
     Folder->Set_Setting(Settings_Key::CHANNEL_MEM_COUNT(), QVariant());
-    QCOMPARE(Page(0, Image)->Table()->rowCount(), 0);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Read_Channel_Store_Layout: /SYSTEM_SETTING/CHANNEL_MEM_COUNT"));
+    QCOMPARE(Page(0, Image)->Table()->rowCount(), 1000);
 }
 
 void Tst_Channel_Page::rowLabels()

@@ -23,6 +23,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <functional>
+
 using namespace Zone_Fixture;
 namespace C = Channel_Column;
 
@@ -58,6 +60,22 @@ void Confirm_Next()
     });
 }
 
+// An import's question, when the rows it clears hold channels, and then its report.
+void Confirm_Import()
+{
+    Dialog_Answer::Next_After_Progress([](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box) {
+            modal->close();
+            return;
+        }
+        const bool question = box->icon() == QMessageBox::Question;
+        box->buttons().first()->click();
+        if (question)
+            Confirm_Next();
+    });
+}
+
 // The texts of the message boxes answered by Take_Modal; progress dialogs pass (the answer stays
 // armed), any other dialog (the batch add's confirmation) is accepted.
 QStringList Box_Texts;
@@ -81,6 +99,56 @@ void Answer_Modals(int count)
         Dialog_Answer::Next_After_Progress(Take_Modal);
 }
 
+// Channels 0 to Channels - 1, each a member of a random choice of the first Lists zones and scan
+// lists (in the first free slots), save those that `gap` leaves out altogether and those `empty`
+// leaves without a record (but with their memberships), and the layout header.
+Memory Random_Members(QRandomGenerator &random, const QByteArray &name, const std::function<bool(int)> &gap,
+                      const std::function<bool(int)> &empty)
+{
+    Memory mem;
+    mem.Clear_Presence();
+    int next_slot[2][Lists] = {};
+    for (int ch = 0; ch < Channels; ++ch) {
+        if (gap(ch))
+            continue;
+        if (!empty(ch))
+            mem.Put_Channel(ch, 145000000u + 12500u * ch, name + QByteArray::number(ch));
+        for (const Kind &k : Kinds) {
+            quint32 mask = 0;
+            for (int n = 0; n < Lists; ++n) {
+                if (random.bounded(3) == 0) {
+                    mask |= 1u << n;
+                    mem.Put_Slot(k.Lists, n, next_slot[k.Zone ? 0 : 1][n]++, ch);
+                }
+            }
+            mem.Put_Link(k.Links, ch, mask);
+        }
+    }
+    mem.Put(Memory_Map::Layout_Header, QByteArray::fromHex("524346470200FFFF2000") + QByteArray(22, char(0xFF)));
+    return mem;
+}
+
+// Row operation op (0-7: cut, copy, paste, delete, clear, insert, move up, move down) on the
+// selected rows, the paste at anchor top.
+void Run_Row_Op(CHANNEL_INFO_FORM *memory, int op, int top)
+{
+    switch (op) {
+    case 0: memory->on_tableWidget_Right_Key_Menu_Cut_triggered(); break;
+    case 1: memory->on_tableWidget_Right_Key_Menu_Copy_triggered(); break;
+    case 2:
+        if (!memory->Cut_Rows.isEmpty() && Plan_Cut_Paste(1000, top, memory->Cut_Rows).isEmpty())
+            Confirm_Next();  // the refusal's box
+        memory->on_tableWidget_Right_Key_Menu_Paste_triggered();
+        break;
+    case 3: memory->on_tableWidget_Right_Key_Menu_Delete_triggered(); break;
+    case 4: memory->on_tableWidget_Right_Key_Menu_Clear_triggered(); break;
+    case 5: memory->on_tableWidget_Right_Key_Menu_Insert_triggered(); break;
+    case 6: memory->on_tableWidget_Right_Key_Menu_Move_Up_triggered(); break;
+    case 7: memory->on_tableWidget_Right_Key_Menu_Move_Down_triggered(); break;
+    default: break;
+    }
+}
+
 }  // namespace
 
 class Tst_Channel_Rows_With_Tables : public QObject
@@ -98,6 +166,8 @@ private slots:
     void missingListIsNamedAsMissing();
     void renumberedChannelsKeepTheirSlots_data();
     void renumberedChannelsKeepTheirSlots();
+    void emptyMembersStayInStep_data();
+    void emptyMembersStayInStep();
     void everyShownChangeReachesTheTables_data();
     void everyShownChangeReachesTheTables();
 
@@ -113,26 +183,8 @@ void Tst_Channel_Rows_With_Tables::init()
 {
     Folder = new Run_Folder;
     QVERIFY(Folder->Is_Valid());
-    Memory mem;
-    mem.Clear_Presence();
     QRandomGenerator random(5);
-    int next_slot[2][Lists] = {};
-    for (int ch = 0; ch < Channels; ++ch) {
-        if (ch % 5 == 3)
-            continue;  // gaps
-        mem.Put_Channel(ch, 145000000u + 12500u * ch, QByteArray("M") + QByteArray::number(ch));
-        for (const Kind &k : Kinds) {
-            quint32 mask = 0;
-            for (int n = 0; n < Lists; ++n) {
-                if (random.bounded(3) == 0) {
-                    mask |= 1u << n;
-                    mem.Put_Slot(k.Lists, n, next_slot[k.Zone ? 0 : 1][n]++, ch);
-                }
-            }
-            mem.Put_Link(k.Links, ch, mask);
-        }
-    }
-    mem.Put(Memory_Map::Layout_Header, QByteArray::fromHex("524346470200FFFF2000") + QByteArray(22, char(0xFF)));
+    const Memory mem = Random_Members(random, "M", [](int ch) { return ch % 5 == 3; }, [](int) { return false; });
     QFile doc(Folder->File(QStringLiteral("Data Files/rows.PF")));
     QVERIFY(doc.open(QIODevice::WriteOnly));
     doc.write(mem.Text().toLatin1());
@@ -173,6 +225,9 @@ QString Tst_Channel_Rows_With_Tables::Check_Display(CHANNEL_INFO_FORM *memory)
                 if (number.isEmpty())
                     continue;
                 const int ch = number.toInt();
+                // An empty member shows its erased record; Membership_Fault tells whether one may be there.
+                if (memory->Cell_Text(ch, C::Rx_Freq).isEmpty())
+                    continue;
                 if (t->item(row, 1)->text() != memory->Cell_Text(ch, C::Rx_Freq)
                     || t->item(row, 3)->text() != memory->Cell_Text(ch, C::Name))
                     return QStringLiteral("%1 list %2 row %3 shows %4 %5 for channel %6 (%7 %8)")
@@ -212,18 +267,6 @@ void Tst_Channel_Rows_With_Tables::rowOperationsKeepTablesInStep()
         const int op = step == 30 ? 10 : int(random.bounded(10));
         done << QStringLiteral("%1:%2-%3").arg(op).arg(top).arg(bottom);
         switch (op) {
-        case 0: memory->on_tableWidget_Right_Key_Menu_Cut_triggered(); break;
-        case 1: memory->on_tableWidget_Right_Key_Menu_Copy_triggered(); break;
-        case 2:
-            if (!memory->Cut_Rows.isEmpty() && Plan_Cut_Paste(1000, top, memory->Cut_Rows).isEmpty())
-                Confirm_Next();  // the refusal's box
-            memory->on_tableWidget_Right_Key_Menu_Paste_triggered();
-            break;
-        case 3: memory->on_tableWidget_Right_Key_Menu_Delete_triggered(); break;
-        case 4: memory->on_tableWidget_Right_Key_Menu_Clear_triggered(); break;
-        case 5: memory->on_tableWidget_Right_Key_Menu_Insert_triggered(); break;
-        case 6: memory->on_tableWidget_Right_Key_Menu_Move_Up_triggered(); break;
-        case 7: memory->on_tableWidget_Right_Key_Menu_Move_Down_triggered(); break;
         case 10: {
             const QString path = Folder->File(QStringLiteral("import.csv"));
             QFile csv(path);
@@ -234,17 +277,19 @@ void Tst_Channel_Rows_With_Tables::rowOperationsKeepTablesInStep()
                 csv.write(QStringLiteral("%1,I%1,438.%2,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,12.50,,5W,,,,,\r\n")
                               .arg(ch).arg(ch * 125, 6, 10, QLatin1Char('0')).toLatin1());
             csv.close();
-            Confirm_Next();
+            Confirm_Import();
             QVERIFY(memory->Import_CHIRP_CSV(path));
             break;
         }
-        default:
+        case 8:
+        case 9:
             Confirm_Next();
             if (op == 8)
                 memory->Batch_Add_Channels_To_Zone(int(random.bounded(Lists)));
             else
                 memory->Batch_Add_Channels_To_ScanList(int(random.bounded(Lists)));
             break;
+        default: Run_Row_Op(memory, op, top); break;
         }
         QTest::qWait(0);
         QVERIFY2(Dialog_Answer::Pending() == 0, qPrintable(done.join(QLatin1Char(' '))));
@@ -449,16 +494,31 @@ void Tst_Channel_Rows_With_Tables::renumberedChannelsKeepTheirSlots_data()
     QTest::addColumn<int>("anchor");
     QTest::addColumn<QList<int>>("zone");
     QTest::addColumn<QList<int>>("scan");
+    QTest::addColumn<QList<int>>("empty");  // members without a channel (a document may hold them)
     // Zone 0 holds 12, 5, 9 and scan list 0 holds 9, 12, 5, 4, in this slot order.
-    QTest::newRow("delete row 3") << "delete" << 3 << 3 << -1 << QList<int>{11, 4, 8} << QList<int>{8, 11, 4, 3};
-    QTest::newRow("delete rows 4-5") << "delete" << 4 << 5 << -1 << QList<int>{10, 7} << QList<int>{7, 10};
-    QTest::newRow("move rows 9-12 up") << "up" << 9 << 12 << -1 << QList<int>{11, 5, 8} << QList<int>{8, 11, 5, 4};
-    QTest::newRow("move row 5 up past 4") << "up" << 5 << 5 << -1 << QList<int>{12, 4, 9} << QList<int>{9, 12, 4, 5};
+    QTest::newRow("delete row 3") << "delete" << 3 << 3 << -1 << QList<int>{11, 4, 8} << QList<int>{8, 11, 4, 3}
+                                  << QList<int>{};
+    QTest::newRow("delete rows 4-5") << "delete" << 4 << 5 << -1 << QList<int>{10, 7} << QList<int>{7, 10}
+                                     << QList<int>{};
+    QTest::newRow("move rows 9-12 up") << "up" << 9 << 12 << -1 << QList<int>{11, 5, 8} << QList<int>{8, 11, 5, 4}
+                                       << QList<int>{};
+    QTest::newRow("move row 5 up past 4") << "up" << 5 << 5 << -1 << QList<int>{12, 4, 9} << QList<int>{9, 12, 4, 5}
+                                          << QList<int>{};
     QTest::newRow("move row 4 down past 5") << "down" << 4 << 4 << -1 << QList<int>{12, 4, 9}
-                                            << QList<int>{9, 12, 4, 5};
-    QTest::newRow("insert at row 5") << "insert" << 5 << 5 << -1 << QList<int>{13, 6, 10} << QList<int>{10, 13, 6, 4};
+                                            << QList<int>{9, 12, 4, 5} << QList<int>{};
+    QTest::newRow("insert at row 5") << "insert" << 5 << 5 << -1 << QList<int>{13, 6, 10} << QList<int>{10, 13, 6, 4}
+                                     << QList<int>{};
     QTest::newRow("cut row 5, paste at row 30") << "cut" << 5 << 5 << 30 << QList<int>{12, 30, 9}
-                                                << QList<int>{9, 12, 30, 4};
+                                                << QList<int>{9, 12, 30, 4} << QList<int>{};
+    // An empty member moves with its number as a channel does.
+    QTest::newRow("delete row 3, 5 empty") << "delete" << 3 << 3 << -1 << QList<int>{11, 4, 8}
+                                           << QList<int>{8, 11, 4, 3} << QList<int>{5};
+    QTest::newRow("delete rows 4-5, 12 empty") << "delete" << 4 << 5 << -1 << QList<int>{10, 7} << QList<int>{7, 10}
+                                               << QList<int>{12};
+    QTest::newRow("insert at row 5, 5 empty") << "insert" << 5 << 5 << -1 << QList<int>{13, 6, 10}
+                                              << QList<int>{10, 13, 6, 4} << QList<int>{5};
+    QTest::newRow("insert at row 2, 4 and 9 empty") << "insert" << 2 << 2 << -1 << QList<int>{13, 6, 10}
+                                                    << QList<int>{10, 13, 6, 5} << QList<int>{4, 9};
 }
 
 // A channel that changes number keeps its slot in every list that holds it: the list order the
@@ -472,12 +532,14 @@ void Tst_Channel_Rows_With_Tables::renumberedChannelsKeepTheirSlots()
     QFETCH(int, anchor);
     QFETCH(QList<int>, zone);
     QFETCH(QList<int>, scan);
+    QFETCH(QList<int>, empty);
     Memory mem;
     mem.Clear_Presence();
     const QList<int> zone_members = {12, 5, 9};
     const QList<int> scan_members = {9, 12, 5, 4};
     for (int ch = 1; ch <= 20; ++ch) {
-        mem.Put_Channel(ch, 145000000u + 12500u * ch, QByteArray("R") + QByteArray::number(ch));
+        if (!empty.contains(ch))
+            mem.Put_Channel(ch, 145000000u + 12500u * ch, QByteArray("R") + QByteArray::number(ch));
         mem.Put_Link(Memory_Map::Zone_Link_Words, ch, zone_members.contains(ch) ? 1u : 0u);
         mem.Put_Link(Memory_Map::Scan_List_Link_Words, ch, scan_members.contains(ch) ? 1u : 0u);
     }
@@ -524,11 +586,52 @@ void Tst_Channel_Rows_With_Tables::renumberedChannelsKeepTheirSlots()
 
     const QString saved = Folder->File(QStringLiteral("Data Files/order-saved.PF"));
     QVERIFY(Window->Save_Windows_Data_To_File(saved));
-    QCOMPARE(Membership_Fault(*Window->Read_Wirte_Temp_File), QString());
+    QCOMPARE(Membership_Fault(*Window->Read_Wirte_Temp_File, !empty.isEmpty()), QString());
     Window->Open_Data_File(saved, false);
     QCOMPARE(members(Window->Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Zone_Lists, 256)), zone);
     QCOMPARE(members(Window->Read_Wirte_Temp_File->Read_String_From_Ram_File(Memory_Map::Scan_Lists, 256)), scan);
     QCOMPARE(members(List_Table(*Window, true, 0)->Member_List_Text()), zone);
+}
+
+void Tst_Channel_Rows_With_Tables::emptyMembersStayInStep_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {21u, 22u, 23u})
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+// Lists that name empty channels (as a document may): random row operations keep every list and
+// the link words in step, the empty members included.
+void Tst_Channel_Rows_With_Tables::emptyMembersStayInStep()
+{
+    QFETCH(quint32, seed);
+    qInfo("seed %u", seed);
+    QRandomGenerator random(seed);
+    const Memory mem = Random_Members(random, "E", [](int) { return false; }, [](int ch) { return ch % 4 == 2; });
+    QVERIFY(Open_Document(QStringLiteral("empty-members.PF"), mem.Text()));
+    auto *memory = qobject_cast<CHANNEL_INFO_FORM *>(Window->Page(Memory_Channel_Page));
+    QTableWidget *table = memory->Table();
+    Window->Save_Created_Forms_To_Ram();
+    QCOMPARE(Membership_Fault(*Window->Read_Wirte_Temp_File, true), QString());
+    QStringList done;
+    for (int step = 0; step < 40; ++step) {
+        const int top = 1 + int(random.bounded(Channels));
+        const int bottom = top + int(random.bounded(3));
+        const int op = int(random.bounded(8));
+        table->clearSelection();
+        table->setRangeSelected(QTableWidgetSelectionRange(top, 0, bottom, C::Count - 1), true);
+        done << QStringLiteral("%1:%2-%3").arg(op).arg(top).arg(bottom);
+        if (op == 5 && !memory->Cell_Text(table->rowCount() - 1, C::Rx_Freq).isEmpty())
+            Confirm_Next();  // the insert's question
+        Run_Row_Op(memory, op, top);
+        QTest::qWait(0);
+        QVERIFY2(Dialog_Answer::Pending() == 0, qPrintable(done.join(QLatin1Char(' '))));
+        if (step % 10 == 9) {
+            Window->Save_Created_Forms_To_Ram();
+            const QString fault = Membership_Fault(*Window->Read_Wirte_Temp_File, true);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral(" after ") + done.join(QLatin1Char(' '))));
+        }
+    }
 }
 
 void Tst_Channel_Rows_With_Tables::everyShownChangeReachesTheTables_data()

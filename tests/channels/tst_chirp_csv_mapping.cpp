@@ -75,6 +75,10 @@ private slots:
         QTest::newRow("line feed") << "a\nb" << "\"a\nb\"";
         QTest::newRow("carriage return") << "a\rb" << "\"a\rb\"";
         QTest::newRow("tab stays bare") << "a\tb" << "a\tb";
+        QTest::newRow("no-break space at the end") << QString::fromUtf8("Rpt\u00A0") << QString::fromUtf8("\"Rpt\u00A0\"");
+        QTest::newRow("ideographic space at the start")
+            << QString::fromUtf8("\u3000中继") << QString::fromUtf8("\"\u3000中继\"");
+        QTest::newRow("tab at the end") << "a\t" << "\"a\t\"";
     }
 
     void Quote_Field()
@@ -101,6 +105,10 @@ private slots:
         QTest::newRow("quoted text kept whole") << "\" tab\there \",1" << QStringList({" tab\there ", "1"});
         QTest::newRow("unclosed quote runs to the end") << "\"a,b" << QStringList({"a,b"});
         QTest::newRow("chinese name") << "3,中继台,145.5" << QStringList({"3", "中继台", "145.5"});
+        // As CHIRP writes them, unquoted: only spaces and tabs around a field are the file's.
+        QTest::newRow("other white space is the field's")
+            << QString::fromUtf8("1, \u00A0Lead\t,中继\u3000 ,x")
+            << QStringList({"1", QString::fromUtf8("\u00A0Lead"), QString::fromUtf8("中继\u3000"), "x"});
     }
 
     void Split_Line()
@@ -414,6 +422,11 @@ private slots:
                  QString(" Lead\t"));
         QCOMPARE(Chirp_Row_From_Fields(CSV_Split_Line("3,  Lead  ,145.5"), Chirp_Header_Columns(header)).Name,
                  QString("Lead"));
+
+        // Every channel is one line: a line break in a name goes out as a space.
+        cells.Name = "a\r\nb\nc\rd";
+        const QString line = Chirp_Row_To_Line(Channel_Cells_To_Chirp_Row(3, cells, lists, Channel_Freq_Limits()));
+        QCOMPARE(line.section(',', 1, 1), QString("a b c d"));
     }
 
     // The transmit frequency goes out as it is stored: as receive and offset when they give it

@@ -143,6 +143,16 @@ void Tst_Document_Grammar::accepted_data()
     QTest::newRow("empty line with count 0") << Line(0x8000, a) + QStringLiteral("000080200000\n") + Line(0x8020, b)
                                              << 0x8020 << b;
     QTest::newRow("lines that are no records") << QStringLiteral("\nnotes\n0000800\n") + Line(0x8000, a) << 0x8000 << a;
+    // Eleven characters and a carriage return: no record for the check and the index alike, so
+    // every lookup still finds its line (were it indexed, the search would pass the lines before it).
+    // The layout header spares the document the migration, which rewrites the text.
+    const QByteArray run = Pattern(8 * 32, 3);
+    for (int before : {2, 5}) {
+        QString stray = Lines32(0x8000, run) + Header_Line();
+        stray.insert(before * Line(0x8000, a).size(), QStringLiteral("00008000000\r\n"));
+        QTest::addRow("an 11-character line ending in a carriage return after %d lines", before)
+            << stray << 0x8000 << run;
+    }
     QTest::newRow("unterminated text after the last line") << Line(0x8000, a) + QStringLiteral("000080200040AB")
                                                            << 0x8000 << a;
     QTest::newRow("both ends of the document range")
@@ -164,6 +174,12 @@ void Tst_Document_Grammar::accepted()
     QVERIFY(image.Read_All_File_Data_To_Ram(path));
     QCOMPARE(image.Load_Fault.What, LOAD_FAULT::None);
     QCOMPARE(image.Read_Bytes_From_Ram_File(address, bytes.size()), bytes);
+    // What loads is written whole, and comes back.
+    const QString saved = dir.filePath("saved.PF");
+    QVERIFY(image.Write_All_Ram_Data_to_File(saved));
+    DATA_FILE_READ_WRITE again;
+    QVERIFY(again.Read_All_File_Data_To_Ram(saved));
+    QCOMPARE(again.Read_Bytes_From_Ram_File(address, bytes.size()), bytes);
 }
 
 void Tst_Document_Grammar::currentLayoutNeverMigrated()

@@ -70,6 +70,8 @@ private slots:
     void failedLoadKeepsImage_data();
     void failedLoadKeepsImage();
     void ensureIndexReady();
+    void firstMissingAddress_data();
+    void firstMissingAddress();
 };
 
 void Tst_Image_Store::index_data()
@@ -503,6 +505,37 @@ void Tst_Image_Store::ensureIndexReady()
     QTest::ignoreMessage(QtWarningMsg, qPrintable("Read_All_File_Data_To_Ram: cannot open " + absent));
     QTest::ignoreMessage(QtWarningMsg, qPrintable("Ensure_Addr_Index_Ready: failed to reload " + absent));
     QVERIFY(!missing.Ensure_Addr_Index_Ready());
+}
+
+// What Save and F6 ask before they go on: does the image hold every byte of the radio's range.
+void Tst_Image_Store::firstMissingAddress_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<qint64>("missing");
+    const QString a = QStringLiteral("0000800000080011223344556677\n");
+    const QString b = QStringLiteral("0000800800088899AABBCCDDEEFF\n");
+    QTest::newRow("all held") << a + b << 0x8000 << 0x8010 << qint64(-1);
+    QTest::newRow("all held, range inside a line") << a + b << 0x8002 << 0x800A << qint64(-1);
+    QTest::newRow("range past the last line") << a + b << 0x8000 << 0x8011 << qint64(0x8010);
+    QTest::newRow("gap between lines") << a + QStringLiteral("0000800900017F\n") << 0x8000 << 0x800A << qint64(0x8008);
+    QTest::newRow("range before the first line") << b << 0x8000 << 0x8010 << qint64(0x8000);
+    QTest::newRow("a line short of its count") << QStringLiteral("00008000000800112233\n") + b << 0x8000 << 0x8010
+                                               << qint64(0x8004);
+    QTest::newRow("empty image") << QString() << 0x8000 << 0x8001 << qint64(0x8000);
+}
+
+void Tst_Image_Store::firstMissingAddress()
+{
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(qint64, missing);
+    DATA_FILE_READ_WRITE image;
+    image.Load_On_Demand = false;
+    Set_Text(image, text);
+    QCOMPARE(image.First_Missing_Address(start, end), missing);
 }
 
 QTEST_APPLESS_MAIN(Tst_Image_Store)

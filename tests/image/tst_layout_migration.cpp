@@ -294,9 +294,19 @@ void Tst_Layout_Migration::emptyDocumentMigrated()
     const QString saved = dir.filePath("saved.PF");
     QVERIFY(Write_File(empty, QByteArray()));
 
+    // An empty file is no document: its load would make one of nothing but the blocks it lacks.
+    DATA_FILE_READ_WRITE refused;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Read_All_File_Data_To_Ram: no valid address records in"));
+    QVERIFY(!refused.Read_All_File_Data_To_Ram(empty));
+    QCOMPARE(refused.Load_Fault.What, LOAD_FAULT::No_Records);
+    QVERIFY(!refused.Is_Loaded());
+
+    // An image that holds nothing but the default scan edges gains every block of the layout.
     DATA_FILE_READ_WRITE image;
+    image.Load_On_Demand = false;
+    image.Ensure_Scan_Edge_Block();
     QTest::ignoreMessage(QtInfoMsg, Migrating);
-    QVERIFY(image.Read_All_File_Data_To_Ram(empty));
+    QVERIFY(image.NormalizeRamToLayoutV2());
     QCOMPARE(image.Read_Ram_Layout_Version(), quint16(2));
     QVERIFY(image.Write_All_Ram_Data_to_File(saved));
 

@@ -30,6 +30,34 @@ private slots:
         QTest::newRow("a letter past F in the count") << QByteArray("00008000002G") << false << qint64(0) << qint64(0);
     }
 
+    // The one rule of what is a record line: a carriage return before the line feed is no
+    // character of the line, so eleven characters and a carriage return are no record.
+    void record_lines_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("record");
+        QTest::addColumn<qint64>("address");
+        QTest::newRow("a document line") << QStringLiteral("000080000002FFFF") << true << qint64(0x8000);
+        QTest::newRow("the header alone") << QStringLiteral("000080000000") << true << qint64(0x8000);
+        QTest::newRow("the header and a carriage return") << QStringLiteral("000080000000\r") << true << qint64(0x8000);
+        QTest::newRow("eleven characters and a carriage return") << QStringLiteral("00008000000\r") << false << qint64(-7);
+        QTest::newRow("eleven characters") << QStringLiteral("00008000000") << false << qint64(-7);
+        QTest::newRow("two carriage returns") << QStringLiteral("00008000000\r\r") << true << qint64(0x8000);
+        QTest::newRow("an address that is no hex") << QStringLiteral("0000800G0002FFFF") << false << qint64(-7);
+        QTest::newRow("a count that is no hex is still a record") << QStringLiteral("00008000ZZZZ") << true << qint64(0x8000);
+        QTest::newRow("empty") << QString() << false << qint64(-7);
+    }
+
+    void record_lines()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, record);
+        QFETCH(qint64, address);
+        qint64 a = -7;
+        QCOMPARE(Record_Line::Is_Record_Line(line.constData(), line.size(), &a), record);
+        QCOMPARE(a, address);
+    }
+
     // The text and the byte reading agree, and a refused line leaves the values as they were.
     void header()
     {

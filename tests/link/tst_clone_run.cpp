@@ -3,6 +3,7 @@
 #include "clock_phase.h"
 #include "dialog_answer.h"
 #include "full_disk.h"
+#include "password_answer.h"
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
 #include "test_files.h"
@@ -42,6 +43,8 @@ quint8 Pattern_B(int address)
 {
     return quint8(0xFF - ((address * 13) & 0xFF));
 }
+
+using Com_Settings = QMap<QString, QVariant>;
 
 struct Run_Outcome
 {
@@ -104,20 +107,6 @@ private:
 
     // Runs right before the read or write starts.
     std::function<void()> Just_Before_Run;
-
-    static void Answer_Password(const QString &text)
-    {
-        Dialog_Answer::Next([text](QWidget *modal) {
-            auto *edit = modal->findChild<QLineEdit *>(QStringLiteral("lineEdit_3"));
-            auto *ok = modal->findChild<QPushButton *>(QStringLiteral("pushButton"));
-            if (!edit || !ok) {
-                modal->close();
-                return;
-            }
-            QTest::keyClicks(edit, text);
-            ok->click();
-        });
-    }
 
 private slots:
     void init()
@@ -192,8 +181,12 @@ private slots:
         QTest::newRow("damaged LRC every time: 6") << QStringList{"--fault=lrc:*"} << 3 << 6 << "E0" << 4;
         QTest::newRow("repeat request every time: 6, no endless loop") << QStringList{"--fault=ee:*"} << 3 << 6 << "E0" << 4;
         QTest::newRow("repeat requests in the transfer: 6") << QStringList{"--fault=ee:3-"} << 3 << 6 << "E6" << 4;
-        QTest::newRow("stray end reply during the transfer: 6 at once") << QStringList{"--fault=e5:3"} << 3 << 6 << "E6" << 1;
-        QTest::newRow("stray end reply to identify: 6 at once") << QStringList{"--fault=e5:1"} << 3 << 6 << "E0" << 1;
+        // A reply for another step answers nothing: dropped, the wait goes on, the step is asked
+        // again; replies that keep answering nothing end it after the resends.
+        QTest::newRow("stray end reply during the transfer is dropped") << QStringList{"--fault=e5:3"} << 3 << 1 << "E6" << 5;
+        QTest::newRow("stray end reply to identify is dropped") << QStringList{"--fault=e5:1"} << 3 << 1 << "E0" << 2;
+        QTest::newRow("stray end replies every time: 6 after the resends") << QStringList{"--fault=e5:3-"} << 3 << 6 << "E6" << 4;
+        QTest::newRow("no retries: the first stray reply ends") << QStringList{"--fault=e5:1"} << 0 << 6 << "E0" << 1;
         QTest::newRow("one damaged block is asked again") << QStringList{"--fault=lrc:3"} << 3 << 1 << "E6" << 5;
         QTest::newRow("one lost block is asked again") << QStringList{"--fault=silent:4"} << 3 << 1 << "E6" << 5;
         QTest::newRow("a block of another address is asked again") << QStringList{"--fault=addr:4"} << 3 << 1 << "E6" << 5;
@@ -249,7 +242,8 @@ private slots:
         QTest::newRow("one wrong echo: block resent") << QStringList{"--fault=echo:4"} << 1 << 5;
         QTest::newRow("wrong echo every time: 6 after the resends") << QStringList{"--fault=echo:3-"} << 6 << 4;
         QTest::newRow("repeat request every time: 6") << QStringList{"--fault=ee:3-"} << 6 << 4;
-        QTest::newRow("stray end reply: 6 at once") << QStringList{"--fault=e5:3"} << 6 << 1;
+        QTest::newRow("stray end reply: dropped, block resent") << QStringList{"--fault=e5:3"} << 1 << 5;
+        QTest::newRow("stray end replies every time: 6 after the resends") << QStringList{"--fault=e5:3-"} << 6 << 4;
         QTest::newRow("lost acknowledgement: block resent") << QStringList{"--fault=silent:5"} << 1 << 5;
     }
 
@@ -261,9 +255,15 @@ private slots:
         Sim_Work_Dir dir;
         const QString after = dir.File(QStringLiteral("after.PF"));
         QVERIFY(Write_File(Working_File(), Make_Document(Start, Stop + 1, Pattern_A)));
+        const bool bare = sim.contains(QStringLiteral("--no-echo"));
         const Run_Outcome run = Run(dir, 1, sim << QStringLiteral("--out=") + after);
         QCOMPARE(run.result, result);
         QCOMPARE(Sim_Received_Frames(run.log, QStringLiteral("E4")).size(), blocks_sent);
+        // Only a write the radio acknowledged without naming the blocks is read back.
+        if (result == 1) {
+            QCOMPARE(Sim_Received_Frames(run.log, QStringLiteral("E2")).size(), bare ? 1 : 0);
+            QCOMPARE(Sim_Received_Frames(run.log, QStringLiteral("E6")).size(), bare ? Length / 1024 : 0);
+        }
         if (result == 1) {
             QCOMPARE(run.label, QStringLiteral("写频完成："));
             QCOMPARE(run.progress, 100);
@@ -275,6 +275,144 @@ private slots:
             QVERIFY(Sim_Record_Bytes(Working_File(), Start, Length, &wanted, &missing));
             QVERIFY(bytes == wanted);
         }
+    }
+
+    // A bare acknowledgement names no block: one that comes twice passes for the next block's,
+    // whose request may be lost, and the line shows nothing amiss. Such a write is read back:
+    // it ends as done only with the radio holding every byte sent, else as not confirmed.
+    void bare_acknowledgements_prove_nothing_data()
+    {
+        QTest::addColumn<QStringList>("sim");
+        QTest::addColumn<Com_Settings>("settings");
+        QTest::addColumn<int>("result");
+
+        const Com_Settings long_wait{{QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), 1000}};
+        // Frames the radio receives: 1 E0, 2 E3, 3.. the blocks.
+        QTest::newRow("acknowledgement twice, 100 ms apart, next block lost")
+            << QStringList{"--no-echo", "--fault=again:3", "--again-after=100", "--fault=lost:4"} << long_wait << 10;
+        QTest::newRow("acknowledgement twice, 600 ms apart, next block lost")
+            << QStringList{"--no-echo", "--fault=again:4", "--again-after=600", "--fault=lost:5"} << long_wait << 10;
+        // The shipped waits and block length: replies later than the wait, blocks resent, the
+        // copies' late acknowledgements; the block at 0xC000 never reaches the radio.
+        QTest::newRow("late acknowledgements of resent blocks, a block lost")
+            << QStringList{"--no-echo", "--latency=1500:5-6", "--latency=300:7", "--fault=lost:8"}
+            << Com_Settings{{QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), 1000},
+                                       {QStringLiteral("SERIAL_READ_WAIT_BYTES_MS"), 100},
+                                       {QStringLiteral("SP_WRITE_FRAME_DATA_LEN"), 4096},
+                                       {QStringLiteral("SP_READ_FRAME_DATA_LEN"), 4096},
+                                       {QStringLiteral("SP_READ_WRITE_ADDR_STOP"), 0xDFFF}}
+            << 10;
+        QTest::newRow("read-protected radio: the proof asks for the read password")
+            << QStringList{"--no-echo", "--read-password=r1", "--write-password=w1"} << long_wait << 1;
+    }
+
+    void bare_acknowledgements_prove_nothing()
+    {
+        QFETCH(QStringList, sim);
+        QFETCH(Com_Settings, settings);
+        QFETCH(int, result);
+        Sim_Work_Dir dir(settings);
+        const int stop = dir.Setting(QStringLiteral("COM_SETTING/SP_READ_WRITE_ADDR_STOP")).toInt();
+        const int length = stop - Start + 1;
+        const QString after = dir.File(QStringLiteral("after.PF"));
+        QVERIFY(Write_File(dir.File(QStringLiteral("radio.PF")), Make_Document(Start, stop + 1, Pattern_B)));
+        QVERIFY(Write_File(Working_File(), Make_Document(Start, stop + 1, Pattern_A)));
+        const QByteArray sent = QByteArray(Make_Document(Start, stop + 1, Pattern_A));
+        if (sim.contains(QStringLiteral("--read-password=r1"))) {
+            Answer_Password_Prompt(QStringLiteral("w1"));
+            Answer_Password_Prompt(QStringLiteral("r1"));
+        }
+        const Run_Outcome run = Run(dir, 1, sim << QStringLiteral("--in=") + dir.File(QStringLiteral("radio.PF"))
+                                                << QStringLiteral("--out=") + after);
+        QCOMPARE(run.result, result);
+        QByteArray radio;
+        QByteArray wanted;
+        int missing = -1;
+        QVERIFY(Sim_Record_Bytes(after, Start, length, &radio, &missing));
+        QVERIFY(Sim_Record_Bytes(Working_File(), Start, length, &wanted, &missing));
+        QCOMPARE(radio == wanted, result == 1);
+        // The working file is what was sent, read back or not.
+        QFile working(Working_File());
+        QVERIFY(working.open(QIODevice::ReadOnly));
+        QVERIFY(working.readAll() == sent);
+        QCOMPARE(Sim_Received_Frames(run.log, QStringLiteral("E2")).size(), 1);
+        // The radio is identified once, by the write; the proof tells the information page nothing.
+        QCOMPARE(run.notices.size(), 1);
+    }
+
+    // One reply in two pieces further apart than the byte wait: the request goes again once, and
+    // the rest of that reply neither cuts into the copy's nor costs another resend.
+    void reply_in_pieces_costs_one_resend()
+    {
+        Sim_Work_Dir dir({{QStringLiteral("SERIAL_READ_WAIT_BYTES_MS"), 100}});
+        // Frames the radio receives: 1 E0, 2 E2, 3.. the blocks.
+        const Run_Outcome run = Run(dir, 0, {QStringLiteral("--pace=921600"), QStringLiteral("--fault=split:3"),
+                                             QStringLiteral("--split-gap=110")});
+        QCOMPARE(run.result, 1);
+        QCOMPARE(Sim_Received_Frames(run.log, QStringLiteral("E6")).size(), Length / 1024 + 1);
+        for (const QString &line : run.log)
+            QVERIFY2(!line.contains(QStringLiteral("damaged request")), qPrintable(line));
+    }
+
+    // Resends that pile up in the port while the radio is busy go out whole: the radio never
+    // gets a frame cut short and glued to the next.
+    void frames_still_being_sent_are_never_cut()
+    {
+        Sim_Work_Dir dir({{QStringLiteral("SP_WRITE_FRAME_DATA_LEN"), 8192},
+                          {QStringLiteral("SP_READ_WRITE_ADDR_STOP"), 0xBFFF},
+                          {QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), 150},
+                          {QStringLiteral("SP_READ_WIRTE_RETRY_MAX_TIMES"), 8}});
+        QVERIFY(Write_File(Working_File(), Make_Document(Start, 0xC000, Pattern_A)));
+        const QString after = dir.File(QStringLiteral("after.PF"));
+        // The radio stops reading for a while after the first block: the copies wait in the port.
+        const Run_Outcome run = Run(dir, 1, {QStringLiteral("--latency=700:3"), QStringLiteral("--out=") + after});
+        QCOMPARE(run.result, 1);
+        for (const QString &line : run.log)
+            QVERIFY2(!line.contains(QStringLiteral("damaged request")), qPrintable(line));
+        QByteArray radio;
+        QByteArray wanted;
+        int missing = -1;
+        QVERIFY(Sim_Record_Bytes(after, Start, 0x4000, &radio, &missing));
+        QVERIFY(Sim_Record_Bytes(Working_File(), Start, 0x4000, &wanted, &missing));
+        QVERIFY(radio == wanted);
+    }
+
+    // A run started right after a failed one: the late replies of the failed run reach the new
+    // one, which drops them and goes on.
+    void late_replies_of_a_run_before_are_dropped_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("read") << 0;
+        QTest::newRow("write") << 1;
+    }
+
+    void late_replies_of_a_run_before_are_dropped()
+    {
+        QFETCH(int, mode);
+        Sim_Work_Dir dir;
+        QVERIFY(Write_File(Working_File(), Make_Document(Start, Stop + 1, Pattern_A)));
+        const QString log = dir.File(QStringLiteral("sim.log"));
+        Sim_Radio_Process sim;
+        // Frames: 1 E0, 2 start, 3-5 the first block unanswered, 6 answered 600 ms late, after
+        // the first run gave up.
+        QVERIFY2(sim.Start({QStringLiteral("--fault=silent:3-5"), QStringLiteral("--latency=600:6"),
+                            QStringLiteral("--log=") + log}),
+                 qPrintable(sim.Error()));
+        sim.Offer_As_Cable_Port();
+        QWidget window;
+        window.resize(800, 600);
+        window.show();
+        int results[2] = {0, 0};
+        for (int &result : results) {
+            auto *form = new SP_READ_WRITE_PROCESS_FORM(&window, mode);
+            form->show();
+            result = mode == 1 ? form->SP_Write(sim.Device_Path(), 921600) : form->SP_Read(sim.Device_Path(), 921600);
+            delete form;
+        }
+        sim.Stop();
+        QCOMPARE(results[0], 5);
+        QCOMPARE(results[1], 1);
+        QVERIFY(Sim_Read_Log(log).join(QLatin1Char('\n')).contains(QStringLiteral("#6")));
     }
 
     // A reply that comes 960 ms after the request is taken by a wait of 1000 ms. The run starts

@@ -210,7 +210,12 @@ private slots:
                                         << "写频密码输入有误，请重新启动写频！";
         QTest::newRow("wrong echo") << QStringList{"--fault=echo:3-"} << "" << "写频失败"
                                     << "写入数据失败，请检测串口连接以及设备供电状态!";
-        QTest::newRow("stray end") << QStringList{"--fault=e5:4"} << "" << "写频失败"
+        // Acknowledged without the blocks named, one of them twice while the next block (the
+        // settings at 0x15000; frames: 1 E0, 2 E3, 3.. the blocks from 0x8000) was lost: the proof
+        // read finds that block missing.
+        QTest::newRow("not confirmed") << QStringList{"--no-echo", "--fault=again:15", "--again-after=100", "--fault=lost:16"}
+                                       << "" << "写频未确认" << "无法确认数据已全部写入设备，请重新写频！";
+        QTest::newRow("stray end replies") << QStringList{"--fault=e5:4-"} << "" << "写频失败"
                                    << "写入数据失败，请检测串口连接以及设备供电状态!";
         QTest::newRow("port does not open") << QStringList{"open-fails"} << "" << "写频失败"
                                             << "写入数据失败，请检测串口连接以及设备供电状态!";

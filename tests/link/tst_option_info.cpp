@@ -2,6 +2,7 @@
 // 9600 baud against the simulated radio.
 
 #include "dialog_answer.h"
+#include "native_digits.h"
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
 
@@ -230,9 +231,12 @@ private slots:
     void automatic_write()
     {
         Sim_Work_Dir dir;
+        const QDateTime begun = QDateTime::currentDateTime();
         const Write_Outcome out = Write(dir, {}, 0, QString(), true, true);
+        const QDateTime ended = QDateTime::currentDateTime();
         QCOMPARE(out.result, 1);
-        QCOMPARE(out.serial_after.size(), 14);
+        // The time of the write in Latin digits, whatever the system's locale writes.
+        QVERIFY2(Within(Serial_Number_Time(out.serial_after), begun, ended), qPrintable(out.serial_after));
         QCOMPARE(out.stored.size(), 32);
         const quint64 number = out.serial_after.toULongLong();
         QByteArray expected(8, '\0');
@@ -265,6 +269,17 @@ private slots:
         // The reply to the preparation comes after the pause, while the write is in flight: it
         // is dropped, and the write's own reply counts.
         QTest::newRow("preparation answered after the pause") << "--latency=400:1" << 1 << 1;
+        // The reply to the preparation again while the write is in flight: it answers nothing
+        // the write asked, and the radio's verdict counts.
+        QTest::newRow("preparation answered twice") << "--fault=again:1 --again-after=250 --latency=150:2" << 1 << 1;
+        // The preparation never answered, the radio busy with the write (E4, near the end of the
+        // wait) before its verdict, which comes after the write's wait: the busy notice starts a
+        // fresh wait, and the write goes once.
+        // The verdict later than the wait: the write goes again, and the verdicts of both copies
+        // come; one success box.
+        QTest::newRow("verdicts of both copies") << "--latency=400:2" << 1 << 2;
+        QTest::newRow("busy while the preparation is unanswered")
+            << "--fault=silent:1 --latency=250:2 --option-busy=200" << 1 << 1;
     }
 
     void failed_writes()
@@ -273,10 +288,11 @@ private slots:
         QFETCH(int, result);
         QFETCH(int, write_frames);
         Sim_Work_Dir dir({{QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), 300}});
-        const Write_Outcome out = Write(dir, {fault}, 1, QStringLiteral("AB12"), true, result == 1);
+        const Write_Outcome out = Write(dir, fault.split(QLatin1Char(' ')), 1, QStringLiteral("AB12"), true, result == 1);
         QCOMPARE(out.result, result);
         QCOMPARE(Sim_Received_Frames(out.log, QStringLiteral("E8")).size(), write_frames);
         QCOMPARE(out.serial_after, result == 1 ? QStringLiteral("AB13") : QStringLiteral("AB12"));
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), result == 1 ? 1 : 0);
     }
 };
 

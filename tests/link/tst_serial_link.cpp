@@ -228,18 +228,34 @@ private slots:
                  qPrintable(frames.last().at(0).toString()));
     }
 
-    void missing_wait_keys_mean_no_wait()
+    // A missing or non-decimal wait is the shipped one (1000 and 100 ms), never a wait of 0 that
+    // would give up on every reply at once.
+    void missing_or_garbled_wait_keys_are_the_shipped_waits_data()
     {
-        Sim_Work_Dir dir({{QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), QVariant()},
-                          {QStringLiteral("SERIAL_READ_WAIT_BYTES_MS"), QVariant()}});
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("missing") << QVariant();
+        QTest::newRow("hexadecimal") << QVariant(QStringLiteral("0x3E8"));
+    }
+
+    void missing_or_garbled_wait_keys_are_the_shipped_waits()
+    {
+        QFETCH(QVariant, value);
+        Sim_Work_Dir dir({{QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), value},
+                          {QStringLiteral("SERIAL_READ_WAIT_BYTES_MS"), value}});
         Sim_Radio_Process sim;
         QVERIFY2(sim.Start({QStringLiteral("--latency=200")}), qPrintable(sim.Error()));
         Serial serial;
         QSignalSpy frames(&serial, &Serial::serial_rx_one_frame_signal);
+        for (const char *key : {"FRAME", "BYTES"})
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^Settings_Integer: /COM_SETTING/SERIAL_READ_WAIT_%1_MS .*"
+                                                                   "the shipped value (1000|100) is used$")
+                                                        .arg(QLatin1String(key))));
         QVERIFY(serial.Serial_Init(sim.Device_Path(), 921600));
         serial.Send_Frame(Identify_Frame());
-        QVERIFY(frames.wait(100));
-        QCOMPARE(frames.first().at(0).toString(), QStringLiteral("Rx Time Out"));
+        QVERIFY(frames.wait(3000));
+        QVERIFY2(frames.first().at(0).toString().startsWith(QStringLiteral("FEEFEEE1")),
+                 qPrintable(frames.first().at(0).toString()));
     }
 
     // The masked report is the same for every password: its length tells nothing either (a "z"

@@ -1,21 +1,31 @@
 #include "dialog_answer.h"
 #include "run_folder.h"
+#include "window_pages.h"
 
 #include "image/data_file_read_write.h"
 #include "shell/current_only_stacked_widget.h"
 #include "shell/mainwindow.h"
+#include "shell/page_registry.h"
 #include "shell/settings_keys.h"
+#include "zones/list_table_page.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QStackedWidget>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <memory>
 
 class Test_Main_Window : public QObject
 {
@@ -35,6 +45,7 @@ private slots:
     void english_texts();
     void starts_with_default_document();
     void window_owns_its_clock_and_fade_in();
+    void numbers_shown_in_latin_digits();
     void stack_follows_current_page();
     void function_keys_reach_radio_commands_data();
     void function_keys_reach_radio_commands();
@@ -254,6 +265,37 @@ void Test_Main_Window::window_owns_its_clock_and_fade_in()
     QVERIFY(fade);
     QTRY_VERIFY_WITH_TIMEOUT(!fade, 3000);
     delete window;
+}
+
+// The clock, the list number editors and the dialogs show the digits the pages write, whatever
+// the system's locale (run again under one with digits of its own).
+void Test_Main_Window::numbers_shown_in_latin_digits()
+{
+    MainWindow window;
+    auto *clock = window.statusBar()->findChild<QLabel *>();
+    QVERIFY(clock);
+    QTRY_VERIFY_WITH_TIMEOUT(!clock->text().isEmpty(), 3000);
+    const QRegularExpression time(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}$"));
+    QVERIFY2(time.match(clock->text()).hasMatch(), qPrintable(clock->text()));
+
+    window.show();
+    List_Table_Page *zone = List_Table(window, true, 0);
+    QVERIFY(zone);
+    window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->setCurrentWidget(zone);
+    QTableWidget *table = zone->Table();
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 0)).center());
+    QSpinBox *number = zone->Channel_Number_Editor();
+    QVERIFY(number && number->isVisible());
+    number->setValue(123);
+    QCOMPARE(number->text(), QStringLiteral("123"));
+    QTest::keyClick(number, Qt::Key_Escape);
+
+    const auto create = Find_Dialog_Factory(Batch_Update_Dialog_Id);
+    QVERIFY(create);
+    std::unique_ptr<QDialog> dialog(create(&window));
+    auto *version = dialog->findChild<QSpinBox *>(QStringLiteral("spinBox"));
+    QVERIFY(version);
+    QCOMPARE(version->text(), QString::number(version->value()));
 }
 
 namespace {

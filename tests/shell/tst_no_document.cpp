@@ -54,9 +54,12 @@ void Tst_No_Document::partial_read_never_becomes_the_document()
     sim.Offer_As_Cable_Port();
     folder.Set_Setting(Settings_Key::PORT(), sim.Device_Path());
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("source file missing"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Load_Template: refused"));
+    Dialog_Answer::Accept_Message_Box();
     MainWindow window;
     QVERIFY(!window.Read_Wirte_Temp_File->Is_Loaded());
+    QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
+    Dialog_Answer::Clear();
 
     Dialog_Answer::Accept_Message_Box();
     window.findChild<QAction *>(QStringLiteral("actionReadFreq"))->trigger();

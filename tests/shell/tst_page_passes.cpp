@@ -358,8 +358,11 @@ void Test_Page_Passes::passes_need_a_loaded_image()
 {
     QFile::remove(Folder->File(QStringLiteral("Default/Default_CN.PF")));
     // Nothing is loaded, and nothing is loaded behind the shell's back either.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("source file missing"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Load_Template: refused"));
+    Dialog_Answer::Accept_Message_Box();
     QScopedPointer<MainWindow> window(new MainWindow);
+    QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
+    QVERIFY(Dialog_Answer::Seen_Boxes().first().startsWith(QStringLiteral("载入默认数据失败|")));
     window->Ensure_Page(Dtmf_Page);
     Recording_Page::Log.clear();
     window->Save_Created_Forms_To_Ram();

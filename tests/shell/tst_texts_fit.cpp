@@ -661,7 +661,11 @@ void Tst_Texts_Fit::the_update_window_shows_its_texts_whole()
     // A radio in every state with its versions and time, and the longest status lines of a run:
     // written into the table and the labels as the window's report slots write them.
     const char *const states[] = {"等待中...", "固件校验...", "固件校验失败", "连接中...", "连接成功", "MCU编程中...",
-                                  "FLASH编程中...", "可选信息写入中...", "升级成功", "升级失败", "无需升级"};
+                                  "FLASH编程中...", "可选信息写入中...", "升级成功", "升级失败", "无需升级",
+                                  // A failed run's row by its failed step, and an update to restart by hand.
+                                  "固件文件有误", "数据文件有误", "连接失败", "读取信息失败", "版本比较失败", "已取消",
+                                  "型号不符", "固件写入失败", "校验失败", "数据写入失败", "序列号写入失败", "重启失败",
+                                  "需手动重启"};
     const QString port = QStringLiteral("COM17");
     dialog->Batch_Update_Report_Normal_Event(
         port, QCoreApplication::translate("Batch_Update_Process", "进度诊断：进度分段按通用速度估算，Firmware=%1 KB/s，"
@@ -843,7 +847,7 @@ void Tst_Texts_Fit::Walk_Every_Dialog(MainWindow &window, Fit_Check &check, QStr
     for (bool write : {false, true}) {
         for (int result : {Clone_Run_Results::Result_Done, Clone_Run_Results::Result_No_Port,
                            Clone_Run_Results::Result_Cancelled, Clone_Run_Results::Result_Wrong_Password,
-                           Clone_Run_Results::Result_Time_Out}) {
+                           Clone_Run_Results::Result_Time_Out, Clone_Run_Results::Result_Not_Confirmed}) {
             Walk_Next_Modal(check, walked, QStringLiteral("run result %1 %2").arg(write).arg(result));
             window.Show_Radio_Run_Box(write, result, QStringLiteral("12.345"));
         }
@@ -881,7 +885,7 @@ void Tst_Texts_Fit::every_dialog_shows_its_texts_whole()
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(Dialog_Answer::Pending() == 0, qPrintable(walked.join(QLatin1String(", "))));
-        QVERIFY2(walked.size() == 28 && !walked.join(QLatin1Char(',')).contains(QLatin1String("no button"))
+        QVERIFY2(walked.size() == 30 && !walked.join(QLatin1Char(',')).contains(QLatin1String("no button"))
                      && walked.contains(QStringLiteral("batch add")) && !walked.contains(QStringLiteral("0 popups")),
                  qPrintable(walked.join(QLatin1String(", "))));
         const QString tag = switched ? QStringLiteral("[after the switch to %1] ").arg(phase)

@@ -104,15 +104,19 @@ private slots:
     {
         QTest::addColumn<bool>("zone");
         QTest::addColumn<QString>("tree_item");
-        QTest::newRow("zone") << true << "Zones";
-        QTest::newRow("scan list") << false << "Scan Lists";
+        QTest::addColumn<bool>("language");
+        QTest::newRow("zone") << true << "Zones" << false;
+        QTest::newRow("scan list") << false << "Scan Lists" << false;
+        QTest::newRow("zone, language switch first") << true << "Zones" << true;
     }
 
-    // A channel number typed into the first slot of a list, shown there but not yet confirmed.
+    // A channel number typed into the first slot of a list, shown there but not yet confirmed,
+    // then saved (or the language switched, which keeps unsaved edits, and then saved).
     void save_takes_the_open_channel_number()
     {
         QFETCH(bool, zone);
         QFETCH(QString, tree_item);
+        QFETCH(bool, language);
         MainWindow window;
         Show_Saved(window);
         if (QTest::currentTestFailed())
@@ -135,10 +139,17 @@ private slots:
         QVERIFY(editor && page->isAncestorOf(editor));
         QTest::keyClicks(editor, QStringLiteral("3"));
         QCOMPARE(Cell_Text(cells, 0, 0), QStringLiteral("3"));
+        if (language) {
+            window.ui->action_9->trigger();
+            QCoreApplication::processEvents();
+            QCOMPARE(Cell_Text(cells, 0, 0), QStringLiteral("3"));
+            editor = window.ui->treeWidget;
+        }
 
         Dialog_Answer::Accept_Message_Box();
         QTest::keyClick(editor, Qt::Key_F3);
         QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 2);
+        Folder->Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("ENGLISH"));
 
         MainWindow reopened;
         reopened.Open_Data_File(Document, true);
@@ -270,77 +281,110 @@ private slots:
         QCOMPARE(members, (QStringList{"6", "3", ""}));
     }
 
-    void load_drops_the_open_cell_editor_data()
+    void load_drops_and_switch_takes_the_open_cell_editor_data()
+    {
+        Typed_Cells_Data();
+    }
+
+    // Typed into a cell and not confirmed, then a document opened: the page shows what it loaded,
+    // and the next save writes that, not the typed text. Or then the language switched from its
+    // menu: the switch keeps unsaved edits, the typed text among them.
+    void load_drops_and_switch_takes_the_open_cell_editor()
+    {
+        QFETCH(QString, tree_item);
+        QFETCH(int, page);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, committed);
+        QFETCH(bool, language);
+        MainWindow window;
+        QTableWidget *cells = Type_Into_Cell(window, tree_item, Page_Id(page), row, column, typed);
+        QVERIFY(cells);
+        QVERIFY(Loaded_Text != committed);
+        const QString expected = language ? committed : Loaded_Text;
+
+        if (language)
+            window.ui->action_9->trigger();
+        else
+            window.Open_Data_File(Document, true);
+        QCoreApplication::processEvents();
+        QVERIFY(!cells->indexWidget(cells->model()->index(row, column)));
+        QCOMPARE(Cell_Text(cells, row, column), expected);
+
+        Dialog_Answer::Accept_Message_Box();
+        const QString second = Folder->File(QStringLiteral("Data Files/second.PF"));
+        QVERIFY(window.Save_Document(second));
+        QCOMPARE(Cell_Text(cells, row, column), expected);
+        QCOMPARE(Reopened_Cell_Text(second, tree_item, Page_Id(page), row, column), expected);
+    }
+
+private:
+    // Cells with a text typed into them and what each shows once that is taken, each followed by
+    // an open or by a language switch.
+    static void Typed_Cells_Data()
     {
         QTest::addColumn<QString>("tree_item");
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("column");
-        QTest::addColumn<QString>("committed");  // what the cell would show had "4321" been taken
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("committed");
         QTest::addColumn<bool>("language");
         const struct
         {
             const char *tag, *item;
             Page_Id page;
             int row, column;
-            const char *committed;
+            const char *typed, *committed;
         } cells[] = {
-            {"zone name", "Zone Settings", Zone_Set_Page, 2, 0, "4321"},
-            {"scan-list name", "List Settings", ScanList_Set_Page, 3, 0, "4321"},
-            {"scan-edge low frequency", "Scan Edges", Scan_Edge_Set_Page, 1, 1, "585.000000"},
-            {"2-tone encode tone", "2-TONE", Two_Tone_Page, 1, 0, "3106.0"},
+            {"memory channel frequency", "Memory", Memory_Channel_Page, 3, Channel_Column::Rx_Freq, "145.5", "145.500000"},
+            {"zone name", "Zone Settings", Zone_Set_Page, 2, 0, "4321", "4321"},
+            {"scan-list name", "List Settings", ScanList_Set_Page, 3, 0, "4321", "4321"},
+            {"scan-edge low frequency", "Scan Edges", Scan_Edge_Set_Page, 1, 1, "4321", "585.000000"},
+            {"2-tone encode tone", "2-TONE", Two_Tone_Page, 1, 0, "4321", "3106.0"},
         };
         for (const auto &c : cells) {
             for (bool language : {false, true})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(c.tag, language ? "language" : "open")))
-                    << c.item << int(c.page) << c.row << c.column << c.committed << language;
+                    << c.item << int(c.page) << c.row << c.column << c.typed << c.committed << language;
         }
     }
 
-    // Typed into a cell and not confirmed, then a document dropped on the window (or the language
-    // switched): the page shows what it loaded, and the next save writes that, not the typed text.
-    void load_drops_the_open_cell_editor()
+    // The page of tree_item shown, the text typed into its cell (row, column) and not confirmed;
+    // Loaded_Text keeps what the cell showed before. Null when the cell's editor did not open.
+    QTableWidget *Type_Into_Cell(MainWindow &window, const QString &tree_item, Page_Id page, int row, int column,
+                                 const QString &typed)
     {
-        QFETCH(QString, tree_item);
-        QFETCH(int, page);
-        QFETCH(int, row);
-        QFETCH(int, column);
-        QFETCH(QString, committed);
-        QFETCH(bool, language);
-        MainWindow window;
-        QTableWidget *cells = Open_Page_Table(window, tree_item, Page_Id(page), QStringLiteral("tableWidget"));
-        QVERIFY(cells);
-        const QString loaded = Cell_Text(cells, row, column);
-        QVERIFY(loaded != committed);
+        QTableWidget *cells = Open_Page_Table(window, tree_item, page, QStringLiteral("tableWidget"));
+        if (!cells)
+            return nullptr;
+        Loaded_Text = Cell_Text(cells, row, column);
         cells->setFocus();
         cells->setCurrentCell(row, column);
         cells->editItem(cells->item(row, column));
         QWidget *editor = QApplication::focusWidget();
-        QVERIFY(editor && editor != cells && cells->isAncestorOf(editor));
-        QTest::keyClicks(editor, QStringLiteral("4321"));
-
-        if (language)
-            window.Switch_Language(QStringLiteral("CHINESE"));
-        else
-            window.Open_Data_File(Document, true);
-        QCoreApplication::processEvents();
-        QVERIFY(!cells->indexWidget(cells->model()->index(row, column)));
-        const QString shown = Cell_Text(cells, row, column);
-        QVERIFY2(shown != committed, qPrintable(shown));
-        if (!language)
-            QCOMPARE(shown, loaded);
-
-        Dialog_Answer::Accept_Message_Box();
-        const QString second = Folder->File(QStringLiteral("Data Files/second.PF"));
-        QVERIFY(window.Save_Document(second));
-        QCOMPARE(Cell_Text(cells, row, column), shown);
-        MainWindow reopened;
-        reopened.Open_Data_File(second, true);
-        reopened.Ensure_Page(Page_Id(page));
-        QCOMPARE(Cell_Text(Page_Table(reopened, Page_Id(page), QStringLiteral("tableWidget")), row, column), shown);
+        if (!editor || editor == cells || !cells->isAncestorOf(editor))
+            return nullptr;
+        QTest::keyClicks(editor, typed);
+        return cells;
     }
 
-private:
+    // The cell as a new English window shows it on its page once the document is opened there.
+    QString Reopened_Cell_Text(const QString &document, const QString &tree_item, Page_Id page, int row, int column)
+    {
+        Folder->Set_Setting(Settings_Key::LANGUAGE(), QStringLiteral("ENGLISH"));
+        MainWindow reopened;
+        reopened.show();
+        reopened.Open_Data_File(document, true);
+        const QList<QTreeWidgetItem *> items = reopened.ui->treeWidget->findItems(tree_item, Qt::MatchRecursive);
+        if (items.size() != 1)
+            return QStringLiteral("(no page)");
+        reopened.ui->treeWidget->setCurrentItem(items.first());
+        QTest::qWait(50);
+        return Cell_Text(Page_Table(reopened, page, QStringLiteral("tableWidget")), row, column);
+    }
+
     // Shown, its document saved once (so that Save writes at once without asking for a path), and
     // active, so that keys reach its pages.
     void Show_Saved(MainWindow &window)
@@ -363,12 +407,15 @@ private:
         if (items.size() != 1)
             return nullptr;
         window.ui->treeWidget->setCurrentItem(items.first());
+        // A page shown for the first time may fill its table a pass later (the scan edges do).
+        QTest::qWait(50);
         QTableWidget *cells = Page_Table(window, page, table);
         return cells && cells->isVisible() ? cells : nullptr;
     }
 
     Run_Folder *Folder = nullptr;
     QString Document;
+    QString Loaded_Text;
 };
 
 QTEST_MAIN(Tst_Typed_Text_Kept)

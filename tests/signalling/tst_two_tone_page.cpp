@@ -212,23 +212,68 @@ private slots:
         QCOMPARE(table->item(6, 2)->text(), QStringLiteral("提示音并回复"));
         QCOMPARE(table->item(6, 2)->background().color(), QColor(223, 223, 223));
 
-        // Closed without a choice: the next current-cell change puts its text into the cell.
+        // Closed without a choice: whatever its box shows after, the next current-cell change
+        // takes nothing into the cell.
         QVERIFY(QMetaObject::invokeMethod(&page, "on_tableWidget_2_cellDoubleClicked", Q_ARG(int, 3), Q_ARG(int, 2)));
         combo = qobject_cast<QComboBox *>(table->cellWidget(3, 2));
         QVERIFY(combo);
         QCOMPARE(combo->currentIndex(), 2);
+        const QString shown = table->item(3, 2)->text();
+        const QByteArray stored = Bytes(image, Block + 256 + 14 * 3 + 4, 1);
         combo->hidePopup();
         combo->setCurrentIndex(1);
         table->setCurrentCell(0, 0);
         table->setCurrentCell(1, 1);
         QVERIFY(!table->cellWidget(3, 2));
-        QCOMPARE(table->item(3, 2)->text(), QStringLiteral("提示音"));
+        QCOMPARE(table->item(3, 2)->text(), shown);
 
         page.Save_Windows_Data_To_Ram(&image);
         QCOMPARE(Bytes(image, Block + 256 + 14 * 6, 14).toHex(),
                  (Le(10000) + Le(0) + QByteArray(1, 2) + QByteArray("2TDEC-06") + '\xFF').toHex());
-        QCOMPARE(Bytes(image, Block + 256 + 14 * 3 + 4, 1).toHex(), QByteArray("01"));
+        QCOMPARE(Bytes(image, Block + 256 + 14 * 3 + 4, 1), stored);
         QCOMPARE(Bytes(image, Block + 256 + 14 * 3 + 13, 1).toHex(), QByteArray("42"));
+    }
+
+    // The response list by keys: Return opens it, Escape closes it with no change and the next
+    // arrow moves the cursor; Alt+Down opens it again and Return picks the entry the arrows reached.
+    void Decode_Response_By_Keys()
+    {
+        DATA_FILE_READ_WRITE image;
+        Set_Text(image, Block_Document(Sample_Block()));
+        TWO_TONE_FORM page;
+        page.Set_Windows_Data_From_SP_Read(&image);
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QTableWidget *table = Decode(&page);
+        const QString shown = table->item(3, 2)->text();
+        const QByteArray stored = Bytes(image, Block + 256 + 14 * 3 + 4, 1);
+        table->setFocus();
+        table->setCurrentCell(3, 2);
+        Press_Key(&page, Qt::Key_Return);
+        QVERIFY(qobject_cast<QComboBox *>(table->cellWidget(3, 2)));
+        QVERIFY(QApplication::activePopupWidget());
+        Press_Key(&page, Qt::Key_Escape);
+        QTRY_VERIFY(!table->cellWidget(3, 2));
+        Press_Key(&page, Qt::Key_Up);
+        QCOMPARE(table->currentRow(), 2);
+        QCOMPARE(table->item(3, 2)->text(), shown);
+        page.Save_Windows_Data_To_Ram(&image);
+        QCOMPARE(Bytes(image, Block + 256 + 14 * 3 + 4, 1), stored);
+
+        table->setCurrentCell(3, 2);
+        Press_Key(&page, Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(QApplication::activePopupWidget());
+        Press_Key(&page, Qt::Key_Up);
+        Press_Key(&page, Qt::Key_Return);
+        QTRY_VERIFY(!table->cellWidget(3, 2));
+        QCOMPARE(table->item(3, 2)->text(), QStringLiteral("提示音"));
+        page.Save_Windows_Data_To_Ram(&image);
+        QCOMPARE(Bytes(image, Block + 256 + 14 * 3 + 4, 1).toHex(), QByteArray("01"));
+        // Tab leaves the table for the next control.
+        Press_Key(&page, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != table);
+        QCOMPARE(table->currentRow(), 3);
     }
 
     // A response byte past the list shows as the first item; picking that very item from the

@@ -30,6 +30,29 @@ QStringList &Seen()
 // Guarded, so a new dialog built at the address of a deleted one still gets its answer.
 QPointer<QWidget> Last_Answered;
 
+// One poll in flight at a time.
+bool Poll_Scheduled = false;
+
+void Poll(std::shared_ptr<QElapsedTimer> clock);
+
+void Schedule_Poll(std::shared_ptr<QElapsedTimer> clock)
+{
+    if (Poll_Scheduled || Queue().isEmpty())
+        return;
+    Poll_Scheduled = true;
+    QTimer::singleShot(10, [clock] {
+        Poll_Scheduled = false;
+        Poll(clock);
+    });
+}
+
+std::shared_ptr<QElapsedTimer> New_Clock()
+{
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    return clock;
+}
+
 void Poll(std::shared_ptr<QElapsedTimer> clock)
 {
     if (Queue().isEmpty())
@@ -38,9 +61,11 @@ void Poll(std::shared_ptr<QElapsedTimer> clock)
     if (modal && modal != Last_Answered && modal->isVisible()) {
         auto answer = Queue().takeFirst();
         Last_Answered = modal;
+        // Armed before the answer too: an answer may open the next modal widget itself and wait
+        // in it (a file dialog's question whether to replace a file).
+        Schedule_Poll(New_Clock());
         answer(modal);
-        if (!Queue().isEmpty())
-            QTimer::singleShot(10, [clock] { Poll(clock); });
+        Schedule_Poll(New_Clock());
         return;
     }
     if (modal == nullptr)
@@ -50,7 +75,7 @@ void Poll(std::shared_ptr<QElapsedTimer> clock)
         Queue().clear();
         return;
     }
-    QTimer::singleShot(10, [clock] { Poll(clock); });
+    Schedule_Poll(clock);
 }
 
 } // namespace
@@ -58,16 +83,13 @@ void Poll(std::shared_ptr<QElapsedTimer> clock)
 void Dialog_Answer::Next(std::function<void(QWidget *modal)> answer)
 {
     Queue().append(std::move(answer));
-    if (Queue().size() == 1) {
-        auto clock = std::make_shared<QElapsedTimer>();
-        clock->start();
-        QTimer::singleShot(10, [clock] { Poll(clock); });
-    }
+    Schedule_Poll(New_Clock());
 }
 
 namespace {
 
-void Accept_Box(QWidget *modal)
+// With standard_button 0, the default (or only) button.
+void Answer_Box(QWidget *modal, int standard_button)
 {
     auto *box = qobject_cast<QMessageBox *>(modal);
     if (!box) {
@@ -76,13 +98,21 @@ void Accept_Box(QWidget *modal)
         return;
     }
     Seen().append(box->windowTitle() + QLatin1Char('|') + box->text());
-    QAbstractButton *button = box->defaultButton();
+    QAbstractButton *button = standard_button ? box->button(QMessageBox::StandardButton(standard_button))
+                                              : box->defaultButton();
+    if (standard_button && !button)
+        qWarning("Dialog_Answer: the message box has no button %d", standard_button);
     if (!button && !box->buttons().isEmpty())
         button = box->buttons().first();
     if (button)
         button->click();
     else
         box->accept();
+}
+
+void Accept_Box(QWidget *modal)
+{
+    Answer_Box(modal, 0);
 }
 
 std::function<void(QWidget *)> After_Progress(std::function<void(QWidget *)> answer)
@@ -101,6 +131,11 @@ std::function<void(QWidget *)> After_Progress(std::function<void(QWidget *)> ans
 void Dialog_Answer::Accept_Message_Box()
 {
     Next(Accept_Box);
+}
+
+void Dialog_Answer::Answer_Message_Box(int standard_button)
+{
+    Next([standard_button](QWidget *modal) { Answer_Box(modal, standard_button); });
 }
 
 void Dialog_Answer::Next_After_Progress(std::function<void(QWidget *modal)> answer)

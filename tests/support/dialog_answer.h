@@ -20,6 +20,9 @@ public:
     static void Next_After_Progress(std::function<void(QWidget *modal)> answer);
     // The next message box is accepted with its default (or only) button; its title and text are kept.
     static void Accept_Message_Box();
+    // The next message box is answered with its button of that role (a QMessageBox::StandardButton,
+    // Yes or No, say); its title and text are kept.
+    static void Answer_Message_Box(int standard_button);
     // The same, for an operation that shows a modal progress dialog before its box: progress
     // dialogs that come first are let pass.
     static void Accept_Message_Box_After_Progress();

@@ -6,7 +6,9 @@
 #include <QKeyEvent>
 #include <QLatin1String>
 #include <QObject>
+#include <QWidget>
 #include <QtGlobal>
+#include <QtTest>
 
 // The child of a page or dialog with this object name and type. A form that lost the widget stops
 // the test with its name instead of a crash on a null pointer somewhere later.
@@ -39,6 +41,32 @@ inline void Type_Characters(QWidget *editor, const QString &text)
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(i, units));
         QApplication::sendEvent(editor, &press);
         i += units - 1;
+    }
+}
+
+// The widget a key goes to as the window system delivers it: the focus widget of an open pop-up
+// (or the pop-up itself), else the focus widget.
+inline QWidget *Key_Receiver()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    return QApplication::focusWidget();
+}
+
+// Presses a key where Key_Receiver() says and lets what it started run (a closed list's removal,
+// a pop-up's deferred opening). The offscreen platform leaves no window active once a pop-up
+// has closed, where a desktop gives the activation back to the window below: window is made
+// active again.
+inline void Press_Key(QWidget *window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *receiver = Key_Receiver();
+    QVERIFY2(receiver, "no widget takes the key");
+    QTest::keyClick(receiver, Qt::Key(key), modifiers);
+    QTest::qWait(30);
+    if (window && !QApplication::activePopupWidget() && !QApplication::activeModalWidget()
+        && !window->isActiveWindow()) {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
     }
 }
 

@@ -99,6 +99,9 @@ void Update_Run::On_Report(QString port, char type, QString text)
     case Batch_Update_Process::Firmware_Version_Report:
         Firmware_Version = text;
         break;
+    case Batch_Update_Process::Failed_Step_Report:
+        Failed_Steps << text.toInt();
+        break;
     default:
         break;
     }

@@ -46,6 +46,7 @@ public:
     QList<int> States;
     QList<int> Percents;
     QList<qint64> Times;
+    QList<int> Failed_Steps;   // the numbers of the steps reported as failed (Update_Step)
     QStringList Questions;     // "title|text"
     QString Bootloader_Version;
     QString Firmware_Version;

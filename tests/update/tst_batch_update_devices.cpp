@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QThread>
 #include <QTimer>
@@ -241,7 +242,10 @@ private slots:
         const QStringList state = dialog.property("batchUpdateAutomationState").toStringList();
         QCOMPARE(state.size(), 3);
         QVERIFY(state.at(0).startsWith(bench.Port(0) + QStringLiteral("|升级成功|100|")));
+        QCOMPARE(state.at(0).count(QLatin1Char('|')), 3);
+        // A failed row names the step that failed.
         QVERIFY(state.at(2).startsWith(bench.Port(2) + QStringLiteral("|升级失败|")));
+        QVERIFY(state.at(2).endsWith(QStringLiteral("|校验失败")));
 
         QTableWidget *table = Child<QTableWidget>(dialog, "tableWidget");
         QTRY_COMPARE(table->item(0, 3)->text(), QStringLiteral("升级成功"));
@@ -250,7 +254,7 @@ private slots:
         QCOMPARE(table->item(0, 2)->text(), QStringLiteral("1.00.05 "));
         QVERIFY(table->item(0, 5)->text().endsWith(QLatin1Char('S')));
         QCOMPARE(table->item(0, 3)->foreground().color(), QColor(85, 0, 255));
-        QCOMPARE(table->item(2, 3)->text(), QStringLiteral("升级失败"));
+        QCOMPARE(table->item(2, 3)->text(), QStringLiteral("校验失败"));
         QCOMPARE(table->item(2, 3)->foreground().color(), QColor(170, 0, 0));
         QCOMPARE(qobject_cast<QProgressBar *>(table->cellWidget(0, 4))->value(), 100);
         QVERIFY(table->item(3, 0)->text().isEmpty());
@@ -415,6 +419,45 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.Close_Refused(), 5000);
     }
 
+    // The hardware version goes to the radio as hex digits, whatever digits the spin boxes show.
+    void hardware_version_in_latin_digits()
+    {
+        Sim_Work_Dir dir;
+        Batch_Update_Dialog dialog;
+        Child<QSpinBox>(dialog, "spinBox_2")->setValue(12);
+        QSignalSpy starts(&dialog, &Batch_Update_Dialog::NewCom_Update_Start);
+        dialog.Device_Info_Add_Device(QStringLiteral("COM1"));
+        QCOMPARE(starts.size(), 1);
+        QCOMPARE(starts.first().at(8).toString(), QStringLiteral("021200"));
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.Close_Refused(), 5000);
+    }
+
+    // The radio holds its update but never acknowledges the restart: its row is a success that
+    // says the restart failed, so that the user restarts that radio by hand.
+    void written_update_with_a_failed_restart()
+    {
+        Bench bench;
+        // Requests: C0, C1 00 to 06, three C2, C3, E3, E4, E5, C0, C1 00 to 06, then C4 (24).
+        QVERIFY(bench.Add({QStringLiteral("--fault=silent:24-")}));
+        bench.Offer();
+        Batch_Update_Dialog dialog;
+        dialog.show();
+        QVERIFY(dialog.Firmware_File_Check(bench.Firmware));
+        dialog.Flash_File_Row_Set(bench.Flash_File, 1);
+        Child<QPushButton>(dialog, "pushButton_3")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(State_Of(dialog, bench.Port(0)), QStringLiteral("升级成功"), 20000);
+        QTRY_VERIFY(!dialog.Device(0).Process);
+        QTableWidget *table = Child<QTableWidget>(dialog, "tableWidget");
+        QTRY_COMPARE(table->item(0, 3)->text(), QStringLiteral("需手动重启"));
+        const QStringList state = dialog.Automation_State();
+        QCOMPARE(state.size(), 1);
+        QVERIFY(state.first().startsWith(bench.Port(0) + QStringLiteral("|升级成功|100|")));
+        QVERIFY(state.first().endsWith(QStringLiteral("|重启失败")));
+        QVERIFY(!dialog.Close_Refused());
+        QVERIFY(dialog.close());
+        QCOMPARE(bench.Flash(0, 0x100000, 256), Bytes(256, 1));
+    }
+
     void run_without_final_state_fails()
     {
         Bench bench;
@@ -426,6 +469,8 @@ private slots:
         Child<QPushButton>(dialog, "pushButton_3")->click();
         QTRY_COMPARE_WITH_TIMEOUT(State_Of(dialog, bench.Port(0)), QStringLiteral("升级失败"), 20000);
         QTRY_VERIFY(!dialog.Device(0).Process);
+        QTRY_COMPARE(Child<QTableWidget>(dialog, "tableWidget")->item(0, 3)->text(),
+                     QStringLiteral("读取信息失败"));
         QVERIFY(!dialog.Close_Refused());
         QVERIFY(dialog.close());
     }

@@ -4,15 +4,18 @@
 #include "dialog_answer.h"
 #include "page_widgets.h"
 #include "run_folder.h"
+#include "special_files.h"
 #include "update_fixtures.h"
 
 #include "shell/page_registry.h"
 #include "shell/settings_keys.h"
 #include "update/batch_update_dialog.h"
+#include "update/versions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -282,12 +285,12 @@ private slots:
         QCOMPARE(dialog.Flash_File_List_Get(), files.mid(0, 8));
     }
 
-    // A package's flash-data files go to the run in number order, not as text ("Part 10" last).
+    // A package's flash-data files go to the run in number order, not as text ("Flash 10" last).
     void package_files_in_number_order()
     {
         Run_Folder folder;
         QStringList files;
-        for (const char *name : {"Part 1.dat", "Part 2.dat", "Part 9.dat", "Part 10.dat"})
+        for (const char *name : {"Flash 1.dat", "Flash 2.dat", "Flash 9.dat", "Flash 10.dat"})
             files << Make_File(QStringLiteral("Firmware/2.0/") + QLatin1String(name));
         Batch_Update_Dialog dialog;
         QComboBox *combo = dialog.Version_Combo();
@@ -355,6 +358,68 @@ private slots:
         folder.Set_Setting(Settings_Key::TARGET_VERSION(), QStringLiteral("1.0.5"));
         Batch_Update_Dialog again;
         QCOMPARE(again.Version_Combo()->currentText(), QStringLiteral("1.0.5"));
+    }
+
+    // A firmware file chosen or dropped that is a device or a pipe is refused at once, unread; the
+    // firmware chosen before stays.
+    void firmware_that_is_no_file()
+    {
+        Run_Folder folder;
+        const QString good = Good_Firmware();
+        const QString device = QDir::current().absoluteFilePath(QStringLiteral("Firmware/zero.Fir"));
+        const QString pipe = QDir::current().absoluteFilePath(QStringLiteral("Firmware/pipe.Fir"));
+        QVERIFY(Link_To_Endless_Device(device));
+        QVERIFY(Make_Named_Pipe(pipe));
+        Batch_Update_Dialog dialog;
+        dialog.show();
+        QVERIFY(dialog.Firmware_File_Check(good));
+        QElapsedTimer timer;
+        timer.start();
+        Dialog_Answer::File_Dialog(device);
+        Dialog_Answer::Accept_Message_Box();
+        Child<QPushButton>(dialog, "pushButton_5")->click();
+        Dialog_Answer::Accept_Message_Box();
+        QVERIFY(Drop(dialog, {pipe}));
+        QVERIFY(timer.elapsed() < 2000);
+        const QString open_failed = QStringLiteral("出错！|打开固件失败，请选择正确的固件文件！");
+        QCOMPARE(Dialog_Answer::Seen_Boxes(), (QStringList{open_failed, open_failed}));
+        QCOMPARE(dialog.MCU_File_Name_Get(), good);
+    }
+
+    // The version list takes only what lies inside the Firmware folder, regular files only, and
+    // no folder larger than a release.
+    void packages_bounded()
+    {
+        Run_Folder folder;
+        const QString outside = Make_File(QStringLiteral("elsewhere/Font 1.0.0.dat"));
+        QVERIFY(QFile::link(QFileInfo(outside).absolutePath(), QDir::current().absoluteFilePath("Firmware/1.0.1")));
+        const QString data = Make_File(QStringLiteral("Firmware/1.0.2/a.dat"));
+        QVERIFY(Link_To_Endless_Device(QDir::current().absoluteFilePath(QStringLiteral("Firmware/1.0.2/zero.Fir"))));
+        QVERIFY(Make_Named_Pipe(QDir::current().absoluteFilePath(QStringLiteral("elsewhere/pipe"))));
+        QDir().mkpath(QStringLiteral("Firmware/1.0.3"));
+        QVERIFY(QFile::link(QDir::current().absoluteFilePath(QStringLiteral("elsewhere/pipe")),
+                            QDir::current().absoluteFilePath(QStringLiteral("Firmware/1.0.3/app.Fir"))));
+        // A release of as many entries as a package may hold, and one entry more.
+        const QString release = Good_Firmware(QStringLiteral("Firmware/1.0.4/sub/app.Fir"));
+        for (int n = 2; n < Package_Max_Entries; ++n)
+            Make_File(QStringLiteral("Firmware/1.0.4/sub/%1.txt").arg(n));
+        for (int n = 0; n <= Package_Max_Entries; ++n)
+            Make_File(QStringLiteral("Firmware/1.0.5/%1.dat").arg(n));
+
+        QElapsedTimer timer;
+        timer.start();
+        Batch_Update_Dialog dialog;
+        QVERIFY(timer.elapsed() < 5000);
+        QComboBox *combo = dialog.Version_Combo();
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        QCOMPARE(items, (QStringList{QStringLiteral("1.0.4"), QStringLiteral("1.0.2"), QStringLiteral("自定义")}));
+        combo->setCurrentIndex(0);
+        QCOMPARE(dialog.MCU_File_Name_Get(), release);
+        combo->setCurrentIndex(1);
+        QCOMPARE(dialog.MCU_File_Name_Get(), QString());
+        QCOMPARE(dialog.Flash_File_List_Get(), QStringList{data});
     }
 
     void start_locks_the_choice()

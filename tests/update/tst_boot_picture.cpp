@@ -4,16 +4,22 @@
 #include "full_disk.h"
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
+#include "special_files.h"
+#include "test_files.h"
+#include "unwritable_folders.h"
 
 #include "update/boot_picture_bitmap.h"
 #include "update/boot_picture_set_dialog.h"
+#include "update/picture_decode_size.h"
 
 #include <QBuffer>
 #include <QComboBox>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
@@ -146,6 +152,51 @@ QByteArray Svg_Holding(const QByteArray &png)
            + png.toBase64() + "'/></svg>";
 }
 
+void Put_Be(QByteArray &bytes, quint32 value, int size)
+{
+    for (int i = size - 1; i >= 0; --i)
+        bytes.append(char(value >> (8 * i)));
+}
+
+// A JPEG of zero-valued blocks, its scans without data (the decoder reads zeros where a scan's data
+// is missing): a few hundred bytes for any size. After its first scan, which holds every component,
+// come extra_scans more of the first component's coefficients, as a file of repeated scans has them.
+QByteArray Blank_Jpeg(int width, int height, int components, bool progressive, int extra_scans = 0)
+{
+    QByteArray jpeg = QByteArray::fromHex("FFD8");
+    if (components == 4) // CMYK, as the Adobe marker tells
+        jpeg += QByteArray::fromHex("FFEE000E41646F626500640000000000");
+    jpeg += QByteArray::fromHex("FFDB004300") + QByteArray(64, '\x01');
+    jpeg += QByteArray::fromHex(progressive ? "FFC2" : "FFC0");
+    Put_Be(jpeg, quint32(8 + 3 * components), 2);
+    jpeg += char(8);
+    Put_Be(jpeg, quint32(height), 2);
+    Put_Be(jpeg, quint32(width), 2);
+    jpeg += char(components);
+    for (int c = 0; c < components; ++c)
+        jpeg += QByteArray(1, char(c + 1)) + QByteArray::fromHex("1100");
+    // One code of one bit for the value 0, for the DC and the AC table.
+    jpeg += QByteArray::fromHex("FFC40014" "00" "01000000000000000000000000000000" "00");
+    jpeg += QByteArray::fromHex("FFC40014" "10" "01000000000000000000000000000000" "00");
+    jpeg += QByteArray::fromHex("FFDA");
+    Put_Be(jpeg, quint32(6 + 2 * components), 2);
+    jpeg += char(components);
+    for (int c = 0; c < components; ++c)
+        jpeg += QByteArray(1, char(c + 1)) + QByteArray(1, '\0');
+    jpeg += QByteArray::fromHex(progressive ? "000000" : "003F00");
+    for (int s = 0; s < extra_scans; ++s)
+        jpeg += QByteArray::fromHex("FFDA0008010100013F00");
+    return jpeg + QByteArray::fromHex("FFD9");
+}
+
+// An icon of one small PNG whose directory entry claims far more bytes than the file holds.
+QByteArray Icon_Claiming(quint32 bytes)
+{
+    QByteArray icon = Icon({{QSize(16, 16), Black_Png(16, 16)}});
+    icon.replace(6 + 8, 4, QByteArray(reinterpret_cast<const char *>(&bytes), 4)); // little-endian host
+    return icon;
+}
+
 QByteArray Encoded(const QImage &image, const char *format)
 {
     QByteArray bytes;
@@ -153,6 +204,27 @@ QByteArray Encoded(const QImage &image, const char *format)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return bytes;
+}
+
+QByteArray Progressive_Jpeg(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
+    return bytes;
+}
+
+// A GIF whose logical screen is 0 pixels wide and whose one frame stands at x = left.
+QByteArray Gif_Frame_At(int left, const QSize &frame)
+{
+    QByteArray gif = Gif(QSize(0, frame.height()), frame);
+    const int descriptor = gif.indexOf(',', 13 + 6 + 8);
+    gif[descriptor + 1] = char(left & 0xFF);
+    gif[descriptor + 2] = char(left >> 8);
+    return gif;
 }
 
 QImage Filled(int width, int height, const QColor &colour)
@@ -183,6 +255,20 @@ bool Ready_On_The_Cable_Port(Boot_Picture_Set_Dialog &dialog)
     ports->setCurrentIndex(0);
     QPushButton *write = dialog.findChild<QPushButton *>("pushButton");
     return QTest::qWaitFor([write] { return write->isEnabled(); }, 5000);
+}
+
+// Opens path, which the dialog is to refuse at once with one box: true when it did; *box gets
+// the box ("title|text").
+bool Refused_At_Once(Boot_Picture_Set_Dialog &dialog, const QString &path, QString *box)
+{
+    Dialog_Answer::Clear();
+    Dialog_Answer::Accept_Message_Box();
+    QElapsedTimer timer;
+    timer.start();
+    const bool refused = !dialog.Picture_Open(path);
+    const bool at_once = timer.elapsed() < 2000;
+    *box = Dialog_Answer::Seen_Boxes().join(QLatin1Char('\n'));
+    return refused && at_once && Dialog_Answer::Seen_Boxes().size() == 1;
 }
 
 } // namespace
@@ -318,17 +404,19 @@ private slots:
         QCOMPARE(Picture_Size_Usable(size, bits), usable);
     }
 
-    // A picture that would decode far beyond the frame is refused before it is decoded, whatever its
-    // header or directory declares and whatever its name says; the picture shown before stays. A
-    // file of a kind the dialog does not offer is not decoded at all (an SVG decodes the pictures
-    // it holds at their own size).
-    void Huge_Picture_Refused_data()
+    // A picture that would decode far beyond the frame, or take its decoder more memory or time than
+    // an open may, is refused before it is decoded, whatever its header or directory declares and
+    // whatever its name says; so is one whose headers are cut short or point past the file's end.
+    // The picture shown before stays. A file of a kind the dialog does not offer is not decoded at
+    // all (an SVG decodes the pictures it holds at their own size).
+    void Hostile_Picture_Refused_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("box"); // the title and the start of the text
         QTest::addColumn<QString>("size"); // the size the box names
         const QString too_large = QString::fromUtf8("图片过大|图片过大，无法打开: ");
+        const QString not_loaded = QString::fromUtf8("图片加载失败|无法加载图片文件: ");
         QTest::newRow("16000 x 16000") << "black.png" << Black_Png(16000, 16000) << too_large << "16000×16000";
         QTest::newRow("too wide") << "black.png" << Black_Png(8193, 16) << too_large << "8193×16";
         QTest::newRow("too tall") << "black.png" << Black_Png(16, 8193) << too_large << "16×8193";
@@ -345,10 +433,31 @@ private slots:
         QTest::newRow("top-down bitmap of 16000 x 16000")
             << "top-down.bmp" << Top_Down_Bmp(16000, 16000, 65536) << too_large << "16000×16000";
         QTest::newRow("SVG named .png holding a PNG of 16000 x 16000")
-            << "drawing.png" << Svg_Holding(Black_Png(16000, 16000)) << QString::fromUtf8("图片加载失败|无法加载图片文件: ")
-            << QString();
+            << "drawing.png" << Svg_Holding(Black_Png(16000, 16000)) << not_loaded << QString();
+        QTest::newRow("GIF frame of 16 x 16 at x 9000 in a screen of 0 x 16")
+            << "offset.gif" << Gif_Frame_At(9000, QSize(16, 16)) << too_large << "9016×16";
+        // The decoder keeps every coefficient of a progressive picture: 512 MB beside its 256 MB.
+        QTest::newRow("progressive CMYK JPEG of 8192 x 8192")
+            << "cmyk.jpg" << Blank_Jpeg(8192, 8192, 4, true)
+            << QString::fromUtf8("图片过大|图片解码所需内存过大，无法打开: ") << "8192×8192";
+        const QString too_much_work = QString::fromUtf8("图片加载失败|图片的扫描段过多，解码会耗时过久，无法打开: ");
+        QTest::newRow("JPEG of 2000 repeated scans") << "scans.jpg" << Blank_Jpeg(2048, 2048, 1, true, 2000)
+                                                     << too_much_work << QString();
+        QTest::newRow("JPEG of 200 scans over 4096 x 4096") << "wide-scans.jpg" << Blank_Jpeg(4096, 4096, 1, true, 200)
+                                                            << too_much_work << QString();
+        QTest::newRow("JPEG cut inside its header") << "cut.jpg" << Encoded(Filled(120, 90, Qt::red), "JPEG").left(100)
+                                                    << not_loaded << QString();
+        QTest::newRow("JPEG of its first two bytes") << "start.jpg" << QByteArray::fromHex("FFD8") << not_loaded
+                                                     << QString();
+        const QByteArray whole = Blank_Jpeg(120, 90, 3, false);
+        QTest::newRow("JPEG cut before its scan") << "no-scan.jpg" << whole.left(whole.indexOf("\xFF\xDA"))
+                                                  << not_loaded << QString();
+        QTest::newRow("icon whose PNG claims 0x7FFFFFF0 bytes") << "claim.ico" << Icon_Claiming(0x7FFFFFF0u)
+                                                                << not_loaded << QString();
+        QTest::newRow("icon whose PNG runs one byte past the end")
+            << "short.ico" << Icon_Claiming(quint32(Black_Png(16, 16).size() + 1)) << not_loaded << QString();
     }
-    void Huge_Picture_Refused()
+    void Hostile_Picture_Refused()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
@@ -361,19 +470,51 @@ private slots:
         const QString shown = Picture_File(dir.Path(), 200, 300, Qt::green);
         QVERIFY(dialog.Picture_Open(shown));
 
-        Dialog_Answer::Clear();
-        Dialog_Answer::Accept_Message_Box();
-        QElapsedTimer timer;
-        timer.start();
-        QVERIFY(!dialog.Picture_Open(path));
-        QVERIFY(timer.elapsed() < 2000);
-        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
-        const QString seen = Dialog_Answer::Seen_Boxes().first();
+        QString seen;
+        QVERIFY2(Refused_At_Once(dialog, path, &seen), qPrintable(seen));
         QVERIFY2(seen.startsWith(box + path), qPrintable(seen));
         QVERIFY2(seen.contains(size), qPrintable(seen));
         QVERIFY(dialog.findChild<QLabel *>("statusLabel")->text().contains("picture-200x300.png"));
         QVERIFY(dialog.Picture());
         QCOMPARE(dialog.Picture()->pixmap().size(), QSize(200, 300));
+        if (box.contains(QString::fromUtf8("无法加载图片文件"))) {
+            // Refused by the guard itself, never handed to a decoder.
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QByteArray format;
+            QVector<Decoded_Picture> decoded;
+            QVERIFY(!Picture_Decode_Sizes(&file, &format, &decoded));
+        }
+    }
+
+    // A name the dialog would open that is no regular file, or a file larger than any picture it
+    // decodes, is refused before a byte is read: a pipe would wait for a writer for good, a device
+    // read on without end.
+    void Picture_Not_A_Picture_File_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("a link to an endless device") << "device" << QString::fromUtf8("图片加载失败|无法加载图片文件: ");
+        QTest::newRow("a named pipe no one writes") << "pipe" << QString::fromUtf8("图片加载失败|无法加载图片文件: ");
+        QTest::newRow("a file past the bound") << "large" << QString::fromUtf8("图片过大|图片文件过大，无法打开: ");
+    }
+    void Picture_Not_A_Picture_File()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, box);
+        Sim_Work_Dir dir;
+        const QString path = dir.File("picture.png");
+        if (kind == "device")
+            QVERIFY(Link_To_Endless_Device(path));
+        else if (kind == "pipe")
+            QVERIFY(Make_Named_Pipe(path));
+        else
+            QVERIFY(Write_Picture(path, Black_Png(16, 16)) == path && QFile::resize(path, Picture_Max_File_Bytes + 1));
+        Boot_Picture_Set_Dialog dialog;
+        QString seen;
+        QVERIFY2(Refused_At_Once(dialog, path, &seen), qPrintable(seen));
+        QVERIFY2(seen.startsWith(box + path), qPrintable(seen));
+        QVERIFY(!dialog.Picture());
     }
 
     // Every kind the dialog offers opens at the size its decoder builds, told by content, not name.
@@ -392,6 +533,9 @@ private slots:
                                   {QSize(32, 32), Encoded(Filled(64, 64, Qt::blue), "PNG")}})
             << QSize(40, 30);
         QTest::newRow("png named .gif") << "really-png.gif" << Encoded(Filled(50, 60, Qt::red), "PNG") << QSize(50, 60);
+        QTest::newRow("progressive jpeg") << "progressive.jpg" << Progressive_Jpeg(Filled(300, 200, Qt::blue))
+                                          << QSize(300, 200);
+        QTest::newRow("jpeg of a few repeated scans") << "rescans.jpg" << Blank_Jpeg(64, 48, 3, true, 20) << QSize(64, 48);
     }
     void Offered_Kinds_Open()
     {
@@ -411,7 +555,8 @@ private slots:
         Sim_Radio_Process sim;
         const QString out = dir.File("radio.PF");
         const QString log = dir.File("sim.log");
-        QVERIFY2(sim.Start({"--out=" + out, "--log=" + log}), qPrintable(sim.Error()));
+        // A radio that checks the line speed takes the picture at 9600 baud.
+        QVERIFY2(sim.Start({"--out=" + out, "--log=" + log, "--strict-baud"}), qPrintable(sim.Error()));
         sim.Offer_As_Cable_Port();
 
         Boot_Picture_Set_Dialog dialog;
@@ -526,8 +671,9 @@ private slots:
         QTest::addColumn<int>("result");
         QTest::addColumn<int>("blocks_sent");
         QTest::newRow("silent radio") << "--fault=silent:2-" << 0 << 5 << 0;
-        QTest::newRow("end reply to the identify command") << "--fault=e5:1" << 3 << 6 << 0;
-        QTest::newRow("end reply to the third data block") << "--fault=e5:5" << 3 << 6 << 3;
+        // A reply for another step answers nothing: the wait goes on, but not for ever.
+        QTest::newRow("end replies to every identify command") << "--fault=e5:1-" << 3 << 6 << 0;
+        QTest::newRow("end replies from the third data block on") << "--fault=e5:5-" << 3 << 6 << 6;
         QTest::newRow("another block acknowledged every time") << "--fault=echo:3-" << 3 << 6 << 4;
     }
 
@@ -618,7 +764,8 @@ private slots:
         QCOMPARE(Dialog_Answer::Pending(), 0);
         QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
         if (full_disk) {
-            QCOMPARE(Dialog_Answer::Seen_Boxes().first(), QString::fromUtf8("错误|图片保存失败"));
+            // With the file system's reason: the file grew beyond what the disk takes.
+            QCOMPARE(Dialog_Answer::Seen_Boxes().first(), QString::fromUtf8("错误|图片保存失败\n写入失败：File too large"));
             QVERIFY(!QFile::exists(path));
             return;
         }
@@ -629,6 +776,55 @@ private slots:
         QCOMPARE(reader.size(), QSize(240, 320));
         // Nothing else was written: not the name as typed, when it differs.
         QCOMPARE(QDir(dir.Path()).entryList({"saved*", "club*"}, QDir::Files), QStringList{saved});
+    }
+
+    // "saved" typed where saved.png exists: the file dialog asked about "saved" only.
+    void Save_Asks_About_Final_Name()
+    {
+        Sim_Work_Dir dir;
+        Boot_Picture_Set_Dialog dialog;
+        dialog.show();
+        QVERIFY(dialog.Picture_Open(Picture_File(dir.Path(), 240, 320, QColor(30, 60, 90))));
+        const QString existing = dir.File("saved.png");
+        QVERIFY(Write_File(existing, "mine"));
+        Dialog_Answer::Clear();
+        Dialog_Answer::File_Dialog(dir.File("saved"));
+        Dialog_Answer::Answer_Message_Box(QMessageBox::No);
+        Dialog_Answer::File_Dialog(QString());
+        QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_3"), Qt::LeftButton);
+        QCOMPARE(Dialog_Answer::Pending(), 0);
+        QCOMPARE(Dialog_Answer::Seen_Boxes(), QStringList{QString::fromUtf8("保存开机图片|saved.png 已存在。\n要替换它吗？")});
+        QCOMPARE(Read_File(existing), QByteArray("mine"));
+    }
+
+    // A picture the user may replace in a folder that takes no new file: left as it was, and told why.
+    void Save_Never_In_Place()
+    {
+        Sim_Work_Dir dir;
+        Boot_Picture_Set_Dialog dialog;
+        dialog.show();
+        QVERIFY(dialog.Picture_Open(Picture_File(dir.Path(), 240, 320, QColor(30, 60, 90))));
+        const QString existing = dir.File("Boot Picture/saved.png");
+        QVERIFY(Write_File(existing, "mine"));
+        Dialog_Answer::Clear();
+        {
+            Unwritable_Folders folders(dir.Path(), {"Boot Picture"});
+            if (!folders.Is_Valid())
+                QSKIP("this system lets the process write in a folder without write permission");
+            // The file dialog asks first whether to replace the file it was given.
+            Dialog_Answer::File_Dialog(existing);
+            Dialog_Answer::Answer_Message_Box(QMessageBox::Yes);
+            Dialog_Answer::Accept_Message_Box();
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Boot_Picture_Set_Dialog: cannot save"));
+            QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_3"), Qt::LeftButton);
+        }
+        QCOMPARE(Dialog_Answer::Pending(), 0);
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 2);
+        QCOMPARE(Dialog_Answer::Seen_Boxes().last(),
+                 QString::fromUtf8("错误|图片保存失败\n文件夹“%1”不可写入，无法在其中创建临时文件（Permission denied）。"
+                                   "文件从不在原处改写，原有文件保持不变。")
+                     .arg(QDir::toNativeSeparators(dir.File("Boot Picture"))));
+        QCOMPARE(Read_File(existing), QByteArray("mine"));
     }
 
     void Write_Refused_Without_Picture()

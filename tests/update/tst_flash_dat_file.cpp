@@ -2,6 +2,7 @@
 // and the overlap check across the files of one run.
 
 #include "update/flash_dat_file.h"
+#include "special_files.h"
 #include "update_fixtures.h"
 
 #include <QTemporaryDir>
@@ -181,21 +182,31 @@ private slots:
 
     void load_reports_data()
     {
+        QTest::addColumn<QString>("kind"); // "file", "missing", "device" or "pipe"
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QStringList>("events");
-        QTest::newRow("format error") << QByteArray("00\n\n0045") << QStringList{
+        const QStringList open_failed{QStringLiteral("E Flash数据文件打开失败！")};
+        QTest::newRow("format error") << "file" << QByteArray("00\n\n0045") << QStringList{
             QStringLiteral("E Flash数据文件格式错误！"), QStringLiteral("N DAT parser: line 1: invalid DAT header")};
-        QTest::newRow("missing file") << QByteArray() << QStringList{QStringLiteral("E Flash数据文件打开失败！")};
+        QTest::newRow("missing file") << "missing" << QByteArray() << open_failed;
+        // Neither is read: a device would give bytes without end, a pipe waits for a writer for good.
+        QTest::newRow("a link to an endless device") << "device" << QByteArray() << open_failed;
+        QTest::newRow("a named pipe no one writes") << "pipe" << QByteArray() << open_failed;
     }
 
     void load_reports()
     {
+        QFETCH(QString, kind);
         QFETCH(QByteArray, text);
         QFETCH(QStringList, events);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("data.Dat"));
-        if (!text.isEmpty())
+        if (kind == "file")
             QVERIFY(Write_File(path, text));
+        else if (kind == "device")
+            QVERIFY(Link_To_Endless_Device(path));
+        else if (kind == "pipe")
+            QVERIFY(Make_Named_Pipe(path));
         Event_Recorder events_seen;
         Flash_Dat_File file;
         file.Total_Bytes = 9;
@@ -206,6 +217,11 @@ private slots:
         QCOMPARE(records.size(), 1);
         QVERIFY(!Flash_Dat_File_Load(QString(), &file, nullptr, events_seen.Sink()));
         QVERIFY(!Flash_Dat_File_Load(path, nullptr, nullptr, events_seen.Sink()));
+        QCOMPARE(events_seen.Lines, events);
+        events_seen.Lines.clear();
+        quint64 total = 0;
+        QVector<Flash_Dat_File> files;
+        QVERIFY(!Flash_Dat_Files_Prepare({path}, true, &files, &total, events_seen.Sink()));
         QCOMPARE(events_seen.Lines, events);
     }
 
@@ -256,6 +272,17 @@ private slots:
                                                           << QStringList{QStringLiteral("E Flash数据文件格式错误！"),
                                                                          QStringLiteral("N DAT parser: line 1: invalid DAT header")}
                                                           << quint64(0);
+        // Found from the files' records before any file is loaded, so the third is never opened.
+        QTest::newRow("a common byte found before a later file is read")
+            << QList<QByteArray>{a, Dat({{0x103F, 8}}), QByteArray()} << false
+            << QStringList{QStringLiteral("E Flash数据文件格式错误！"),
+                           QStringLiteral("N DAT overlap: Flash DAT files contain overlapping records (1.Dat, 2.Dat at 0x0000103F)")}
+            << quint64(0);
+        QTest::newRow("the common byte named, not the record's start")
+            << QList<QByteArray>{Dat({{0x1010, 4}}), a} << false
+            << QStringList{QStringLiteral("E Flash数据文件格式错误！"),
+                           QStringLiteral("N DAT overlap: Flash DAT files contain overlapping records (1.Dat, 2.Dat at 0x00001010)")}
+            << quint64(0);
     }
 
     void prepare()
@@ -268,7 +295,8 @@ private slots:
         QStringList paths;
         for (int i = 0; i < texts.size(); ++i) {
             paths << dir.filePath(QStringLiteral("%1.Dat").arg(i + 1));
-            QVERIFY(Write_File(paths.last(), texts.at(i)));
+            if (!texts.at(i).isNull()) // else missing
+                QVERIFY(Write_File(paths.last(), texts.at(i)));
         }
         Event_Recorder seen;
         QVector<Flash_Dat_File> files(2);

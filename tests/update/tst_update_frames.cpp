@@ -3,6 +3,7 @@
 #include "link/clone_frame.h"
 #include "update/update_frames.h"
 
+#include <QLocale>
 #include <QTest>
 
 using namespace Update_Frame;
@@ -21,6 +22,16 @@ class Tst_Update_Frames : public QObject
     Q_OBJECT
 
 private slots:
+    // The runs under a locale with digits of its own (tests/CMakeLists.txt) prove something only
+    // when the toolkit takes that locale from LANG, as it does without a generated system locale.
+    void system_locale_follows_lang()
+    {
+        if (!qgetenv("LANG").startsWith("ar_"))
+            QSKIP("for the runs under a locale with digits of its own");
+        QVERIFY(QLocale::system().zeroDigit() != QLatin1Char('0'));
+        QVERIFY(QTime(1, 2, 3).toString(QStringLiteral("hhmmss")) != QLatin1String("010203"));
+    }
+
     // The reply each request waits for, and the worker's text for a received frame.
     void replies_data()
     {

@@ -1,8 +1,10 @@
 // Whole update runs of one radio: the worker in its own thread against the simulated radio in
 // update mode on a pseudo-terminal.
 
+#include "native_digits.h"
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
+#include "special_files.h"
 #include "update_fixtures.h"
 #include "update_run.h"
 
@@ -18,6 +20,8 @@
 #include <QTest>
 
 using namespace Update_Fixture;
+
+Q_DECLARE_METATYPE(Update_Step)
 
 namespace {
 
@@ -102,9 +106,7 @@ class Tst_Update_Run : public QObject
     static QStringList Update_Whole(Radio &radio)
     {
         Update_Run run(radio.Sim.Device_Path());
-        Update_Run_Args args;
-        args.Firmware = radio.Firmware;
-        args.Flash_Files << radio.Write(QStringLiteral("a.Dat"), Dat_Of(0x3000, 96, 4));
+        const Update_Run_Args args = Firmware_And_Flash(radio, 0x3000, 96, 4);
         [&] {
             QVERIFY(run.Run(args));
             QVERIFY2(run.Errors().isEmpty(), qPrintable(run.Errors().join(QLatin1Char('\n'))));
@@ -113,6 +115,15 @@ class Tst_Update_Run : public QObject
             QCOMPARE(radio.Flash(0x3000, 96), Bytes(96, 4));
         }();
         return Read_Lines(radio.Sim_Log);
+    }
+
+    // The order for the radio's firmware and one flash-data file of count bytes.
+    static Update_Run_Args Firmware_And_Flash(Radio &radio, quint32 address, int count, int seed)
+    {
+        Update_Run_Args args;
+        args.Firmware = radio.Firmware;
+        args.Flash_Files << radio.Write(QStringLiteral("a.Dat"), Dat_Of(address, count, seed));
+        return args;
     }
 
 private slots:
@@ -137,7 +148,9 @@ private slots:
         args.Write_Option = true;
         args.Reboot = true;
         args.Hardware_Version = QStringLiteral("010203");
+        const QDateTime begun = QDateTime::currentDateTime();
         QVERIFY(run.Run(args));
+        const QDateTime ended = QDateTime::currentDateTime();
         QVERIFY2(run.Errors().isEmpty(), qPrintable(run.Errors().join(QLatin1Char('\n'))));
         QCOMPARE(run.States, (QList<int>{1, 0, 4, 5, 6, 8}));
         QCOMPARE(run.Finished_Count, 1);
@@ -162,6 +175,20 @@ private slots:
         QCOMPARE(serial.first().size(), 22);
         QCOMPARE(serial.first().right(6), QStringLiteral("010203"));
         QVERIFY(run.Events.contains(QStringLiteral("N [本机序列号]:") + serial.first().left(16)));
+        // The serial number is the time of the run, and every info request carries the time of
+        // day it was sent at, whatever digits the system's locale writes.
+        const QString serial_digits = QString::number(serial.first().left(16).toULongLong(nullptr, 16));
+        QVERIFY2(Within(Serial_Number_Time(serial_digits), begun, ended), qPrintable(serial_digits));
+        const QStringList info_requests = Sim_Received_Frames(Read_Lines(radio.Sim_Log), QStringLiteral("C1"));
+        QVERIFY(!info_requests.isEmpty());
+        for (const QString &frame : info_requests) {
+            quint8 command = 0;
+            QByteArray payload;
+            QVERIFY(Clone_Frame::Parse(QByteArray::fromHex(frame.toLatin1()), Clone_Frame::Pc_Head(), &command, &payload));
+            const QString hhmmss = QString::fromLatin1(payload.mid(1, 3).toHex());
+            const QDateTime sent(begun.date(), QTime(hhmmss.left(2).toInt(), hhmmss.mid(2, 2).toInt(), hhmmss.right(2).toInt()));
+            QVERIFY2(Within(sent, begun.addSecs(-1), ended), qPrintable(frame));
+        }
 
         const QString log = Read_Lines(radio.Sim_Log).join(QLatin1Char('\n'));
         QVERIFY(log.contains(QStringLiteral("packet 3/3 good")));
@@ -238,36 +265,49 @@ private slots:
         QTest::addColumn<bool>("overlap");
         QTest::addColumn<QList<int>>("states");
         QTest::addColumn<QString>("error");
+        QTest::addColumn<Update_Step>("step");   // the step the run names as failed
 
         const QString comm = QStringLiteral("通信出错，更新失败！");
         QTest::newRow("firmware changed on disk") << "tampered" << QStringList() << false << QList<int>{1}
-                                                  << "固件数据无法通过校验，可能被非法串改，更新退出！";
+                                                  << "固件数据无法通过校验，可能被非法串改，更新退出！"
+                                                  << Update_Step::Firmware_File;
         QTest::newRow("empty firmware file") << "empty" << QStringList() << false << QList<int>{1, 2}
-                                             << "固件数据长度有问题！";
-        QTest::newRow("firmware file gone") << "missing" << QStringList() << false << QList<int>{1, 2} << "";
+                                             << "固件数据长度有问题！" << Update_Step::Firmware_File;
+        QTest::newRow("firmware file gone") << "missing" << QStringList() << false << QList<int>{1, 2} << ""
+                                            << Update_Step::Firmware_File;
         // A version package's firmware reaches the worker unchecked: one larger than any firmware
         // is refused before it is read.
         QTest::newRow("firmware larger than any firmware") << "huge" << QStringList() << false << QList<int>{1, 2}
-                                                           << "固件数据长度有问题！";
+                                                           << "固件数据长度有问题！" << Update_Step::Firmware_File;
         QTest::newRow("overlapping flash files") << "good" << QStringList() << true << QList<int>{1, 9}
-                                                 << "Flash数据文件格式错误！";
+                                                 << "Flash数据文件格式错误！" << Update_Step::Flash_Files;
         QTest::newRow("another frame instead of the greeting") << "good" << QStringList{"--greeting", "0C"} << false
-                                                               << QList<int>{1, 0} << "设备连接失败！";
+                                                               << QList<int>{1, 0} << "设备连接失败！"
+                                                               << Update_Step::Connecting;
         QTest::newRow("silent radio after the greeting") << "good" << QStringList{"--fault=silent:1-"} << false
-                                                         << QList<int>{1, 0, 4} << "设备通信失败！";
+                                                         << QList<int>{1, 0, 4} << "设备通信失败！"
+                                                         << Update_Step::Device_Info;
         QTest::newRow("short device ID") << "good" << QStringList{"--short-item", "0"} << false << QList<int>{1, 0, 4}
-                                         << "设备通信失败！";
+                                         << "设备通信失败！" << Update_Step::Device_Info;
         QTest::newRow("short embedded information") << "good" << QStringList{"--short-item", "6"} << false
-                                                    << QList<int>{1, 0, 4} << "设备通信失败！";
+                                                    << QList<int>{1, 0, 4} << "设备通信失败！"
+                                                    << Update_Step::Device_Info;
         QTest::newRow("wrong verify") << "good" << QStringList{"--wrong-verify"} << false << QList<int>{1, 0, 4, 5, 9}
-                                      << "设备更新失败！";
+                                      << "设备更新失败！" << Update_Step::Firmware_Verify;
         QTest::newRow("hang-up during the firmware") << "good" << QStringList{"--fault=hangup:10"} << false
-                                                     << QList<int>{1, 0, 4, 5, 9} << comm;
+                                                     << QList<int>{1, 0, 4, 5, 9} << comm
+                                                     << Update_Step::Firmware_Write;
         QTest::newRow("damaged packet replies past the resends") << "good" << QStringList{"--fault=lrc:10-"} << false
-                                                                  << QList<int>{1, 0, 4, 5, 9} << comm;
+                                                                  << QList<int>{1, 0, 4, 5, 9} << comm
+                                                                  << Update_Step::Firmware_Write;
         QTest::newRow("firmware for another model") << "other model" << QStringList() << false
                                                     << QList<int>{1, 0, 4, 9}
-                                                    << "该固件仅能适配设备型号为：KVR-99X的机型，不适用于:KVR-27P";
+                                                    << "该固件仅能适配设备型号为：KVR-99X的机型，不适用于:KVR-27P"
+                                                    << Update_Step::Model_Check;
+        // Requests: C0, C1 00 to 06, three C2, C3, E3, the first E4 (14).
+        QTest::newRow("flash block never reaching the radio") << "good" << QStringList{"--fault=lost:14-"} << false
+                                                        << QList<int>{1, 0, 4, 5, 6, 9} << comm
+                                                        << Update_Step::Flash_Write;
     }
 
     void failures()
@@ -277,6 +317,7 @@ private slots:
         QFETCH(bool, overlap);
         QFETCH(QList<int>, states);
         QFETCH(QString, error);
+        QFETCH(Update_Step, step);
         Radio radio;
         if (firmware == QLatin1String("tampered")) {
             QByteArray bytes = Update_Fixture::Firmware(Payload(1300, "1.00.06 "));
@@ -306,12 +347,57 @@ private slots:
             QVERIFY(run.Errors().isEmpty());
         else
             QVERIFY2(run.Errors().contains(error), qPrintable(run.Errors().join(QLatin1Char('\n'))));
+        QCOMPARE(run.Failed_Steps, QList<int>{int(step)});
         QCOMPARE(run.Finished_Count, 1);
         QVERIFY(run.Run_Ended);
         QVERIFY(!run.Has_Event(QStringLiteral("更新完成！")));
         QVERIFY(radio.Sim.Stop());
         if (states.contains(9) || states.size() < 4)
             QCOMPARE(radio.Flash(0x2000, 64), QByteArray(64, char(0xFF)));
+    }
+
+    // A device or a pipe under a file's name is never opened, whether it is the firmware or a
+    // flash-data file: the one reads without end, the other waits for a writer for good.
+    void files_that_are_not_files_data()
+    {
+        QTest::addColumn<QString>("which"); // "firmware" or "flash"
+        QTest::addColumn<QString>("kind");  // "device" or "pipe"
+        QTest::addColumn<QList<int>>("states");
+        QTest::addColumn<QStringList>("errors");
+        const QStringList open_failed{QStringLiteral("Flash数据文件打开失败！")};
+        QTest::newRow("firmware a link to an endless device") << "firmware" << "device" << QList<int>{1, 2}
+                                                              << QStringList();
+        QTest::newRow("firmware a named pipe no one writes") << "firmware" << "pipe" << QList<int>{1, 2}
+                                                             << QStringList();
+        QTest::newRow("flash data a link to an endless device") << "flash" << "device" << QList<int>{1, 9} << open_failed;
+        QTest::newRow("flash data a named pipe no one writes") << "flash" << "pipe" << QList<int>{1, 9} << open_failed;
+    }
+
+    void files_that_are_not_files()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, kind);
+        QFETCH(QList<int>, states);
+        QFETCH(QStringList, errors);
+        Radio radio;
+        QVERIFY2(radio.Start(), qPrintable(radio.Sim.Error()));
+        Update_Run_Args args;
+        args.Firmware = radio.Firmware;
+        args.Flash_Files << radio.Write(QStringLiteral("a.Dat"), Dat_Of(0x2000, 64, 1));
+        QString path = radio.Firmware;
+        if (which == QLatin1String("flash")) {
+            path = radio.Dir.File(QStringLiteral("Flash Data/b.Dat"));
+            args.Flash_Files << path;
+        }
+        QFile::remove(path);
+        QVERIFY(kind == QLatin1String("device") ? Link_To_Endless_Device(path) : Make_Named_Pipe(path));
+        Update_Run run(radio.Sim.Device_Path());
+        QVERIFY(run.Run(args, 10000));
+        QCOMPARE(run.States, states);
+        QCOMPARE(run.Errors(), errors);
+        QCOMPARE(run.Finished_Count, 1);
+        QVERIFY(radio.Sim.Stop());
+        QCOMPARE(radio.Flash(0x2000, 64), QByteArray(64, char(0xFF)));
     }
 
     void damaged_replies_are_resent()
@@ -360,24 +446,143 @@ private slots:
         QVERIFY(log.join(QLatin1Char('\n')).contains(QStringLiteral("firmware verified")));
     }
 
-    // An end reply to a data block is no acknowledged end: the blocks after it were never written.
-    void stray_end_reply_during_flash_data_fails()
+    // One late, lost, damaged or out-of-step reply anywhere in the run costs one resend, not the
+    // update: the flash-data write goes on after a time-out, a step that has ended on the reply
+    // to one copy takes no other copy's reply for its next, and a repeat request or a stray reply
+    // in the bootloader's steps is asked again.
+    void one_bad_reply_costs_one_resend_data()
     {
+        QTest::addColumn<QStringList>("sim_options");
+        // Requests: C0, C1 00 to 06, three C2, C3 (12), E3, E4 (14), E5 (15), C0, C1 00 to 06.
+        QTest::newRow("flash block acknowledged past its wait") << QStringList{"--latency=300:14"};
+        QTest::newRow("verify answered past its wait") << QStringList{"--latency=300:12"};
+        QTest::newRow("repeat request for an information item") << QStringList{"--fault=ee:3"};
+        QTest::newRow("stray end reply to a firmware packet") << QStringList{"--fault=e5:10"};
+        QTest::newRow("repeat request in the information read after the update") << QStringList{"--fault=ee:19"};
+    }
+
+    void one_bad_reply_costs_one_resend()
+    {
+        QFETCH(QStringList, sim_options);
         Radio radio;
-        // Requests: C0, C1 00 to 06, three C2, C3, E3, then the first of two E4 blocks (14).
-        QVERIFY(radio.Start({QStringLiteral("--fault=e5:14")}));
+        QVERIFY2(radio.Start(sim_options), qPrintable(radio.Sim.Error()));
+        const QStringList log = Update_Whole(radio);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(log.join(QLatin1Char('\n')).contains(QStringLiteral("firmware verified")));
+    }
+
+    // The update is in the radio once the firmware is verified and the flash data written: the
+    // information read again and the restart may fail after that, which the run tells, naming the
+    // step, but the update stays a success.
+    void closing_step_failures_keep_the_update_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<Update_Step>("step");
+        QTest::addColumn<QString>("error");
+        // Requests: C0, C1 00 to 06, three C2, C3, E3, E4, E5, then C0 (16), C1 00 to 06, C4 (24).
+        QTest::newRow("restart never acknowledged") << "--fault=silent:24-" << Update_Step::Restart
+                                                    << "设备重启失败，请手动重启设备！";
+        QTest::newRow("information read again unanswered") << "--fault=silent:16-21" << Update_Step::Device_Info
+                                                           << "设备通信失败！";
+    }
+
+    void closing_step_failures_keep_the_update()
+    {
+        QFETCH(QString, fault);
+        QFETCH(Update_Step, step);
+        QFETCH(QString, error);
+        Radio radio;
+        QVERIFY(radio.Start({fault}));
         Update_Run run(radio.Sim.Device_Path());
-        Update_Run_Args args;
-        args.Firmware = radio.Firmware;
-        args.Flash_Files << radio.Write(QStringLiteral("a.Dat"), Dat_Of(0x4000, 1024, 5));
+        Update_Run_Args args = Firmware_And_Flash(radio, 0x3000, 96, 4);
+        args.Reboot = true;
         QVERIFY(run.Run(args));
-        QCOMPARE(run.States, (QList<int>{1, 0, 4, 5, 6, 9}));
-        QVERIFY2(run.Errors().contains(QStringLiteral("通信出错，更新失败！")),
-                 qPrintable(run.Errors().join(QLatin1Char('\n'))));
+        QCOMPARE(run.States, (QList<int>{1, 0, 4, 5, 6, 8}));
+        QCOMPARE(run.Failed_Steps, QList<int>{int(step)});
+        QCOMPARE(run.Errors(), QStringList{error});
+        QVERIFY(run.Has_Event(QStringLiteral("更新完成！")));
+        QCOMPARE(run.Percents.last(), 100);
+        QVERIFY(radio.Sim.Stop());
+        QCOMPARE(radio.Flash(0x3000, 96), Bytes(96, 4));
+        const QStringList log = Read_Lines(radio.Sim_Log);
+        QVERIFY(log.join(QLatin1Char('\n')).contains(QStringLiteral("firmware verified")));
+        // The restart is tried also when the information could not be read again.
+        QVERIFY(!log.filter(QRegularExpression(QStringLiteral("^RX FEFEEEEFC4"))).isEmpty());
+    }
+
+    // A radio that answers with another item, block or step than the one asked for: each such
+    // reply is a bad reply, so the step fails within the resends, however long the radio keeps
+    // it up. (Taking the item or the step from the reply, a run asked for the next item, or
+    // started the verify or the write again, for ever.)
+    void replies_naming_another_request_end_the_step_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("counted");   // the request answered so
+        QTest::addColumn<int>("most");          // the most times it may go
+        QTest::addColumn<QList<int>>("states");
+        QTest::addColumn<Update_Step>("step");
+        // Requests: C0, C1 00 (2), C1 01 (3) ... three C2, C3 (12), E3, E4 (14), E5 (15).
+        QTest::newRow("every information item answered as item 00") << "--fault=stale:3-" << "C1" << 1 + 6
+                                                                    << QList<int>{1, 0, 4} << Update_Step::Device_Info;
+        QTest::newRow("verify answered as a packet") << "--fault=stale:12-" << "C3" << 6
+                                                     << QList<int>{1, 0, 4, 5, 9} << Update_Step::Firmware_Verify;
+        QTest::newRow("flash block answered as the write start") << "--fault=stale:14-" << "E4" << 6
+                                                                 << QList<int>{1, 0, 4, 5, 6, 9}
+                                                                 << Update_Step::Flash_Write;
+        QTest::newRow("flash end answered as the block") << "--fault=stale:15-" << "E5" << 6
+                                                         << QList<int>{1, 0, 4, 5, 6, 9} << Update_Step::Flash_Write;
+    }
+
+    void replies_naming_another_request_end_the_step()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, counted);
+        QFETCH(int, most);
+        QFETCH(QList<int>, states);
+        QFETCH(Update_Step, step);
+        Radio radio;
+        QVERIFY(radio.Start({fault}));
+        Update_Run run(radio.Sim.Device_Path());
+        QVERIFY2(run.Run(Firmware_And_Flash(radio, 0x3000, 96, 4), 15000), "the run did not end");
+        QCOMPARE(run.States, states);
+        QCOMPARE(run.Failed_Steps, QList<int>{int(step)});
         QVERIFY(!run.Has_Event(QStringLiteral("更新完成！")));
         QVERIFY(radio.Sim.Stop());
-        QCOMPARE(radio.Flash(0x4200, 512), QByteArray(512, char(0xFF)));
-        QCOMPARE(Read_Lines(radio.Sim_Log).filter(QRegularExpression(QStringLiteral("^RX FEFEEEEFE4"))).size(), 1);
+        const int sent = Read_Lines(radio.Sim_Log).filter(QRegularExpression(QStringLiteral("^RX FEFEEEEF") + counted)).size();
+        QVERIFY2(sent >= 2 && sent <= most, qPrintable(QString::number(sent)));
+    }
+
+    // An end reply to a data block is no acknowledged end: the block goes again, and the blocks
+    // after it are written; a radio that never says more fails the write without them.
+    void stray_end_replies_in_the_flash_write_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<int>("first_blocks");   // the most copies of the first block sent
+        // Requests: C0, C1 00 to 06, three C2, C3, E3, then the first of two E4 blocks (14).
+        QTest::newRow("once") << "--fault=e5:14" << true << 2;
+        QTest::newRow("from then on") << "--fault=e5:14-" << false << 6;
+    }
+
+    void stray_end_replies_in_the_flash_write()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, written);
+        QFETCH(int, first_blocks);
+        Radio radio;
+        QVERIFY(radio.Start({fault}));
+        Update_Run run(radio.Sim.Device_Path());
+        QVERIFY(run.Run(Firmware_And_Flash(radio, 0x4000, 1024, 5)));
+        QCOMPARE(run.States, (QList<int>{1, 0, 4, 5, 6, written ? 8 : 9}));
+        QCOMPARE(run.Has_Event(QStringLiteral("更新完成！")), written);
+        QCOMPARE(run.Failed_Steps, written ? QList<int>() : QList<int>{int(Update_Step::Flash_Write)});
+        QVERIFY(radio.Sim.Stop());
+        QCOMPARE(radio.Flash(0x4200, 512), written ? Bytes(1024, 5).mid(512) : QByteArray(512, char(0xFF)));
+        // The first block goes again within the resends, the second only once the first is in.
+        const int blocks = Read_Lines(radio.Sim_Log).filter(QRegularExpression(QStringLiteral("^RX FEFEEEEFE4"))).size();
+        const int first = blocks - (written ? 1 : 0);
+        QVERIFY2(first >= 2 && first <= first_blocks, qPrintable(QString::number(blocks)));
     }
 
     void refused_serial_number_is_a_failure()
@@ -398,6 +603,7 @@ private slots:
         QVERIFY(run.Run(args));
         QCOMPARE(run.States, (QList<int>{1, 0, 4, 5, 9}));
         QCOMPARE(run.Errors(), QStringList{QStringLiteral("通信出错，更新失败！")});
+        QCOMPARE(run.Failed_Steps, QList<int>{int(Update_Step::Serial_Write)});
         QVERIFY(!run.Has_Event(QStringLiteral("写入序列号完成！")));
     }
 
@@ -513,6 +719,7 @@ private slots:
             QVERIFY(run.Questions.first().contains(QStringLiteral("[ 1.00.06 ]")));
         }
         QCOMPARE(run.Errors(), error.isEmpty() ? QStringList() : QStringList{error});
+        QCOMPARE(run.Failed_Steps, error.isEmpty() ? QList<int>() : QList<int>{int(Update_Step::Version_Question)});
     }
 
     void stop_while_asking()
@@ -635,16 +842,19 @@ private slots:
     {
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QString>("error");
+        QTest::addColumn<Update_Step>("step");
         QTest::newRow("two picture versions") << QStringList{"Image 1.0.0.dat", "Image 1.0.1.dat"}
-                                              << "自动升级包中存在多个不同的图片、语言或字体目标版本，更新退出！";
+                                              << "自动升级包中存在多个不同的图片、语言或字体目标版本，更新退出！"
+                                              << Update_Step::Version_Compare;
         QTest::newRow("a malformed file after the comparison") << QStringList{"Font 1.0.1.dat", "bad.dat"}
-                                                               << "Flash数据文件格式错误！";
+                                                               << "Flash数据文件格式错误！" << Update_Step::Flash_Files;
     }
 
     void automatic_refusals()
     {
         QFETCH(QStringList, names);
         QFETCH(QString, error);
+        QFETCH(Update_Step, step);
         Radio radio;
         QStringList files;
         for (int i = 0; i < names.size(); ++i)
@@ -660,6 +870,7 @@ private slots:
         QVERIFY(run.Run(args));
         QCOMPARE(run.States, (QList<int>{1, 0, 4, 9}));
         QVERIFY2(run.Errors().contains(error), qPrintable(run.Errors().join(QLatin1Char('\n'))));
+        QCOMPARE(run.Failed_Steps, QList<int>{int(step)});
         QVERIFY(radio.Sim.Stop());
         QVERIFY(!Read_Lines(radio.Sim_Log).join(QLatin1Char('\n')).contains(QStringLiteral("packet")));
     }

@@ -210,10 +210,10 @@ private slots:
     {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QStringList>("ordered");
-        QTest::newRow("9 before 10") << QStringList{"Part 10.dat", "Part 9.dat", "Part 1.dat"}
-                                     << QStringList{"Part 1.dat", "Part 9.dat", "Part 10.dat"};
-        QTest::newRow("case folded, numbers too") << QStringList{"part 10.dat", "Part 2.dat", "PART 1.dat"}
-                                                  << QStringList{"PART 1.dat", "Part 2.dat", "part 10.dat"};
+        QTest::newRow("9 before 10") << QStringList{"Flash 10.dat", "Flash 9.dat", "Flash 1.dat"}
+                                     << QStringList{"Flash 1.dat", "Flash 9.dat", "Flash 10.dat"};
+        QTest::newRow("case folded, numbers too") << QStringList{"flash 10.dat", "Flash 2.dat", "FLASH 1.dat"}
+                                                  << QStringList{"FLASH 1.dat", "Flash 2.dat", "flash 10.dat"};
         QTest::newRow("leading zeros") << QStringList{"d010.dat", "d9.dat", "d01.dat", "d1.dat"}
                                        << QStringList{"d01.dat", "d1.dat", "d9.dat", "d010.dat"};
         QTest::newRow("folders by number") << QStringList{"10/a.dat", "9/b.dat", "9a.dat"}

@@ -1,4 +1,5 @@
 // The check-list popup: building, opening and closing, sizing, ticks and the mask.
+#include "page_widgets.h"
 #include "zones/band_check_menu.h"
 
 #include <QListWidget>
@@ -24,6 +25,7 @@ private slots:
     void Built_Hidden_With_Its_List();
     void Empty_List_Shows_Nothing_Or_Placeholder();
     void Click_Ticks_And_Runs_On_Change();
+    void Keys_Move_Tick_And_Close();
     void Second_Click_Hides_And_Runs_Before_Show();
     void Sizing_data();
     void Sizing();
@@ -124,6 +126,47 @@ void Tst_Band_Check_Menu::Click_Ticks_And_Runs_On_Change()
     QCOMPARE(Check_Menu_Get_Mask(menu, 32), 1u);
     QCOMPARE(changes, 2);
     menu->hide();
+}
+
+// By keyboard alone: Space on the anchor opens the popup with its first item shown, the arrows
+// move over the items, Space ticks the one they reached as a click does, Return and Escape close
+// the popup and give the keys back to the anchor.
+void Tst_Band_Check_Menu::Keys_Move_Tick_And_Close()
+{
+    auto *menu = new BandCheckMenu(Anchor);
+    int changes = 0;
+    Check_Menu_Connect(menu, Anchor, Window, nullptr, [&] { ++changes; }, QStringLiteral("none"));
+    for (int i = 0; i < 5; ++i)
+        Check_Menu_Add_Item(menu, QStringLiteral("Zone %1").arg(i), i, i == 1);
+    Window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Window));
+    Anchor->setFocus();
+    Press_Key(Window, Qt::Key_Space);
+    QVERIFY(menu->isVisible());
+    QCOMPARE(Key_Receiver(), static_cast<QWidget *>(menu->list));
+    QCOMPARE(menu->list->currentRow(), 0);
+    QVERIFY(menu->list->currentItem()->isSelected());
+    Press_Key(Window, Qt::Key_Down);
+    Press_Key(Window, Qt::Key_Down);
+    QCOMPARE(menu->list->currentRow(), 2);
+    QVERIFY(menu->list->currentItem()->isSelected());
+    Press_Key(Window, Qt::Key_Space);
+    QCOMPARE(changes, 1);
+    QCOMPARE(Check_Menu_Get_Mask(menu, 32), 0x6u);
+    Press_Key(Window, Qt::Key_Up);
+    Press_Key(Window, Qt::Key_Space);
+    QCOMPARE(Check_Menu_Get_Mask(menu, 32), 0x4u);
+    QVERIFY(menu->isVisible());
+    Press_Key(Window, Qt::Key_Return);
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Anchor));
+    Press_Key(Window, Qt::Key_Space);
+    QVERIFY(menu->isVisible());
+    Press_Key(Window, Qt::Key_Escape);
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Anchor));
+    QCOMPARE(changes, 2);
+    QCOMPARE(Check_Menu_Get_Mask(menu, 32), 0x4u);
 }
 
 void Tst_Band_Check_Menu::Second_Click_Hides_And_Runs_Before_Show()

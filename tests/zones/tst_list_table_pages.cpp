@@ -1,4 +1,5 @@
 // The zone and scan-list table pages: load and save, membership slots, edit menu, row editors.
+#include "page_widgets.h"
 #include "run_folder.h"
 #include "shell/mainwindow.h"
 #include "tests/zones/zone_fixtures.h"
@@ -77,6 +78,7 @@ private slots:
     void Menu_Enables_For_Selection();
     void Shortcuts_Act_On_The_Table();
     void Picker_Lists_Free_Channels_And_Commits();
+    void Row_Editors_By_Keys();
     void Number_Editor_data();
     void Number_Editor();
     void Tree_Shows_The_Page_Names();
@@ -543,6 +545,54 @@ void Tst_List_Table_Pages::Picker_Lists_Free_Channels_And_Commits()
     QTest::keyClick(Page->Channel_Picker(), Qt::Key_Escape);
     QVERIFY(!Page->Channel_Picker()->isVisible());
     QCOMPARE(t->columnSpan(5, 0), 1);
+}
+
+// By keyboard alone: Return or Alt+Down opens a row's editor as a double click does, Escape
+// closes it with no change and the arrows then move the cursor, Return picks in the picker's
+// list and ends the number; the keys go back to the table.
+void Tst_List_Table_Pages::Row_Editors_By_Keys()
+{
+    Memory mem = Channel_Memory();
+    mem.Put_Slot(Memory_Map::Zone_Lists, 0, 0, 12);
+    mem.Put_Slot(Memory_Map::Zone_Lists, 0, 1, 3);
+    Make(true, 0, mem);
+    Page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Page));
+    QTableWidget *t = Page->Table();
+    t->setFocus();
+    t->setCurrentCell(0, 3);
+    Press_Key(Page, Qt::Key_Return);
+    QVERIFY(Page->Channel_Picker() && Page->Channel_Picker()->isVisible());
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    Press_Key(Page, Qt::Key_Escape);
+    QVERIFY(!Page->Channel_Picker()->isVisible());
+    QCOMPARE(t->columnSpan(0, 0), 1);
+    QCOMPARE(QApplication::focusWidget(), t);
+    Press_Key(Page, Qt::Key_Down);
+    QCOMPARE(t->currentRow(), 1);
+    QCOMPARE(Slots(*Page, 0, 2), QStringLiteral("000C0003"));
+    QVERIFY(Changes.isEmpty());
+
+    t->setCurrentCell(0, 3);
+    Press_Key(Page, Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    Press_Key(Page, Qt::Key_Down);
+    Press_Key(Page, Qt::Key_Return);
+    QTRY_COMPARE(Changes, (QList<Change>{{true, 0, 12}, {false, 0, 13}}));
+    QCOMPARE(Slots(*Page, 0, 1), QStringLiteral("000D"));
+    QCOMPARE(t->item(0, 3)->text(), QStringLiteral("CH13"));
+    QVERIFY(!Page->Channel_Picker()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), t);
+
+    Changes.clear();
+    t->setCurrentCell(1, 0);
+    Press_Key(Page, Qt::Key_Return);
+    QVERIFY(Page->Channel_Number_Editor() && Page->Channel_Number_Editor()->isVisible());
+    QTest::keyClicks(Key_Receiver(), QStringLiteral("9"));
+    Press_Key(Page, Qt::Key_Return);
+    QCOMPARE(Slots(*Page, 1, 1), QStringLiteral("0009"));
+    QCOMPARE(Changes, (QList<Change>{{true, 0, 3}, {false, 0, 9}}));
+    QCOMPARE(QApplication::focusWidget(), t);
 }
 
 void Tst_List_Table_Pages::Number_Editor_data()

@@ -1,10 +1,13 @@
 // The scan-edge page: deferred loads, the block mapping, cell edits, selectors and band popups.
+#include "page_widgets.h"
 #include "run_folder.h"
+#include "shell/settings_keys.h"
 #include "tests/zones/zone_fixtures.h"
 #include "zones/band_check_menu.h"
 #include "zones/scan_edge_block.h"
 #include "zones/scan_edge_set_form.h"
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -53,6 +56,8 @@ private slots:
     void init();
     void cleanup();
     void New_Page();
+    void Garbled_Limits_Are_The_Shipped_Ones_data();
+    void Garbled_Limits_Are_The_Shipped_Ones();
     void Load_Waits_For_Show();
     void Block_To_Rows();
     void Version_1_Saved_As_Version_2();
@@ -62,6 +67,7 @@ private slots:
     void Frequencies_Are_Clamped();
     void Low_Keeps_A_Valid_High();
     void Invalid_Range_Keeps_Selector_Codes();
+    void Selectors_By_Keys();
     void Ticks_Write_The_Block();
     void Save_Skips_While_A_Load_Waits();
     void Retranslate_Keeps_Selections();
@@ -118,6 +124,33 @@ void Tst_Scan_Edge_Page::New_Page()
     QCOMPARE(Page->Band_Button(0)->text(), QStringLiteral("关"));
     QCOMPARE(Page->Low_Limit(), 108000000u);
     QCOMPARE(Page->High_Limit(), 585000000u);
+}
+
+// A limit written in hexadecimal or missing is the shipped one, never 0 (which would clamp every
+// edge to nothing).
+void Tst_Scan_Edge_Page::Garbled_Limits_Are_The_Shipped_Ones_data()
+{
+    QTest::addColumn<QVariant>("low");
+    QTest::addColumn<QVariant>("high");
+    QTest::addColumn<uint>("low_limit");
+    QTest::addColumn<uint>("high_limit");
+    QTest::newRow("decimal") << QVariant(136000000) << QVariant(174000000) << 136000000u << 174000000u;
+    QTest::newRow("hexadecimal") << QVariant(QStringLiteral("0x81B3200")) << QVariant(QStringLiteral("0x22DE3B40"))
+                                 << 108000000u << 585000000u;
+    QTest::newRow("missing") << QVariant() << QVariant() << 108000000u << 585000000u;
+}
+
+void Tst_Scan_Edge_Page::Garbled_Limits_Are_The_Shipped_Ones()
+{
+    QFETCH(QVariant, low);
+    QFETCH(QVariant, high);
+    QFETCH(uint, low_limit);
+    QFETCH(uint, high_limit);
+    Folder->Set_Setting(Settings_Key::FREQ_LIMIT_LEFT(), low);
+    Folder->Set_Setting(Settings_Key::FREQ_LIMIT_RIGHT(), high);
+    SCAN_EDGE_SET_FORM page;
+    QCOMPARE(page.Low_Limit(), low_limit);
+    QCOMPARE(page.High_Limit(), high_limit);
 }
 
 void Tst_Scan_Edge_Page::Load_Waits_For_Show()
@@ -274,6 +307,9 @@ void Tst_Scan_Edge_Page::Frequencies_Are_Clamped_data()
     QTest::newRow("high 0") << 2 << "0" << "145.000000" << "";
     QTest::newRow("low 0") << 1 << "0" << "" << "";
     QTest::newRow("two points stay") << 2 << "1.2.3" << "145.000000" << "1.2.3";
+    // Past what a frequency in hertz can hold, yet a number: as high as any above the limit.
+    QTest::newRow("high 4321") << 2 << "4321" << "145.000000" << "585.000000";
+    QTest::newRow("low 99999.5") << 1 << "99999.5" << "585.000000" << "585.000000";
 }
 
 void Tst_Scan_Edge_Page::Frequencies_Are_Clamped()
@@ -316,6 +352,41 @@ void Tst_Scan_Edge_Page::Invalid_Range_Keeps_Selector_Codes()
     QCOMPARE(Page->Mode_Selector(7)->currentText(), QStringLiteral("AM-N"));
     QCOMPARE(Popup_Texts(Page->Band_Popup(0)), QStringList{QStringLiteral("Air")});
     QCOMPARE(Page->Band_Mask(0), 0u);  // listed again, unticked
+}
+
+// The step and mode selectors by keyboard: they take no focus, so the table keeps the keys;
+// Return or Alt+Down opens a selector's list, Escape closes it with no change and the next arrow
+// moves the cursor; Return picks the entry the arrows reached.
+void Tst_Scan_Edge_Page::Selectors_By_Keys()
+{
+    const QByteArray air = Edge("Air", 118000000, 136975000, 4, 2);
+    Load(Block_With({{0, air}, {1, Edge("Two", 145000000, 146000000, 2, 0)}}));
+    Page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Page));
+    QTableWidget *t = Page->Table();
+    QCOMPARE(Page->Step_Selector(0)->focusPolicy(), Qt::NoFocus);
+    t->setFocus();
+    t->setCurrentCell(0, 3);
+    Press_Key(Page, Qt::Key_Return);
+    QVERIFY(QApplication::activePopupWidget());
+    Press_Key(Page, Qt::Key_Escape);
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(QApplication::focusWidget(), t);
+    Press_Key(Page, Qt::Key_Down);
+    QCOMPARE(t->currentRow(), 1);
+    QCOMPARE(Page->Step_Selector(0)->currentText(), QStringLiteral("8.33k"));
+
+    t->setCurrentCell(1, 4);
+    Press_Key(Page, Qt::Key_Down, Qt::AltModifier);
+    QVERIFY(QApplication::activePopupWidget());
+    Press_Key(Page, Qt::Key_Down);
+    Press_Key(Page, Qt::Key_Return);
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(Page->Mode_Selector(1)->currentText(), QStringLiteral("FM-N"));
+    Page->Save_Windows_Data_To_Ram(Image);
+    const QByteArray block = Image_Bytes(*Image, Memory_Map::Scan_Edge, Memory_Map::Scan_Edge_Len);
+    QCOMPARE(block.mid(16, 36), air);
+    QCOMPARE(block.mid(16 + 36, 36), Edge("Two", 145000000, 146000000, 2, 1));
 }
 
 void Tst_Scan_Edge_Page::Ticks_Write_The_Block()

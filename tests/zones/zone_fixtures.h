@@ -107,9 +107,10 @@ inline QByteArray Image_Bytes(DATA_FILE_READ_WRITE &image, int address, int coun
 }
 
 // The two stores of zone and scan-list membership in an image: empty when the member lists and
-// the channels' link words agree, no slot names an empty channel and no channel sits twice in a
-// list; otherwise what is wrong first.
-inline QString Membership_Fault(DATA_FILE_READ_WRITE &image)
+// the channels' link words agree (a channel is linked to a list exactly when a slot of that list
+// names it), no slot names an empty channel (unless empty channels are allowed: a document may
+// hold such members) and no channel sits twice in a list; otherwise what is wrong first.
+inline QString Membership_Fault(DATA_FILE_READ_WRITE &image, bool empty_channels_allowed = false)
 {
     struct Kind
     {
@@ -131,7 +132,7 @@ inline QString Membership_Fault(DATA_FILE_READ_WRITE &image)
                     continue;
                 if (in_list.contains(v))
                     return QStringLiteral("%1 list %2 holds %3 twice").arg(k.Zone ? "zone" : "scan").arg(n).arg(v);
-                if (!Channel_Flag_Get(presence, v))
+                if (!empty_channels_allowed && !Channel_Flag_Get(presence, v))
                     return QStringLiteral("%1 list %2 names empty channel %3").arg(k.Zone ? "zone" : "scan").arg(n).arg(v);
                 in_list << v;
             }

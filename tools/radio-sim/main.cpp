@@ -5,6 +5,8 @@
 #include "image/program_identity.h"
 #include "link/clone_frame.h"
 #include "sim_bootloader.h"
+#include "update/boot_picture_flash.h"
+#include "sim_chaos.h"
 #include "sim_line.h"
 #include "sim_radio.h"
 
@@ -44,22 +46,58 @@ struct Reply_Timing
     int pace = 0;
     int split_gap_ms = 30;
     int again_after_ms = 300;
+    Sim_Chaos chaos;
 };
 
 // The reply to the ordinal-th frame: after its pause, in one piece or two, and once more later
-// where a fault asks for it.
-void Deliver(Sim_Line &line, const Sim_Reply &reply, int ordinal, const Reply_Timing &timing,
+// where a fault asks for it; then what the chaotic cable (when it is on) does to it.
+void Deliver(Sim_Line &line, Sim_Reply reply, int ordinal, const Reply_Timing &timing, Sim_Chaos_Replies &carried,
              const std::function<void(const QString &)> &note)
 {
-    const int pause = Sim_Latency_Of(timing.latencies, ordinal);
+    const Sim_Chaos::Draw draw = timing.chaos.Draw_For(ordinal);
+    const quint64 pick = Sim_Chaos_Pick(timing.chaos.seed, ordinal, 3);
+    if (draw.kind != Sim_Chaos::None)
+        note(QStringLiteral("CHAOS %1 %2 #%3").arg(Sim_Chaos::Name(draw.kind)).arg(draw.ms).arg(ordinal));
+    int pause = Sim_Latency_Of(timing.latencies, ordinal);
+    int split_gap = timing.split_gap_ms;
+    int again_after = timing.again_after_ms;
+    const QByteArray clean = reply.bytes;
+    switch (draw.kind) {
+    case Sim_Chaos::Late: pause += draw.ms; break;
+    case Sim_Chaos::Split: reply.split = true; split_gap = draw.ms; break;
+    case Sim_Chaos::Again: reply.again = true; again_after = draw.ms; break;
+    case Sim_Chaos::Silent: reply.bytes.clear(); break;
+    case Sim_Chaos::Corrupt: reply.bytes = Sim_Chaos_Corrupt(reply.bytes, pick); break;
+    case Sim_Chaos::Lead: reply.bytes.prepend(char(pick & 0x7F)); break;
+    case Sim_Chaos::Garbage: {
+        const QByteArray noise = Sim_Chaos_Garbage(pick);
+        line.Send(noise, timing.pace, false);
+        note(QStringLiteral("TX %1 garbage").arg(QString::fromLatin1(noise.toHex().toUpper())));
+        break;
+    }
+    case Sim_Chaos::Stale: {
+        const QByteArray old = carried.Stale(pick);
+        if (!old.isEmpty()) {
+            line.Send(old, timing.pace, false);
+            note(QStringLiteral("TX %1 stale").arg(QString::fromLatin1(old.toHex().toUpper())));
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    if (!clean.isEmpty())
+        carried.Add(clean);
     if (pause > 0)
         line.Pause(pause);
     if (reply.bytes.isEmpty())
         return;
-    line.Send(reply.bytes, timing.pace, reply.split, timing.split_gap_ms);
+    line.Send(reply.bytes, timing.pace, reply.split, split_gap);
     note(QStringLiteral("TX %1").arg(QString::fromLatin1(reply.bytes.toHex().toUpper())));
     if (reply.again)
-        line.Send_Later(reply.bytes, timing.again_after_ms, timing.pace);
+        line.Send_Later(reply.bytes, again_after, timing.pace);
+    if (!reply.later.isEmpty())
+        line.Send_Later(reply.later, reply.later_ms, timing.pace);
 }
 
 QString Hex(const QByteArray &bytes)
@@ -127,7 +165,9 @@ struct Frame_Handling
 int Serve(Session &session, const QList<Sim_Fault> &faults, const Reply_Timing &timing, const Frame_Handling &how)
 {
     const auto note = [&session](const QString &line) { session.Note(line); };
+    Sim_Chaos_Replies carried;
     int ordinal = 0;
+    QByteArray previous;   // the last reply that went, for a stale one
     while (!Stop_Requested) {
         QByteArray frame;
         const Sim_Line::Wait wait = session.Line.Next_Frame(&frame, timing.pace, &Stop_Requested, how.idle);
@@ -136,19 +176,27 @@ int Serve(Session &session, const QList<Sim_Fault> &faults, const Reply_Timing &
         ++ordinal;
         if (how.ignored && how.ignored(frame, ordinal))
             continue;
-        if (Sim_Fault_Active(faults, Sim_Fault::Lost, ordinal)) {
+        if (Sim_Fault_Active(faults, Sim_Fault::Lost, ordinal)
+            || timing.chaos.Draw_For(ordinal).kind == Sim_Chaos::Lost) {
             note(QStringLiteral("RX %1 #%2 lost").arg(how.shown(frame)).arg(ordinal));
             continue;
         }
         QString remark;
-        const Sim_Reply reply = how.answer(frame, ordinal, &remark);
+        Sim_Reply reply = how.answer(frame, ordinal, &remark);
+        // The request is carried out, but the reply is the one that went before.
+        if (Sim_Fault_Active(faults, Sim_Fault::Stale, ordinal) && !previous.isEmpty()) {
+            reply.bytes = previous;
+            remark += QStringLiteral(" stale");
+        } else if (!reply.bytes.isEmpty()) {
+            previous = reply.bytes;
+        }
         note(QStringLiteral("RX %1 #%2%3").arg(how.shown(frame)).arg(ordinal).arg(remark));
         if (reply.hang_up) {
             note(QStringLiteral("HANGUP"));
             session.Line.Close();
             break;
         }
-        Deliver(session.Line, reply, ordinal, timing, note);
+        Deliver(session.Line, reply, ordinal, timing, carried, note);
         if (reply.memory_changed)
             how.changed(frame);
     }
@@ -266,12 +314,29 @@ int main(int argc, char **argv)
     const QCommandLineOption rpw_opt(QStringLiteral("read-password"), QStringLiteral("Protect reading with this password."), QStringLiteral("text"));
     const QCommandLineOption wpw_opt(QStringLiteral("write-password"), QStringLiteral("Protect writing with this password."), QStringLiteral("text"));
     const QCommandLineOption no_echo_opt(QStringLiteral("no-echo"), QStringLiteral("Acknowledge write blocks without their address and length."));
+    const QCommandLineOption option_busy_opt(QStringLiteral("option-busy"),
+        QStringLiteral("Answer an option-information write with a busy notice (E4) first and the verdict this much later."),
+        QStringLiteral("ms"));
     const QCommandLineOption refuse_opt(QStringLiteral("refuse-option"), QStringLiteral("Refuse option-information writes (E8 reply 01 \"NG\")."));
-    const QCommandLineOption strict_opt(QStringLiteral("strict-baud"), QStringLiteral("Answer clone commands only at 921600 baud and option commands only at 9600."));
+    const QCommandLineOption strict_opt(QStringLiteral("strict-baud"), QStringLiteral("Answer clone commands only at 921600 baud (the boot picture upload, a write into the picture's flash, also at 9600) and option commands only at 9600."));
+    const QCommandLineOption seed_opt(QStringLiteral("seed"),
+        QStringLiteral("A chaotic cable: every received frame may, drawn from this seed and the frame's number, be "
+                       "lost, or its reply be late (around the program's frame wait), split (gap around its byte "
+                       "wait), sent twice, lost, damaged, preceded by a stray byte, by noise ending in FD or by an "
+                       "earlier reply. The same seed gives the same faults to the same frames; the log names each "
+                       "(CHAOS). Works in both modes, with every other option."),
+        QStringLiteral("n"));
+    const QCommandLineOption chaos_rate_opt(QStringLiteral("chaos-rate"),
+        QStringLiteral("Share of frames the chaotic cable (--seed) spoils, in percent."), QStringLiteral("percent"),
+        QStringLiteral("25"));
+    const QCommandLineOption chaos_waits_opt(QStringLiteral("chaos-waits"),
+        QStringLiteral("The program's frame and byte waits the chaotic cable (--seed) times its faults by."),
+        QStringLiteral("frame_ms:byte_ms"), QStringLiteral("1000:100"));
     const QCommandLineOption fault_opt(QStringLiteral("fault"),
         QStringLiteral("Fault on the replies to the requests numbered N (N, N-M, N- or *; every received frame counts): "
                        "silent, lrc, ee, echo, e5, hangup, lead, split, addr, empty, again (the reply once more, later), "
-                       "lost (the request never reaches the radio). Repeatable, e.g. --fault=lrc:3."),
+                       "lost (the request never reaches the radio), stale (the request is carried out, but the reply "
+                       "sent before goes again). Repeatable, e.g. --fault=lrc:3."),
         QStringLiteral("kind:N"));
     // Update mode: the radio's bootloader and its device flash.
     const QCommandLineOption update_opt(QStringLiteral("update"), QStringLiteral("Update mode: the bootloader at 115200 baud and the 8 MiB device flash."));
@@ -288,8 +353,8 @@ int main(int argc, char **argv)
     const QCommandLineOption wrong_verify_opt(QStringLiteral("wrong-verify"), QStringLiteral("Answer the verify command with two different values."));
     const QCommandLineOption greeting_opt(QStringLiteral("greeting"), QStringLiteral("Command byte the bootloader announces itself with (hex)."), QStringLiteral("hex"), QStringLiteral("9C"));
     parser.addOptions({in_opt, out_opt, option_out_opt, log_opt, pace_opt, latency_opt, split_gap_opt, again_opt,
-                       identity_opt, model_opt, sw_opt,
-                       hw_opt, sn_opt, rpw_opt, wpw_opt, no_echo_opt, refuse_opt, strict_opt, fault_opt, update_opt,
+                       identity_opt, model_opt, sw_opt, seed_opt, chaos_rate_opt, chaos_waits_opt,
+                       hw_opt, sn_opt, rpw_opt, wpw_opt, no_echo_opt, option_busy_opt, refuse_opt, strict_opt, fault_opt, update_opt,
                        keys_opt, firmware_opt, flash_in_opt, flash_out_opt, serial_out_opt, announce_opt,
                        no_announce_opt, device_fw_opt, device_model_opt, short_item_opt, wrong_verify_opt,
                        greeting_opt});
@@ -303,6 +368,7 @@ int main(int argc, char **argv)
     options.read_password = parser.value(rpw_opt);
     options.write_password = parser.value(wpw_opt);
     options.echo = !parser.isSet(no_echo_opt);
+    options.option_busy_ms = parser.value(option_busy_opt).toInt();
     if (parser.isSet(refuse_opt))
         options.option_prefix.clear();
     const QString identity = parser.value(identity_opt);
@@ -336,6 +402,16 @@ int main(int argc, char **argv)
     timing.pace = parser.value(pace_opt).toInt();
     timing.split_gap_ms = parser.value(split_gap_opt).toInt();
     timing.again_after_ms = parser.value(again_opt).toInt();
+    if (parser.isSet(seed_opt)) {
+        bool ok = false;
+        timing.chaos.seed = parser.value(seed_opt).toULongLong(&ok);
+        timing.chaos.enabled = ok;
+        timing.chaos.rate_percent = qBound(0, parser.value(chaos_rate_opt).toInt(), 100);
+        if (!ok || !timing.chaos.Parse_Waits(parser.value(chaos_waits_opt))) {
+            std::fprintf(stderr, "radio-sim: bad --seed or --chaos-waits\n");
+            return 2;
+        }
+    }
 
     if (parser.isSet(update_opt))
         return Run_Update_Mode(parser, options.faults, timing, parser.value(log_opt), update_opt, keys_opt,
@@ -368,6 +444,8 @@ int main(int argc, char **argv)
         how.ignored = [&](const QByteArray &frame, int ordinal) {
             const int speed = session.Line.Line_Speed();
             if (speed == (Sim_Radio::Is_Option_Command(command_of(frame)) ? 9600 : 921600))
+                return false;
+            if (speed == Boot_Picture_Flash::Baud && Sim_Radio::Is_Picture_Upload_Frame(frame))
                 return false;
             session.Note(QStringLiteral("RX %1 #%2 ignored at %3 baud").arg(Masked(frame)).arg(ordinal).arg(speed));
             return true;

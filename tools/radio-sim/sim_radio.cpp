@@ -4,6 +4,7 @@
 #include "image/record_line.h"
 #include "link/clone_frame.h"
 #include "link/serial_write_prefix.h"
+#include "update/boot_picture_flash.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -109,6 +110,7 @@ bool Sim_Radio::Parse_Fault(const QString &text, Sim_Fault *fault)
         {"echo", Sim_Fault::Wrong_Echo}, {"e5", Sim_Fault::Stray_End}, {"hangup", Sim_Fault::Hang_Up},
         {"lead", Sim_Fault::Lead_Byte}, {"split", Sim_Fault::Split}, {"addr", Sim_Fault::Wrong_Address},
         {"empty", Sim_Fault::Empty_Block}, {"again", Sim_Fault::Again}, {"lost", Sim_Fault::Lost},
+        {"stale", Sim_Fault::Stale},
     };
     bool known = false;
     for (const auto &k : kinds) {
@@ -327,16 +329,33 @@ QByteArray Sim_Radio::Answer(quint8 command, const QByteArray &payload, QString 
     case 0xC0:
         return Reply_Frame(0xC0, QByteArray(1, '\2'));
     case 0xE8:
-        if (payload.size() == 6 + 4 + 2 + Option_Info_Block_Len && payload.left(6) == Options.option_prefix
-            && Be32(payload, 6) == Option_Info_Address && Be16(payload, 10) == Option_Info_Block_Len) {
-            Option_Info = payload.mid(12);
-            *changed = true;
-            return Reply_Frame(0xE8, QByteArray(1, '\2') + QByteArrayLiteral("OK"));
-        }
-        return Reply_Frame(0xE8, QByteArray(1, '\1') + QByteArrayLiteral("NG"));
+        return Option_Write_Answer(payload, changed);
     default:
         return Reply_Frame(0xEE, QByteArray());
     }
+}
+
+bool Sim_Radio::Is_Picture_Upload_Frame(const QByteArray &frame)
+{
+    quint8 command = 0;
+    QByteArray payload;
+    if (!Clone_Frame::Parse(frame, Clone_Frame::Pc_Head(), &command, &payload))
+        return false;
+    if (command == 0xE0 || command == 0xE5)
+        return true;
+    return (command == 0xE3 || command == 0xE4) && payload.size() >= 4
+        && Be32(payload, 0) >= quint32(Boot_Picture_Flash::Start);
+}
+
+QByteArray Sim_Radio::Option_Write_Answer(const QByteArray &payload, bool *changed)
+{
+    if (payload.size() == 6 + 4 + 2 + Option_Info_Block_Len && payload.left(6) == Options.option_prefix
+        && Be32(payload, 6) == Option_Info_Address && Be16(payload, 10) == Option_Info_Block_Len) {
+        Option_Info = payload.mid(12);
+        *changed = true;
+        return Reply_Frame(0xE8, QByteArray(1, '\2') + QByteArrayLiteral("OK"));
+    }
+    return Reply_Frame(0xE8, QByteArray(1, '\1') + QByteArrayLiteral("NG"));
 }
 
 Sim_Reply Sim_Radio::Handle_Frame(const QByteArray &frame, int ordinal, QString *log)
@@ -350,6 +369,12 @@ Sim_Reply Sim_Radio::Handle_Frame(const QByteArray &frame, int ordinal, QString 
     } else {
         Sim_Apply_Request_Faults(Options.faults, ordinal, command, &payload);
         reply.bytes = Answer(command, payload, log, &reply.memory_changed);
+        // A radio busy writing its option information says so, and gives its verdict later.
+        if (command == 0xE8 && Options.option_busy_ms > 0) {
+            reply.later = reply.bytes;
+            reply.later_ms = Options.option_busy_ms;
+            reply.bytes = Reply_Frame(0xE4, QByteArray());
+        }
     }
 
     Sim_Apply_Faults(Options.faults, ordinal, command, payload, &reply);

@@ -18,8 +18,9 @@ struct Sim_Fault
     // Empty_Block: a read request is answered with a block of length 0.
     // Again: the reply goes once more, later, while the radio goes on with the next frames.
     // Lost: the request never reaches the radio: nothing is done and nothing is answered.
+    // Stale: the request is carried out, but the reply is the one the radio sent before.
     enum Kind { Silent, Bad_Lrc, Repeat_Request, Wrong_Echo, Stray_End, Hang_Up, Lead_Byte, Split, Wrong_Address,
-                Empty_Block, Again, Lost };
+                Empty_Block, Again, Lost, Stale };
     Kind kind = Silent;
     int first = 1;
     int last = 1;
@@ -59,6 +60,7 @@ struct Sim_Options
     QString write_password;     // non-empty: write protection on
     bool echo = true;           // acknowledge write blocks with their address and length
     QByteArray option_prefix = QByteArray::fromHex("4B56524F5054");
+    int option_busy_ms = 0;     // above 0: an option write is answered with a busy notice (E4) first
     QList<Sim_Fault> faults;
 };
 
@@ -68,6 +70,8 @@ struct Sim_Reply
     bool hang_up = false;
     bool split = false;         // send in two parts with a pause between
     bool again = false;         // send once more, later
+    QByteArray later;           // a second reply, later_ms after the first
+    int later_ms = 0;
     bool memory_changed = false;
 };
 
@@ -95,12 +99,16 @@ public:
 
     // Whether the command belongs to the 9600-baud option-information exchange.
     static bool Is_Option_Command(quint8 command) { return command == 0xC0 || command == 0xE8; }
+    // Whether the frame belongs to the boot picture upload, the clone protocol's write at 9600
+    // baud: identify, end, and a write start or block in the picture's flash.
+    static bool Is_Picture_Upload_Frame(const QByteArray &frame);
 
     static bool Parse_Fault(const QString &text, Sim_Fault *fault);
 
 private:
     QByteArray Identity_Payload() const;
     QByteArray Answer(quint8 command, const QByteArray &payload, QString *log, bool *changed);
+    QByteArray Option_Write_Answer(const QByteArray &payload, bool *changed);
     QByteArray Reply_Frame(quint8 command, const QByteArray &payload) const;
 
     Sim_Options Options;
