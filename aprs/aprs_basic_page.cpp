@@ -3,6 +3,7 @@
 
 #include "aprs/aprs_page_fields.h"
 #include "aprs/aprs_setting_data.h"
+#include "shell/text_room.h"
 #include "shell/scroll_bar_style.h"
 #include "shell/page_teardown.h"
 
@@ -93,6 +94,8 @@ void APRS_BASIC_PAGE::on_comboBox_3_currentIndexChanged(int)
         Symbol_Item_List << QChar(First_Symbol_Code + i) + QStringLiteral(":") + descriptions.at(i);
     for (int i = 0; i < ui->comboBox_4->count() && i < Symbol_Item_List.size(); ++i)
         ui->comboBox_4->setItemText(i, Symbol_Item_List.at(i));
+    // The other table's names are longer or shorter.
+    Give_Texts_Room(ui->comboBox_4);
 }
 
 void APRS_BASIC_PAGE::on_comboBox_4_currentIndexChanged(int)

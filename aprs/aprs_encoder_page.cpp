@@ -14,6 +14,7 @@
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
@@ -160,6 +161,18 @@ void APRS_ENCODER_PAGE::Retranslate_Windows_Text()
     Set_Beacon_Channel_Table_Headers();
     Fill_ComboBox_Lists();
     ui->tableWidget->resizeColumnsToContents();
+    Show_Every_Column();
+}
+
+// The beacon table never hides a column behind a scroll: the page scrolls sideways instead.
+void APRS_ENCODER_PAGE::Show_Every_Column()
+{
+    QTableWidget *table = ui->tableWidget;
+    int width = table->horizontalHeader()->length() + table->verticalHeader()->sizeHint().width()
+                + 2 * table->frameWidth();
+    if (table->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        width += table->verticalScrollBar()->sizeHint().width();
+    table->setMinimumWidth(width);
 }
 
 void APRS_ENCODER_PAGE::Update_Current_Channel_Hint()
@@ -400,6 +413,7 @@ void APRS_ENCODER_PAGE::on_tableWidget_itemChanged(QTableWidgetItem *item)
     else if (item->column() == Column_Tone_Type)
         Tone_Type_Cell_Changed(item);
     ui->tableWidget->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Show_Every_Column();
     --Table_Change_Suspended;
 }
 

@@ -55,6 +55,7 @@ private slots:
     void on_tableWidget_itemChanged(QTableWidgetItem *item);
 
 private:
+    void Show_Every_Column();
     QString Cell_Text(int row, int column) const;
     void Set_Cell_Text(int row, int column, const QString &text);
     void Set_Row_Background(int row, const QColor &colour);

@@ -101,6 +101,11 @@ void Table_Number_Row_Headers(QTableWidget *table)
     header->setSectionResizeMode(QHeaderView::Fixed);
 }
 
+void Table_Set_Column_Width(QTableView *table, int column, int width)
+{
+    table->setColumnWidth(column, qMax(width, table->horizontalHeader()->sectionSizeHint(column)));
+}
+
 void Table_Apply_Name_List_Style(QAbstractItemView *view)
 {
     auto *table = qobject_cast<QTableView *>(view);
@@ -112,6 +117,9 @@ void Table_Apply_Name_List_Style(QAbstractItemView *view)
     columns->setResizeContentsPrecision(0);
     table->verticalHeader()->setResizeContentsPrecision(0);
     columns->setSectionResizeMode(QHeaderView::Fixed);
+    // The header's own font and padding first: the column widths make room for its texts.
+    columns->setFont(Header_Font());
+    columns->setStyleSheet(Table_Header_Section_Style(10, 0, 10));
 
     const QString widths = table->property("nameListColumnWidths").toString();
     if (!widths.isEmpty()) {
@@ -126,12 +134,10 @@ void Table_Apply_Name_List_Style(QAbstractItemView *view)
             bool ok = false;
             const int width = parts.at(i).toInt(&ok, 10);
             if (ok && width > 0)
-                table->setColumnWidth(i, width);
+                Table_Set_Column_Width(table, i, width);
         }
     }
 
-    columns->setFont(Header_Font());
-    columns->setStyleSheet(Table_Header_Section_Style(10, 0, 10));
     Style_Scroll_Bars(table);
     Table_Fix_Width(table);
 }

@@ -18,6 +18,9 @@ class QWidget;
 // narrower, it scrolls sideways.
 void Table_Fix_Width(QTableView *table);
 
+// Sets a column to its form width, or wider when its header's text needs more in the font in use.
+void Table_Set_Column_Width(QTableView *table, int column, int width);
+
 // Lets first (and second, when given) grow to the width of the table's columns and visible row
 // header, then Table_Fix_Width.
 void Widgets_Match_Table_Width(QWidget *first, QWidget *second, QTableView *table);

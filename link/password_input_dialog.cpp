@@ -1,5 +1,6 @@
 #include "link/password_input_dialog.h"
 #include "shell/page_teardown.h"
+#include "shell/text_room.h"
 #include "shell/window_mask.h"
 
 #include "ui_password_input_dialog.h"
@@ -17,6 +18,7 @@ PASSWORD_INPUT_DIALOG::PASSWORD_INPUT_DIALOG(QWidget *parent, quint8 mode)
         parent->hide();
     ui->lineEdit_3->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[a-zA-Z0-9]+$")), ui->lineEdit_3));
+    Give_Texts_Room(this);
     Keep_Rounded_Window_Mask(this, 0);
 }
 

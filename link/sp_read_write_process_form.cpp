@@ -61,8 +61,12 @@ SP_READ_WRITE_PROCESS_FORM::SP_READ_WRITE_PROCESS_FORM(QWidget *parent, int mode
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("SP_READ_WRITE_PROCESS_FORM"));
     ui->setupUi(this);
-    if (parent)
+    if (parent) {
+        // No wider than the window it stands in, on a small screen too.
+        setMinimumWidth(qMin(minimumWidth(), parent->width()));
+        resize(qMin(width(), parent->width()), height());
         move((parent->width() - width()) / 2, (parent->height() - height()) / 2);
+    }
     Read_Com_Setting();
     Process_Mode = mode;
     Show_Status_Text(ui->label->text());

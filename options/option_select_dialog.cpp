@@ -14,6 +14,9 @@ Option_Select_Dialog::Option_Select_Dialog(QWidget *parent) : QDialog(parent), u
 {
     ui->setupUi(this);
     Style_Scroll_Bars(ui->scrollArea);
+    // The rows scroll on a screen too small for them; where they have room no bar shows.
+    ui->scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ui->scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Keep_Rounded_Window_Mask(this, 4);
     Load_Option_Select_Flags();
 }

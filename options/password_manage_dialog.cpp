@@ -6,8 +6,10 @@
 #include "shell/page_registry.h"
 #include "shell/unstored_edit.h"
 #include "shell/page_teardown.h"
+#include "shell/text_room.h"
 #include "shell/window_mask.h"
 
+#include <QLabel>
 #include <QRegularExpressionValidator>
 
 namespace {
@@ -16,7 +18,6 @@ const char Eye_Off[] = ":/ICON/ICON/Eye_Off.png";
 const char Eye_On[] = ":/ICON/ICON/Eye_On.png";
 const char Password_Pattern[] = "[a-zA-Z0-9]+$";
 constexpr int Dialog_Height = 180;
-constexpr int Label_Cell_Width = 110;
 
 }  // namespace
 
@@ -28,8 +29,8 @@ PASSWORD_MANAGE_DIALOG::PASSWORD_MANAGE_DIALOG(QWidget *parent) : QDialog(parent
     ui->lineEdit_4->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QLatin1String(Password_Pattern)), ui->lineEdit_4));
     ui->stackedWidget->setCurrentWidget(ui->widget);
-    Fit_Label_Cells();
-    setFixedHeight(Dialog_Height);
+    Give_Texts_Room(this);
+    Fit_Height();
     Keep_Rounded_Window_Mask(this, 4);
     ui->pushButton_5->setIcon(QIcon(QLatin1String(Eye_Off)));
     ui->pushButton_6->setIcon(QIcon(QLatin1String(Eye_Off)));
@@ -109,19 +110,25 @@ void PASSWORD_MANAGE_DIALOG::Retranslate_Windows_Text()
     ui->retranslateUi(this);
     ui->lineEdit_3->setText(read);
     ui->lineEdit_4->setText(write);
-    Fit_Label_Cells();
+    Give_Texts_Room(this);
+    Fit_Height();
 }
 
-// The four label cells keep one width, so the values stay in one column: the form's, or the
-// longest label's when a language needs more.
-void PASSWORD_MANAGE_DIALOG::Fit_Label_Cells()
+// The form's height while its rows, squeezed into it, still hold their texts; in a larger font
+// (taller rows) the height its rows need.
+void PASSWORD_MANAGE_DIALOG::Fit_Height()
 {
-    const QList<QLabel *> labels{ui->label_12, ui->label_14, ui->label_13, ui->label_15};
-    int width = Label_Cell_Width;
-    for (QLabel *label : labels)
-        width = qMax(width, label->minimumSizeHint().width());
-    for (QLabel *label : labels)
-        label->setFixedWidth(width);
+    const int deficit = minimumSizeHint().height() - Dialog_Height;
+    const int rows = ui->verticalLayout_2->count();
+    bool squeezed = false;
+    if (deficit > 0 && rows > 0) {
+        for (const QLabel *label : ui->widget->findChildren<QLabel *>()) {
+            const int least = qMax(label->minimumHeight(), label->minimumSizeHint().height());
+            if (least - (deficit + rows - 1) / rows < label->fontMetrics().height())
+                squeezed = true;
+        }
+    }
+    setFixedHeight(squeezed ? minimumSizeHint().height() : Dialog_Height);
 }
 
 void PASSWORD_MANAGE_DIALOG::reject()

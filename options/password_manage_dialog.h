@@ -41,12 +41,12 @@ private slots:
     void on_pushButton_5_clicked();
 
 private:
+    void Fit_Height();
     Programming_Protection Shown() const;
     void Show(const Programming_Protection &protection);
     void Protection_Switch(QCheckBox *box, QLineEdit *edit, QPushButton *eye, bool &visible);
     void Toggle_Eye(QLineEdit *edit, QPushButton *eye, bool &visible);
     void Mask(QLineEdit *edit, QPushButton *eye, bool &visible);
-    void Fit_Label_Cells();
 
     Ui_PASSWORD_MANAGE_DIALOG *ui;
     bool Read_Password_Visible = false;

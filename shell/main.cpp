@@ -1,6 +1,7 @@
 #include "shell/mainwindow.h"
 #include "shell/message_handler.h"
 #include "shell/settings_file_refusal.h"
+#include "shell/window_fit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
 {
     qInstallMessageHandler(Message_Handler);
     QCoreApplication::addLibraryPath(QDir(Program_Folder(argv[0])).filePath(QStringLiteral("plugins")));
+    Enable_High_Dpi_Scaling();
     QApplication application(argc, argv);
     // Before anything reads or writes the settings file.
     if (!Settings_File_Refusal::Check_At_Start())

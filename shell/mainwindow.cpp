@@ -4,7 +4,9 @@
 #include "image/data_file_read_write.h"
 #include "image/program_identity.h"
 #include "shell/page_teardown.h"
+#include "shell/page_scroll_area.h"
 #include "shell/scroll_bar_style.h"
+#include "shell/window_fit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QLocale>
 #include <QPropertyAnimation>
 #include <QMenuBar>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTimer>
@@ -46,6 +49,9 @@ MainWindow::MainWindow(QWidget *parent)
     Start_StatusBar_Clock();
     Start_ComList_Timer();
     Install_Drop_Filters();
+    connect(ui->stackedWidget, &QStackedWidget::currentChanged, ui->scrollArea_pages,
+            &Page_Scroll_Area::Follow_Current_Page);
+    Fit_Window_To_Screen(this);
 }
 
 MainWindow::~MainWindow()

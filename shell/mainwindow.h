@@ -94,6 +94,8 @@ public:
     static void Ensure_Tree_Item_Children(QTreeWidgetItem *item);
     static void Ensure_Zone_ScanList_Tree_Items(QTreeWidget *tree);
     static void Reset_Tree_Expansion(QTreeWidget *tree, bool apply);
+    // The page tree as wide as its widest caption or list name needs, never narrower than its form.
+    void Fit_Tree_Width();
 
     void Save_Created_Forms_To_Ram();
     void HydrateCreatedFormsFromRam(bool resize);
@@ -210,6 +212,7 @@ private:
     QString Not_Loaded_Cause() const;
     void Show_Page(Page_Id id, int index = -1);
     void Ensure_Table_Form(Page_Id id, int n);
+    void Rename_List_Item(Page_Id list_page, int index, const QString &name);
     QList<QPair<Page_Id, QWidget *>> Data_Pages_In_Order() const;
     void Step_Progress(int k, int n, int base, int span);
 
@@ -217,6 +220,7 @@ private:
     QWidget *Zone_Table_Forms[32] = {};
     QWidget *ScanList_Table_Forms[32] = {};
     bool Fade_In_Done = false;
+    int Tree_Form_Width = 0;
     QTimer *Clock_Timer = nullptr;
     QLabel *Clock_Label = nullptr;
     QTimer *Port_Timer = nullptr;

@@ -149,6 +149,7 @@ void MainWindow::Switch_Language(const QString &language)
     ui->retranslateUi(this);
     Update_Window_Title();
     Reset_Tree_Expansion(ui->treeWidget, false);
+    Fit_Tree_Width();
     report(10);
     report(15);
     if (Read_Wirte_Temp_File && Read_Wirte_Temp_File->Ensure_Addr_Index_Ready())

@@ -7,13 +7,18 @@
 #include "shell/option_select_settings.h"
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
+#include "shell/text_room.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMoveEvent>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
+
+#include <functional>
 
 namespace {
 
@@ -139,6 +144,7 @@ void MainWindow::Ensure_Page(Page_Id id)
         connect(page, SIGNAL(Option_Select_Complete(bool)), this, SLOT(Option_Select_Complete(bool)),
                 Qt::UniqueConnection);
     }
+    Give_Texts_Room(page);
     if (In_Stack(id))
         Deliver_Pending_Geometry_Events(page);
 }
@@ -213,6 +219,7 @@ void MainWindow::Ensure_Table_Form(Page_Id id, int n)
         hooks->Retranslate(table, true);
     if (hooks->Load && Image_Ready(Read_Wirte_Temp_File))
         hooks->Load(table, Read_Wirte_Temp_File, false);
+    Give_Texts_Room(table);
     Deliver_Pending_Geometry_Events(table);
 }
 
@@ -319,16 +326,51 @@ void MainWindow::on_treeWidget_currentItemChanged(QTreeWidgetItem *current, QTre
 
 void MainWindow::Zone_Name_Changed(uchar Zone_Index, QString New_Name)
 {
-    QTreeWidgetItem *zones = Find_Tree_Branch(ui->treeWidget, Zone_Set_Page);
-    if (zones && Zone_Index + 1 < zones->childCount())
-        zones->child(Zone_Index + 1)->setText(0, New_Name);
+    Rename_List_Item(Zone_Set_Page, Zone_Index, New_Name);
+    Fit_Tree_Width();
 }
 
 void MainWindow::ScanList_Name_Changed(uchar ScanList_Index, QString New_Name)
 {
-    QTreeWidgetItem *scan_lists = Find_Tree_Branch(ui->treeWidget, ScanList_Set_Page);
-    if (scan_lists && ScanList_Index + 1 < scan_lists->childCount())
-        scan_lists->child(ScanList_Index + 1)->setText(0, New_Name);
+    Rename_List_Item(ScanList_Set_Page, ScanList_Index, New_Name);
+    Fit_Tree_Width();
+}
+
+// The table item of list index under the branch of list_page, the list's settings page.
+void MainWindow::Rename_List_Item(Page_Id list_page, int index, const QString &name)
+{
+    QTreeWidgetItem *lists = Find_Tree_Branch(ui->treeWidget, list_page);
+    if (lists && index + 1 < lists->childCount())
+        lists->child(index + 1)->setText(0, name);
+}
+
+void MainWindow::Fit_Tree_Width()
+{
+    QTreeWidget *tree = ui->treeWidget;
+    if (Tree_Form_Width == 0)
+        Tree_Form_Width = tree->maximumWidth();
+    const QAbstractItemModel *model = tree->model();
+    QStyleOptionViewItem option;
+    option.initFrom(tree);
+    option.font = tree->font();
+    option.fontMetrics = tree->fontMetrics();
+    option.decorationSize = tree->iconSize().isValid() ? tree->iconSize() : QSize(16, 16);
+    // Every item counts, shown or folded away, so the tree keeps its width as branches open.
+    int widest = 0;
+    const std::function<void(const QModelIndex &, int)> walk = [&](const QModelIndex &parent, int depth) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            if (tree->isRowHidden(row, parent))
+                continue;
+            const QModelIndex index = model->index(row, 0, parent);
+            const int indent = tree->indentation() * (depth + (tree->rootIsDecorated() ? 1 : 0));
+            widest = qMax(widest, indent + tree->itemDelegate(index)->sizeHint(option, index).width());
+            walk(index, depth + 1);
+        }
+    };
+    walk(QModelIndex(), 0);
+    // Room for the scroll bar too: an open branch can make the tree scroll.
+    const int need = widest + 2 * tree->frameWidth() + tree->verticalScrollBar()->sizeHint().width();
+    tree->setFixedWidth(qMax(Tree_Form_Width, need));
 }
 
 void MainWindow::Refresh_Zone_ScanList_Names()
@@ -339,11 +381,12 @@ void MainWindow::Refresh_Zone_ScanList_Names()
     const Page_Hooks *zones = Find_Page_Hooks(Zone_Set_Page);
     const QStringList zone_names = zones && zones->List_Names ? zones->List_Names(Read_Wirte_Temp_File) : QStringList();
     for (int i = 0; i < zone_names.size(); ++i)
-        Zone_Name_Changed(uchar(i), zone_names.at(i));
+        Rename_List_Item(Zone_Set_Page, i, zone_names.at(i));
     const Page_Hooks *scans = Find_Page_Hooks(ScanList_Set_Page);
     const QStringList scan_names = scans && scans->List_Names ? scans->List_Names(Read_Wirte_Temp_File) : QStringList();
     for (int i = 0; i < scan_names.size(); ++i)
-        ScanList_Name_Changed(uchar(i), scan_names.at(i));
+        Rename_List_Item(ScanList_Set_Page, i, scan_names.at(i));
+    Fit_Tree_Width();
 }
 
 QTreeWidgetItem *MainWindow::Find_Top_Level_Item(QTreeWidget *tree, const QString &text)
@@ -578,6 +621,7 @@ void MainWindow::RetranslateCreatedForms(bool full)
         const Page_Hooks *hooks = Find_Page_Hooks(steps[k].first);
         if (hooks && hooks->Retranslate)
             hooks->Retranslate(steps[k].second, full);
+        Give_Texts_Room(steps[k].second);
         Step_Progress(k + 1, n, 50, 30);
     }
 }
@@ -741,6 +785,7 @@ void MainWindow::Update_Tree_By_Features()
     }
     Expand_If_Child_Visible(ui->treeWidget, Memory_Channel_Page);
     Expand_If_Child_Visible(ui->treeWidget, Basic_Setting_Page);
+    Fit_Tree_Width();
 }
 
 void MainWindow::Init_Image_And_Page_Tree()

@@ -5,6 +5,8 @@
 #include "image/data_file_read_write.h"
 #include "shell/about_software_dialog.h"
 #include "shell/save_path_dialog.h"
+#include "shell/text_room.h"
+#include "shell/window_fit.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -17,10 +19,18 @@ void Set_Frameless(QWidget *dialog)
     dialog->setWindowFlags((dialog->windowFlags() & ~Qt::WindowMaximizeButtonHint) | Qt::FramelessWindowHint);
 }
 
+// The form's size is a design size: a language with longer texts or a larger font needs more, a
+// small screen gives less.
+void Fit_Dialog(QWidget *dialog)
+{
+    Give_Texts_Room(dialog);
+    dialog->resize(dialog->size().expandedTo(dialog->sizeHint()));
+    Fit_Window_To_Screen(dialog);
+}
+
 void Run_Temporary_Dialog(QDialog *dialog)
 {
-    // The form's size is a design size: a language with longer texts needs more.
-    dialog->resize(dialog->size().expandedTo(dialog->sizeHint()));
+    Fit_Dialog(dialog);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->exec();
     delete dialog;
@@ -56,6 +66,7 @@ void MainWindow::on_action_13_triggered()
     if (hooks->Load && Read_Wirte_Temp_File)
         hooks->Load(dialog, Read_Wirte_Temp_File, false);
     connect(dialog, SIGNAL(Save_Windows_Data()), this, SLOT(Save_Password_Data()), Qt::UniqueConnection);
+    Fit_Dialog(dialog);
     if (auto *modal = qobject_cast<QDialog *>(dialog))
         modal->exec();
 }
@@ -148,6 +159,7 @@ void MainWindow::on_action_Option_triggered()
         hooks->Load_Option_Select_Flags(dialog);
     dialog->setWindowModality(Qt::WindowModal);
     Set_Frameless(dialog);
+    Fit_Dialog(dialog);
     ui->centralwidget->hide();
     if (auto *modal = qobject_cast<QDialog *>(dialog))
         modal->exec();

@@ -9,9 +9,20 @@ Page_Scroll_Area::Page_Scroll_Area(QWidget *parent) : QScrollArea(parent)
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // The pages scroll up and down themselves.
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Most pages scroll up and down themselves; one that does not (the radio information) scrolls
+    // here when the window is lower than it (Follow_Current_Page).
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Style_Scroll_Bars(this);
+}
+
+void Page_Scroll_Area::Follow_Current_Page()
+{
+    auto *stack = qobject_cast<QStackedWidget *>(widget());
+    if (!stack)
+        return;
+    QWidget *page = stack->currentWidget();
+    // An explicit least height: the stack's own hints leave the height to the window.
+    stack->setMinimumHeight(page ? page->minimumSizeHint().height() : 0);
 }
 
 QSize Page_Scroll_Area::minimumSizeHint() const

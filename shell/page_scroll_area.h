@@ -13,6 +13,8 @@ public:
 
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
+    // The area scrolls up and down as far as the current page needs.
+    void Follow_Current_Page();
 };
 
 #endif

@@ -14,7 +14,8 @@ PLAIN_10 = {"pointsize": 10}
 def button(name, text, width=None):
     props = [p_font(BOLD_10), p_string("text", text)]
     if width:
-        props = [p_size("minimumSize", width, 0), p_size("maximumSize", width, MAX)] + props
+        # At least as wide as the preview above it, wider where its text needs it.
+        props = [p_size("minimumSize", width, 0)] + props
     return Widget("QPushButton", name, props)
 
 
@@ -45,8 +46,7 @@ def dialog():
         status_row], [p_number("spacing", 4), p_number("leftMargin", 2), p_number("topMargin", 2),
                       p_number("rightMargin", 3), p_number("bottomMargin", 3)])
     return Widget("QDialog", "Boot_Picture_Set_Dialog", [
-        p_geometry(557, 460),
-        p_size("minimumSize", 0, 460), p_size("maximumSize", 560, 461), p_string("windowTitle", "开机图片设置"),
+        p_geometry(557, 460), p_string("windowTitle", "开机图片设置"),
         p_sheet("QDialog  {\n\t\n\tbackground-color: rgb(255, 255, 255);\n};")], layout=top)
 
 

@@ -11,14 +11,22 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
+#include <QStyle>
 #include <QThread>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int ComList_Period_Ms = 100;
 // How long the destructor waits for all worker threads together.
 constexpr int Shut_Down_Wait_Ms = 3000;
+// The device table's port and state columns at their narrowest.
+constexpr int Port_Column_Width = 50;
+constexpr int State_Column_Width = 150;
 
 const char Table_Sheet[] =
     "QTableWidget{ background-color: rgb(255, 255, 255); gridline-color: rgb(0, 0, 0); }"
@@ -84,12 +92,8 @@ void Batch_Update_Dialog::Devices_Init()
     Device_Info_List.resize(Device_Slots);
     Device_Info_Pre_List.resize(Device_Slots);
     Device_Progress_Bars.resize(Device_Slots);
-    Device_Table_Init();
-    ComList_Timer = new QTimer(this);
-    connect(ComList_Timer, &QTimer::timeout, this, &Batch_Update_Dialog::timer_ComList_Check_UpDate);
-    ComList_Timer->start(ComList_Period_Ms);
-    ComList_Serial = new Serial(this);
-    // In the order of Device_Update_State.
+    // In the order of Device_Update_State; the table's state column takes the longest of these
+    // and of the failed steps.
     Process_State_Texts = QStringList{tr("等待中..."),  tr("固件校验..."),   tr("固件校验失败"),
                                       tr("连接中..."),  tr("连接成功"),      tr("MCU编程中..."),
                                       tr("FLASH编程中..."), tr("可选信息写入中..."), tr("升级成功"),
@@ -98,6 +102,11 @@ void Batch_Update_Dialog::Devices_Init()
     Failed_Step_Texts = QStringList{tr("固件文件有误"), tr("数据文件有误"), tr("连接失败"),     tr("读取信息失败"),
                                     tr("版本比较失败"), tr("已取消"),       tr("型号不符"),     tr("固件写入失败"),
                                     tr("校验失败"),     tr("数据写入失败"), tr("序列号写入失败"), tr("重启失败")};
+    Device_Table_Init();
+    ComList_Timer = new QTimer(this);
+    connect(ComList_Timer, &QTimer::timeout, this, &Batch_Update_Dialog::timer_ComList_Check_UpDate);
+    ComList_Timer->start(ComList_Period_Ms);
+    ComList_Serial = new Serial(this);
     Init_All_Device_Info();
     Refresh_All_Device_Info_Pre();
     Device_Info_Changed = false;
@@ -150,11 +159,18 @@ void Batch_Update_Dialog::Device_Table_Init()
     // header font, the progress column takes what the others leave of the window's width.
     QHeaderView *header = table->horizontalHeader();
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setColumnWidth(0, 50);
-    for (int column : {1, 2, 5})
+    // The port, state and time columns also as wide as their longest texts in the cells' largest font.
+    table->setColumnWidth(0, qMax(Port_Column_Width, header->sectionSizeHint(0)));
+    for (int column : {1, 2})
         table->setColumnWidth(column, qMax(header->defaultSectionSize(), header->sectionSizeHint(column)));
-    table->setColumnWidth(3, 150);
+    int state_width = qMax(State_Column_Width, header->sectionSizeHint(3));
+    for (const QString &text : Process_State_Texts + Failed_Step_Texts)
+        state_width = qMax(state_width, Cell_Text_Width(text));
+    table->setColumnWidth(3, state_width);
     table->setColumnWidth(4, 400);
+    table->setColumnWidth(5, std::max({header->defaultSectionSize(), header->sectionSizeHint(5),
+                                       Cell_Text_Width(Process_Time_Text(8888888))}));
+    Device_Table_Minimum_Width_Update();
     header->setSectionResizeMode(4, QHeaderView::Stretch);
     for (int r = 0; r < Device_Slots; ++r) {
         table->setRowHeight(r, 28);
@@ -487,6 +503,48 @@ void Batch_Update_Dialog::Device_Info_Update_To_Tablewidget()
     }
 }
 
+// A port as its row shows it: COM7 as 7, a device path such as /dev/ttyACM0 by its name ttyACM0.
+QString Batch_Update_Dialog::Port_Column_Text(const QString &port)
+{
+    QString text = QString(port).remove(QStringLiteral("COM"));
+    if (text.startsWith(QLatin1String("/dev/")))
+        text.remove(0, 5);
+    return text;
+}
+
+// The width a cell needs for a text, in the table's font and in the cells' largest (a finished row's).
+int Batch_Update_Dialog::Cell_Text_Width(const QString &text) const
+{
+    const QTableWidget *table = ui->tableWidget;
+    int widest = 0;
+    for (const QFont &font : {table->font(), QFont(QStringLiteral("Segoe UI"), 12, QFont::Bold)}) {
+        QStyleOptionViewItem option;
+        option.initFrom(table);
+        option.font = font;
+        option.fontMetrics = QFontMetrics(font);
+        option.text = text;
+        option.features = QStyleOptionViewItem::HasDisplay;
+        option.displayAlignment = Qt::AlignCenter;
+        widest = qMax(widest, table->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), table).width());
+    }
+    return widest + 1;
+}
+
+// Every column shows at once: the table is never narrower than its fixed columns and the
+// progress column's header.
+void Batch_Update_Dialog::Device_Table_Minimum_Width_Update()
+{
+    QTableWidget *table = ui->tableWidget;
+    QHeaderView *header = table->horizontalHeader();
+    int width = 2 * table->frameWidth() + table->verticalHeader()->sizeHint().width()
+                + table->verticalScrollBar()->sizeHint().width() + header->sectionSizeHint(4);
+    for (int column = 0; column < table->columnCount(); ++column) {
+        if (column != 4)
+            width += table->columnWidth(column);
+    }
+    table->setMinimumWidth(width);
+}
+
 void Batch_Update_Dialog::Device_Row_Draw(int row)
 {
     const Device_Info &info = Device_Info_List.at(row);
@@ -512,7 +570,7 @@ void Batch_Update_Dialog::Device_Row_Draw(int row)
     else if (bad_end)
         colour = QColor(170, 0, 0);
     const QFont font(QStringLiteral("Segoe UI"), emphasised ? 12 : 10, emphasised ? QFont::Bold : QFont::Normal);
-    const QString texts[] = {QString(info.ComPort).remove(QStringLiteral("COM")), info.Bootloader_Version,
+    const QString texts[] = {Port_Column_Text(info.ComPort), info.Bootloader_Version,
                              info.App_Version, Row_State_Text(info), QString(),
                              Process_Time_Text(info.Process_Time)};
     for (int c : text_columns) {
@@ -520,6 +578,12 @@ void Batch_Update_Dialog::Device_Row_Draw(int row)
         item->setText(texts[c]);
         item->setForeground(colour);
         item->setFont(font);
+    }
+    // A port of another name than COMn (a device path) widens its column, so rows stay told apart.
+    const int port_width = Cell_Text_Width(texts[0]);
+    if (port_width > table->columnWidth(0)) {
+        table->setColumnWidth(0, port_width);
+        Device_Table_Minimum_Width_Update();
     }
     bar->setValue(qBound(0, info.Process_Percent, 100));
     bar->setStyleSheet(Bar_Sheet(QStringLiteral("rgb(85, 0, 255)"), emphasised ? 12 : 10, emphasised));

@@ -8,7 +8,10 @@
 #include "shell/page_teardown.h"
 #include "ui_batch_update_dialog.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
+#include <QTextBrowser>
+#include <QtMath>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -29,7 +32,17 @@ Batch_Update_Dialog::Batch_Update_Dialog(QWidget *parent)
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    setFixedSize(958, 700);
+    // The steps show whole: the band is as high as they are at its width, from the form's height up.
+    const int intro_height = ui->textBrowser->maximumHeight();
+    QTextBrowser *intro = ui->textBrowser;
+    connect(intro->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, intro,
+            [intro, intro_height](const QSizeF &size) {
+                const int need = qCeil(size.height()) + 2 * intro->frameWidth();
+                intro->setMinimumHeight(need);
+                intro->setMaximumHeight(qMax(need, intro_height));
+            });
+    // The window's size on a large screen; it fits a smaller one and the user may resize it.
+    resize(958, 700);
     Devices_Init();
 }
 

@@ -87,6 +87,8 @@ public:
     bool Is_Auto_Update_Running() const { return Auto_Update_Running; }
     // Time column text: milliseconds as seconds, "12.345S".
     static QString Process_Time_Text(int ms);
+    // Port column text: COM7 as 7, a device path by its name (/dev/ttyACM0 as ttyACM0).
+    static QString Port_Column_Text(const QString &port);
     // Busy for the close rule: a slot with a port and a worker, a thread, a pending stop or an
     // updating state.
     bool Close_Refused() const;
@@ -167,6 +169,8 @@ private:
     void Device_Info_Reset(int slot);
     int Slot_Of(const QString &port) const;
     void Device_Row_Draw(int row);
+    int Cell_Text_Width(const QString &text) const;
+    void Device_Table_Minimum_Width_Update();
     void Workers_Shut_Down();
 
     Ui_Batch_Update_Dialog *ui;

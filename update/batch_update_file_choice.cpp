@@ -4,6 +4,7 @@
 
 #include "update/batch_update_dialog.h"
 
+#include "shell/text_room.h"
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
 #include "ui_batch_update_dialog.h"
@@ -302,6 +303,8 @@ void Batch_Update_Dialog::File_Area_Update()
     }
     File_Mode_Texts_Update();
     Flash_File_Rows_Update();
+    // The captions change with the mode: they take the room the longest needs.
+    Give_Texts_Room(this);
 }
 
 void Batch_Update_Dialog::Option_Controls_Set_Enabled(bool enabled)

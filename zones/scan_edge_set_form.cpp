@@ -9,6 +9,7 @@
 #include "image/memory_map.h"
 #include "shell/page_registry.h"
 #include "shell/page_teardown.h"
+#include "shell/text_room.h"
 #include "shell/scroll_bar_style.h"
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
@@ -186,6 +187,22 @@ void SCAN_EDGE_SET_FORM::Place_Selector(int row, int column, QComboBox *selector
         holder->layout()->addWidget(selector);
     selector->setVisible(shown);
     selector->setEnabled(shown);
+    Fit_Selector_Column(selector, column);
+}
+
+// A column as wide as its selectors' longest item needs in the font in use (the grid line takes a
+// pixel of the cell), the rows as high as their text.
+void SCAN_EDGE_SET_FORM::Fit_Selector_Column(QComboBox *selector, int column)
+{
+    QTableWidget *table = ui->tableWidget;
+    const int height = selector->fontMetrics().height() + (table->showGrid() ? 1 : 0);
+    if (height > table->verticalHeader()->defaultSectionSize())
+        table->verticalHeader()->setDefaultSectionSize(height);
+    const int need = Combo_Box_Need_Width(selector) + (table->showGrid() ? 1 : 0);
+    if (need <= table->columnWidth(column))
+        return;
+    table->setColumnWidth(column, need);
+    fitTableWidth();
 }
 
 void SCAN_EDGE_SET_FORM::ensureStepCombo(int row)
@@ -243,6 +260,7 @@ void SCAN_EDGE_SET_FORM::fillStepCombo(QComboBox *selector, int code)
         index = selector->findData(am ? 0 : Scan_Edge_Block::Step_5k);
     selector->setCurrentIndex(index < 0 ? 0 : index);
     selector->blockSignals(blocked);
+    Fit_Selector_Column(selector, Step_Column);
 }
 
 void SCAN_EDGE_SET_FORM::refreshModeCombo(int row)
@@ -777,6 +795,9 @@ void SCAN_EDGE_SET_FORM::Style_Table()
     t->horizontalHeader()->setResizeContentsPrecision(0);
     t->verticalHeader()->setResizeContentsPrecision(0);
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The header's own font and padding first: the column widths make room for its texts.
+    t->horizontalHeader()->setFont(Header_Font());
+    t->horizontalHeader()->setStyleSheet(Table_Header_Section_Style(10, 4, 10));
     const QStringList widths =
         t->property("scanEdgeColumnWidths").toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
     QStringList parts;
@@ -788,10 +809,14 @@ void SCAN_EDGE_SET_FORM::Style_Table()
         bool ok = false;
         const int w = parts.at(i).toInt(&ok);
         if (ok && w > 0)
-            t->setColumnWidth(i, w);
+            Table_Set_Column_Width(t, i, w);
     }
-    t->horizontalHeader()->setFont(Header_Font());
-    t->horizontalHeader()->setStyleSheet(Table_Header_Section_Style(10, 4, 10));
+    for (int r = 0; r < Row_Count; ++r) {
+        if (Step[r])
+            Fit_Selector_Column(Step[r], Step_Column);
+        if (Mode[r])
+            Fit_Selector_Column(Mode[r], Mode_Column);
+    }
     Style_Scroll_Bars(t);
     Table_Number_Row_Headers(t);
     Table_Fix_Width(t);

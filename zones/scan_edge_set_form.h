@@ -86,6 +86,7 @@ private:
     void Keep_Unedited_Bytes(int row, QByteArray &record, const QByteArray &stored) const;
     void Set_Cell_Text(int row, int column, const QString &text);
     void Place_Selector(int row, int column, QComboBox *selector, bool shown);
+    void Fit_Selector_Column(QComboBox *selector, int column);
     void Style_Table();
 
     Ui::SCAN_EDGE_SET_FORM *ui;

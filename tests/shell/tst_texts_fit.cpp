@@ -2,8 +2,9 @@
 // section headings, check boxes, buttons, the current texts of combo boxes, page-tree items, table
 // headers and cells, on every page, in every dialog, tool window and check-list popup and in the
 // window's boxes, the dialogs also after a language switch each way. A text needs the box it is
-// laid out in (plus the style's own margins); it has its widget's contents rectangle, or for items
-// and header sections their visual rectangles, as far as the window and its mask show them.
+// laid out in (plus the style's own margins) and the height of its lines; it has its widget's
+// contents rectangle, or for items and header sections their visual rectangles, as far as the
+// window and its mask show them. CTest also runs it at font DPI 120 and 144 (QT_FONT_DPI).
 
 #include "dialog_answer.h"
 #include "run_folder.h"
@@ -85,24 +86,34 @@ struct Span
     Span Moved(int dx) const { return {Left + dx, Right + dx}; }
 };
 
-// The part of a span (in the widget's coordinates) that the window shows: cut by every ancestor up
-// to the window and by the window's mask, except that the contents of a scroll area scroll into view.
-Span Shown_Part(const QWidget *widget, Span span)
+// A rectangle's columns, or its rows.
+Span Span_Of(const QRect &rect, Qt::Orientation orientation)
 {
-    int offset = 0; // the widget's left edge in the current ancestor's coordinates
+    return orientation == Qt::Horizontal ? Span(rect) : Span(rect.top(), rect.bottom());
+}
+
+// The part of a span (in the widget's coordinates, its columns or its rows) that the window
+// shows: cut by every ancestor up to the window and by the window's mask, except that the contents
+// of a scroll area scroll into view.
+Span Shown_Part(const QWidget *widget, Span span, Qt::Orientation orientation = Qt::Horizontal)
+{
+    const bool across = orientation == Qt::Horizontal;
+    int offset = 0; // the widget's left (top) edge in the current ancestor's coordinates
     const QWidget *w = widget;
     for (; !w->isWindow(); w = w->parentWidget()) {
         const QWidget *parent = w->parentWidget();
         if (Is_Scroll_Viewport(parent))
             return span;
-        offset += w->x();
-        span = span & Span(parent->rect()).Moved(-offset);
+        offset += across ? w->x() : w->y();
+        span = span & Span_Of(parent->rect(), orientation).Moved(-offset);
     }
-    // A frameless window shows only what its mask lets through: here, along the widget's middle row.
+    // A frameless window shows only what its mask lets through: here, along the widget's middle
+    // row (column).
     const QRegion mask = w->mask();
     if (!mask.isEmpty()) {
-        const int row = widget->mapTo(w, QPoint(0, widget->height() / 2)).y();
-        span = span & Span(mask.intersected(QRect(0, row, w->width(), 1)).boundingRect()).Moved(-offset);
+        const QPoint middle = widget->mapTo(w, QPoint(widget->width() / 2, widget->height() / 2));
+        const QRect line = across ? QRect(0, middle.y(), w->width(), 1) : QRect(middle.x(), 0, 1, w->height());
+        span = span & Span_Of(mask.intersected(line).boundingRect(), orientation).Moved(-offset);
     }
     return span;
 }
@@ -198,6 +209,17 @@ private:
             Found.append({w, Widget_Path(w) + what, text, need, has});
     }
 
+    // A text needs the height of its lines in the widget's font, in rows its window shows: a
+    // widget squeezed below its font or pushed out of its window cuts it.
+    void Height(const QWidget *w, const QString &text)
+    {
+        const int lines = text.count(QLatin1Char('\n')) + 1;
+        const QFontMetrics metrics = w->fontMetrics();
+        const int need = metrics.height() + (lines - 1) * metrics.lineSpacing();
+        Add(w, QStringLiteral(" (height)"), text, need,
+            Shown_Part(w, Span_Of(w->rect(), Qt::Vertical), Qt::Vertical).Width());
+    }
+
     void Label(QLabel *label)
     {
         const QString text = label->text();
@@ -232,6 +254,8 @@ private:
             need = Advance(label->fontMetrics(), text, int(label->alignment() & Qt::AlignHorizontal_Mask));
         }
         Add(label, QString(), text, need, Room(label, area));
+        if (!rich)
+            Height(label, text);
     }
 
     void Button(QAbstractButton *button)
@@ -280,6 +304,7 @@ private:
             return;
         }
         Add(button, QString(), text, need, Room(button, area));
+        Height(button, text);
     }
 
     void Combo(QComboBox *combo)
@@ -318,6 +343,7 @@ private:
         // The label is drawn one pixel in from either side of the field.
         Add(combo, what, text, Advance(combo->fontMetrics(), text) + icon_width,
             Room(combo, field.adjusted(1, 0, -1, 0)));
+        Height(combo, text);
     }
 
     // Whether a view shows its columns without a horizontal scroll: a text that runs past its

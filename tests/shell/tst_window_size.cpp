@@ -172,6 +172,10 @@ void Tst_Window_Size::cleanup()
     Folder.reset();
 }
 
+// The size the window opens at on a screen with room for it, its form's (the offscreen screen is
+// smaller: there it opens at the screen's size, which tst_window_fit checks).
+const QSize Form_Size(920, 600);
+
 std::unique_ptr<MainWindow> Tst_Window_Size::Open_Window(const QString &language)
 {
     Folder->Set_Setting(Settings_Key::LANGUAGE(), language);
@@ -179,6 +183,7 @@ std::unique_ptr<MainWindow> Tst_Window_Size::Open_Window(const QString &language
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         return nullptr;
+    window->resize(Form_Size);
     MainWindow *w = window.get();
     if (!QTest::qWaitFor([w] { return w->Page(Basic_Setting_Page) != nullptr; }, 5000))
         return nullptr;

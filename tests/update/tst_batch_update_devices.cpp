@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleOptionViewItem>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QThread>
@@ -363,6 +364,35 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(dialog.Automation_State().isEmpty(), 5000);
         QVERIFY(dialog.close());
         QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
+    }
+
+    // A radio on a device path (Linux, /dev/ttyACM0) shows the port's name, whole, so two rows
+    // stay told apart; COM7 shows as 7.
+    void device_paths_show_their_names()
+    {
+        Sim_Work_Dir dir;
+        Batch_Update_Dialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QStringList ports{QStringLiteral("/dev/ttyACM0"), QStringLiteral("/dev/ttyACM1"), QStringLiteral("COM7")};
+        for (const QString &port : ports)
+            dialog.Device_Info_Add_Device(port);
+        QTableWidget *table = Child<QTableWidget>(dialog, "tableWidget");
+        const QStringList shown{QStringLiteral("ttyACM0"), QStringLiteral("ttyACM1"), QStringLiteral("7")};
+        QTRY_COMPARE(table->item(0, 0)->text(), shown.at(0));
+        for (int row = 0; row < shown.size(); ++row) {
+            QCOMPARE(table->item(row, 0)->text(), shown.at(row));
+            QStyleOptionViewItem option;
+            option.initFrom(table);
+            option.font = table->item(row, 0)->font();
+            option.fontMetrics = QFontMetrics(option.font);
+            const QModelIndex index = table->model()->index(row, 0);
+            const int need = table->itemDelegate(index)->sizeHint(option, index).width();
+            QVERIFY2(need <= table->columnWidth(0),
+                     qPrintable(QStringLiteral("%1 needs %2, has %3").arg(shown.at(row)).arg(need).arg(table->columnWidth(0))));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.Close_Refused(), 5000);
+        QVERIFY(dialog.close());
     }
 
     void sixteen_slots()
