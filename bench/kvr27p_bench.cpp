@@ -5,7 +5,6 @@
 #include "image/data_file_read_write.h"
 #include "image/memory_map.h"
 #include "image/record_line.h"
-#include "dialog_answer.h"
 #include "run_folder.h"
 #include "shell/mainwindow.h"
 #include "shell/settings_keys.h"
@@ -17,11 +16,11 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QTableWidget>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVector>
 
 #include <algorithm>
@@ -272,19 +271,25 @@ bool Bench_Channel_Page(Bench_Context &context)
     return page.Cell_Text(500, 0) == QLatin1String("145.500000");
 }
 
-// Answers the next message box, letting the modal progress dialogs of the row operations pass.
-void Accept_Next_Box()
+// Runs an import, accepting every message box it shows with its accepting button (its question
+// whether it may replace the channels goes on) and letting its modal progress dialogs pass.
+bool Import_Accepting_Boxes(CHANNEL_INFO_FORM &page, const QString &path)
 {
-    Dialog_Answer::Next([](QWidget *modal) {
-        if (qobject_cast<QProgressDialog *>(modal)) {
-            Accept_Next_Box();
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
             return;
+        QAbstractButton *accept = box->buttons().value(0);
+        for (QAbstractButton *button : box->buttons()) {
+            if (box->buttonRole(button) == QMessageBox::AcceptRole || box->buttonRole(button) == QMessageBox::YesRole)
+                accept = button;
         }
-        if (auto *box = qobject_cast<QMessageBox *>(modal))
-            box->buttons().first()->click();
-        else
-            modal->close();
+        if (accept)
+            accept->click();
     });
+    answer.start(5);
+    return page.Import_CHIRP_CSV(path);
 }
 
 // Row operations and the CSV exchange on a table whose 1000 rows all hold a channel.
@@ -324,11 +329,10 @@ bool Bench_Channel_Rows(Bench_Context &context)
     timer.restart();
     const bool exported = page.Export_CHIRP_CSV(path);
     Report_Per_Run("CSV export, 999 channels", timer.nsecsElapsed(), 1);
-    Accept_Next_Box();
     timer.restart();
-    const bool imported = page.Import_CHIRP_CSV(path);
+    const bool imported = Import_Accepting_Boxes(page, path);
     Report_Per_Run("CSV import, 999 lines", timer.nsecsElapsed(), 1);
-    return exported && imported && Dialog_Answer::Pending() == 0;
+    return exported && imported;
 }
 
 // CSV files that are all long fields: the import costs the time of the file's size. One line
@@ -361,13 +365,13 @@ bool Bench_CSV_Long_Fields(Bench_Context &context)
         if (!out.open(QIODevice::WriteOnly) || out.write(file.Text) != file.Text.size())
             return false;
         out.close();
-        Accept_Next_Box();
+
         QElapsedTimer timer;
         timer.start();
-        all = page.Import_CHIRP_CSV(path) && all;
+        all = Import_Accepting_Boxes(page, path) && all;
         Report_Per_Run(file.Name, timer.nsecsElapsed(), 1);
     }
-    return all && Dialog_Answer::Pending() == 0;
+    return all;
 }
 
 // The 64 zone and scan-list tables with every list full (128 present channels each): hydrate of

@@ -157,7 +157,7 @@ int SP_READ_WRITE_PROCESS_FORM::Clone_Start(QString port, int baud)
     if (!problem.isEmpty()) {
         qWarning("Clone_Start: %s", qUtf8Printable(problem));
         QMessageBox::warning(this, tr("通信设置错误"), problem);
-        return Result_File_Failed;
+        return Result_Settings_Refused;
     }
 
     Com_Serial = new Serial();

@@ -62,6 +62,9 @@ void MainWindow::Offer_Cable_Ports(QWidget *form) const
 
 void MainWindow::Show_Radio_Run_Box(bool write, int result, const QString &seconds)
 {
+    // The run's own box has said why it never began.
+    if (result == Clone_Run_Results::Result_Settings_Refused)
+        return;
     QString title;
     QString text;
     switch (result) {
@@ -85,6 +88,12 @@ void MainWindow::Show_Radio_Run_Box(bool write, int result, const QString &secon
     case Clone_Run_Results::Result_Wrong_Password:
         title = tr("密码错误");
         text = write ? tr("写频密码输入有误，请重新启动写频！") : tr("读频密码输入有误，请重新启动读频！");
+        break;
+    case Clone_Run_Results::Result_File_Failed:
+        // The run's trouble was on this computer, not on the cable.
+        title = write ? tr("写频失败") : tr("读频失败");
+        text = tr("无法读写工作文件 %1，请检查程序所在文件夹是否可写、磁盘空间是否足够！")
+                   .arg(DATA_FILE_READ_WRITE::Working_File_Name());
         break;
     default:
         if (write && result == Clone_Run_Results::Result_Not_Confirmed) {

@@ -27,6 +27,8 @@ struct Clone_Run_Results
         Result_Wrong_Password = 9,
         // Every block went, but what the radio holds could not be proven to be what was sent.
         Result_Not_Confirmed = 10,
+        // The run never began: the settings it needs were refused, in a box of the run's own.
+        Result_Settings_Refused = 11,
     };
 };
 

@@ -3777,6 +3777,10 @@ p, li { white-space: pre-wrap; }
         <source>此数据文件不能写入对讲机。</source>
         <translation>此数据文件不能写入对讲机。</translation>
     </message>
+    <message>
+        <source>无法读写工作文件 %1，请检查程序所在文件夹是否可写、磁盘空间是否足够！</source>
+        <translation>无法读写工作文件 %1，请检查程序所在文件夹是否可写、磁盘空间是否足够！</translation>
+    </message>
 </context>
 <context>
     <name>MultiSelectDelegate</name>

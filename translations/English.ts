@@ -3777,6 +3777,10 @@ decode</translation>
         <source>此数据文件不能写入对讲机。</source>
         <translation>This document cannot be written to the radio.</translation>
     </message>
+    <message>
+        <source>无法读写工作文件 %1，请检查程序所在文件夹是否可写、磁盘空间是否足够！</source>
+        <translation>The working file %1 could not be read or written: check that the program's folder can be written and that the disk has room!</translation>
+    </message>
 </context>
 <context>
     <name>MultiSelectDelegate</name>

@@ -589,7 +589,7 @@ private slots:
         Dialog_Answer::Accept_Message_Box();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Clone_Start: .*SP_READ_FRAME_DATA_LEN")));
         const Run_Outcome run = Run(dir, 0, {});
-        QCOMPARE(run.result, 4);
+        QCOMPARE(run.result, int(Clone_Run_Results::Result_Settings_Refused));
         QVERIFY(Sim_Received_Frames(run.log).isEmpty());
         QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
         QVERIFY(Dialog_Answer::Seen_Boxes().first().contains(QStringLiteral("SP_READ_FRAME_DATA_LEN")));

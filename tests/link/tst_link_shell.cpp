@@ -2,6 +2,7 @@
 // simulated radio.
 
 #include "dialog_answer.h"
+#include "full_disk.h"
 #include "run_folder.h"
 #include "sim_radio_process.h"
 #include "sim_work_dir.h"
@@ -96,18 +97,15 @@ private:
     {
         if (!password.isEmpty())
             Answer_Password_Dialog(password);
-        if (bad_settings) {
-            Dialog_Answer::Accept_Message_Box();
+        if (bad_settings)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Clone_Start: ")));
-        }
         Dialog_Answer::Accept_Message_Box();
         (window.*command)();
-        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), bad_settings ? 2 : 1);
-        if (bad_settings)
-            QVERIFY(Dialog_Answer::Seen_Boxes().first().contains(QStringLiteral("SP_READ_FRAME_DATA_LEN")));
+        // Settings the run cannot work with are told once, by the run, naming the key.
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
         const QString box = Dialog_Answer::Seen_Boxes().last();
         QVERIFY2(box.startsWith(title), qPrintable(box));
-        QVERIFY2(box.endsWith(QLatin1Char('|') + text), qPrintable(box));
+        QVERIFY2(text.isEmpty() || box.endsWith(QLatin1Char('|') + text), qPrintable(box));
         Check_Unlocked(window);
     }
 
@@ -152,8 +150,11 @@ private slots:
                                     << "读取数据失败，请检测串口连接以及设备供电状态!";
         QTest::newRow("port does not open") << QStringList{"open-fails"} << "" << "读频失败"
                                             << "读取数据失败，请检测串口连接以及设备供电状态!";
-        QTest::newRow("unworkable settings") << QStringList{"bad-settings"} << "" << "读频失败"
-                                             << "读取数据失败，请检测串口连接以及设备供电状态!";
+        QTest::newRow("unworkable settings") << QStringList{"bad-settings"} << "" << "通信设置错误|通信设置 /COM_SETTING/SP_READ_FRAME_DATA_LEN"
+                                             << "";
+        // The trouble is on this computer: the box says so rather than blame the cable.
+        QTest::newRow("working file cannot be written") << QStringList{"full-disk"} << "" << "读频失败"
+            << "无法读写工作文件 TempFile.Dat，请检查程序所在文件夹是否可写、磁盘空间是否足够！";
     }
 
     void read()
@@ -165,6 +166,7 @@ private slots:
         const bool no_port = sim_options.removeAll(QStringLiteral("no-port")) > 0;
         const bool open_fails = sim_options.removeAll(QStringLiteral("open-fails")) > 0;
         const bool bad_settings = sim_options.removeAll(QStringLiteral("bad-settings")) > 0;
+        const bool full_disk = sim_options.removeAll(QStringLiteral("full-disk")) > 0;
         const QString radio_doc = Folder->File(QStringLiteral("radio.PF"));
         QVERIFY(Write_File(radio_doc, Make_Document(Start, Start + Length, Radio_Pattern)));
         Sim_Radio_Process sim;
@@ -173,6 +175,11 @@ private slots:
 
         MainWindow window;
         const QString before = window.Read_Wirte_Temp_File->Read_String_From_Ram_File(Start, 16);
+        Full_Disk disk;
+        if (full_disk) {
+            QVERIFY(disk.Fill(4096));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Save_Rx_Data_To_Temp_File: ")));
+        }
         Run_Row(window, &MainWindow::on_action_5_triggered, password, bad_settings, title, text);
         if (QTest::currentTestFailed())
             return;
@@ -219,8 +226,8 @@ private slots:
                                    << "写入数据失败，请检测串口连接以及设备供电状态!";
         QTest::newRow("port does not open") << QStringList{"open-fails"} << "" << "写频失败"
                                             << "写入数据失败，请检测串口连接以及设备供电状态!";
-        QTest::newRow("unworkable settings") << QStringList{"bad-settings"} << "" << "写频失败"
-                                             << "写入数据失败，请检测串口连接以及设备供电状态!";
+        QTest::newRow("unworkable settings") << QStringList{"bad-settings"} << "" << "通信设置错误|通信设置 /COM_SETTING/SP_READ_FRAME_DATA_LEN"
+                                             << "";
     }
 
     void write()

@@ -847,7 +847,8 @@ void Tst_Texts_Fit::Walk_Every_Dialog(MainWindow &window, Fit_Check &check, QStr
     for (bool write : {false, true}) {
         for (int result : {Clone_Run_Results::Result_Done, Clone_Run_Results::Result_No_Port,
                            Clone_Run_Results::Result_Cancelled, Clone_Run_Results::Result_Wrong_Password,
-                           Clone_Run_Results::Result_Time_Out, Clone_Run_Results::Result_Not_Confirmed}) {
+                           Clone_Run_Results::Result_Time_Out, Clone_Run_Results::Result_Not_Confirmed,
+                           Clone_Run_Results::Result_File_Failed}) {
             Walk_Next_Modal(check, walked, QStringLiteral("run result %1 %2").arg(write).arg(result));
             window.Show_Radio_Run_Box(write, result, QStringLiteral("12.345"));
         }
@@ -885,7 +886,7 @@ void Tst_Texts_Fit::every_dialog_shows_its_texts_whole()
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(Dialog_Answer::Pending() == 0, qPrintable(walked.join(QLatin1String(", "))));
-        QVERIFY2(walked.size() == 30 && !walked.join(QLatin1Char(',')).contains(QLatin1String("no button"))
+        QVERIFY2(walked.size() == 32 && !walked.join(QLatin1Char(',')).contains(QLatin1String("no button"))
                      && walked.contains(QStringLiteral("batch add")) && !walked.contains(QStringLiteral("0 popups")),
                  qPrintable(walked.join(QLatin1String(", "))));
         const QString tag = switched ? QStringLiteral("[after the switch to %1] ").arg(phase)
