@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTableWidget>
 #include <QElapsedTimer>
 #include <QFile>
@@ -272,24 +273,49 @@ bool Bench_Channel_Page(Bench_Context &context)
 }
 
 // Runs an import, accepting every message box it shows with its accepting button (its question
-// whether it may replace the channels goes on) and letting its modal progress dialogs pass.
-bool Import_Accepting_Boxes(CHANNEL_INFO_FORM &page, const QString &path)
+// whether it may replace the channels goes on) and letting its modal progress dialogs pass. The
+// time the boxes stood open is the user's, not the import's: it is added to *in_boxes_ns.
+class Box_Answer : public QObject
 {
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
+public:
+    qint64 In_Boxes_Ns = 0;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox *>(watched)) {
+            Shown.start();
+            QTimer::singleShot(0, this, [this, box = QPointer<QMessageBox>(static_cast<QMessageBox *>(watched))] {
+                if (box)
+                    Accept(box);
+            });
+        }
+        return false;
+    }
+
+private:
+    QElapsedTimer Shown;
+
+    void Accept(QMessageBox *box)
+    {
         QAbstractButton *accept = box->buttons().value(0);
         for (QAbstractButton *button : box->buttons()) {
             if (box->buttonRole(button) == QMessageBox::AcceptRole || box->buttonRole(button) == QMessageBox::YesRole)
                 accept = button;
         }
+        In_Boxes_Ns += Shown.nsecsElapsed();
         if (accept)
             accept->click();
-    });
-    answer.start(5);
-    return page.Import_CHIRP_CSV(path);
+    }
+};
+
+bool Import_Accepting_Boxes(CHANNEL_INFO_FORM &page, const QString &path, qint64 *in_boxes_ns)
+{
+    Box_Answer answer;
+    qApp->installEventFilter(&answer);
+    const bool imported = page.Import_CHIRP_CSV(path);
+    qApp->removeEventFilter(&answer);
+    *in_boxes_ns += answer.In_Boxes_Ns;
+    return imported;
 }
 
 // Row operations and the CSV exchange on a table whose 1000 rows all hold a channel.
@@ -329,9 +355,13 @@ bool Bench_Channel_Rows(Bench_Context &context)
     timer.restart();
     const bool exported = page.Export_CHIRP_CSV(path);
     Report_Per_Run("CSV export, 999 channels", timer.nsecsElapsed(), 1);
+    // The first message box of a run loads its fonts and icons, which no later import pays again.
+    qint64 in_boxes = 0;
+    const bool warmed = Import_Accepting_Boxes(page, path, &in_boxes);
     timer.restart();
-    const bool imported = Import_Accepting_Boxes(page, path);
-    Report_Per_Run("CSV import, 999 lines", timer.nsecsElapsed(), 1);
+    in_boxes = 0;
+    const bool imported = warmed && Import_Accepting_Boxes(page, path, &in_boxes);
+    Report_Per_Run("CSV import, 999 lines", timer.nsecsElapsed() - in_boxes, 1);
     return exported && imported;
 }
 
@@ -368,8 +398,9 @@ bool Bench_CSV_Long_Fields(Bench_Context &context)
 
         QElapsedTimer timer;
         timer.start();
-        all = Import_Accepting_Boxes(page, path) && all;
-        Report_Per_Run(file.Name, timer.nsecsElapsed(), 1);
+        qint64 in_boxes = 0;
+        all = Import_Accepting_Boxes(page, path, &in_boxes) && all;
+        Report_Per_Run(file.Name, timer.nsecsElapsed() - in_boxes, 1);
     }
     return all;
 }

@@ -49,6 +49,9 @@ MainWindow::MainWindow(QWidget *parent)
     Start_StatusBar_Clock();
     Start_ComList_Timer();
     Install_Drop_Filters();
+    // A page shown other than through the tree still takes its texts' room.
+    connect(ui->stackedWidget, &QStackedWidget::currentChanged, this,
+            [this](int index) { Give_Pending_Texts_Room(ui->stackedWidget->widget(index)); });
     connect(ui->stackedWidget, &QStackedWidget::currentChanged, ui->scrollArea_pages,
             &Page_Scroll_Area::Follow_Current_Page);
     Fit_Window_To_Screen(this);

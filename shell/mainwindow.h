@@ -96,6 +96,9 @@ public:
     static void Reset_Tree_Expansion(QTreeWidget *tree, bool apply);
     // The page tree as wide as its widest caption or list name needs, never narrower than its form.
     void Fit_Tree_Width();
+    void Fit_Tree_Width_Soon();
+    void Give_Texts_Room_When_Shown(QWidget *page);
+    void Give_Pending_Texts_Room(QWidget *page);
 
     void Save_Created_Forms_To_Ram();
     void HydrateCreatedFormsFromRam(bool resize);
@@ -221,6 +224,7 @@ private:
     QWidget *ScanList_Table_Forms[32] = {};
     bool Fade_In_Done = false;
     int Tree_Form_Width = 0;
+    bool Tree_Fit_Pending = false;
     QTimer *Clock_Timer = nullptr;
     QLabel *Clock_Label = nullptr;
     QTimer *Port_Timer = nullptr;

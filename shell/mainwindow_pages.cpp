@@ -23,6 +23,8 @@
 namespace {
 
 const int Table_Count = 32;
+// A page whose texts changed while it was out of sight.
+const char Texts_Room_Pending[] = "kvr_texts_room_pending";
 
 bool Image_Ready(DATA_FILE_READ_WRITE *image)
 {
@@ -300,8 +302,10 @@ void MainWindow::Show_Page(Page_Id id, int index)
             Ensure_Page(id);
         page = Pages[id];
     }
-    if (page)
+    if (page) {
+        Give_Pending_Texts_Room(page);
         ui->stackedWidget->setCurrentIndex(ui->stackedWidget->indexOf(page));
+    }
 }
 
 void MainWindow::on_treeWidget_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *)
@@ -327,13 +331,25 @@ void MainWindow::on_treeWidget_currentItemChanged(QTreeWidgetItem *current, QTre
 void MainWindow::Zone_Name_Changed(uchar Zone_Index, QString New_Name)
 {
     Rename_List_Item(Zone_Set_Page, Zone_Index, New_Name);
-    Fit_Tree_Width();
+    Fit_Tree_Width_Soon();
 }
 
 void MainWindow::ScanList_Name_Changed(uchar ScanList_Index, QString New_Name)
 {
     Rename_List_Item(ScanList_Set_Page, ScanList_Index, New_Name);
-    Fit_Tree_Width();
+    Fit_Tree_Width_Soon();
+}
+
+// A page loading its names renames every list at once: one fit for all of them.
+void MainWindow::Fit_Tree_Width_Soon()
+{
+    if (Tree_Fit_Pending)
+        return;
+    Tree_Fit_Pending = true;
+    QTimer::singleShot(0, this, [this] {
+        Tree_Fit_Pending = false;
+        Fit_Tree_Width();
+    });
 }
 
 // The table item of list index under the branch of list_page, the list's settings page.
@@ -571,6 +587,25 @@ void MainWindow::Save_Created_Forms_To_Ram()
 }
 
 // One page of a language switch done: report k of n within base .. base + span percent.
+// A page out of sight takes its texts' room as it is shown: a switch measures only what is seen.
+void MainWindow::Give_Texts_Room_When_Shown(QWidget *page)
+{
+    if (ui->stackedWidget->indexOf(page) >= 0 && page != ui->stackedWidget->currentWidget()) {
+        page->setProperty(Texts_Room_Pending, true);
+        return;
+    }
+    Give_Texts_Room(page);
+}
+
+// Before the page shows, so that showing it lays it out at once in its new sizes.
+void MainWindow::Give_Pending_Texts_Room(QWidget *page)
+{
+    if (!page || !page->property(Texts_Room_Pending).toBool())
+        return;
+    page->setProperty(Texts_Room_Pending, false);
+    Give_Texts_Room(page);
+}
+
 void MainWindow::Step_Progress(int k, int n, int base, int span)
 {
     if (Progress_Form && Step_Progress_Enabled && n > 0)
@@ -621,7 +656,7 @@ void MainWindow::RetranslateCreatedForms(bool full)
         const Page_Hooks *hooks = Find_Page_Hooks(steps[k].first);
         if (hooks && hooks->Retranslate)
             hooks->Retranslate(steps[k].second, full);
-        Give_Texts_Room(steps[k].second);
+        Give_Texts_Room_When_Shown(steps[k].second);
         Step_Progress(k + 1, n, 50, 30);
     }
 }

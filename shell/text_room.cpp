@@ -187,10 +187,19 @@ int Combo_Box_Need_Width(const QComboBox *combo)
 
 int Text_Width(const QWidget *widget, const QString &text)
 {
+    // Pages hold thousands of list items, most of them the same few texts: measure each once.
+    static QHash<QString, int> measured;
+    const QString key = widget->font().key() + QLatin1Char('\x1f') + text;
+    const auto known = measured.constFind(key);
+    if (known != measured.cend())
+        return known.value();
     const QFontMetrics metrics = widget->fontMetrics();
     int widest = 0;
     for (const QString &line : text.split(QLatin1Char('\n')))
         widest = qMax(widest, metrics.boundingRect(QRect(0, 0, 1 << 16, 1 << 16), Qt::AlignLeft, line).width());
+    if (measured.size() > 50000)
+        measured.clear();
+    measured.insert(key, widest);
     return widest;
 }
 

@@ -483,7 +483,7 @@ private slots:
     void init();
     void cleanup();
 
-    void every_page_shows_its_texts_whole_data() { Add_Language_Rows(); }
+    void every_page_shows_its_texts_whole_data();
     void every_page_shows_its_texts_whole();
     void every_combo_box_item_shows_whole_when_chosen_data() { Add_Language_Rows(); }
     void every_combo_box_item_shows_whole_when_chosen();
@@ -494,7 +494,9 @@ private slots:
 
 private:
     static void Add_Language_Rows();
-    void Walk_Every_Page(const QString &language, Fit_Check &check, const QString &picture_tag);
+    // after_switch: the pages are made in the other language and then switched to this one.
+    void Walk_Every_Page(const QString &language, Fit_Check &check, const QString &picture_tag,
+                         bool after_switch = false);
     void Walk_Chosen_States(MainWindow &window, QStackedWidget *stack, Fit_Check &check);
     void Walk_Every_Dialog(MainWindow &window, Fit_Check &check, QStringList &walked);
     std::unique_ptr<Run_Folder> Folder;
@@ -522,14 +524,20 @@ void Tst_Texts_Fit::Add_Language_Rows()
 
 // Opens every page and sub-page on the language's new document and walks the window on each, then
 // on the states of a few pages that show combo boxes or items a new document does not.
-void Tst_Texts_Fit::Walk_Every_Page(const QString &language, Fit_Check &check, const QString &picture_tag)
+void Tst_Texts_Fit::Walk_Every_Page(const QString &language, Fit_Check &check, const QString &picture_tag,
+                                    bool after_switch)
 {
-    Folder->Set_Setting(Settings_Key::LANGUAGE(), language);
+    const QString other = language == QLatin1String("CHINESE") ? QStringLiteral("ENGLISH") : QStringLiteral("CHINESE");
+    Folder->Set_Setting(Settings_Key::LANGUAGE(), after_switch ? other : language);
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(QTest::qWaitFor([&window] { return window.Page(Basic_Setting_Page) != nullptr; }, 5000));
     Create_Every_Page(window);
+    if (after_switch) {
+        window.Switch_Language(language);
+        QCOMPARE(window.Current_Language, language);
+    }
     window.on_action_11_triggered(); // New: the default document of the language
     QCoreApplication::processEvents();
     auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
@@ -618,11 +626,24 @@ void Tst_Texts_Fit::Walk_Chosen_States(MainWindow &window, QStackedWidget *stack
     QVERIFY(check.Combo_Boxes.contains(modes.first()));
 }
 
+void Tst_Texts_Fit::every_page_shows_its_texts_whole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("after_switch");
+    QTest::newRow("Chinese") << "CHINESE" << false;
+    QTest::newRow("English") << "ENGLISH" << false;
+    // Every page made in one language, then switched: each takes the new texts' room as it shows.
+    QTest::newRow("Chinese after a switch") << "CHINESE" << true;
+    QTest::newRow("English after a switch") << "ENGLISH" << true;
+}
+
 void Tst_Texts_Fit::every_page_shows_its_texts_whole()
 {
     QFETCH(QString, language);
+    QFETCH(bool, after_switch);
     Fit_Check check;
-    Walk_Every_Page(language, check, QStringLiteral("page-"));
+    Walk_Every_Page(language, check, after_switch ? QStringLiteral("switched-page-") : QStringLiteral("page-"),
+                    after_switch);
     if (QTest::currentTestFailed())
         return;
     Verify_None_Clipped(check.Found);
