@@ -273,7 +273,8 @@ void TWO_TONE_FORM::on_tableWidget_2_currentCellChanged(int currentRow, int curr
 void TWO_TONE_FORM::Current_Cell_Changed(QTableWidget *table, int currentRow, int currentColumn, int previousRow)
 {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    if (currentColumn >= 0)
+    // The response is picked from its list, never typed: text there would be stored as no response.
+    if (currentColumn >= 0 && !(table == ui->tableWidget_2 && currentColumn == Decode_Response_Column_Index))
         table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
     if (currentRow == previousRow)
         return;

@@ -276,6 +276,34 @@ private slots:
         QCOMPARE(table->currentRow(), 3);
     }
 
+    // The response is a list: a letter typed on it opens no text editor and changes nothing,
+    // neither the cell nor the stored byte.
+    void Decode_Response_Takes_No_Typing()
+    {
+        DATA_FILE_READ_WRITE image;
+        Set_Text(image, Block_Document(Sample_Block()));
+        TWO_TONE_FORM page;
+        page.Set_Windows_Data_From_SP_Read(&image);
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QTableWidget *table = Decode(&page);
+        const QString shown = table->item(3, 2)->text();
+        const QByteArray stored = Bytes(image, Block + 256 + 14 * 3 + 4, 1);
+        table->setFocus();
+        table->setCurrentCell(3, 2);
+        Press_Key(&page, Qt::Key_X);
+        QVERIFY(!table->findChild<QLineEdit *>());
+        QVERIFY(!table->indexWidget(table->currentIndex()));
+        Press_Key(&page, Qt::Key_Return);
+        QVERIFY(qobject_cast<QComboBox *>(table->cellWidget(3, 2)));
+        Press_Key(&page, Qt::Key_Escape);
+        QTRY_VERIFY(!table->cellWidget(3, 2));
+        QCOMPARE(table->item(3, 2)->text(), shown);
+        page.Save_Windows_Data_To_Ram(&image);
+        QCOMPARE(Bytes(image, Block + 256 + 14 * 3 + 4, 1), stored);
+    }
+
     // A response byte past the list shows as the first item; picking that very item from the
     // cell's list writes it, while an untouched row keeps the byte.
     void Decode_Response_Picked_As_Shown()
