@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QBoxLayout>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -339,13 +338,13 @@ void CHANNEL_INFO_FORM::Prepare_Right_Key_Menu()
 
 void CHANNEL_INFO_FORM::on_tableWidget_customContextMenuRequested(const QPoint &pos)
 {
-    Q_UNUSED(pos);
     if (Channel_Type != Memory || Row_Operation_Running)
         return;
     Prepare_Right_Key_Menu();
     Right_Key_Menu->ensurePolished();
     const QSize size = Right_Key_Menu->sizeHint();
-    QPoint at = QCursor::pos();
+    // Where the mouse was clicked, or for the menu key the current cell.
+    QPoint at = ui->tableWidget->viewport()->mapToGlobal(pos);
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect a = screen->availableGeometry();
         if (at.x() + size.width() > a.right())

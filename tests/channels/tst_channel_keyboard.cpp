@@ -26,6 +26,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace C = Channel_Column;
 
@@ -65,6 +66,7 @@ private slots:
     void listPickedByKeys();
     void checkListByKeys();
     void pickListByKeys();
+    void menuKeyOpensTheMenuAtTheCell();
 
 private:
     QString Record(int channel) const
@@ -285,6 +287,24 @@ void Tst_Channel_Keyboard::pickListByKeys()
     QTRY_COMPARE(Dialog_Answer::Pending(), 0);
     QTRY_COMPARE(Memory->Decoder_Get_One_Channel_Zone_Flag_Bitmap(Row), 0x4);
     QCOMPARE(Memory->Decoder_Get_One_Channel_Zone_Flag_Bitmap(Row + 1), 0x4);
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+// The menu key opens the row menu at the current cell, not wherever the mouse was left.
+void Tst_Channel_Keyboard::menuKeyOpensTheMenuAtTheCell()
+{
+    Table->setCurrentCell(Row, C::Rx_Freq);
+    const QRect cell = Table->visualItemRect(Table->item(Row, C::Rx_Freq));
+    const QPoint cell_centre = Table->viewport()->mapToGlobal(cell.center());
+    QCursor::setPos(Window->mapToGlobal(QPoint(Window->width() - 2, Window->height() - 2)));
+    // What the window system sends for the menu key.
+    QWindowSystemInterface::handleContextMenuEvent(Window->windowHandle(), false, QPoint(), QPoint(),
+                                                   Qt::NoModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), Memory->Right_Key_Menu);
+    // The menu begins at the cell's centre, moved only as far as the screen's edge asks.
+    QCOMPARE(Memory->Right_Key_Menu->x(), cell_centre.x());
+    QVERIFY(Memory->Right_Key_Menu->geometry().contains(cell_centre));
+    Press_Key(Window, Qt::Key_Escape);
     QVERIFY(!QApplication::activePopupWidget());
 }
 
