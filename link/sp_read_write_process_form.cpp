@@ -3,6 +3,7 @@
 #include "image/data_file_read_write.h"
 #include "image/program_identity.h"
 #include "image/record_line.h"
+#include "image/whole_file_write.h"
 #include "link/clone_frame.h"
 #include "link/password_input_dialog.h"
 #include "link/serial.h"
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <QTimer>
 
 namespace {
@@ -265,8 +267,7 @@ void SP_READ_WRITE_PROCESS_FORM::Show_Progress(qint64 addr)
 
 void SP_READ_WRITE_PROCESS_FORM::Close_Temp_Files()
 {
-    if (Rx_Temp_File.isOpen())
-        Rx_Temp_File.close();
+    Rx_Lines.clear();
     if (Tx_Temp_File.isOpen())
         Tx_Temp_File.close();
 }
@@ -501,14 +502,16 @@ void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE2(QString)
         return;
     }
     Temp_File_Name = DATA_FILE_READ_WRITE::Working_File_Path();
-    QFile::remove(Temp_File_Name);
-    Rx_Temp_File.setFileName(Temp_File_Name);
-    if (!Rx_Temp_File.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    Rx_Lines.clear();
+    // Told now rather than after the whole read: the working file must be replaceable.
+    QSaveFile probe(Temp_File_Name);
+    if (!probe.open(QIODevice::WriteOnly)) {
         qWarning("Clone_Protocol_RX_0xE2: cannot create %s: %s", qUtf8Printable(Temp_File_Name),
-                 qUtf8Printable(Rx_Temp_File.errorString()));
+                 qUtf8Printable(probe.errorString()));
         End_Run(Result_File_Failed);
         return;
     }
+    probe.cancelWriting();
     Current_Addr = Addr_Start;
     // The first request is cut to the range like every later one.
     Current_Len = int(qMin<qint64>(Read_Frame_Data_Len, qint64(Addr_Stop) - Addr_Start + 1));
@@ -524,8 +527,8 @@ void SP_READ_WRITE_PROCESS_FORM::Save_Rx_Data_To_Temp_File(QString frame)
     Parse_Hex(body.left(8), &addr);
     const QByteArray data = body.midRef(12).toLatin1();
     const int step = Save_Frame_Data_Len * 2;
-    QByteArray out;
-    out.reserve(data.size() + (data.size() / step + 1) * (Record_Line::Header_Digits + 1));
+    QByteArray &out = Rx_Lines;
+    out.reserve(out.size() + data.size() + (data.size() / step + 1) * (Record_Line::Header_Digits + 1));
     for (int off = 0; off < data.size(); off += step) {
         const int digits = qMin(step, data.size() - off);
         // A short last line states the bytes it really holds.
@@ -533,11 +536,6 @@ void SP_READ_WRITE_PROCESS_FORM::Save_Rx_Data_To_Temp_File(QString frame)
         out.append(data.constData() + off, digits);
         out += '\n';
         addr += Save_Frame_Data_Len;
-    }
-    if (Rx_Temp_File.write(out) != out.size()) {
-        qWarning("Save_Rx_Data_To_Temp_File: cannot write %s: %s", qUtf8Printable(Temp_File_Name),
-                 qUtf8Printable(Rx_Temp_File.errorString()));
-        End_Run(Result_File_Failed);
     }
 }
 
@@ -572,14 +570,17 @@ void SP_READ_WRITE_PROCESS_FORM::Clone_Protocol_RX_0xE4(QString Rx_Frame)
         Show_Progress(Current_Addr);
         return;
     }
-    // The file's buffer still holds the last lines: a read is done only once they are on disk.
-    if (!Verifying && !Rx_Temp_File.flush()) {
-        qWarning("Clone_Protocol_RX_0xE4: cannot write %s: %s", qUtf8Printable(Temp_File_Name),
-                 qUtf8Printable(Rx_Temp_File.errorString()));
-        End_Run(Result_File_Failed);
-        return;
+    // A read is done only once its lines are on disk; until then the old working file stays whole.
+    if (!Verifying) {
+        const FILE_WRITE_FAULT fault = Write_Whole_File(Temp_File_Name, Rx_Lines);
+        Rx_Lines.clear();
+        if (fault.What != FILE_WRITE_FAULT::None) {
+            qWarning("Clone_Protocol_RX_0xE4: cannot write %s: %s", qUtf8Printable(Temp_File_Name),
+                     qUtf8Printable(fault.Reason));
+            End_Run(Result_File_Failed);
+            return;
+        }
     }
-    Rx_Temp_File.close();
     Run_Step = Step::End;
     Send_Command(QStringLiteral("E5"), Clone_Frame::Hex_Text(Clone_Frame::Read_Complete_Text()),
                  Clone_Frame::Reply_To(0xE5));

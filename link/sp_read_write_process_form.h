@@ -107,7 +107,9 @@ private:
     int Current_Addr = 0;
     int Current_Len = 0;
     QString Temp_File_Name;
-    QFile Rx_Temp_File;
+    // The radio's memory as read so far, in the working file's lines: it replaces the working
+    // file only once the whole range is in.
+    QByteArray Rx_Lines;
     QFile Tx_Temp_File;
     PASSWORD_INPUT_DIALOG *Password_Dialog = nullptr;
     QString Last_Tx_Block_Head;

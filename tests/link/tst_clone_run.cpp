@@ -549,8 +549,7 @@ private slots:
     }
 
 #ifdef Q_OS_UNIX
-    // A disk that fills while the blocks are saved: the lines held back in the file's buffer are
-    // lost when it is closed, and the read must not be reported as done.
+    // A disk too full for the read's lines: the read must not be reported as done.
     void read_whose_working_file_cannot_be_written_whole()
     {
         Sim_Work_Dir dir;
@@ -567,6 +566,20 @@ private slots:
 #endif
 
     // A wait the timer cannot take would leave a silent radio waited for without end.
+    // A read that fails half-way leaves the working file as it was: the radio's blocks replace
+    // it only once all of them are in.
+    void failed_read_keeps_the_working_file()
+    {
+        Sim_Work_Dir dir;
+        const QByteArray before = Make_Document(Start, Stop + 1, Pattern_A);
+        QVERIFY(Write_File(Working_File(), before));
+        const Run_Outcome run = Run(dir, 0, {QStringLiteral("--fault=silent:6-")});
+        QCOMPARE(run.result, 5);
+        QFile working(Working_File());
+        QVERIFY(working.open(QIODevice::ReadOnly));
+        QVERIFY(working.readAll() == before);
+    }
+
     void negative_serial_waits_still_time_out()
     {
         Sim_Work_Dir dir({{QStringLiteral("SERIAL_READ_WAIT_FRAME_MS"), -1}, {QStringLiteral("SERIAL_READ_WAIT_BYTES_MS"), -5}});

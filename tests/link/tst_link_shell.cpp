@@ -178,7 +178,7 @@ private slots:
         Full_Disk disk;
         if (full_disk) {
             QVERIFY(disk.Fill(4096));
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Save_Rx_Data_To_Temp_File: ")));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Clone_Protocol_RX_0xE4: ")));
         }
         Run_Row(window, &MainWindow::on_action_5_triggered, password, bad_settings, title, text);
         if (QTest::currentTestFailed())

@@ -65,9 +65,11 @@ void Tst_No_Document::partial_read_never_becomes_the_document()
     window.findChild<QAction *>(QStringLiteral("actionReadFreq"))->trigger();
     QCOMPARE(Dialog_Answer::Seen_Boxes(),
              QStringList({QStringLiteral("读频失败|读取数据失败，请检测串口连接以及设备供电状态!")}));
+    // The block that came is neither in the working file, which a failed read leaves as it was,
+    // nor in the program.
     const QString work = folder.File(QStringLiteral("TempFile.Dat"));
     const QByteArray partial = Read_File(work);
-    QVERIFY2(partial.startsWith("0000800000"), partial.left(40).constData());
+    QVERIFY2(!partial.contains("0000800000"), partial.left(40).constData());
     QVERIFY(!window.Read_Wirte_Temp_File->Is_Loaded());
 
     // F6: the warning of an empty program, and nothing goes to the radio.
