@@ -4,6 +4,7 @@
 #include "link/serial_write_prefix.h"
 #include "shell/page_registry.h"
 #include "shell/page_teardown.h"
+#include "shell/port_memory.h"
 #include "shell/settings_keys.h"
 #include "shell/system_config.h"
 #include "ui_option_info_write_dialog.h"
@@ -186,10 +187,7 @@ void Option_Info_Write_Dialog::on_comboBox_currentTextChanged(QString text)
     if (!Port_List_Ready || ui->comboBox->currentText().isEmpty())
         return;
     Port_List_Ready = false;
-    {
-        System_Config settings;
-        settings.setValue(Settings_Key::PORT(), text);
-    }
+    Remember_Port(this, text);
     Port_List_Ready = true;
 }
 

@@ -4652,6 +4652,17 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>Port_Memory</name>
+    <message>
+        <source>串口设置未保存</source>
+        <translation>串口设置未保存</translation>
+    </message>
+    <message>
+        <source>设置文件“%1”无法写入，下次启动时不会记住串口 %2。</source>
+        <translation>设置文件“%1”无法写入，下次启动时不会记住串口 %2。</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>无</source>

@@ -4652,6 +4652,17 @@ decode</translation>
     </message>
 </context>
 <context>
+    <name>Port_Memory</name>
+    <message>
+        <source>串口设置未保存</source>
+        <translation>Port not stored</translation>
+    </message>
+    <message>
+        <source>设置文件“%1”无法写入，下次启动时不会记住串口 %2。</source>
+        <translation>The settings file "%1" cannot be written: the port %2 will not be remembered at the next start.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>无</source>

@@ -8,6 +8,7 @@
 #include "shell/page_registry.h"
 #include "shell/file_write_fault_text.h"
 #include "shell/page_teardown.h"
+#include "shell/port_memory.h"
 #include "shell/radio_link_hooks.h"
 #include "shell/save_path_dialog.h"
 #include "shell/settings_keys.h"
@@ -457,10 +458,7 @@ void Boot_Picture_Set_Dialog::on_comboBox_currentTextChanged(const QString &text
     if (!Ready || text.isEmpty())
         return;
     Ready = false;
-    {
-        System_Config settings;
-        settings.setValue(Settings_Key::PORT(), text);
-    }
+    Remember_Port(this, text);
     Ready = true;
 }
 

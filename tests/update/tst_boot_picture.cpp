@@ -8,6 +8,7 @@
 #include "test_files.h"
 #include "unwritable_folders.h"
 
+#include "shell/settings_keys.h"
 #include "update/boot_picture_bitmap.h"
 #include "update/boot_picture_set_dialog.h"
 #include "update/picture_decode_size.h"
@@ -795,6 +796,37 @@ private slots:
         QCOMPARE(Dialog_Answer::Pending(), 0);
         QCOMPARE(Dialog_Answer::Seen_Boxes(), QStringList{QString::fromUtf8("保存开机图片|saved.png 已存在。\n要替换它吗？")});
         QCOMPARE(Read_File(existing), QByteArray("mine"));
+    }
+
+    // A port chosen while the settings file cannot be written: the dialog says it will not be
+    // remembered, and the file keeps the port it had.
+    void Port_Not_Remembered_Is_Told()
+    {
+        Sim_Work_Dir dir;
+        dir.Set_Setting(Settings_Key::PORT(), QStringLiteral("COM3"));
+        const QString one = dir.File(QStringLiteral("port-one"));
+        const QString two = dir.File(QStringLiteral("port-two"));
+        QVERIFY(Write_File(one, "x") && Write_File(two, "x"));
+        qputenv("KVR27P_EXTRA_PORTS", (one + QLatin1Char(':') + two).toLocal8Bit());
+        Boot_Picture_Set_Dialog dialog;
+        dialog.show();
+        QComboBox *ports = dialog.findChild<QComboBox *>("comboBox");
+        QVERIFY(QTest::qWaitFor([ports] { return ports->count() == 2; }, 3000));
+        const int chosen = ports->currentIndex() == 1 ? 0 : 1;
+        {
+            Unwritable_Folders folders(dir.Path(), {QStringLiteral("Config")});
+            if (!folders.Is_Valid())
+                QSKIP("this system lets the process write in a folder without write permission");
+            Dialog_Answer::Clear();
+            Dialog_Answer::Accept_Message_Box();
+            ports->setCurrentIndex(chosen);
+        }
+        qunsetenv("KVR27P_EXTRA_PORTS");
+        QCOMPARE(Dialog_Answer::Pending(), 0);
+        QCOMPARE(Dialog_Answer::Seen_Boxes().size(), 1);
+        QVERIFY2(Dialog_Answer::Seen_Boxes().first().startsWith(QString::fromUtf8("串口设置未保存|")),
+                 qPrintable(Dialog_Answer::Seen_Boxes().first()));
+        QCOMPARE(dir.Setting(Settings_Key::PORT()).toString(), QStringLiteral("COM3"));
     }
 
     // A picture the user may replace in a folder that takes no new file: left as it was, and told why.
