@@ -66,6 +66,22 @@ class Tst_Two_Tone_Page : public QObject
     QTableWidget *Encode(QWidget *page) { return Child<QTableWidget>(page, "tableWidget"); }
     QTableWidget *Decode(QWidget *page) { return Child<QTableWidget>(page, "tableWidget_2"); }
 
+    // The sample block shown in the active page, the keyboard on row 3's response cell; null
+    // when the page does not become active.
+    QTableWidget *Keyboard_On_Response(TWO_TONE_FORM &page, DATA_FILE_READ_WRITE &image)
+    {
+        Set_Text(image, Block_Document(Sample_Block()));
+        page.Set_Windows_Data_From_SP_Read(&image);
+        page.show();
+        page.activateWindow();
+        if (!QTest::qWaitForWindowActive(&page))
+            return nullptr;
+        QTableWidget *table = Decode(&page);
+        table->setFocus();
+        table->setCurrentCell(3, 2);
+        return table;
+    }
+
 private slots:
     void Starting_Contents()
     {
@@ -234,22 +250,20 @@ private slots:
         QCOMPARE(Bytes(image, Block + 256 + 14 * 3 + 13, 1).toHex(), QByteArray("42"));
     }
 
-    // The response list by keys: Return opens it, Escape closes it with no change and the next
-    // arrow moves the cursor; Alt+Down opens it again and Return picks the entry the arrows reached.
+    // The response list by keys: a typed letter opens no text editor (the response is picked,
+    // never typed), Return opens the list, Escape closes it with no change and the next arrow
+    // moves the cursor; Alt+Down opens it again and Return picks the entry the arrows reached.
     void Decode_Response_By_Keys()
     {
         DATA_FILE_READ_WRITE image;
-        Set_Text(image, Block_Document(Sample_Block()));
         TWO_TONE_FORM page;
-        page.Set_Windows_Data_From_SP_Read(&image);
-        page.show();
-        page.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&page));
-        QTableWidget *table = Decode(&page);
+        QTableWidget *table = Keyboard_On_Response(page, image);
+        QVERIFY(table);
         const QString shown = table->item(3, 2)->text();
         const QByteArray stored = Bytes(image, Block + 256 + 14 * 3 + 4, 1);
-        table->setFocus();
-        table->setCurrentCell(3, 2);
+        Press_Key(&page, Qt::Key_X);
+        QVERIFY(!table->findChild<QLineEdit *>());
+        QVERIFY(!table->indexWidget(table->currentIndex()));
         Press_Key(&page, Qt::Key_Return);
         QVERIFY(qobject_cast<QComboBox *>(table->cellWidget(3, 2)));
         QVERIFY(QApplication::activePopupWidget());
@@ -274,34 +288,6 @@ private slots:
         Press_Key(&page, Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != table);
         QCOMPARE(table->currentRow(), 3);
-    }
-
-    // The response is a list: a letter typed on it opens no text editor and changes nothing,
-    // neither the cell nor the stored byte.
-    void Decode_Response_Takes_No_Typing()
-    {
-        DATA_FILE_READ_WRITE image;
-        Set_Text(image, Block_Document(Sample_Block()));
-        TWO_TONE_FORM page;
-        page.Set_Windows_Data_From_SP_Read(&image);
-        page.show();
-        page.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&page));
-        QTableWidget *table = Decode(&page);
-        const QString shown = table->item(3, 2)->text();
-        const QByteArray stored = Bytes(image, Block + 256 + 14 * 3 + 4, 1);
-        table->setFocus();
-        table->setCurrentCell(3, 2);
-        Press_Key(&page, Qt::Key_X);
-        QVERIFY(!table->findChild<QLineEdit *>());
-        QVERIFY(!table->indexWidget(table->currentIndex()));
-        Press_Key(&page, Qt::Key_Return);
-        QVERIFY(qobject_cast<QComboBox *>(table->cellWidget(3, 2)));
-        Press_Key(&page, Qt::Key_Escape);
-        QTRY_VERIFY(!table->cellWidget(3, 2));
-        QCOMPARE(table->item(3, 2)->text(), shown);
-        page.Save_Windows_Data_To_Ram(&image);
-        QCOMPARE(Bytes(image, Block + 256 + 14 * 3 + 4, 1), stored);
     }
 
     // A response byte past the list shows as the first item; picking that very item from the
